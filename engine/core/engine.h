@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/clock.h"
+
+namespace engine {
+
+struct EngineOptions {
+    std::shared_ptr<Clock> clock;                 // steady clock when empty
+    std::filesystem::path persistentDataPath;     // chosen by Storage when empty
+    std::filesystem::path resourceRoot;           // "resources" next to the executable when empty
+};
+
+// The frame loop. One call of Frame() is one frame, in this order:
+//  1. input is polled or scripted input delivered;
+//  2. zero or more fixed steps;
+//  3. Update of every active behaviour, in creation order (Start first, once);
+//  4. routines resume;
+//  5. task continuations and the main-thread queue run;
+//  6. LateUpdate, then EngineEvents::OnAfterUpdate;
+//  7. the renderer draws, if one is attached;
+//  8. end-of-frame waits resume;
+//  9. objects destroyed during the frame are freed.
+class Engine {
+public:
+    static void Start(EngineOptions options = {});
+    static void Frame();
+    // Destroys every scene object (their disable and destroy hooks run) and
+    // flushes stored settings.
+    static void Shutdown();
+    static bool IsRunning();
+
+    static Clock& GetClock();
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/tasks/task_scheduler.h"
+
+namespace engine {
+
+void TaskScheduler::PollFrame() {}
+
+}  // namespace engine
