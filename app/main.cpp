@@ -1,1 +1,73 @@
-int main() { return 0; }
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/app_options.h"
+#include "app/boot_scene.h"
+#include "engine/core/application.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/storage/storage.h"
+
+namespace {
+
+std::filesystem::path ExecutableDir(const char* argv0) {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv0, ec);
+    return self.parent_path();
+}
+
+// Sleeps off what is left of this frame's share of a second.
+void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
+    const int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
+    const auto budget = std::chrono::microseconds(1'000'000 / fps);
+    const auto spent = std::chrono::steady_clock::now() - frameStart;
+    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv, argv + argc);
+    const auto options = lexiburst::app::ParseAppOptions(args);
+    if (options.showHelp) {
+        std::fputs(lexiburst::app::AppUsage(), stdout);
+        return 0;
+    }
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "lexiburst: %s\n%s", options.error.c_str(), lexiburst::app::AppUsage());
+        return 2;
+    }
+
+    engine::Log::AddStderrSink();
+    engine::EngineOptions engineOptions;
+    engineOptions.persistentDataPath =
+        options.dataDir.empty() ? engine::Storage::ChoosePersistentDataPath(args) : options.dataDir;
+    engineOptions.resourceRoot = ExecutableDir(argv[0]) / "resources";
+    std::error_code ec;
+    std::filesystem::create_directories(engineOptions.persistentDataPath, ec);
+    if (ec) {
+        std::fprintf(stderr, "lexiburst: cannot use the data folder %s: %s\n",
+                     engineOptions.persistentDataPath.c_str(), ec.message().c_str());
+        return 1;
+    }
+    engine::Engine::Start(engineOptions);
+
+    lexiburst::app::RegisterScenes();
+    engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
+
+    long long frame = 0;
+    while (!engine::Application::quitRequested() && (!options.frames || frame < *options.frames)) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        engine::Engine::Frame();
+        ++frame;
+        PaceFrame(frameStart);
+    }
+    engine::Engine::Shutdown();
+    return 0;
+}

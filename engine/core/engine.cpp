@@ -1,10 +1,19 @@
 #include "engine/core/engine.h"
 
+#include <algorithm>
+
+#include "engine/core/application.h"
+#include "engine/core/frame_events.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread_queue.h"
+#include "engine/core/reset_registry.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/routine_scheduler.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/world.h"
 #include "engine/storage/storage.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/tasks/task_scheduler.h"
 
 namespace engine {
@@ -20,6 +29,41 @@ struct LoopState {
 LoopState& Loop() {
     static LoopState state;
     return state;
+}
+
+const bool kFrameEventsReset = ResetRegistry::Register([] {
+    FrameEvents::OnFixedStep.Clear();
+    FrameEvents::OnUpdate.Clear();
+    FrameEvents::OnAfterUpdate.Clear();
+    FrameEvents::OnEndOfFrame.Clear();
+});
+
+template <typename Fn>
+void Guarded(const char* where, const Fn& fn) {
+    try {
+        fn();
+    } catch (...) {
+        Log::Exception(std::current_exception(), where);
+    }
+}
+
+void RunFixedSteps(double scaledDelta) {
+    auto& loop = Loop();
+    const double fixed = Time::fixedDeltaTime > 0 ? Time::fixedDeltaTime : 0.02;
+    // Deltas arrive as doubles and the step as a float: the tolerance keeps
+    // 0.05 + 0.05 from missing a 0.1 step.
+    // A long stall must not turn into a burst of catch-up steps.
+    loop.fixedAccumulator += std::min(scaledDelta, static_cast<double>(Time::maximumDeltaTime));
+    while (loop.fixedAccumulator + 1e-6 >= fixed) {
+        loop.fixedAccumulator -= fixed;
+        Time::fixedTime += fixed;
+        Time::inFixedTimeStep = true;
+        World::RunFixedUpdate();
+        Guarded("OnFixedStep", [] { FrameEvents::OnFixedStep.Raise(); });
+        Time::inFixedTimeStep = false;
+        RoutineScheduler::fixedStepCount += 1;
+        RoutineScheduler::ResumeFixedStepWaits();
+    }
 }
 }  // namespace
 
@@ -49,7 +93,9 @@ void Engine::Start(EngineOptions options) {
     loop.lastFrameRealTime = loop.startRealTime;
     loop.fixedAccumulator = 0.0;
     loop.running = true;
+    (void)kFrameEventsReset;
     Time::Reset();
+    StoredSettings::Unload();
     MainThreadQueue::SetMainThread(std::this_thread::get_id());
     if (!options.persistentDataPath.empty()) Storage::SetPersistentDataPath(options.persistentDataPath);
     if (!options.resourceRoot.empty()) Resources::SetRoot(options.resourceRoot);
@@ -67,15 +113,50 @@ void Engine::Frame() {
     const double scaledDelta = realDelta * static_cast<double>(Time::timeScale);
     Time::deltaTime = static_cast<float>(scaledDelta);
     Time::time += scaledDelta;
+    RoutineScheduler::pastEndOfFrameStep = false;
 
-    TaskScheduler::PollFrame();
+    // 1. input
+    for (const auto& poll : _inputPollers) Guarded("Input", poll);
+    // 2. fixed steps
+    RunFixedSteps(scaledDelta);
+    // 3. updates
+    World::RunUpdate();
+    Guarded("OnUpdate", [] { FrameEvents::OnUpdate.Raise(); });
+    // 4. routines
+    RoutineScheduler::ResumeFrameWaits();
+    // 5. scene loads in progress, task continuations, the main-thread queue
+    Guarded("Scene load", [] { SceneManager::PollLoads(); });
+    Guarded("Tasks", [] { TaskScheduler::PollFrame(); });
+    for (const auto& poll : _mainThreadPollers) Guarded("Main-thread poll", poll);
     MainThreadQueue::Drain();
+    // 6. late updates, then deferred work such as saves
+    World::RunLateUpdate();
+    Guarded("OnAfterUpdate", [] { FrameEvents::OnAfterUpdate.Raise(); });
+    // 7. drawing
+    if (_renderer) Guarded("Render", [] { _renderer(); });
+    // 8. end of frame
+    RoutineScheduler::pastEndOfFrameStep = true;
+    RoutineScheduler::ResumeEndOfFrameWaits();
+    Guarded("OnEndOfFrame", [] { FrameEvents::OnEndOfFrame.Raise(); });
+    // 9. free what was destroyed
+    World::FreeDestroyed();
+    StoredSettings::Save();
 }
 
 void Engine::Shutdown() {
     auto& loop = Loop();
+    if (!loop.running) return;
+    World::BroadcastQuit();
+    Guarded("Quitting", [] { Application::quitting.Raise(); });
+    World::DestroyEverything();
+    StoredSettings::Save();
+    MainThreadQueue::Clear();
     loop.running = false;
 }
+
+void Engine::AddInputPoller(std::function<void()> poll) { _inputPollers.push_back(std::move(poll)); }
+void Engine::AddMainThreadPoller(std::function<void()> poll) { _mainThreadPollers.push_back(std::move(poll)); }
+void Engine::SetRenderer(std::function<void()> render) { _renderer = std::move(render); }
 
 bool Engine::IsRunning() { return Loop().running; }
 

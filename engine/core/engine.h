@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/clock.h"
 
@@ -33,6 +35,18 @@ public:
     static bool IsRunning();
 
     static Clock& GetClock();
+
+    // Engine modules that must run in a fixed frame step register here once:
+    // input back-ends in step 1, web requests and similar pollers in step 5,
+    // a renderer in step 7.
+    static void AddInputPoller(std::function<void()> poll);
+    static void AddMainThreadPoller(std::function<void()> poll);
+    static void SetRenderer(std::function<void()> render);
+
+private:
+    static inline std::vector<std::function<void()>> _inputPollers;
+    static inline std::vector<std::function<void()>> _mainThreadPollers;
+    static inline std::function<void()> _renderer;
 };
 
 }  // namespace engine

@@ -21,9 +21,13 @@ struct TestEnvironment {
     static std::filesystem::path SourceDir();
 };
 
-// A fixture for tests that step frames.
+// A fixture for tests that step frames. Its TearDown shuts the engine down, so
+// the destroy hooks of what the test built still see the fixture's members;
+// a fixture that overrides TearDown calls this one last.
 class EngineTest : public ::testing::Test {
 protected:
+    void TearDown() override;
+
     engine::ManualClock& clock() { return TestEnvironment::Clock(); }
     LogCapture& log() { return TestEnvironment::Log(); }
     const std::filesystem::path& dataDir() { return TestEnvironment::DataDir(); }

@@ -77,6 +77,8 @@ fs::path TestEnvironment::SourceDir() {
 
 fs::path TestEnvironment::ResourceRoot() { return SourceDir() / "resources"; }
 
+void EngineTest::TearDown() { engine::Engine::Shutdown(); }
+
 void EngineTest::StepFrame(double dt) {
     clock().Advance(dt);
     engine::Engine::Frame();

@@ -1,0 +1,71 @@
+#include "app/app_options.h"
+
+#include <charconv>
+
+namespace lexiburst::app {
+
+namespace {
+
+// "--name value" or "--name=value".
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name, std::string& out) {
+    const std::string& arg = args[i];
+    if (arg == name) {
+        if (i + 1 >= args.size()) return false;
+        out = args[++i];
+        return true;
+    }
+    if (arg.rfind(name + "=", 0) == 0) {
+        out = arg.substr(name.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+AppOptions ParseAppOptions(const std::vector<std::string>& args) {
+    AppOptions options;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::string value;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.showHelp = true;
+        } else if (arg == "--frames" || arg.rfind("--frames=", 0) == 0) {
+            long long frames = 0;
+            const bool taken = TakeValue(args, i, "--frames", value);
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
+            if (!taken || ec != std::errc() || end != value.data() + value.size() || frames < 0) {
+                options.error = "--frames needs a whole number of frames, not \"" + value + "\"";
+                return options;
+            }
+            options.frames = frames;
+        } else if (arg == "--data-dir" || arg.rfind("--data-dir=", 0) == 0) {
+            if (!TakeValue(args, i, "--data-dir", value) || value.empty()) {
+                options.error = "--data-dir needs a folder";
+                return options;
+            }
+            options.dataDir = value;
+        } else if (arg == "--script" || arg.rfind("--script=", 0) == 0) {
+            if (!TakeValue(args, i, "--script", value) || value.empty()) {
+                options.error = "--script needs a file";
+                return options;
+            }
+            options.scriptFile = value;
+        }
+        // Anything else belongs to the platform plug-ins (the SDK reads its own
+        // launch arguments through the command-line plug-in).
+    }
+    return options;
+}
+
+const char* AppUsage() {
+    return "usage: lexiburst [--headless] [--frames N] [--data-dir DIR] [--script FILE]\n"
+           "  --headless       run without a window\n"
+           "  --frames N       stop after N frames\n"
+           "  --data-dir DIR   keep saved progress and settings in DIR\n"
+           "  --script FILE    deliver scripted touches, frame by frame\n";
+}
+
+}  // namespace lexiburst::app

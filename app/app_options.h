@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lexiburst::app {
+
+// What the command line asks of this run.
+struct AppOptions {
+    bool headless = false;
+    std::optional<long long> frames;  // stop after this many frames
+    std::string dataDir;              // empty: the usual persistent folder
+    std::string scriptFile;           // scripted input, one frame per line
+    std::string error;                // set when the command line is not understood
+    bool showHelp = false;
+};
+
+AppOptions ParseAppOptions(const std::vector<std::string>& args);
+const char* AppUsage();
+
+}  // namespace lexiburst::app

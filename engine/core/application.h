@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer, Android, LinuxEditor };
+
+// Facts about the running application and the requests it can make of the
+// platform.
+struct Application {
+    static inline std::string version = "0.1.0";
+    static inline std::string identifier = "com.brightfen.lexiburst";
+    static inline std::string productName = "Lexiburst";
+    static inline RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    static inline bool runInBackground = false;
+    // Frames per second the loop aims at; -1 means as fast as the platform goes.
+    static inline int targetFrameRate = -1;
+    static inline bool isFocused = true;
+    static inline bool isPaused = false;
+
+    static void Quit() { _quitRequested = true; }
+    static bool quitRequested() { return _quitRequested; }
+
+    // Delivered to every active behaviour by the frame loop's owner.
+    static void SetPaused(bool paused);
+    static void SetFocused(bool focused);
+
+    static inline Event<> quitting;
+
+    static void Reset();
+
+private:
+    static inline bool _quitRequested = false;
+};
+
+// The display the game runs on.
+struct Screen {
+    static inline int width = 1080;
+    static inline int height = 1920;
+    static inline float dpi = 160.0f;
+    static inline int refreshRate = 60;  // 0 when the display does not say
+
+    static void Reset() {
+        width = 1080;
+        height = 1920;
+        dpi = 160.0f;
+        refreshRate = 60;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+
+namespace engine {
+
+// A component the frame loop drives. Hooks run in the frame order the engine
+// documents (engine/core/engine.h); an exception from any hook is logged and
+// the frame goes on.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool value);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Runs the routine at once up to its first wait. Routines stop when this
+    // behaviour is destroyed or its object is deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class World;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _enableCalled = false;
+    bool _started = false;
+    bool _destroyHooksRun = false;
+};
+
+}  // namespace engine

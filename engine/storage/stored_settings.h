@@ -1,0 +1,43 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// The engine's small key-value store: int, float and string values, kept as
+// one JSON file ("stored-settings.json") in the persistent data folder. Reads
+// of an absent key, or of a key holding another type, give the default.
+// Changes are written at the end of the frame they were made in, on Save()
+// and at shutdown, always atomically.
+class StoredSettings {
+public:
+    static constexpr const char* kFileName = "stored-settings.json";
+
+    static bool HasKey(const std::string& key);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    // Writes now if anything changed since the last write.
+    static void Save();
+    // Forgets what was read, so the next access reads the file again (the
+    // persistent folder changed, or the engine restarted).
+    static void Unload();
+
+private:
+    static void EnsureLoaded();
+    static inline std::recursive_mutex _mutex;
+    static inline nlohmann::ordered_json _values = nlohmann::ordered_json::object();
+    static inline bool _loaded = false;
+    static inline bool _dirty = false;
+};
+
+}  // namespace engine
