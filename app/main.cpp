@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     engine::Log::AddStderrSink();
     engine::EngineOptions engineOptions;
     engineOptions.persistentDataPath =
-        options.dataDir.empty() ? engine::Storage::ChoosePersistentDataPath(args) : options.dataDir;
+        options.dataDir.empty() ? engine::Storage::ChoosePersistentDataPath(args) : std::filesystem::path(options.dataDir);
     engineOptions.resourceRoot = ExecutableDir(argv[0]) / "resources";
     std::error_code ec;
     std::filesystem::create_directories(engineOptions.persistentDataPath, ec);
