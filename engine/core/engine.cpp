@@ -150,6 +150,8 @@ void Engine::Shutdown() {
     Guarded("Quitting", [] { Application::quitting.Raise(); });
     World::DestroyEverything();
     StoredSettings::Save();
+    // Workers are joined and suspended task frames freed before what they use goes away.
+    TaskScheduler::Reset();
     MainThreadQueue::Clear();
     loop.running = false;
 }

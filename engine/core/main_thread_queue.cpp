@@ -1,10 +1,17 @@
 #include "engine/core/main_thread_queue.h"
 
 #include "engine/core/log.h"
+#include "engine/core/reset_registry.h"
 
 namespace engine {
 
+namespace {
+// Work queued by one test must never run in the next.
+const bool kReset = ResetRegistry::Register([] { MainThreadQueue::Clear(); });
+}  // namespace
+
 void MainThreadQueue::Enqueue(Action action) {
+    (void)kReset;
     if (!action) return;
     std::lock_guard lock(_mutex);
     _actions.push_back(std::move(action));

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <exception>
+
+namespace engine {
+
+// Thrown when awaited work was canceled. A task whose body ends with this
+// exception reads as canceled, not as faulted.
+class OperationCanceledException : public std::exception {
+public:
+    const char* what() const noexcept override { return "The operation was canceled."; }
+};
+
+}  // namespace engine
