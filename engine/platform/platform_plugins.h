@@ -1,0 +1,255 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// The stand-in for the phone's Java bridge: plug-in classes registered by
+// their Java class name, with static methods and fields, constructors, and
+// instances with methods and fields. The desktop app registers desktop
+// implementations; tests register fakes. Callers reach them through handles
+// that they release (a handle also releases itself when it goes away).
+//
+// A missing class, method or field, a missing constructor, a result of
+// another kind than asked for, or a handle used after release throws
+// PluginError. An exception thrown by a plug-in's own code reaches the caller
+// unchanged. The registry may be used from any thread; plug-ins called from
+// several threads guard their own state.
+
+class PluginError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class PluginObject;
+using PluginObjectPtr = std::shared_ptr<PluginObject>;
+
+// A value crossing the bridge: null, boolean, int, long, string or object.
+using PluginValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::string, PluginObjectPtr>;
+using PluginArgs = std::vector<PluginValue>;
+using PluginMethod = std::function<PluginValue(const PluginArgs&)>;
+using PluginFieldGetter = std::function<PluginValue()>;
+
+// "null", "boolean", "int", "long", "string" or "object".
+std::string_view PluginValueKindName(const PluginValue& value);
+
+// An instance living on the plug-in side.
+class PluginObject {
+public:
+    explicit PluginObject(std::string className) : _className(std::move(className)) {}
+
+    PluginObject& Method(std::string name, PluginMethod method);
+    PluginObject& Field(std::string name, PluginValue value);
+    PluginObject& Field(std::string name, PluginFieldGetter getter);
+
+    const std::string& ClassName() const { return _className; }
+    PluginValue Call(std::string_view method, const PluginArgs& args) const;
+    PluginValue Get(std::string_view field) const;
+
+private:
+    std::string _className;
+    std::map<std::string, PluginMethod, std::less<>> _methods;
+    std::map<std::string, PluginFieldGetter, std::less<>> _fields;
+};
+
+// The definition of a plug-in class, registered under its Java class name.
+class PluginClass {
+public:
+    PluginClass& StaticMethod(std::string name, PluginMethod method);
+    PluginClass& StaticField(std::string name, PluginValue value);
+    PluginClass& StaticField(std::string name, PluginFieldGetter getter);
+    PluginClass& Constructor(std::function<PluginObjectPtr(const PluginArgs&)> constructor);
+
+private:
+    friend class PluginClassHandle;
+    friend struct PlatformPlugins;
+    std::map<std::string, PluginMethod, std::less<>> _staticMethods;
+    std::map<std::string, PluginFieldGetter, std::less<>> _staticFields;
+    std::function<PluginObjectPtr(const PluginArgs&)> _constructor;
+};
+
+class PluginObjectHandle;
+
+namespace plugin_detail {
+
+template <typename T>
+PluginValue ToValue(T&& arg);
+
+// Converts a call's result to what the caller asked for, strictly: an int
+// method read as long is a caller mistake worth a clear error.
+template <typename R>
+R FromValue(PluginValue&& value, const std::string& what);
+
+void CountOpened();
+void CountReleased();
+
+}  // namespace plugin_detail
+
+// A caller's reference to a plug-in instance; move-only. An empty handle
+// stands for a null object.
+class PluginObjectHandle {
+public:
+    PluginObjectHandle() = default;
+    explicit PluginObjectHandle(PluginObjectPtr object);
+    PluginObjectHandle(PluginObjectHandle&& other) noexcept;
+    PluginObjectHandle& operator=(PluginObjectHandle&& other) noexcept;
+    PluginObjectHandle(const PluginObjectHandle&) = delete;
+    PluginObjectHandle& operator=(const PluginObjectHandle&) = delete;
+    ~PluginObjectHandle() { Release(); }
+
+    explicit operator bool() const { return _object != nullptr; }
+    const PluginObjectPtr& Object() const { return _object; }
+
+    template <typename R = void, typename... Args>
+    R Call(std::string_view method, Args&&... args) {
+        PluginArgs list{plugin_detail::ToValue(std::forward<Args>(args))...};
+        const PluginObject& object = Checked();
+        PluginValue result = object.Call(method, list);
+        return plugin_detail::FromValue<R>(std::move(result), "method " + object.ClassName() + "." + std::string(method));
+    }
+
+    template <typename R>
+    R Get(std::string_view field) {
+        const PluginObject& object = Checked();
+        PluginValue result = object.Get(field);
+        return plugin_detail::FromValue<R>(std::move(result), "field " + object.ClassName() + "." + std::string(field));
+    }
+
+    void Release();
+
+private:
+    const PluginObject& Checked() const;
+    PluginObjectPtr _object;
+    bool _released = false;
+};
+
+// A caller's reference to a registered plug-in class; move-only.
+class PluginClassHandle {
+public:
+    PluginClassHandle(PluginClassHandle&& other) noexcept;
+    PluginClassHandle& operator=(PluginClassHandle&& other) noexcept;
+    PluginClassHandle(const PluginClassHandle&) = delete;
+    PluginClassHandle& operator=(const PluginClassHandle&) = delete;
+    ~PluginClassHandle() { Release(); }
+
+    const std::string& ClassName() const { return _name; }
+
+    template <typename R = void, typename... Args>
+    R CallStatic(std::string_view method, Args&&... args) {
+        PluginArgs list{plugin_detail::ToValue(std::forward<Args>(args))...};
+        PluginValue result = InvokeStatic(method, list);
+        return plugin_detail::FromValue<R>(std::move(result), "method " + _name + "." + std::string(method));
+    }
+
+    template <typename R>
+    R GetStatic(std::string_view field) {
+        PluginValue result = ReadStatic(field);
+        return plugin_detail::FromValue<R>(std::move(result), "field " + _name + "." + std::string(field));
+    }
+
+    void Release();
+
+private:
+    friend struct PlatformPlugins;
+    PluginClassHandle(std::string name, std::shared_ptr<const PluginClass> definition);
+    PluginValue InvokeStatic(std::string_view method, const PluginArgs& args) const;
+    PluginValue ReadStatic(std::string_view field) const;
+    const PluginClass& Checked() const;
+
+    std::string _name;
+    std::shared_ptr<const PluginClass> _definition;
+};
+
+struct PlatformPlugins {
+    // Registering a name again replaces the earlier class.
+    static void RegisterClass(std::string className, PluginClass definition);
+    static void UnregisterClass(std::string_view className);
+    static bool HasClass(std::string_view className);
+
+    // Throws PluginError when no class of that name is registered.
+    static PluginClassHandle FindClass(std::string_view className);
+
+    // A new instance made by the class's constructor with these arguments.
+    template <typename... Args>
+    static PluginObjectHandle NewObject(std::string_view className, Args&&... args) {
+        PluginArgs list{plugin_detail::ToValue(std::forward<Args>(args))...};
+        return Construct(className, list);
+    }
+
+    // Class and object handles made and not yet released: lets a test check
+    // that callers release what they take.
+    static int OpenHandleCount();
+
+    static void Clear();
+
+private:
+    static PluginObjectHandle Construct(std::string_view className, const PluginArgs& args);
+};
+
+namespace plugin_detail {
+
+template <typename T>
+PluginValue ToValue(T&& arg) {
+    using D = std::decay_t<T>;
+    if constexpr (std::is_same_v<D, std::nullptr_t>) {
+        return std::monostate{};
+    } else if constexpr (std::is_same_v<D, bool>) {
+        return arg;
+    } else if constexpr (std::is_integral_v<D>) {
+        if constexpr (sizeof(D) < 4 || (sizeof(D) == 4 && std::is_signed_v<D>)) {
+            return static_cast<std::int32_t>(arg);
+        } else {
+            return static_cast<std::int64_t>(arg);
+        }
+    } else if constexpr (std::is_convertible_v<T, std::string_view>) {
+        return std::string(std::string_view(arg));
+    } else if constexpr (std::is_same_v<D, PluginObjectHandle>) {
+        return arg.Object();
+    } else if constexpr (std::is_same_v<D, PluginObjectPtr>) {
+        return arg;
+    } else if constexpr (std::is_same_v<D, PluginValue>) {
+        return arg;
+    } else {
+        static_assert(sizeof(D) == 0, "this type cannot cross the plug-in bridge");
+    }
+}
+
+[[noreturn]] void ThrowKind(const std::string& what, const PluginValue& value, std::string_view expected);
+
+template <typename R>
+R FromValue(PluginValue&& value, const std::string& what) {
+    if constexpr (std::is_void_v<R>) {
+        return;
+    } else if constexpr (std::is_same_v<R, bool> || std::is_same_v<R, std::int32_t> || std::is_same_v<R, std::int64_t>) {
+        if (auto* v = std::get_if<R>(&value)) return *v;
+        ThrowKind(what, value, std::is_same_v<R, bool> ? "boolean" : std::is_same_v<R, std::int32_t> ? "int" : "long");
+    } else if constexpr (std::is_same_v<R, std::optional<std::string>>) {
+        if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
+        if (auto* v = std::get_if<std::string>(&value)) return std::move(*v);
+        ThrowKind(what, value, "string");
+    } else if constexpr (std::is_same_v<R, PluginObjectHandle>) {
+        if (std::holds_alternative<std::monostate>(value)) return PluginObjectHandle();
+        if (auto* v = std::get_if<PluginObjectPtr>(&value)) return PluginObjectHandle(std::move(*v));
+        ThrowKind(what, value, "object");
+    } else if constexpr (std::is_same_v<R, PluginValue>) {
+        return std::move(value);
+    } else {
+        static_assert(sizeof(R) == 0, "ask for void, bool, int32_t, int64_t, optional<string>, PluginObjectHandle or PluginValue");
+    }
+}
+
+}  // namespace plugin_detail
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/math/color.h"
+
+namespace lexiburst {
+
+// Parses an HTML colour text: "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" (hex
+// digits in either case) or a colour name such as "red" or "navy" (any case).
+// Nothing for any other text.
+std::optional<engine::Color> ParseHtmlColor(std::string_view text);
+
+}  // namespace lexiburst

@@ -1,0 +1,17 @@
+#include "mechanics/model/mechanic_value_data_model.h"
+
+namespace lexiburst {
+
+std::shared_ptr<MechanicValueDataModel> MechanicValueDataModel::Clone() const {
+    auto clone = std::make_shared<MechanicValueDataModel>(type);
+    clone->value = value;
+    clone->cellGuid = cellGuid;
+    clone->tileGuid = tileGuid;
+    clone->components.reserve(components.size());
+    for (const auto& component : components) {
+        if (component) clone->components.push_back(component->Clone());
+    }
+    return clone;
+}
+
+}  // namespace lexiburst

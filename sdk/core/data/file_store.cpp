@@ -1,0 +1,88 @@
+#include "sdk/core/data/file_store.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/storage/storage.h"
+#include "sdk/core/data/text_file_encoding.h"
+
+namespace bfn::file_store {
+
+namespace fs = std::filesystem;
+
+bool FileExists(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    return !ec && fs::exists(status) && !fs::is_directory(status);
+}
+
+std::string ReadText(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("Cannot read " + path.string() + ": " + std::strerror(errno));
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const std::string reason = std::strerror(errno);
+            ::close(fd);
+            throw std::runtime_error("Cannot read " + path.string() + ": " + reason);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return DecodeTextFileBytes(bytes);
+}
+
+bool HasDirectoryPart(const fs::path& path) {
+    const std::string& text = path.native();
+    if (text.empty() || text.find('\0') != std::string::npos) return false;
+    const fs::path parent = path.parent_path();
+    return !parent.empty() && parent != path && path.has_filename();
+}
+
+fs::path TempPathOf(const fs::path& path) { return fs::path(path.native() + ".temp"); }
+
+void WriteThroughTemp(const fs::path& path, std::string_view bytes) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) throw std::runtime_error("Cannot create folder " + path.parent_path().string() + ": " + ec.message());
+
+    const fs::path temp = TempPathOf(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("Cannot write " + temp.string() + ": " + std::strerror(errno));
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const std::string reason = std::strerror(errno);
+            ::close(fd);
+            throw std::runtime_error("Cannot write " + temp.string() + ": " + reason);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) throw std::runtime_error("Cannot write " + temp.string() + ": " + std::strerror(errno));
+
+    // The target is replaced by a rename of its own private copy rather than
+    // by copying ".temp" over it, so a crash mid-copy cannot tear it.
+    engine::Storage::WriteFileAtomic(path, bytes);
+}
+
+void DeleteIfExists(const fs::path& path) {
+    std::error_code ec;
+    if (!FileExists(path)) return;
+    fs::remove(path, ec);
+    if (ec) throw std::runtime_error("Cannot delete " + path.string() + ": " + ec.message());
+}
+
+}  // namespace bfn::file_store

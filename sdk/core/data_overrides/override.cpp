@@ -1,0 +1,15 @@
+#include "sdk/core/data_overrides/override.h"
+
+namespace bfn {
+
+std::optional<std::string> Override::ResourcesAssetPath() const {
+    if (!_assetPath) return std::nullopt;
+    const std::string& path = *_assetPath;
+    const std::size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return name;
+}
+
+}  // namespace bfn

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/json/json.h"
+#include "engine/text/date_time.h"
+#include "sdk/core/serialization/sdk_json_field.h"
+
+namespace bfn {
+
+// The saved test override of the SDK clock: when enabled, the clock is set to
+// `dateTimeOverride` and runs on from there with game time.
+struct DateTimeSettings {
+    bool isOverrideEnabled = false;
+    engine::DateTime dateTimeOverride = engine::DateTime::MinValue();
+
+    static const engine::JsonFieldTable<DateTimeSettings>& JsonFields() {
+        static const auto table = engine::MakeJsonFields<DateTimeSettings>(
+            BFN_JSON_FIELD(DateTimeSettings, isOverrideEnabled), BFN_JSON_FIELD(DateTimeSettings, dateTimeOverride));
+        return table;
+    }
+};
+
+struct DateTimeProviderConstants {
+    // Relative to the persistent data folder.
+    static inline const std::string DateTimeSettingsDataPath = std::string("AppInfo") + "/" + "DateTimeSettings.json";
+    static std::shared_ptr<DateTimeSettings> DefaultDateTimeSettings() { return std::make_shared<DateTimeSettings>(); }
+};
+
+}  // namespace bfn

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bfn {
+
+// Launch arguments, read through the command-line plug-in.
+struct CommandLine {
+    static constexpr const char* PluginClassName = "com.brightfen.commandline.CommandLine";
+
+    // The argument's value text, or none when it was not given. A failure of
+    // the plug-in (missing class or method) throws engine::PluginError.
+    static std::optional<std::string> Get(std::string_view argumentName);
+};
+
+}  // namespace bfn

@@ -1,0 +1,8 @@
+#include "sdk/core/utilities/utilities_composer.h"
+
+namespace bfn {
+
+UtilitiesComposer::UtilitiesComposer()
+    : _loggerFactory(bfn::LoggerFactory::Default()), _dateTimeProvider(std::make_shared<SystemDateTimeProvider>()) {}
+
+}  // namespace bfn

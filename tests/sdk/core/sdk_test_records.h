@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/json/json.h"
+#include "sdk/core/serialization/sdk_json_field.h"
+
+namespace sdk_test {
+
+// A small opt-in record for the data-layer tests.
+struct ProfileData {
+    std::optional<std::string> _playerName;
+    int _coins = 0;
+
+    static const engine::JsonFieldTable<ProfileData>& JsonFields() {
+        static const auto table = engine::MakeJsonFields<ProfileData>(BFN_JSON_FIELD(ProfileData, _playerName),
+                                                                      BFN_JSON_FIELD(ProfileData, _coins));
+        return table;
+    }
+};
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+std::string ReadBytes(const std::filesystem::path& path);
+
+}  // namespace sdk_test

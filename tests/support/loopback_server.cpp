@@ -1,0 +1,185 @@
+// The Debian build of cpp-httplib is compiled with these; its classes must
+// be seen with the same layout here.
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_ZLIB_SUPPORT
+#define CPPHTTPLIB_BROTLI_SUPPORT
+#include <httplib.h>
+
+#include "tests/support/loopback_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/text/invariant_text.h"
+
+namespace lexiburst::test {
+
+namespace {
+constexpr const char* LoopbackHost = "127.0.0.1";
+}
+
+std::vector<std::string> RecordedRequest::HeaderValues(std::string_view name) const {
+    std::vector<std::string> values;
+    for (const auto& [key, value] : headers)
+        if (engine::EqualsIgnoreCase(key, name)) values.push_back(value);
+    return values;
+}
+
+std::optional<std::string> RecordedRequest::Header(std::string_view name) const {
+    auto values = HeaderValues(name);
+    if (values.empty()) return std::nullopt;
+    return values.front();
+}
+
+struct LoopbackServer::Impl {
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    bool stopping = false;
+    std::map<std::pair<std::string, std::string>, Handler> routes;
+    std::vector<RecordedRequest> requests;
+
+    void Serve(const httplib::Request& in, httplib::Response& out) {
+        RecordedRequest request;
+        request.method = in.method;
+        request.path = in.path;
+        if (const auto q = in.target.find('?'); q != std::string::npos) request.query = in.target.substr(q + 1);
+        for (const auto& [key, value] : in.headers) {
+            // httplib adds these itself; they were not sent by the client.
+            if (key == "REMOTE_ADDR" || key == "REMOTE_PORT" || key == "LOCAL_ADDR" || key == "LOCAL_PORT") continue;
+            request.headers.emplace_back(key, value);
+        }
+        request.body = in.body;
+
+        Handler handler;
+        {
+            std::lock_guard lock(mutex);
+            requests.push_back(request);
+            if (const auto it = routes.find({request.method, request.path}); it != routes.end()) handler = it->second;
+        }
+        changed.notify_all();
+
+        ScriptedResponse response;
+        if (handler) {
+            response = handler(request);
+        } else {
+            response.status = 404;
+            response.body = "no route for " + request.method + " " + request.path;
+        }
+
+        if (response.neverAnswer || response.delay.count() > 0) {
+            std::unique_lock lock(mutex);
+            if (response.neverAnswer) {
+                changed.wait(lock, [&] { return stopping; });
+            } else {
+                changed.wait_for(lock, response.delay, [&] { return stopping; });
+            }
+            if (stopping && response.neverAnswer) return;
+        }
+        out.status = response.status;
+        for (const auto& [key, value] : response.headers) out.set_header(key, value);
+        out.set_content(response.body, response.contentType.c_str());
+    }
+};
+
+LoopbackServer::LoopbackServer() : _impl(std::make_unique<Impl>()) {
+    auto& impl = *_impl;
+    impl.server.set_keep_alive_max_count(1);  // one request per connection: nothing lingers at shutdown
+    impl.server.set_read_timeout(std::chrono::seconds(2));
+    impl.server.set_write_timeout(std::chrono::seconds(2));
+    const auto serve = [&impl](const httplib::Request& in, httplib::Response& out) { impl.Serve(in, out); };
+    impl.server.Get(".*", serve);
+    impl.server.Post(".*", serve);
+    impl.server.Put(".*", serve);
+    impl.server.Patch(".*", serve);
+    impl.server.Delete(".*", serve);
+    impl.server.Options(".*", serve);
+    // Binding also starts listening, so clients may connect before the
+    // accept loop runs: their connections wait in the backlog.
+    impl.port = impl.server.bind_to_any_port(LoopbackHost);
+    if (impl.port <= 0) throw std::runtime_error("loopback server cannot bind 127.0.0.1");
+    impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
+    // stop() only reaches a server whose accept loop has begun, so the
+    // destructor could otherwise race it and wait forever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!impl.server.is_running()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            impl.server.stop();
+            impl.thread.detach();
+            throw std::runtime_error("loopback server did not start");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+LoopbackServer::~LoopbackServer() {
+    {
+        std::lock_guard lock(_impl->mutex);
+        _impl->stopping = true;
+    }
+    _impl->changed.notify_all();
+    _impl->server.stop();
+    if (_impl->thread.joinable()) _impl->thread.join();
+}
+
+int LoopbackServer::Port() const { return _impl->port; }
+
+std::string LoopbackServer::BaseUrl() const { return std::string("http://") + LoopbackHost + ":" + std::to_string(_impl->port); }
+
+std::string LoopbackServer::Url(std::string_view path) const { return BaseUrl() + std::string(path); }
+
+void LoopbackServer::Route(std::string method, std::string path, ScriptedResponse response) {
+    Route(std::move(method), std::move(path), [response](const RecordedRequest&) { return response; });
+}
+
+void LoopbackServer::Route(std::string method, std::string path, Handler handler) {
+    std::lock_guard lock(_impl->mutex);
+    _impl->routes[{std::move(method), std::move(path)}] = std::move(handler);
+}
+
+std::vector<RecordedRequest> LoopbackServer::Requests() const {
+    std::lock_guard lock(_impl->mutex);
+    return _impl->requests;
+}
+
+std::size_t LoopbackServer::RequestCount() const {
+    std::lock_guard lock(_impl->mutex);
+    return _impl->requests.size();
+}
+
+bool LoopbackServer::WaitForRequestCount(std::size_t count, std::chrono::milliseconds bound) const {
+    std::unique_lock lock(_impl->mutex);
+    return _impl->changed.wait_for(lock, bound, [&] { return _impl->requests.size() >= count; });
+}
+
+int LoopbackServer::RefusedPort() {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (sock < 0) throw std::runtime_error("cannot open a socket");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = 0;
+    ::inet_pton(AF_INET, LoopbackHost, &address.sin_addr);
+    socklen_t length = sizeof address;
+    int port = 0;
+    // A port the kernel just handed out, closed again without listening:
+    // nothing accepts on it, and ephemeral ports are not reused at once.
+    if (::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(sock, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(sock);
+    if (port == 0) throw std::runtime_error("cannot find a free loopback port");
+    return port;
+}
+
+}  // namespace lexiburst::test
