@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/bounds.h"
+#include "engine/math/color.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+
+class Material;
+class Sprite;
+
+// Something drawn in the scene outside the UI: what it is drawn with, and
+// where it sorts. Plain data for a renderer back-end.
+class Renderer : public Behaviour {
+public:
+    // The material shared with everything else that uses it.
+    std::shared_ptr<Material> sharedMaterial;
+    // This renderer's own material: on first use, a copy of the shared one
+    // (or a new one) that no other renderer sees, so changing it changes
+    // this renderer only.
+    Material& material();
+
+    int sortingLayerID = 0;
+    int sortingOrder = 0;
+    std::string sortingLayerName() const;
+    // False for an unknown layer name, which changes nothing.
+    bool SetSortingLayerName(std::string_view name);
+
+    // World-space box; empty at the object's position by default.
+    virtual Bounds bounds() const;
+
+protected:
+    Bounds WorldBoundsOf(const Bounds& local) const;
+
+private:
+    std::shared_ptr<Material> _ownMaterial;
+};
+
+// A sprite drawn in the world, sized by the sprite's pixels per unit.
+class SpriteRenderer : public Renderer {
+public:
+    std::shared_ptr<Sprite> sprite;
+    Color color = Color::white();
+    bool flipX = false;
+    bool flipY = false;
+
+    Bounds bounds() const override;
+};
+
+// A mesh drawn in the world; the mesh itself is the back-end's, its box is
+// given here.
+class MeshRenderer : public Renderer {
+public:
+    Bounds localBounds;
+    Bounds bounds() const override { return WorldBoundsOf(localBounds); }
+};
+
+}  // namespace engine
