@@ -7,11 +7,13 @@
 
 #include "app/app_options.h"
 #include "app/boot_scene.h"
+#include "app/desktop_plugins.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/storage.h"
+#include "sdk/core/data_overrides/data_source_overrides_entry_point.h"
 
 namespace {
 
@@ -57,6 +59,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Engine::Start(engineOptions);
+    RegisterDesktopPlugins(args);
+    bfn::DataSourceOverridesEntryPoint::Initialize();
 
     lexiburst::app::RegisterScenes();
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);

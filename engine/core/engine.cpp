@@ -8,6 +8,7 @@
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/reset_registry.h"
 #include "engine/core/time.h"
+#include "engine/net/web_request.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_manager.h"
@@ -115,8 +116,9 @@ void Engine::Frame() {
     Time::time += scaledDelta;
     RoutineScheduler::pastEndOfFrameStep = false;
 
-    // 1. input
+    // 1. input, and web requests, so that updates see fresh results
     for (const auto& poll : _inputPollers) Guarded("Input", poll);
+    Guarded("Web requests", [] { WebRequest::PollAll(); });
     // 2. fixed steps
     RunFixedSteps(scaledDelta);
     // 3. updates

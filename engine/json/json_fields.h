@@ -73,7 +73,7 @@ private:
 // One member of a record, written and read by Codec (JsonCodec<Member>
 // unless a converter of its own is named).
 template <typename Owner, typename Member, typename Codec>
-struct JsonFieldSpec {
+struct JsonFieldEntry {
     std::string key;
     Member Owner::*member;
 };
@@ -81,22 +81,22 @@ struct JsonFieldSpec {
 template <typename Codec = void, typename Owner, typename Member>
 auto JsonField(std::string key, Member Owner::*member) {
     using Used = std::conditional_t<std::is_void_v<Codec>, JsonCodec<Member>, Codec>;
-    return JsonFieldSpec<Owner, Member, Used>{std::move(key), member};
+    return JsonFieldEntry<Owner, Member, Used>{std::move(key), member};
 }
 
 namespace json_detail {
 
 template <typename T, typename Owner, typename Member, typename Codec>
-void AddEntries(std::vector<typename JsonFieldTable<T>::Entry>& out, const JsonFieldSpec<Owner, Member, Codec>& spec) {
+void AddEntries(std::vector<typename JsonFieldTable<T>::Entry>& out, const JsonFieldEntry<Owner, Member, Codec>& field) {
     static_assert(std::is_base_of_v<Owner, T>, "the member belongs to another record");
     typename JsonFieldTable<T>::Entry entry;
-    entry.key = spec.key;
-    entry.write = [key = spec.key, member = spec.member](const T& record, Json& object, JsonWriteContext& ctx) {
+    entry.key = field.key;
+    entry.write = [key = field.key, member = field.member](const T& record, Json& object, JsonWriteContext& ctx) {
         Json value = Codec::Write(static_cast<const Owner&>(record).*member, ctx);
         if (value.is_null() && !ctx.profile.writeNulls) return;
         object[key] = std::move(value);
     };
-    entry.read = [member = spec.member](const Json& value, T& record) {
+    entry.read = [member = field.member](const Json& value, T& record) {
         if (value.is_null() && !IsNullable<Codec>()) return;
         Codec::Read(value, static_cast<Owner&>(record).*member);
     };

@@ -1,8 +1,3 @@
-// The Debian build of cpp-httplib is compiled with these; its classes must
-// be seen with the same layout here.
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
 #include <httplib.h>
 
 #include "tests/support/loopback_server.h"

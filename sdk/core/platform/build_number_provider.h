@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/core/application.h"
 #include "engine/core/reset_registry.h"
 
 namespace bfn {
@@ -31,7 +32,12 @@ public:
 };
 
 struct BuildNumberProvider {
-    static std::unique_ptr<IBuildNumberProvider> Create() { return std::make_unique<AndroidBuildNumberProvider>(); }
+    // The phone asks its package manager; a desktop build has no version code to report.
+    static std::unique_ptr<IBuildNumberProvider> Create() {
+        if (engine::Application::platform == engine::RuntimePlatform::Android)
+            return std::make_unique<AndroidBuildNumberProvider>();
+        return std::make_unique<DummyBuildNumberProvider>();
+    }
     // Made on first use; asked anew on every read.
     static std::string BuildNumber();
 
