@@ -11,6 +11,7 @@
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input_script.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/storage.h"
 #include "sdk/core/data_overrides/data_source_overrides_entry_point.h"
@@ -60,6 +61,14 @@ int main(int argc, char** argv) {
     }
     engine::Engine::Start(engineOptions);
     RegisterDesktopPlugins(args);
+    if (!options.scriptFile.empty()) {
+        const std::string scriptError = engine::InputScript::LoadFile(options.scriptFile);
+        if (!scriptError.empty()) {
+            std::fprintf(stderr, "lexiburst: %s\n", scriptError.c_str());
+            engine::Engine::Shutdown();
+            return 2;
+        }
+    }
     bfn::DataSourceOverridesEntryPoint::Initialize();
 
     lexiburst::app::RegisterScenes();

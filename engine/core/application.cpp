@@ -1,19 +1,10 @@
 #include "engine/core/application.h"
 
-#include "engine/core/reset_registry.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 
-namespace {
-const bool kReset = ResetRegistry::Register([] {
-    Application::Reset();
-    Screen::Reset();
-});
-}
-
 void Application::SetPaused(bool paused) {
-    (void)kReset;
     if (isPaused == paused) return;
     isPaused = paused;
     World::BroadcastPause(paused);

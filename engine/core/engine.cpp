@@ -32,7 +32,11 @@ LoopState& Loop() {
     return state;
 }
 
+// Registered here, in a file every program links, so that no reset is lost
+// to the linker dropping an unreferenced object file.
 const bool kFrameEventsReset = ResetRegistry::Register([] {
+    Application::Reset();
+    Screen::Reset();
     FrameEvents::OnFixedStep.Clear();
     FrameEvents::OnUpdate.Clear();
     FrameEvents::OnAfterUpdate.Clear();
@@ -117,7 +121,11 @@ void Engine::Frame() {
     RoutineScheduler::pastEndOfFrameStep = false;
 
     // 1. input, and web requests, so that updates see fresh results
-    for (const auto& poll : _inputPollers) Guarded("Input", poll);
+    // By index: a poller may register another one while it runs.
+    for (std::size_t i = 0; i < _inputPollers.size(); ++i) {
+        const auto poll = _inputPollers[i];
+        Guarded("Input", poll);
+    }
     Guarded("Web requests", [] { WebRequest::PollAll(); });
     // 2. fixed steps
     RunFixedSteps(scaledDelta);
@@ -129,7 +137,10 @@ void Engine::Frame() {
     // 5. scene loads in progress, task continuations, the main-thread queue
     Guarded("Scene load", [] { SceneManager::PollLoads(); });
     Guarded("Tasks", [] { TaskScheduler::PollFrame(); });
-    for (const auto& poll : _mainThreadPollers) Guarded("Main-thread poll", poll);
+    for (std::size_t i = 0; i < _mainThreadPollers.size(); ++i) {
+        const auto poll = _mainThreadPollers[i];
+        Guarded("Main-thread poll", poll);
+    }
     MainThreadQueue::Drain();
     // 6. late updates, then deferred work such as saves
     World::RunLateUpdate();

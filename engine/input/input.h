@@ -46,10 +46,16 @@ struct Input {
     static void RunFrameStep();
 };
 
-// Where back-ends, scripts and tests put input. Events wait in order and are
-// applied at the next frame's input step. A finger or key takes at most one
-// change of state per frame (moves of one finger in a row merge), so a tap
-// fed all at once still reads Began in one frame and Ended in the next.
+// Where back-ends, scripts and tests put input, on the main thread. Events
+// wait in order and are applied at the next frame's input step. A finger or
+// key takes at most one change of state per frame (moves of one finger in a
+// row merge), so a tap fed all at once still reads Began in one frame and
+// Ended in the next.
+//
+// A back-end that feeds from its own frame-step-1 poller calls
+// Input::Install() before registering that poller, so that its events are
+// applied in the same frame and the frame loop's poller list is never grown
+// while the loop runs through it.
 struct InputFeed {
     // Began for a finger already down moves it; Moved or Stationary for a
     // finger that is not down puts it down; Ended or Canceled for a finger that

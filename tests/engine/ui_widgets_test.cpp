@@ -66,6 +66,35 @@ TEST_F(WidgetTest, TextLaysOutWrappedLinesWithCharacterAndWordBoxes) {
     EXPECT_EQ(text->FindIntersectingCharacter({-12, 6}, nullptr), 1);
 }
 
+TEST_F(WidgetTest, AMeasuredLayoutUsesTheGlyphAdvancesItIsGiven) {
+    engine::TextMetrics::SetMeasure(
+        [](char32_t c, float size, const std::string&) { return c == U'i' ? size * 0.25f : size * 0.5f; });
+    auto* text = MakeText("hi hi", {100, 100});
+    EXPECT_EQ(text->GetPreferredValues(), (Vector2{20, 12}));
+    EXPECT_EQ(text->textInfo().characterInfo[1].topRight.x, -50 + 7.5f);
+}
+
+TEST_F(WidgetTest, AVerticalGroupStacksItsChildrenFromTheTop) {
+    auto* column = engine::CreateUIObject("column");
+    column->GetComponent<RectTransform>()->SetSizeDelta({200, 300});
+    auto* group = column->AddComponent<engine::VerticalLayoutGroup>();
+    group->padding.top = 5;
+    group->spacing = 10;
+    group->childForceExpandHeight = false;
+    std::vector<RectTransform*> children;
+    for (float height : {30.0f, 50.0f}) {
+        auto* child = engine::CreateUIObject("child", column);
+        child->AddComponent<engine::LayoutElement>()->SetPreferredHeight(height);
+        children.push_back(child->GetComponent<RectTransform>());
+    }
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(column->GetComponent<RectTransform>());
+    EXPECT_FLOAT_EQ(children[0]->GetWorldCorners()[1].y, 150 - 5);
+    EXPECT_FLOAT_EQ(children[1]->GetWorldCorners()[1].y, 150 - 5 - 30 - 10);
+    EXPECT_FLOAT_EQ(children[1]->rect().height, 50);
+    EXPECT_FLOAT_EQ(children[1]->rect().width, 200);  // widths forced to the column's
+    EXPECT_FLOAT_EQ(group->preferredHeight(), 5 + 30 + 10 + 50);
+}
+
 TEST_F(WidgetTest, AHorizontalGroupSharesItsWidthAndHonoursLayoutElements) {
     auto* row = engine::CreateUIObject("row");
     row->GetComponent<RectTransform>()->SetSizeDelta({500, 100});

@@ -108,7 +108,10 @@ TEST_F(DeviceProvidersTest, OperatingSystemProviders) {
     EXPECT_EQ(bfn::EditorOperatingSystemProvider::OtherEditor(), "Editor " + os);
 }
 
-TEST_F(DeviceProvidersTest, BuildNumberIsTheVersionCode) {
+TEST_F(DeviceProvidersTest, BuildNumberIsTheVersionCodeOnThePhoneAndEmptyOnTheDesktop) {
+    EXPECT_EQ(bfn::BuildNumberProvider::BuildNumber(), "");  // the desktop asks nobody
+    engine::ResetRegistry::ResetAll();
+    engine::Application::platform = engine::RuntimePlatform::Android;
     auto packageInfo = std::make_shared<engine::PluginObject>("android.content.pm.PackageInfo");
     packageInfo->Field("versionCode", engine::PluginValue(std::int32_t{1234}));
     auto packageManager = std::make_shared<engine::PluginObject>("android.content.pm.PackageManager");
@@ -128,7 +131,6 @@ TEST_F(DeviceProvidersTest, BuildNumberIsTheVersionCode) {
     EXPECT_EQ(bfn::BuildNumberProvider::BuildNumber(), "1234");
     EXPECT_EQ(askedFor, engine::Application::identifier + "/0");
     EXPECT_EQ(PlatformPlugins::OpenHandleCount(), 0);
-    EXPECT_EQ(bfn::DummyBuildNumberProvider().BuildNumber(), "");
 }
 
 }  // namespace
