@@ -35,6 +35,28 @@ void Storage::SetPersistentDataPath(const fs::path& path) { _persistentDataPath 
 
 const fs::path& Storage::PersistentDataPath() { return _persistentDataPath; }
 
+void Storage::WriteFile(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("Cannot write " + path.string() + ": " + std::strerror(errno));
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const std::string reason = std::strerror(errno);
+            ::close(fd);
+            throw std::runtime_error("Cannot write " + path.string() + ": " + reason);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        const std::string reason = std::strerror(errno);
+        ::close(fd);
+        throw std::runtime_error("Cannot write " + path.string() + ": " + reason);
+    }
+    if (::close(fd) != 0) throw std::runtime_error("Cannot write " + path.string() + ": " + std::strerror(errno));
+}
+
 void Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     if (path.has_parent_path()) {
@@ -44,24 +66,11 @@ void Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     // A unique temporary name, so two writers of the same target never share one.
     static std::atomic<unsigned> counter{0};
     const fs::path temp = path.string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::runtime_error("Cannot write " + temp.string() + ": " + std::strerror(errno));
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::string reason = std::strerror(errno);
-            ::close(fd);
-            fs::remove(temp, ec);
-            throw std::runtime_error("Cannot write " + temp.string() + ": " + reason);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const std::string reason = std::strerror(errno);
+    try {
+        WriteFile(temp, bytes);
+    } catch (...) {
         fs::remove(temp, ec);
-        throw std::runtime_error("Cannot write " + temp.string() + ": " + reason);
+        throw;
     }
     fs::rename(temp, path, ec);
     if (ec) {

@@ -22,6 +22,10 @@ struct Storage {
     // that a crash never leaves a half-written file. Creates missing parent
     // folders. Throws std::runtime_error on failure, leaving the target as it was.
     static void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+    // Writes the whole file in place (created or truncated), flushed to disk.
+    // Throws std::runtime_error on failure. Prefer WriteFileAtomic for
+    // anything a crash must not tear.
+    static void WriteFile(const std::filesystem::path& path, std::string_view bytes);
     // The whole file, or nothing when it does not exist or cannot be read.
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
 

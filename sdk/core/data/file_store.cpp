@@ -57,21 +57,7 @@ void WriteThroughTemp(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path(), ec);
     if (ec) throw std::runtime_error("Cannot create folder " + path.parent_path().string() + ": " + ec.message());
 
-    const fs::path temp = TempPathOf(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::runtime_error("Cannot write " + temp.string() + ": " + std::strerror(errno));
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::string reason = std::strerror(errno);
-            ::close(fd);
-            throw std::runtime_error("Cannot write " + temp.string() + ": " + reason);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) throw std::runtime_error("Cannot write " + temp.string() + ": " + std::strerror(errno));
+    engine::Storage::WriteFile(TempPathOf(path), bytes);
 
     // The target is replaced by a rename of its own private copy rather than
     // by copying ".temp" over it, so a crash mid-copy cannot tear it.
