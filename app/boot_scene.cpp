@@ -1,8 +1,20 @@
 #include "app/boot_scene.h"
 
+#include <cstdint>
+#include <random>
+
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas_group.h"
+#include "foundation/events/engine_event_manager.h"
+#include "foundation/scenes/load_scene_ctrl.h"
+#include "foundation/scenes/scene_loading_elements_manager.h"
+#include "foundation/scenes/scene_loading_manager.h"
+#include "foundation/scenes/scene_loading_screen_ctrl.h"
+#include "foundation/start_up/app_start_ctrl.h"
+#include "foundation/start_up/bootstrap_ctrl.h"
 
 namespace lexiburst::app {
 
@@ -13,11 +25,62 @@ public:
     void Start() override { engine::Log::Info("[Boot] Boot scene loaded"); }
 };
 
+class SplashPlaceholderCtrl : public engine::Behaviour {
+public:
+    void Start() override { engine::Log::Info("[Splash] Placeholder splash scene loaded"); }
+};
+
+// Objects are built inactive and woken once their fields are set, as a
+// scene file would be.
+template <typename Build>
+engine::SceneObject* CreateObject(const char* name, Build build, engine::SceneObject* parent = nullptr) {
+    engine::SceneObject* object = engine::SceneObject::Create(name, parent);
+    object->SetActive(false);
+    build(*object);
+    object->SetActive(true);
+    return object;
+}
+
+// What outlives the boot scene: the frame events the saves hang on, and the
+// scene loading canvas.
+void BuildPersistentServices() {
+    CreateObject("EngineEventManager", [](engine::SceneObject& o) {
+        o.AddComponent<EngineEventManager>()->dontDestroyOnLoad = true;
+    });
+    CreateObject("SceneLoadingCanvas", [](engine::SceneObject& o) {
+        auto* manager = o.AddComponent<SceneLoadingManager>();
+        manager->minLoadingTime = 0.5f;
+        manager->loadingFadeTime = 0.25f;
+        o.AddComponent<SceneLoadingElementsManager>();
+        engine::SceneObject* screen = engine::SceneObject::Create("LoadingScreen", &o);
+        auto* group = screen->AddComponent<engine::CanvasGroup>();
+        group->alpha = 0.0f;
+        screen->SetActive(false);
+        o.AddComponent<SceneLoadingScreenCtrl>()->canvasGroup = group;
+    });
+}
+
+void BuildBootScene(engine::Scene&) {
+    // The engine's shared generator starts from the same state every run; a
+    // first launch draws its stored seed from it, so it must differ from
+    // device to device.
+    engine::Random::InitState(static_cast<std::int32_t>(std::random_device{}()));
+    BuildPersistentServices();
+    CreateObject("Boot", [](engine::SceneObject& o) {
+        o.AddComponent<BootSceneCtrl>();
+        o.AddComponent<AppStartCtrl>();
+        auto* loader = o.AddComponent<LoadSceneCtrl>();
+        loader->sceneNameToLoad = kSplashSceneName;
+        o.AddComponent<BootstrapCtrl>()->loadSceneCtrl = loader;
+    });
+}
+
 }  // namespace
 
 void RegisterScenes() {
-    engine::SceneManager::Register(kBootSceneName, [](engine::Scene&) {
-        engine::SceneObject::Create("BootSceneCtrl")->AddComponent<BootSceneCtrl>();
+    engine::SceneManager::Register(kBootSceneName, BuildBootScene);
+    engine::SceneManager::Register(kSplashSceneName, [](engine::Scene&) {
+        engine::SceneObject::Create("SplashPlaceholder")->AddComponent<SplashPlaceholderCtrl>();
     });
 }
 

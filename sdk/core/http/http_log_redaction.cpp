@@ -1,0 +1,95 @@
+#include "sdk/core/http/http_log_redaction.h"
+
+#include <array>
+#include <exception>
+
+#include "engine/json/json_text.h"
+#include "engine/net/url_encoding.h"
+
+namespace bfn {
+
+namespace {
+
+std::string Normalized(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    for (char c : name) {
+        if (c == '_' || c == '-' || c == '.' || c == ' ') continue;
+        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    return out;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// Masks in place; true when anything was masked.
+bool Redact(engine::Json& json) {
+    bool changed = false;
+    if (json.is_object()) {
+        for (auto& [name, value] : json.items()) {
+            if (HttpLogRedaction::IsSecretName(name) && !value.is_null()) {
+                value = HttpLogRedaction::Mask;
+                changed = true;
+            } else {
+                changed = Redact(value) || changed;
+            }
+        }
+    } else if (json.is_array()) {
+        for (auto& element : json) changed = Redact(element) || changed;
+    }
+    return changed;
+}
+
+}  // namespace
+
+bool HttpLogRedaction::IsSecretName(std::string_view name) {
+    static constexpr std::array<std::string_view, 7> kContained = {"token",   "password",   "passwd",       "secret",
+                                                                   "signature", "credential", "authorization"};
+    const std::string normalized = Normalized(name);
+    for (const auto part : kContained)
+        if (normalized.find(part) != std::string::npos) return true;
+    // "key", "apikey", "signaturekey", but not "keyboard" or "keyframe".
+    return EndsWith(normalized, "key") || EndsWith(normalized, "keys");
+}
+
+std::string HttpLogRedaction::RedactBody(std::string_view body) {
+    if (engine::IsBlankJsonText(body)) return std::string(body);
+    engine::Json json;
+    try {
+        json = engine::ParseJson(body);
+    } catch (const std::exception&) {
+        return std::string(body);
+    }
+    if (!Redact(json)) return std::string(body);
+    return engine::DumpJson(json);
+}
+
+std::string HttpLogRedaction::RedactQuery(std::string_view path) {
+    const auto question = path.find('?');
+    if (question == std::string_view::npos) return std::string(path);
+    const auto hash = path.find('#', question);
+    const std::string_view query = path.substr(question + 1, hash == std::string_view::npos ? std::string_view::npos
+                                                                                           : hash - question - 1);
+    std::string out(path.substr(0, question + 1));
+    std::size_t start = 0;
+    while (true) {
+        const auto amp = query.find('&', start);
+        const std::string_view pair = query.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
+        const auto equals = pair.find('=');
+        if (equals != std::string_view::npos && IsSecretName(engine::FormUrlDecode(pair.substr(0, equals)))) {
+            out += pair.substr(0, equals + 1);
+            out += Mask;
+        } else {
+            out += pair;
+        }
+        if (amp == std::string_view::npos) break;
+        out += '&';
+        start = amp + 1;
+    }
+    if (hash != std::string_view::npos) out += path.substr(hash);
+    return out;
+}
+
+}  // namespace bfn

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bfn {
+
+// Keeps secrets out of the HTTP layer's logs, which anyone with the device's
+// log can read: values of members or query parameters whose names speak of a
+// token, key, signature, password, secret or credentials are written as
+// "***". Text with nothing to hide comes back unchanged, byte for byte.
+struct HttpLogRedaction {
+    static constexpr const char* Mask = "***";
+
+    // Names compared without letter case and without "_", "-", "." or blanks,
+    // so "push_token", "PushToken" and "api-key" all count.
+    static bool IsSecretName(std::string_view name);
+
+    // A JSON body with every secret member's value masked, at any depth. A
+    // body that is not JSON cannot be told apart and is returned unchanged.
+    static std::string RedactBody(std::string_view body);
+
+    // A path whose query parameters with secret names have their values
+    // masked ("/session?token=***&id=7").
+    static std::string RedactQuery(std::string_view path);
+};
+
+}  // namespace bfn

@@ -1,0 +1,57 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "sdk/core/http/http_log_redaction.h"
+
+namespace {
+
+using bfn::HttpLogRedaction;
+
+TEST(HttpLogRedactionTest, SecretNames) {
+    struct Case {
+        const char* name;
+        bool secret;
+    };
+    const Case cases[] = {
+        {"token", true},        {"push_token", true},   {"PushToken", true},     {"access-token", true},
+        {"password", true},     {"client_secret", true}, {"signature", true},    {"credentials", true},
+        {"key", true},          {"api_key", true},       {"signingKeys", true},  {"Authorization", true},
+        {"name", false},        {"keyboard", false},     {"monkey_count", false}, {"id", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpLogRedaction::IsSecretName(c.name), c.secret) << c.name;
+}
+
+TEST(HttpLogRedactionTest, Bodies) {
+    struct Case {
+        std::string body;
+        std::string logged;
+    };
+    const Case cases[] = {
+        // Nothing to hide: byte for byte, spacing included.
+        {"{ \"name\": \"Ann\" }", "{ \"name\": \"Ann\" }"},
+        {"", ""},
+        {"<html>token=abc</html>", "<html>token=abc</html>"},
+        {R"({"token":"abc","n":1})", R"({"token":"***","n":1})"},
+        {R"({"user":{"credentials":{"pin":1234}},"list":[{"api_key":7}]})",
+         R"({"user":{"credentials":"***"},"list":[{"api_key":"***"}]})"},
+        {R"({"token":null})", R"({"token":null})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpLogRedaction::RedactBody(c.body), c.logged) << c.body;
+}
+
+TEST(HttpLogRedactionTest, Queries) {
+    struct Case {
+        std::string path;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"/a", "/a"},
+        {"/a?", "/a?"},
+        {"/a?id=1&push%5Ftoken=x+y&flag", "/a?id=1&push%5Ftoken=***&flag"},
+        {"/a?key=1#key=2", "/a?key=***#key=2"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpLogRedaction::RedactQuery(c.path), c.logged) << c.path;
+}
+
+}  // namespace
