@@ -6,6 +6,9 @@
 #include <memory>
 #include <utility>
 
+// g++ 12 destroys a temporary lambda with owning captures twice when it sits
+// inside a co_await operand: build a WaitUntil/WaitWhile as a named local and
+// `co_await std::move(wait);`.
 namespace engine {
 
 class Behaviour;

@@ -11,6 +11,11 @@
 #include "engine/tasks/operation_canceled_exception.h"
 #include "engine/tasks/task_state.h"
 
+// g++ 12 mishandles a temporary lambda with owning captures (strings,
+// shared_ptr, Ref) written inside a co_await operand: it destroys the captures
+// twice. Name the lambda (or the wait) first, then co_await it:
+//   auto work = [text] { ... };
+//   co_await RunOnWorker(work);
 namespace engine {
 
 // An awaited unit of work, as a C++20 coroutine:

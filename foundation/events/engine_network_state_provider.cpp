@@ -12,11 +12,11 @@ void EngineNetworkStateProvider::Initialize() {
 void EngineNetworkStateProvider::Dispose() { isCheckingConnection = false; }
 
 bool EngineNetworkStateProvider::IsConnected() const {
-    return cachedInternetReachability != NetworkReachability::NotReachable;
+    return cachedInternetReachability != engine::NetworkReachability::NotReachable;
 }
 
 void EngineNetworkStateProvider::Check() {
-    const NetworkReachability current = PlatformReachability::Read();
+    const engine::NetworkReachability current = engine::PlatformReachability::Read();
     if (current == cachedInternetReachability) return;
     cachedInternetReachability = current;
     // The value reported is the one now cached, so listeners and IsConnected

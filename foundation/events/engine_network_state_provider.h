@@ -17,17 +17,17 @@ public:
     void Dispose();
 
     bool IsConnected() const override;
-    engine::Event<NetworkReachability>& InternetReachabilityChanged() override { return _internetReachabilityChanged; }
+    engine::Event<engine::NetworkReachability>& InternetReachabilityChanged() override { return _internetReachabilityChanged; }
 
     float connectionCheckInterval = 2.0f;
     bool isCheckingConnection = false;
-    NetworkReachability cachedInternetReachability = NetworkReachability::NotReachable;
+    engine::NetworkReachability cachedInternetReachability = engine::NetworkReachability::NotReachable;
 
 private:
     engine::Routine Poll();
     void Check();
 
-    engine::Event<NetworkReachability> _internetReachabilityChanged;
+    engine::Event<engine::NetworkReachability> _internetReachabilityChanged;
     engine::RoutineHandle _polling;
 };
 

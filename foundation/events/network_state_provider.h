@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "foundation/events/network_reachability.h"
+#include "engine/net/network_reachability.h"
 
 namespace lexiburst {
 
@@ -10,7 +10,7 @@ class INetworkStateProvider {
 public:
     virtual ~INetworkStateProvider() = default;
     virtual bool IsConnected() const = 0;
-    virtual engine::Event<NetworkReachability>& InternetReachabilityChanged() = 0;
+    virtual engine::Event<engine::NetworkReachability>& InternetReachabilityChanged() = 0;
 };
 
 }  // namespace lexiburst

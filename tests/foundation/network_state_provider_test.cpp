@@ -9,12 +9,12 @@
 namespace lexiburst {
 namespace {
 
-using R = NetworkReachability;
+using R = engine::NetworkReachability;
 
 class NetworkStateProviderTest : public test::EngineTest {
 protected:
     NetworkStateProviderTest() {
-        PlatformReachability::SetSource([this] { return platform; });
+        engine::PlatformReachability::SetSource([this] { return platform; });
         provider = engine::SceneObject::Create("Network")->AddComponent<EngineNetworkStateProvider>();
         provider->InternetReachabilityChanged().Add([this](R r) { events.push_back(r); });
     }
@@ -66,8 +66,8 @@ TEST_F(NetworkStateProviderTest, DisposeStopsThePolling) {
 }
 
 TEST_F(NetworkStateProviderTest, TheDesktopDefaultIsOnline) {
-    PlatformReachability::SetSource(nullptr);
-    EXPECT_EQ(PlatformReachability::Read(), R::ReachableViaLocalAreaNetwork);
+    engine::PlatformReachability::SetSource(nullptr);
+    EXPECT_EQ(engine::PlatformReachability::Read(), R::ReachableViaLocalAreaNetwork);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "sdk/core/http/http_connection.h"
 #include "sdk/core/http/http_connection_extensions.h"
 #include "sdk/core/http/http_method.h"
-#include "sdk/core/http/internet_reachability.h"
+#include "engine/net/network_reachability.h"
 
 namespace bfn {
 
@@ -84,7 +84,7 @@ private:
     }
 
     static engine::Task<ActionResult<TData>> LoadInto(std::shared_ptr<State> state) {
-        if (!InternetReachability::IsReachable()) co_return ActionResult<TData>(DataValue<TData>{}, ErrorCode::NetworkError);
+        if (!engine::PlatformReachability::IsInternetReachable()) co_return ActionResult<TData>(DataValue<TData>{}, ErrorCode::NetworkError);
         DataValue<TRequest> request = co_await state->requestGetter();
         const auto response = co_await HttpConnectionExtensions::Send<DataValue<TRequest>, TData, std::string>(
             *state->httpConnection, state->uri, state->httpMethod, std::move(request));

@@ -8,7 +8,7 @@
 #include "sdk/core/data/action_result.h"
 #include "sdk/core/http/engine_http_connection.h"
 #include "sdk/core/http/http_data_source.h"
-#include "sdk/core/http/internet_reachability.h"
+#include "engine/net/network_reachability.h"
 #include "tests/sdk/core/http_test_fixture.h"
 
 namespace {
@@ -123,7 +123,7 @@ TEST_F(HttpDataSourceTest, OfflineSendsNothingAndKeepsWhatWasLoaded) {
     const auto kept = LoadOnce(source);
     ASSERT_TRUE(kept.Result);
 
-    bfn::InternetReachability::SetSource([] { return false; });
+    engine::PlatformReachability::SetSource([] { return engine::NetworkReachability::NotReachable; });
     auto offline = source.LoadAsync();
     ASSERT_TRUE(offline.IsCompleted()) << "answered at once";
     EXPECT_FALSE(offline.Result().Result);
