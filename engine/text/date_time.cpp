@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <ctime>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
+
+#include "engine/core/reset_registry.h"
 
 namespace engine {
 
@@ -70,6 +74,18 @@ void AppendDigits(std::string& out, std::int64_t value, int width) {
     out += digits;
 }
 
+struct ClockSource {
+    std::mutex mutex;
+    DateTime::UtcClock clock;
+};
+
+ClockSource& Clock() {
+    static ClockSource source;
+    return source;
+}
+
+const bool kClockReset = ResetRegistry::Register([] { DateTime::SetUtcClock({}); });
+
 struct Reader {
     std::string_view text;
     std::size_t pos = 0;
@@ -110,11 +126,28 @@ DateTime::DateTime(int y, int mo, int d, int h, int mi, int s, int ms, DateTimeK
 }
 
 DateTime DateTime::UtcNow() {
+    (void)kClockReset;
+    UtcClock pinned;
+    {
+        auto& source = Clock();
+        std::lock_guard lock(source.mutex);
+        pinned = source.clock;
+    }
+    // Called outside the lock, so a pinned clock may itself read the time.
+    if (pinned) return pinned().WithKind(DateTimeKind::Utc);
     const auto since = duration_cast<Ticks>(system_clock::now().time_since_epoch());
     return DateTime(Clamp(UnixEpochTicks + since.count()), DateTimeKind::Utc);
 }
 
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+
+DateTime DateTime::Today() { return Now().Date(); }
+
+void DateTime::SetUtcClock(UtcClock clock) {
+    auto& source = Clock();
+    std::lock_guard lock(source.mutex);
+    source.clock = std::move(clock);
+}
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds, DateTimeKind kind) {
     const std::int64_t limit = (MaxTicks - UnixEpochTicks) / TicksPerSecond;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ratio>
 #include <string>
@@ -37,8 +38,10 @@ public:
     static DateTime MinValue() { return DateTime(); }
     static DateTime MaxValue() { return DateTime(MaxTicks); }
     static DateTime UnixEpoch() { return DateTime(UnixEpochTicks, DateTimeKind::Utc); }
+    // From the UTC clock: the system clock, unless a test has pinned one.
     static DateTime UtcNow();
-    static DateTime Now();  // local
+    static DateTime Now();    // local
+    static DateTime Today();  // local, at midnight
     // The instant given in whole seconds since the Unix epoch, as UTC, or
     // converted to local time for any other kind.
     static DateTime FromUnixSeconds(std::int64_t seconds, DateTimeKind kind = DateTimeKind::Utc);
@@ -66,8 +69,9 @@ public:
     DateTime AddSeconds(double seconds) const;
     DateTime AddDays(double days) const;
 
-    // Unspecified counts as local time, as it does for the local clock. The
-    // results are clamped to the range rather than failing near its ends.
+    // A value of unspecified kind is read as UTC by ToLocalTime and as local
+    // time by ToUniversalTime, so either call shifts it. The results are
+    // clamped to the range rather than failing near its ends.
     DateTime ToLocalTime() const;
     DateTime ToUniversalTime() const;
     // Whole seconds since the Unix epoch, rounded towards zero, of the UTC
@@ -82,6 +86,13 @@ public:
     // gives a UTC value, an offset gives the instant as local time, no zone
     // gives an unspecified value. Digits past the seventh are truncated.
     static std::optional<DateTime> ParseIso8601(std::string_view text);
+
+    // Where UtcNow (and so Now and Today) reads the time: the function's
+    // result, taken as UTC whatever its kind. Tests pin "now" with it; an
+    // empty function restores the system clock, as does a program reset.
+    // Safe from any thread.
+    using UtcClock = std::function<DateTime()>;
+    static void SetUtcClock(UtcClock clock);
 
     friend bool operator==(const DateTime& a, const DateTime& b) { return a._ticks == b._ticks; }
     friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) { return a._ticks <=> b._ticks; }

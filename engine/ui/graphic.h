@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/scene/behaviour.h"
+#include "engine/ui/ui_vertex.h"
 
 namespace engine {
 
@@ -30,6 +32,16 @@ public:
     // Whether a screen point falls on this graphic; by default anywhere in its
     // rectangle.
     virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
+
+    // The mesh to draw: this graphic's own vertices, then every enabled mesh
+    // effect on its object applied in order. Built afresh at each call.
+    std::vector<UIVertex> BuildMesh() const;
+
+protected:
+    // By default one quad over the rectangle, corners bottom-left, top-left,
+    // top-right, bottom-right, in the graphic's colour, with sprite
+    // coordinates from (0, 0) to (1, 1). Nothing without a rect transform.
+    virtual void PopulateMesh(std::vector<UIVertex>& vertices) const;
 };
 
 // A rectangle that clips what lies below it: nothing outside it is hit.

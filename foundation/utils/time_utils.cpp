@@ -1,28 +1,37 @@
 #include "foundation/utils/time_utils.h"
 
-#include "foundation/utils/date_time_format.h"
+#include "engine/text/date_time_format.h"
 
 namespace lexiburst {
 
 namespace {
 
-std::int64_t FloorSeconds(std::int64_t ticks) {
+using engine::DateTime;
+using engine::DateTimeKind;
+
+// Whole seconds from the Unix epoch, rounded down, so that an instant before
+// the epoch still falls in the second it belongs to.
+std::int64_t FloorUnixSeconds(const DateTime& time) {
+    const std::int64_t ticks = time.TicksValue() - DateTime::UnixEpochTicks;
     std::int64_t q = ticks / DateTime::TicksPerSecond;
     if (ticks % DateTime::TicksPerSecond != 0 && ticks < 0) --q;
     return q;
 }
 
-bool InWeekStartingAt(const DateTime& weekStart, const DateTime& instant) {
-    const DateTime end = weekStart.AddDays(TimeUtils::DaysPerWeek).AddSeconds(-1);
-    return weekStart <= instant && instant <= end;
+// Counted in ticks rather than dates, so that the weeks at the very ends of
+// the calendar (a default date-time, say) need no date before year one.
+bool InWeekStartingAt(std::int64_t weekStartTicks, const DateTime& instant) {
+    const std::int64_t end =
+        weekStartTicks + TimeUtils::DaysPerWeek * DateTime::TicksPerDay - DateTime::TicksPerSecond;
+    return weekStartTicks <= instant.TicksValue() && instant.TicksValue() <= end;
 }
 
-DateTime WeekStartOf(const DateTime& time) {
+std::int64_t WeekStartOf(const DateTime& time) {
     const DateTime date = time.Date();
-    return date.AddDays(-date.DayOfWeek());
+    return date.TicksValue() - date.DayOfWeek() * DateTime::TicksPerDay;
 }
 
-// C#-style "D2": at least two digits, the sign in front.
+// At least two digits, the sign in front.
 std::string TwoDigits(int value) {
     std::string digits = std::to_string(value < 0 ? -static_cast<std::int64_t>(value) : value);
     if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
@@ -34,26 +43,27 @@ std::string TwoDigits(int value) {
 std::int64_t TimeUtils::NowUnixTimestampSeconds() {
     // The local clock read with its own offset is the UTC instant again, so
     // no ambiguous local reading (a repeated hour) can shift it.
-    return FloorSeconds(DateTime::UtcNow().ticks);
+    return FloorUnixSeconds(DateTime::UtcNow());
 }
 
-std::int64_t TimeUtils::UtcNowUnixTimestampSeconds() { return FloorSeconds(DateTime::UtcNow().ticks); }
+std::int64_t TimeUtils::UtcNowUnixTimestampSeconds() { return FloorUnixSeconds(DateTime::UtcNow()); }
 
 std::int64_t TimeUtils::DateTimeToUnixSeconds(const DateTime& time) {
-    return FloorSeconds(time.ToUniversalTime().ticks);
+    return FloorUnixSeconds(time.ToUniversalTime());
 }
 
 DateTime TimeUtils::UnixSecondsToDateTime(std::int64_t unixSeconds, DateTimeKind kind) {
-    const DateTime utc{unixSeconds * DateTime::TicksPerSecond, DateTimeKind::Utc};
-    return kind == DateTimeKind::Utc ? utc : utc.ToLocalTime();
+    return DateTime::FromUnixSeconds(unixSeconds,
+                                     kind == DateTimeKind::Utc ? DateTimeKind::Utc : DateTimeKind::Local);
 }
 
 std::string TimeUtils::EpochToDateString(std::int64_t epochTime, std::string_view dateFormat) {
-    return DateTimeFormat::Format(DateTime{epochTime * DateTime::TicksPerSecond, DateTimeKind::Utc}, dateFormat);
+    return engine::DateTimeFormat::Format(DateTime::FromUnixSeconds(epochTime, DateTimeKind::Utc), dateFormat);
 }
 
 std::int64_t TimeUtils::DateStringToEpoch(std::string_view dateString, std::string_view dateFormat) {
-    return DateTimeFormat::ParseExact(dateString, dateFormat).ticks / DateTime::TicksPerSecond;
+    const DateTime parsed = engine::DateTimeFormat::ParseExact(dateString, dateFormat);
+    return (parsed.TicksValue() - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;
 }
 
 bool TimeUtils::IsToday(std::int64_t unixTimeSeconds) {

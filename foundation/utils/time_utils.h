@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/utils/date_time.h"
+#include "engine/text/date_time.h"
 
 namespace lexiburst {
 
@@ -23,11 +23,13 @@ struct TimeUtils {
     static std::int64_t NowUnixTimestampSeconds();
     static std::int64_t UtcNowUnixTimestampSeconds();
     // A UTC time is read as UTC, a local or unspecified one as local time.
-    static std::int64_t DateTimeToUnixSeconds(const DateTime& time);
-    // UTC for a UTC kind, otherwise local.
-    static DateTime UnixSecondsToDateTime(std::int64_t unixSeconds, DateTimeKind kind);
+    static std::int64_t DateTimeToUnixSeconds(const engine::DateTime& time);
+    // UTC for a UTC kind, otherwise local. Throws std::out_of_range for an
+    // instant outside the years 1 to 9999.
+    static engine::DateTime UnixSecondsToDateTime(std::int64_t unixSeconds, engine::DateTimeKind kind);
 
     // The epoch plus `epochTime` seconds, written without any zone shift.
+    // Throws std::out_of_range outside the years 1 to 9999.
     static std::string EpochToDateString(std::int64_t epochTime,
                                          std::string_view dateFormat = DefaultDateFormat);
     // Whole seconds (toward zero) from the epoch to the date read exactly by
@@ -36,17 +38,17 @@ struct TimeUtils {
                                           std::string_view dateFormat = DefaultDateFormat);
 
     static bool IsToday(std::int64_t unixTimeSeconds);
-    static bool IsToday(const DateTime& timeStamp);
-    static bool IsSameDay(const DateTime& dayTimeStamp, const DateTime& checkedTimeStamp);
+    static bool IsToday(const engine::DateTime& timeStamp);
+    static bool IsSameDay(const engine::DateTime& dayTimeStamp, const engine::DateTime& checkedTimeStamp);
     // Weeks run from Sunday 00:00:00 to Saturday 23:59:59, both included.
     static bool IsThisWeek(std::int64_t unixTimeSeconds);
-    static bool IsThisWeek(const DateTime& timeStamp);
-    static bool IsSameWeek(const DateTime& weekTimeStamp, const DateTime& checkedTimeStamp);
+    static bool IsThisWeek(const engine::DateTime& timeStamp);
+    static bool IsSameWeek(const engine::DateTime& weekTimeStamp, const engine::DateTime& checkedTimeStamp);
     static bool IsThisMonth(std::int64_t unixTimeSeconds);
-    static bool IsThisMonth(const DateTime& timeStamp);
-    static bool IsSameMonth(const DateTime& dayTimeStamp, const DateTime& checkedTimeStamp);
+    static bool IsThisMonth(const engine::DateTime& timeStamp);
+    static bool IsSameMonth(const engine::DateTime& dayTimeStamp, const engine::DateTime& checkedTimeStamp);
     static bool IsThisYear(std::int64_t unixTimeSeconds);
-    static bool IsThisYear(const DateTime& timeStamp);
+    static bool IsThisYear(const engine::DateTime& timeStamp);
 
     // "05:07" for 307.
     static std::string FormatSecondsToMinutes(int secondsRemaining);

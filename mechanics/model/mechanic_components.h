@@ -34,4 +34,9 @@ class TileBlocksFallingTilesMechanicComponent final
 class BlocksRepositionMechanicsComponent final
     : public CopyableMechanicComponent<BlocksRepositionMechanicsComponent> {};
 
+// The cell or tile adds nothing to a word's score; its letter still forms the
+// word.
+class PreventClearScoreMechanicComponent final
+    : public CopyableMechanicComponent<PreventClearScoreMechanicComponent> {};
+
 }  // namespace lexiburst

@@ -110,8 +110,10 @@ TEST(DateTimeTest, LocalConversionFollowsTheZoneAndItsSummerTime) {
     EXPECT_EQ(summerUtc.ToLocalTime().Hour(), 14);
     EXPECT_EQ(summerUtc.ToLocalTime().Kind(), DateTimeKind::Local);
     EXPECT_EQ(summerUtc.ToLocalTime().ToUniversalTime(), summerUtc);
-    // Unspecified values count as local time.
+    // Unspecified values count as local time on the way to UTC, and as UTC
+    // on the way to local time.
     EXPECT_EQ(DateTime(2021, 7, 15, 14, 0, 0).ToUniversalTime(), summerUtc);
+    EXPECT_EQ(DateTime(2021, 7, 15, 12, 0, 0).ToLocalTime(), summerUtc.ToLocalTime());
     EXPECT_EQ(summerUtc.ToLocalTime().ToIso8601(), "2021-07-15T14:00:00+02:00");
     // An offset reads as the instant, shown in local time.
     const auto parsed = DateTime::ParseIso8601("2021-01-15T08:00:00-04:00");
@@ -121,6 +123,21 @@ TEST(DateTimeTest, LocalConversionFollowsTheZoneAndItsSummerTime) {
     // Conversions near the ends of the range clamp instead of failing.
     EXPECT_EQ(DateTime::MaxValue().WithKind(DateTimeKind::Utc).ToLocalTime(), DateTime::MaxValue());
     EXPECT_EQ(DateTime().ToUniversalTime(), DateTime());
+}
+
+TEST(DateTimeTest, APinnedClockGivesNowAndTodayUntilItIsLifted) {
+    LocalZone zone(CentralEurope);
+    const DateTime pinned(2021, 7, 15, 22, 30, 0, 0, DateTimeKind::Utc);
+    // Whatever kind the clock hands back, "now" is read as UTC.
+    DateTime::SetUtcClock([pinned] { return pinned.WithKind(DateTimeKind::Unspecified); });
+    EXPECT_EQ(DateTime::UtcNow(), pinned);
+    EXPECT_EQ(DateTime::UtcNow().Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(DateTime::Now(), DateTime(2021, 7, 16, 0, 30));
+    EXPECT_EQ(DateTime::Now().Kind(), DateTimeKind::Local);
+    EXPECT_EQ(DateTime::Today(), DateTime(2021, 7, 16));
+    EXPECT_EQ(DateTime::Today().Kind(), DateTimeKind::Local);
+    DateTime::SetUtcClock({});
+    EXPECT_NE(DateTime::UtcNow(), pinned);
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/utils/date_time.h"
-#include "foundation/utils/date_time_format.h"
+#include "engine/text/date_time.h"
+#include "engine/text/date_time_format.h"
 #include "foundation/utils/time_utils.h"
 
 namespace lexiburst {
 namespace {
+
+using engine::DateTime;
+using engine::DateTimeKind;
 
 // US Eastern time written as a POSIX rule, so the test needs no zone files.
 constexpr const char* kEastern = "EST5EDT,M3.2.0,M11.1.0";
@@ -35,11 +38,11 @@ protected:
     }
 
     static void PinUtcNow(std::int64_t unixSeconds) {
-        DateTime::SetUtcClock([unixSeconds] { return unixSeconds * DateTime::TicksPerSecond; });
+        DateTime::SetUtcClock([unixSeconds] { return DateTime::FromUnixSeconds(unixSeconds); });
     }
 
     static DateTime Local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int us = 0) {
-        return DateTime::FromParts(y, mo, d, h, mi, s, us, DateTimeKind::Local);
+        return DateTime(y, mo, d, h, mi, s, 0, DateTimeKind::Local) + DateTime::Ticks(us * 10);
     }
 
 private:
@@ -101,15 +104,15 @@ TEST_F(TimeUtilsTest, SameWeekDependsOnlyOnTheTwoDates) {
 TEST_F(TimeUtilsTest, UnixConversionsFollowTheKindAndTheZoneRules) {
     EXPECT_EQ(TimeUtils::DateTimeToUnixSeconds(Local(2024, 3, 10, 12)), 1710086400);  // daylight time
     EXPECT_EQ(TimeUtils::DateTimeToUnixSeconds(Local(2024, 1, 10, 12)), 1704906000);  // standard time
-    EXPECT_EQ(TimeUtils::DateTimeToUnixSeconds(DateTime::FromParts(2024, 1, 10, 12)), 1704906000);
-    EXPECT_EQ(TimeUtils::DateTimeToUnixSeconds(DateTime::FromParts(2024, 1, 10, 17, 0, 0, 0, DateTimeKind::Utc)),
+    EXPECT_EQ(TimeUtils::DateTimeToUnixSeconds(DateTime(2024, 1, 10, 12)), 1704906000);
+    EXPECT_EQ(TimeUtils::DateTimeToUnixSeconds(DateTime(2024, 1, 10, 17, 0, 0, 0, DateTimeKind::Utc)),
               1704906000);
 
     const DateTime utc = TimeUtils::UnixSecondsToDateTime(1704906000, DateTimeKind::Utc);
-    EXPECT_EQ(utc.kind, DateTimeKind::Utc);
+    EXPECT_EQ(utc.Kind(), DateTimeKind::Utc);
     EXPECT_EQ(utc.Hour(), 17);
     const DateTime local = TimeUtils::UnixSecondsToDateTime(1704906000, DateTimeKind::Local);
-    EXPECT_EQ(local.kind, DateTimeKind::Local);
+    EXPECT_EQ(local.Kind(), DateTimeKind::Local);
     EXPECT_EQ(local, Local(2024, 1, 10, 12));
 
     EXPECT_EQ(TimeUtils::NowUnixTimestampSeconds(), 1715796000);

@@ -1,0 +1,131 @@
+// Building the default trie from the packaged word list, and the lookups the
+// game makes on every traced step.
+//
+// The list is read from the source tree's resources (or from the file named
+// by LEXIBURST_DICTIONARY_FILE).
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "board/dictionaries/word_list.h"
+#include "board/dictionaries/word_list_file.h"
+
+namespace {
+
+using namespace lexiburst;
+
+std::filesystem::path DefaultListPath() {
+    if (const char* file = std::getenv("LEXIBURST_DICTIONARY_FILE"); file && *file) return file;
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "_ProjectResources" /
+           "Dictionaries" / "default-words.bytes";
+}
+
+const WordList& DefaultList() {
+    static const std::unique_ptr<WordList> list = [] {
+        auto load = WordListFile::LoadDefaultWordList(DefaultListPath());
+        if (!load.error.empty()) throw std::runtime_error("cannot read the default list: " + load.error);
+        return std::move(load.words);
+    }();
+    return *list;
+}
+
+// The list's words of a length, in a fixed shuffled order so that
+// consecutive lookups do not walk neighbouring nodes.
+std::vector<std::string> WordsOfLength(int length) {
+    const auto& counts = DefaultList().WordCountsDictionary();
+    const auto found = counts.find(length);
+    std::vector<std::string> words;
+    if (found != counts.end()) words.assign(found->second.begin(), found->second.end());
+    std::shuffle(words.begin(), words.end(), std::mt19937(42));
+    return words;
+}
+
+void BM_BuildDefaultTrie(benchmark::State& state) {
+    const auto path = DefaultListPath();
+    std::size_t words = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        auto load = WordListFile::LoadDefaultWordList(path);
+        if (!load.error.empty()) {
+            state.SkipWithError(load.error.c_str());
+            return;
+        }
+        words = load.words->WordCount();
+        bytes = load.words->MemoryBytes();
+        benchmark::DoNotOptimize(load.words.get());
+    }
+    state.counters["words"] = static_cast<double>(words);
+    state.counters["trie_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.counters["nodes"] = static_cast<double>(DefaultList().NodeCount());
+}
+BENCHMARK(BM_BuildDefaultTrie)->Unit(benchmark::kMillisecond);
+
+void BM_SearchSixLetterWord(benchmark::State& state) {
+    const auto words = WordsOfLength(6);
+    const WordList& list = DefaultList();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(list.Search(words[i], 3));
+        if (++i == words.size()) i = 0;
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_SearchSixLetterWord);
+
+// Traced letters are upper case on the tiles; the lower-casing walk costs this.
+void BM_SearchSixLetterWordUpperCase(benchmark::State& state) {
+    auto words = WordsOfLength(6);
+    for (auto& word : words) std::transform(word.begin(), word.end(), word.begin(), [](char c) { return static_cast<char>(c - 32); });
+    const WordList& list = DefaultList();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(list.Search(words[i], 3));
+        if (++i == words.size()) i = 0;
+    }
+}
+BENCHMARK(BM_SearchSixLetterWordUpperCase);
+
+void BM_SearchSixLetterMiss(benchmark::State& state) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    std::vector<std::string> misses;
+    while (misses.size() < 4096) {
+        std::string word(6, 'a');
+        for (char& c : word) c = static_cast<char>(letter(random));
+        if (!DefaultList().Contains(word)) misses.push_back(word);
+    }
+    const WordList& list = DefaultList();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(list.Search(misses[i], 3));
+        if (++i == misses.size()) i = 0;
+    }
+}
+BENCHMARK(BM_SearchSixLetterMiss);
+
+// The prefixes a trace walks through: every prefix of each six-letter word.
+void BM_IsValidPrefix(benchmark::State& state) {
+    std::vector<std::string> prefixes;
+    for (const auto& word : WordsOfLength(6)) {
+        for (std::size_t n = 1; n <= word.size(); ++n) prefixes.push_back(word.substr(0, n));
+    }
+    std::shuffle(prefixes.begin(), prefixes.end(), std::mt19937(3));
+    const WordList& list = DefaultList();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(list.IsValidPrefix(prefixes[i]));
+        if (++i == prefixes.size()) i = 0;
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_IsValidPrefix);
+
+}  // namespace

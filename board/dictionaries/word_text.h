@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "board/dictionaries/trie_node.h"
+#include "engine/text/utf8.h"
+
+namespace lexiburst::word_text {
+
+// Words are UTF-8 text; the trie keys them by UTF-16 code units, and a
+// word's length is its count of those units (for a-z words, its bytes).
+
+// Calls visit(TrieNode::Key) for each UTF-16 code unit of the text, in order,
+// until visit returns false; returns whether every unit was visited. A
+// malformed byte counts as U+FFFD.
+template <typename Visit>
+bool ForEachUnit(std::string_view text, Visit visit) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if (byte < 0x80) {
+            ++pos;
+            if (!visit(static_cast<TrieNode::Key>(byte))) return false;
+            continue;
+        }
+        const char32_t cp = engine::DecodeUtf8(text, pos).value_or(U'\uFFFD');
+        if (cp < 0x10000) {
+            if (!visit(static_cast<TrieNode::Key>(cp))) return false;
+        } else {
+            const char32_t v = cp - 0x10000;
+            if (!visit(static_cast<TrieNode::Key>(0xD800 + (v >> 10)))) return false;
+            if (!visit(static_cast<TrieNode::Key>(0xDC00 + (v & 0x3FF)))) return false;
+        }
+    }
+    return true;
+}
+
+std::size_t Utf16Length(std::string_view text);
+
+bool IsAscii(std::string_view text);
+// ASCII without capital letters: lower-casing would not change it.
+bool IsLowerAscii(std::string_view text);
+
+// Appends UTF-16 code units as UTF-8; a lone surrogate becomes U+FFFD.
+void AppendUnits(std::string& out, std::u16string_view units);
+
+// Culture-invariant lower case (a Turkish locale never changes "I").
+std::string ToLower(std::string_view text);
+
+// The text without leading and trailing white space (ASCII blanks and the
+// Unicode space characters).
+std::string_view Trim(std::string_view text);
+
+}  // namespace lexiburst::word_text

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/records/serializable_color.h"
+
+namespace lexiburst {
+
+// The colours of the traced path by word state.
+struct InputColourConfigDataModel {
+    SerializableColor defaultColor;
+    SerializableColor incorrectColor;
+    SerializableColor partiallyCorrectColor;
+    SerializableColor correctColor;
+};
+
+}  // namespace lexiburst

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/json/json_fields.h"
+
+namespace lexiburst {
+
+// What every config record carries. Readers ignore a record whose `enabled`
+// is false.
+struct BaseConfigDataModel {
+    bool enabled = false;
+    std::string version;
+    std::string name;
+    std::string description;
+
+    static const engine::JsonFieldTable<BaseConfigDataModel>& JsonFields() {
+        using M = BaseConfigDataModel;
+        static const auto table = engine::MakeJsonFields<M>(
+            engine::JsonField("enabled", &M::enabled), engine::JsonField("version", &M::version),
+            engine::JsonField("name", &M::name), engine::JsonField("description", &M::description));
+        return table;
+    }
+};
+
+}  // namespace lexiburst

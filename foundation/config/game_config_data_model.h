@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/json/json.h"
+#include "foundation/config/base_config_data_model.h"
+#include "sdk/core/remote_config/remote_config_definition.h"
+
+namespace lexiburst {
+
+// The game's economy and powerups settings. Each section stays the JSON that
+// came until its module (economy, powerups) owns a record for it.
+struct GameConfigDataModel : BaseConfigDataModel {
+    static constexpr bfn::RemoteConfigAttribute RemoteConfig{"configs.game_config"};
+
+    engine::Json economyConfig;
+    engine::Json powerupsConfig;
+
+    static const engine::JsonFieldTable<GameConfigDataModel>& JsonFields() {
+        using M = GameConfigDataModel;
+        static const auto table = engine::MakeJsonFields<M>(BaseConfigDataModel::JsonFields(),
+                                                            engine::JsonField("economyConfig", &M::economyConfig),
+                                                            engine::JsonField("powerupsConfig", &M::powerupsConfig));
+        return table;
+    }
+};
+
+}  // namespace lexiburst

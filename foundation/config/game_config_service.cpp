@@ -1,0 +1,17 @@
+#include "foundation/config/game_config_service.h"
+
+#include <string>
+
+#include "foundation/config/game_config_state.h"
+
+namespace lexiburst {
+
+PersistentConfigService<GameConfigDataModel>& GameConfigService::ConfigService() {
+    if (!_configService) {
+        _configService = std::make_unique<PersistentConfigService<GameConfigDataModel>>(
+            std::string(DirName), std::string(FileName), std::string(OfflineResourcesPath), &SetGameConfigCmd::Execute);
+    }
+    return *_configService;
+}
+
+}  // namespace lexiburst

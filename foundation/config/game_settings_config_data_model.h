@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/json/json.h"
+#include "foundation/config/legal_config_data_model.h"
+#include "foundation/config/local_notifications_config_data_model.h"
+#include "foundation/config/rate_us_config_data_model.h"
+#include "sdk/core/remote_config/remote_config_definition.h"
+
+namespace lexiburst {
+
+// One section per module that tunes its play. Sections whose modules have
+// not landed yet stay the JSON that came, so a saved copy keeps them whole.
+struct GameSettingsConfigDataModel {
+    static constexpr bfn::RemoteConfigAttribute RemoteConfig{"game_settings_config"};
+
+    engine::Json wordGameConfig;
+    std::shared_ptr<LegalConfigDataModel> legalConfig;
+    std::shared_ptr<RateUsConfigDataModel> rateUsConfig;
+    engine::Json rewardsConfig;
+    engine::Json dynamicDifficultyConfig;
+    engine::Json roadmapConfig;
+    engine::Json adsConfig;
+    std::shared_ptr<LocalNotificationsConfigDataModel> localNotificationsConfig;
+    engine::Json playerLivesConfig;
+    engine::Json chestsConfig;
+
+    static const engine::JsonFieldTable<GameSettingsConfigDataModel>& JsonFields() {
+        using M = GameSettingsConfigDataModel;
+        static const auto table = engine::MakeJsonFields<M>(
+            engine::JsonField("wordGameConfig", &M::wordGameConfig), engine::JsonField("legalConfig", &M::legalConfig),
+            engine::JsonField("rateUsConfig", &M::rateUsConfig), engine::JsonField("rewardsConfig", &M::rewardsConfig),
+            engine::JsonField("dynamicDifficultyConfig", &M::dynamicDifficultyConfig),
+            engine::JsonField("roadmapConfig", &M::roadmapConfig), engine::JsonField("adsConfig", &M::adsConfig),
+            engine::JsonField("localNotificationsConfig", &M::localNotificationsConfig),
+            engine::JsonField("playerLivesConfig", &M::playerLivesConfig),
+            engine::JsonField("chestsConfig", &M::chestsConfig));
+        return table;
+    }
+};
+
+}  // namespace lexiburst

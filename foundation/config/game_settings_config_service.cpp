@@ -1,0 +1,17 @@
+#include "foundation/config/game_settings_config_service.h"
+
+#include <string>
+
+#include "foundation/config/game_settings_config_state.h"
+
+namespace lexiburst {
+
+PersistentConfigService<GameSettingsConfigDataModel>& GameSettingsConfigService::ConfigService() {
+    if (!_configService) {
+        _configService = std::make_unique<PersistentConfigService<GameSettingsConfigDataModel>>(
+            std::string(DirName), std::string(FileName), std::string(OfflineResourcesPath), &SetGameSettingsConfigCmd::Execute);
+    }
+    return *_configService;
+}
+
+}  // namespace lexiburst

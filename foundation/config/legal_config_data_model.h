@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/json/json.h"
+#include "foundation/records/email_data_model.h"
+
+namespace lexiburst {
+
+struct LegalConfigDataModel {
+    std::string privacyPolicyUrl;
+    std::string termsOfServiceUrl;
+    std::shared_ptr<EmailDataModel> supportEmail;
+
+    static const engine::JsonFieldTable<LegalConfigDataModel>& JsonFields() {
+        using M = LegalConfigDataModel;
+        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("privacyPolicyUrl", &M::privacyPolicyUrl),
+                                                            engine::JsonField("termsOfServiceUrl", &M::termsOfServiceUrl),
+                                                            engine::JsonField("supportEmail", &M::supportEmail));
+        return table;
+    }
+};
+
+}  // namespace lexiburst

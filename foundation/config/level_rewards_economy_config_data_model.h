@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/config/base_config_data_model.h"
+
+namespace lexiburst {
+
+// How much of a currency one item of a level-win reward is worth.
+struct LevelWinRewardItemEconomyData {
+    std::string ItemId;
+    int CurrencyAmount = 0;
+
+    static const engine::JsonFieldTable<LevelWinRewardItemEconomyData>& JsonFields() {
+        using M = LevelWinRewardItemEconomyData;
+        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("itemId", &M::ItemId),
+                                                            engine::JsonField("currencyAmount", &M::CurrencyAmount));
+        return table;
+    }
+};
+
+struct LevelRewardsEconomyConfigDataModel : BaseConfigDataModel {
+    std::vector<std::shared_ptr<LevelWinRewardItemEconomyData>> levelWinRewards;
+
+    // A new list of the rewards, empty (never none) while the record is disabled.
+    std::vector<std::shared_ptr<LevelWinRewardItemEconomyData>> GetItemEconomyDatas() const {
+        if (!enabled) return {};
+        return levelWinRewards;
+    }
+
+    static const engine::JsonFieldTable<LevelRewardsEconomyConfigDataModel>& JsonFields() {
+        using M = LevelRewardsEconomyConfigDataModel;
+        static const auto table = engine::MakeJsonFields<M>(BaseConfigDataModel::JsonFields(),
+                                                            engine::JsonField("levelWinRewards", &M::levelWinRewards));
+        return table;
+    }
+};
+
+}  // namespace lexiburst

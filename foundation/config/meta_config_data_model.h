@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/json/json.h"
+#include "foundation/config/base_config_data_model.h"
+#include "sdk/core/remote_config/remote_config_definition.h"
+
+namespace lexiburst {
+
+// Leaderboards and profile settings, kept as the JSON that came until the
+// leaderboards and profile modules own records for them.
+struct MetaConfigDataModel : BaseConfigDataModel {
+    static constexpr bfn::RemoteConfigAttribute RemoteConfig{"configs.meta_config"};
+
+    engine::Json leaderboardsConfig;
+    engine::Json userProfileConfig;
+
+    static const engine::JsonFieldTable<MetaConfigDataModel>& JsonFields() {
+        using M = MetaConfigDataModel;
+        static const auto table = engine::MakeJsonFields<M>(BaseConfigDataModel::JsonFields(),
+                                                            engine::JsonField("leaderboardsConfig", &M::leaderboardsConfig),
+                                                            engine::JsonField("userProfileConfig", &M::userProfileConfig));
+        return table;
+    }
+};
+
+}  // namespace lexiburst

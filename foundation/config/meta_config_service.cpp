@@ -1,0 +1,17 @@
+#include "foundation/config/meta_config_service.h"
+
+#include <string>
+
+#include "foundation/config/meta_config_state.h"
+
+namespace lexiburst {
+
+PersistentConfigService<MetaConfigDataModel>& MetaConfigService::ConfigService() {
+    if (!_configService) {
+        _configService = std::make_unique<PersistentConfigService<MetaConfigDataModel>>(
+            std::string(DirName), std::string(FileName), std::string(OfflineResourcesPath), &SetMetaConfigCmd::Execute);
+    }
+    return *_configService;
+}
+
+}  // namespace lexiburst

@@ -1,0 +1,52 @@
+#include "foundation/layout/end_game_layer_handle_ctrl.h"
+
+#include "board/events/game_events.h"
+#include "engine/ui/renderer.h"
+
+namespace lexiburst {
+
+namespace {
+// GameEndReason::Fail of the round flow.
+constexpr auto kFailReason = static_cast<GameEndReason>(2);
+}  // namespace
+
+void EndGameLayerHandleCtrl::Awake() {
+    if (subscribeWhenCreated) Subscribe();
+}
+
+void EndGameLayerHandleCtrl::OnEnable() {
+    if (!subscribeWhenCreated) Subscribe();
+}
+
+void EndGameLayerHandleCtrl::Subscribe() {
+    Unsubscribe();
+    _endedToken = GameEvents::GameplayEnded.Add([this](GameEndReason reason) { OnGameplayEnded(reason); });
+    _revivedToken = GameEvents::Revived.Add([this] { OnRevived(); });
+}
+
+void EndGameLayerHandleCtrl::Unsubscribe() {
+    GameEvents::GameplayEnded.Remove(_endedToken);
+    GameEvents::Revived.Remove(_revivedToken);
+    _endedToken = _revivedToken = 0;
+}
+
+void EndGameLayerHandleCtrl::OnGameplayEnded(GameEndReason reason) {
+    if (reason != kFailReason) return;
+    layerHidden = true;
+    if (defaultImageMask == 0 && !sprites.empty())
+        if (const engine::SpriteRenderer* first = sprites.front().Get()) defaultImageMask = first->sortingLayerID;
+    SetSpritesLayer(0);
+}
+
+void EndGameLayerHandleCtrl::OnRevived() {
+    if (!layerHidden) return;
+    layerHidden = false;
+    SetSpritesLayer(defaultImageMask);
+}
+
+void EndGameLayerHandleCtrl::SetSpritesLayer(int layer) {
+    for (const auto& sprite : sprites)
+        if (engine::SpriteRenderer* s = sprite.Get()) s->sortingLayerID = layer;
+}
+
+}  // namespace lexiburst

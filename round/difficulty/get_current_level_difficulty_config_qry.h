@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/core/reset_registry.h"
+
+namespace lexiburst {
+
+// One difficulty entry of a level.
+struct LevelDynamicDifficultyContainer {
+    std::string key;
+    int maxMoves = 0;
+    int movesPerStar = 0;
+};
+
+// The active level's entry for a difficulty key. The difficulty module
+// installs the lookup; until then no level has entries.
+struct GetCurrentLevelDifficultyConfigQry {
+    using Source = std::function<std::shared_ptr<LevelDynamicDifficultyContainer>(const std::optional<std::string>&)>;
+
+    // The entry, or nullptr.
+    static std::shared_ptr<LevelDynamicDifficultyContainer> Execute(const std::optional<std::string>& difficulty) {
+        return _source ? _source(difficulty) : nullptr;
+    }
+
+    static void SetSource(Source source) { _source = std::move(source); }
+
+private:
+    static inline Source _source;
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _source = nullptr; });
+};
+
+}  // namespace lexiburst

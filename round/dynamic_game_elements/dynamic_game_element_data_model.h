@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace lexiburst {
+
+// Something on the board that is still moving or acting, and what must wait
+// for it while it is registered.
+struct DynamicGameElementDataModel {
+    std::string Key;
+    bool PreventLetterGeneration = false;
+    bool PreventGameplayTileInput = false;
+    bool PreventEndLevelConditionCheck = false;
+};
+
+using DynamicGameElementPtr = std::shared_ptr<const DynamicGameElementDataModel>;
+
+// The shared elements. Records are never changed after start, so threads may
+// read them freely.
+struct DynamicGameElements {
+    // Tiles falling or moving into their cells: the round is not judged while
+    // any tile moves.
+    static inline const DynamicGameElementPtr DynamicGridElement_TilesMoving =
+        std::make_shared<const DynamicGameElementDataModel>(DynamicGameElementDataModel{"TilesMoving", false, false, true});
+};
+
+}  // namespace lexiburst

@@ -1,0 +1,77 @@
+#include "round/dynamic_game_elements/dynamic_game_element_state.h"
+
+#include "board/events/game_events.h"
+
+namespace lexiburst {
+
+bool DynamicGameElementState::DynamicGameElementsUpdating() {
+    std::lock_guard lock(_mutex);
+    return !_registeredUpdatingDynamicGameElements.empty();
+}
+
+bool DynamicGameElementState::DynamicElementsUpdatingWithCondition(const Condition& condition) {
+    if (!condition) return false;
+    std::lock_guard lock(_mutex);
+    for (const auto& [key, instance] : _registeredUpdatingDynamicGameElements) {
+        if (instance.gameElement && condition(*instance.gameElement)) return true;
+    }
+    return false;
+}
+
+int DynamicGameElementState::Uses(const std::string& key) {
+    std::lock_guard lock(_mutex);
+    auto it = _registeredUpdatingDynamicGameElements.find(key);
+    return it == _registeredUpdatingDynamicGameElements.end() ? 0 : it->second.uses;
+}
+
+void DynamicGameElementState::Reset() {
+    ClearRegistry();
+    GameEvents::OnDynamicGameElementRemoved.Raise();
+    GameEvents::OnDynamicGameElementsModified.Raise();
+}
+
+void DynamicGameElementState::ClearRegistry() {
+    std::lock_guard lock(_mutex);
+    _registeredUpdatingDynamicGameElements.clear();
+}
+
+void RegisterDynamicGameElementCmd::Execute(const DynamicGameElementPtr& element, bool enabled) {
+    if (!element) return;
+    bool added = false;
+    bool removed = false;
+    {
+        std::lock_guard lock(DynamicGameElementState::_mutex);
+        auto& registry = DynamicGameElementState::_registeredUpdatingDynamicGameElements;
+        auto it = registry.find(element->Key);
+        if (enabled) {
+            if (it != registry.end()) {
+                ++it->second.uses;
+            } else {
+                registry.emplace(element->Key, DynamicGameElementInstanceDataModel{element, 1});
+                added = true;
+            }
+        } else if (it != registry.end()) {
+            if (--it->second.uses <= 0) {
+                registry.erase(it);
+                removed = true;
+            }
+        }
+    }
+    if (added) GameEvents::OnDynamicGameElementAdded.Raise();
+    if (removed) GameEvents::OnDynamicGameElementRemoved.Raise();
+    if (added || removed) GameEvents::OnDynamicGameElementsModified.Raise();
+}
+
+void RegisterDynamicGameElementCmd::DeregisterAllUses(const DynamicGameElementPtr& element) {
+    if (!element) return;
+    bool removed = false;
+    {
+        std::lock_guard lock(DynamicGameElementState::_mutex);
+        removed = DynamicGameElementState::_registeredUpdatingDynamicGameElements.erase(element->Key) > 0;
+    }
+    if (!removed) return;
+    GameEvents::OnDynamicGameElementRemoved.Raise();
+    GameEvents::OnDynamicGameElementsModified.Raise();
+}
+
+}  // namespace lexiburst

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "engine/core/reset_registry.h"
+#include "round/dynamic_game_elements/dynamic_game_element_data_model.h"
+
+namespace lexiburst {
+
+// One registered element and how many holders currently use it.
+struct DynamicGameElementInstanceDataModel {
+    DynamicGameElementPtr gameElement;
+    int uses = 0;
+};
+
+// The elements registered as updating, by key. Changed on the main thread
+// only (through RegisterDynamicGameElementCmd); the queries may be called
+// from any thread, since the letter search asks from its own.
+struct DynamicGameElementState {
+    using Condition = std::function<bool(const DynamicGameElementDataModel&)>;
+
+    // True when any element is registered.
+    static bool DynamicGameElementsUpdating();
+    // True when some registered element satisfies the condition. The
+    // condition runs under the registry's lock: it must only test the record.
+    static bool DynamicElementsUpdatingWithCondition(const Condition& condition);
+    // Uses of the key; 0 when it is not registered.
+    static int Uses(const std::string& key);
+
+    // Empties the registry, then raises OnDynamicGameElementRemoved and
+    // OnDynamicGameElementsModified. Main thread only.
+    static void Reset();
+
+private:
+    friend struct RegisterDynamicGameElementCmd;
+    static void ClearRegistry();
+
+    static inline std::mutex _mutex;
+    static inline std::map<std::string, DynamicGameElementInstanceDataModel> _registeredUpdatingDynamicGameElements;
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { ClearRegistry(); });
+};
+
+// Registers and removes uses of dynamic game elements. Main thread only; the
+// gameplay events are raised after the registry has changed, outside its lock.
+struct RegisterDynamicGameElementCmd {
+    // Nothing for a null element. True adds one use (the first raises
+    // OnDynamicGameElementAdded, then OnDynamicGameElementsModified); false
+    // removes one (the last raises OnDynamicGameElementRemoved, then
+    // OnDynamicGameElementsModified). Removing an unregistered key does
+    // nothing.
+    static void Execute(const DynamicGameElementPtr& element, bool enabled);
+    // Removes the element whatever its count, with the removal events.
+    static void DeregisterAllUses(const DynamicGameElementPtr& element);
+};
+
+}  // namespace lexiburst

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/reset_registry.h"
+
+namespace lexiburst {
+
+// The saved state of a level in progress, as far as the move budget restores
+// it. The level progression adds the rest (round id, score, combo, missions,
+// played words, board) with its save file.
+struct SessionLevelProgressionDataModel {
+    int movesMade = 0;
+    int movesRemaining = 0;
+};
+
+// The saved level progression: the level in progress while a started level
+// is saved, else nullptr. Such a session always belongs to the active level:
+// one of another level is discarded when a level is set active.
+struct LevelProgressionDataModel {
+    std::shared_ptr<SessionLevelProgressionDataModel> sessionLevelProgression;
+};
+
+// Holds the saved level progression. The level progression installs the
+// loaded model; until then there is none.
+struct LevelProgressionService {
+    // The saved model, or nullptr.
+    static const std::shared_ptr<LevelProgressionDataModel>& ProgressionData() { return _progressionData; }
+    static void SetProgressionData(std::shared_ptr<LevelProgressionDataModel> data) {
+        _progressionData = std::move(data);
+    }
+
+private:
+    static inline std::shared_ptr<LevelProgressionDataModel> _progressionData;
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _progressionData.reset(); });
+};
+
+}  // namespace lexiburst

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sdk/analytics/remote_config/remote_config_analytics.h"
+#include "sdk/core/remote_config/remote_config_analytics_event_listener.h"
+
+namespace bfn {
+
+// Turns each report of remote configuration into one analytics event with
+// the same arguments.
+class RemoteConfigEventListener final : public IRemoteConfigAnalyticsEventListener {
+public:
+    // Throws std::invalid_argument without a pipeline.
+    explicit RemoteConfigEventListener(std::shared_ptr<IRemoteConfigAnalytics> analytics);
+
+    void OnConfigSaved(const std::string& hash) override;
+    void OnConfigSaveFailed(const std::string& errorMessage) override;
+    void OnConfigLoadFailed(const std::string& configType, const std::string& errorMessage,
+                            const std::optional<std::string>& url) override;
+    void OnConfigValidationFailed(const std::string& configType, const std::string& errorMessage,
+                                  const std::optional<std::string>& url) override;
+
+private:
+    std::shared_ptr<IRemoteConfigAnalytics> _analytics;
+};
+
+}  // namespace bfn

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/json/json_fields.h"
+#include "sdk/core/serialization/sdk_json_field.h"
+
+namespace bfn {
+
+// A record that lives in a file of its own: the document holds only where
+// to download it from. Types may derive from it; a derived record lists
+// this table first in its own.
+class ConfigInfo {
+public:
+    virtual ~ConfigInfo() = default;
+
+    ConfigInfo() = default;
+    explicit ConfigInfo(std::optional<std::string> url) : _url(std::move(url)) {}
+
+    const std::optional<std::string>& Url() const { return _url; }
+
+    static const engine::JsonFieldTable<ConfigInfo>& JsonFields() {
+        static const auto table = engine::MakeJsonFields<ConfigInfo>(BFN_JSON_FIELD(ConfigInfo, _url));
+        return table;
+    }
+
+private:
+    std::optional<std::string> _url;
+};
+
+}  // namespace bfn

@@ -1,0 +1,130 @@
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/json/json.h"
+#include "engine/resources/resources.h"
+#include "foundation/config/level_rewards_economy_config_data_model.h"
+#include "foundation/config/remote_config_registrars.h"
+#include "sdk/core/remote_config/remote_config_processor.h"
+#include "tests/support/engine_test.h"
+
+namespace lexiburst {
+namespace {
+
+using engine::Json;
+
+class ConfigRecordsTest : public test::EngineTest {
+protected:
+    template <typename T>
+    static std::type_index Type() {
+        return std::type_index(typeid(T));
+    }
+};
+
+TEST_F(ConfigRecordsTest, GameKeysAreRegisteredOnceAtStartAndNoneIsRequired) {
+    GameRemoteConfigRegistrars::RegisterAll();
+    std::vector<std::pair<std::type_index, std::string>> registered;
+    for (const auto& [type, definition] : bfn::RemoteConfigRegistry::ConfigDefinitions()) {
+        EXPECT_FALSE(definition.IsRequired) << definition.Key;
+        registered.emplace_back(type, definition.Key);
+    }
+    EXPECT_EQ(registered, (std::vector<std::pair<std::type_index, std::string>>{
+                              {Type<ChapterSetConfig>(), "configs.chapter_set"},
+                              {Type<MechanicsConfigDataModel>(), "configs.mechanic_config"},
+                              {Type<HapticsConfigDataModel>(), "haptic_settings"},
+                              {Type<LocalNotificationsConfigDataModel>(), "local_notifications_config"},
+                              {Type<GameConfigDataModel>(), "configs.game_config"},
+                              {Type<GameSettingsConfigDataModel>(), "game_settings_config"},
+                              {Type<MetaConfigDataModel>(), "configs.meta_config"},
+                          }));
+}
+
+TEST_F(ConfigRecordsTest, ChapterSetReadsItsPacksAndChapters) {
+    GameRemoteConfigRegistrars::RegisterAll();
+    const auto result = bfn::RemoteConfigProcessor::ProcessConfigs(R"({"configs": {"chapter_set": {
+        "id": 12,
+        "levels": [{"from": 1, "to": 50, "sha256": "ab01", "file": "https://cdn.example/1-50.json"},
+                   {"from": 51, "to": 100, "sha256": "cd02", "file": "https://cdn.example/51-100.json"}],
+        "chapters": [{"id": 1, "name": "Meadow", "levels_number": 20}, {"id": 2, "name": "Forest", "levels_number": 30}]
+    }}})", true, false);
+    ASSERT_FALSE(result.IsError()) << *result.ErrorMessage;
+    const auto set = bfn::ConfigRecordAs<ChapterSetConfig>(*result.Value->Configs.Find(Type<ChapterSetConfig>()));
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->Id, 12);
+    ASSERT_EQ(set->LevelPackConfigs.size(), 2u);
+    EXPECT_EQ(set->LevelPackConfigs[1]->From, 51);
+    EXPECT_EQ(set->LevelPackConfigs[1]->To, 100);
+    EXPECT_EQ(set->LevelPackConfigs[1]->Hash, "cd02");
+    EXPECT_EQ(set->LevelPackConfigs[1]->FileUrl, "https://cdn.example/51-100.json");
+    ASSERT_EQ(set->Chapters.size(), 2u);
+    EXPECT_EQ(set->Chapters[0]->Name, "Meadow");
+    EXPECT_EQ(set->Chapters[0]->LevelsCount, 20);
+    EXPECT_EQ(set->Chapters[1]->LevelsCount, 30);
+
+    ChaptersData data;
+    engine::FromJson(Json::parse(R"({"chapter_set_config_id": 12})"), data);
+    EXPECT_EQ(data.ChapterSetConfigId, 12);
+}
+
+TEST_F(ConfigRecordsTest, SectionsWithoutTheirOwnRecordsSurviveARoundTrip) {
+    const Json text = Json::parse(R"({
+        "wordGameConfig": {"enabled": true, "comboConfig": {"steps": [1, 2, 3]}},
+        "legalConfig": {"privacyPolicyUrl": "https://example/p", "termsOfServiceUrl": "https://example/t",
+                        "supportEmail": {"email": "help@example", "subject": "Help", "body": "", "addIdfvToBody": true}},
+        "rateUsConfig": {"enabled": true, "startingRatingValue": 3, "levelsToShowPrompt": [10, 30]},
+        "playerLivesConfig": {"maxLives": 5, "refillMinutes": 30.5},
+        "localNotificationsConfig": {"enabled": true, "notifications": [{"id": "daily"}], "categories": []}
+    })");
+    const auto settings = engine::FromJson<GameSettingsConfigDataModel>(text);
+    EXPECT_EQ(settings.legalConfig->supportEmail->email, "help@example");
+    EXPECT_TRUE(settings.legalConfig->supportEmail->addIdfvToBody);
+    EXPECT_EQ(settings.rateUsConfig->showSystemRatePromptIfStarsGreaterOrEqualTo, 5);
+    EXPECT_EQ(settings.rateUsConfig->levelsToShowPrompt, (std::vector<int>{10, 30}));
+    EXPECT_EQ(settings.localNotificationsConfig->notifications, Json::parse(R"([{"id": "daily"}])"));
+
+    const Json written = engine::ToJson(settings, engine::JsonWriterProfile{true, false, -1});
+    for (const char* section : {"wordGameConfig", "playerLivesConfig"}) EXPECT_EQ(written[section], text[section]) << section;
+    EXPECT_EQ(written["legalConfig"], text["legalConfig"]);
+    EXPECT_TRUE(written["chestsConfig"].is_null());
+}
+
+TEST_F(ConfigRecordsTest, LevelRewardsAreOfferedOnlyWhileEnabled) {
+    LevelRewardsEconomyConfigDataModel rewards;
+    engine::FromJson(Json::parse(R"({"enabled": false, "levelWinRewards": [{"itemId": "coins", "currencyAmount": 25}]})"),
+                     rewards);
+    EXPECT_TRUE(rewards.GetItemEconomyDatas().empty());
+    rewards.enabled = true;
+    const auto offered = rewards.GetItemEconomyDatas();
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0]->ItemId, "coins");
+    EXPECT_EQ(offered[0]->CurrencyAmount, 25);
+}
+
+TEST_F(ConfigRecordsTest, ShippedDocumentsAreAcceptedAndGiveEveryGameRecord) {
+    GameRemoteConfigRegistrars::RegisterAll();
+    const auto document = engine::Resources::LoadText("RemoteConfig");
+    ASSERT_TRUE(document.has_value());
+    const auto result = bfn::RemoteConfigProcessor::ProcessConfigs(*document, true, false);
+    ASSERT_FALSE(result.IsError()) << *result.ErrorMessage;
+    for (const auto& [type, record] : result.Value->Configs) EXPECT_TRUE(record.has_value()) << type.name();
+    EXPECT_EQ(result.Value->Configs.Size(), 7u);
+
+    for (const char* name : {"Game", "GameSettings", "Meta"}) {
+        const auto text = engine::Resources::LoadText(std::string("_ProjectResources/OfflineData/") + name);
+        ASSERT_TRUE(text.has_value()) << name;
+        EXPECT_NO_THROW(engine::ParseJson(*text)) << name;
+    }
+    EXPECT_NO_THROW(engine::FromJson<GameConfigDataModel>(
+        engine::ParseJson(*engine::Resources::LoadText("_ProjectResources/OfflineData/Game"))));
+    EXPECT_NO_THROW(engine::FromJson<GameSettingsConfigDataModel>(
+        engine::ParseJson(*engine::Resources::LoadText("_ProjectResources/OfflineData/GameSettings"))));
+    EXPECT_NO_THROW(engine::FromJson<MetaConfigDataModel>(
+        engine::ParseJson(*engine::Resources::LoadText("_ProjectResources/OfflineData/Meta"))));
+}
+
+}  // namespace
+}  // namespace lexiburst

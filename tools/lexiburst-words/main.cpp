@@ -1,0 +1,122 @@
+// lexiburst-words: looks into a packaged word list with the game's own trie.
+//
+//   lexiburst-words stats --dict FILE
+//   lexiburst-words check --dict FILE [--min N] WORD...
+//
+// FILE is a gzip word list as shipped under
+// resources/_ProjectResources/Dictionaries/ (for example default-words.bytes).
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/dictionaries/word_list.h"
+#include "board/dictionaries/word_list_file.h"
+#include "engine/text/invariant_text.h"
+
+namespace {
+
+using namespace lexiburst;
+
+int Usage() {
+    std::cerr << "usage: lexiburst-words stats --dict FILE\n"
+                 "       lexiburst-words check --dict FILE [--min N] WORD...\n";
+    return 2;
+}
+
+// A line of /proc/self/status in kilobytes, if the kernel gives it.
+std::optional<long> StatusKilobytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+    }
+    return std::nullopt;
+}
+
+std::string Megabytes(double bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", bytes / (1024.0 * 1024.0));
+    return text;
+}
+
+std::optional<WordListFile::DefaultLoad> Load(const std::string& path, double* milliseconds = nullptr) {
+    const auto start = std::chrono::steady_clock::now();
+    auto load = WordListFile::LoadDefaultWordList(path);
+    const auto end = std::chrono::steady_clock::now();
+    if (milliseconds) *milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
+    if (!load.error.empty()) {
+        std::cerr << "lexiburst-words: cannot read " << path << ": " << load.error << "\n";
+        return std::nullopt;
+    }
+    for (const std::string& word : load.skippedWords) {
+        std::cerr << "lexiburst-words: skipped \"" << word << "\": a trie node cannot take another child\n";
+    }
+    return load;
+}
+
+int Stats(const std::string& path) {
+    const auto residentBefore = StatusKilobytes("VmRSS");
+    double milliseconds = 0;
+    const auto load = Load(path, &milliseconds);
+    if (!load) return 1;
+    const auto residentAfter = StatusKilobytes("VmRSS");
+    const auto residentPeak = StatusKilobytes("VmHWM");
+    const WordList& words = *load->words;
+    std::cout << "words: " << words.WordCount() << "\n"
+              << "nodes: " << words.NodeCount() << "\n"
+              << "memory: " << Megabytes(static_cast<double>(words.MemoryBytes())) << "\n";
+    if (residentAfter && residentBefore) {
+        std::cout << "resident: " << Megabytes(static_cast<double>(*residentAfter) * 1024.0) << " (the list added "
+                  << Megabytes(static_cast<double>(*residentAfter - *residentBefore) * 1024.0) << ")\n";
+    }
+    if (residentPeak) std::cout << "peak resident: " << Megabytes(static_cast<double>(*residentPeak) * 1024.0) << "\n";
+    std::cout << "build: " << engine::FormatInvariant(static_cast<double>(static_cast<long long>(milliseconds * 10)) / 10)
+              << " ms\n";
+    return 0;
+}
+
+// The states the tracing input shows: a word, the start of a word, neither.
+int Check(const std::string& path, int minWordLength, const std::vector<std::string>& queries) {
+    const auto load = Load(path);
+    if (!load) return 1;
+    for (const std::string& query : queries) {
+        const char* state = load->words->Search(query, minWordLength)  ? "word"
+                            : load->words->IsValidPrefix(query)        ? "prefix"
+                                                                       : "neither";
+        std::cout << query << ": " << state << "\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::string command = argv[1];
+    std::string dict;
+    int minWordLength = 3;  // the game's minimum outside levels
+    std::vector<std::string> words;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--dict" && i + 1 < argc) {
+            dict = argv[++i];
+        } else if (arg == "--min" && i + 1 < argc) {
+            const auto value = engine::ParseInt32Invariant(argv[++i]);
+            if (!value || *value < 0) return Usage();
+            minWordLength = *value;
+        } else if (arg.rfind("--", 0) == 0) {
+            return Usage();
+        } else {
+            words.push_back(arg);
+        }
+    }
+    if (dict.empty()) return Usage();
+    if (command == "stats" && words.empty()) return Stats(dict);
+    if (command == "check" && !words.empty()) return Check(dict, minWordLength, words);
+    return Usage();
+}
