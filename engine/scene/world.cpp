@@ -161,42 +161,47 @@ void World::MoveToPersistent(SceneObject& object) {
     root->_scene = state.persistent.get();
 }
 
+bool World::HasStarted(const Behaviour& b) { return b._started; }
+
 void World::EnsureStarted(Behaviour& b) {
     if (b._started) return;
     b._started = true;
     RunHook(b, "Start", [&] { b.Start(); });
 }
 
-void World::RunFixedUpdate() {
+namespace {
+
+// One pass over the behaviours that exist at its start, in creation order;
+// behaviours added during the pass wait for the next one.
+template <typename Call>
+void ForEachUpdatable(std::string_view hook, bool startFirst, const Call& call) {
     auto& list = State().behaviours;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
         if (!b || !b->isActiveAndEnabled()) continue;
-        EnsureStarted(*b);
-        if (b->isActiveAndEnabled()) RunHook(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
+        if (startFirst) {
+            World::EnsureStarted(*b);
+            if (!b->isActiveAndEnabled()) continue;
+        } else if (!World::HasStarted(*b)) {
+            continue;
+        }
+        World::RunHook(*b, hook, [&] { call(*b); });
     }
+}
+
+}  // namespace
+
+void World::RunFixedUpdate() {
+    ForEachUpdatable("FixedUpdate", true, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-    auto& list = State().behaviours;
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i];
-        if (!b || !b->isActiveAndEnabled()) continue;
-        EnsureStarted(*b);
-        if (b->isActiveAndEnabled()) RunHook(*b, "Update", [b] { b->Update(); });
-    }
+    ForEachUpdatable("Update", true, [](Behaviour& b) { b.Update(); });
 }
 
 void World::RunLateUpdate() {
-    auto& list = State().behaviours;
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i];
-        if (!b || !b->_started || !b->isActiveAndEnabled()) continue;
-        RunHook(*b, "LateUpdate", [b] { b->LateUpdate(); });
-    }
+    ForEachUpdatable("LateUpdate", false, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 namespace {

@@ -44,9 +44,11 @@ public:
     // Runs one hook, logging what it throws so the frame goes on.
     static void RunHook(Behaviour& behaviour, std::string_view hook, const std::function<void()>& call);
 
+    static void EnsureStarted(Behaviour& behaviour);
+    static bool HasStarted(const Behaviour& behaviour);
+
 private:
     static void Refresh(Behaviour& behaviour);
-    static void EnsureStarted(Behaviour& behaviour);
     static void RunDestroyHooks(SceneObject& object);
 };
 
