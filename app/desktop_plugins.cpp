@@ -1,5 +1,15 @@
 #include "app/desktop_plugins.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/platform/platform_requests.h"
+
 #include "engine/platform/desktop_plugins.h"
 #include "engine/platform/platform_plugins.h"
 #include "sdk/core/device/desktop_device_plugins.h"
@@ -15,3 +25,38 @@ void RegisterDesktopPlugins(const std::vector<std::string>& args) {
     engine::PlatformPlugins::RegisterClass(bfn::AndroidStartupTimeProvider::PluginClassName,
                                            bfn::DesktopDevicePlugins::StartupTime());
 }
+
+namespace {
+
+// Links come from configuration and texts, so only web and mail links reach
+// the desktop's opener, passed as one argument and never through a shell.
+bool IsOpenableLink(const std::string& url) {
+    for (const char* scheme : {"https://", "http://", "mailto:"})
+        if (url.rfind(scheme, 0) == 0) return url.find_first_of("\r\n") == std::string::npos;
+    return false;
+}
+
+void OpenWithDesktop(const std::string& url) {
+    if (!IsOpenableLink(url)) {
+        engine::Log::Warning("Not opening a link that is neither a web nor a mail link: " + url);
+        return;
+    }
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        engine::Log::Warning("No desktop opener (xdg-open) for " + url);
+        return;
+    }
+    // The opener hands over to the browser and exits; reap it off the main
+    // thread so the frame never waits for it. The thread touches nothing else.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+}
+
+}  // namespace
+
+void RegisterDesktopRequests() { engine::PlatformRequests::SetUrlHandler(OpenWithDesktop); }

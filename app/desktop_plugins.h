@@ -8,3 +8,6 @@
 // the memory figures (from the kernel). Call once at start, before the
 // service library is built.
 void RegisterDesktopPlugins(const std::vector<std::string>& args);
+
+// Installs how the desktop opens links (the desktop's own opener).
+void RegisterDesktopRequests();

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     }
     engine::Engine::Start(engineOptions);
     RegisterDesktopPlugins(args);
+    if (!options.headless) RegisterDesktopRequests();
     if (!options.scriptFile.empty()) {
         const std::string scriptError = engine::InputScript::LoadFile(options.scriptFile);
         if (!scriptError.empty()) {

@@ -1,5 +1,7 @@
 #include "foundation/events/engine_event_manager.h"
 
+#include "foundation/layout/engine_event_commands.h"
+
 #include "engine/core/time.h"
 
 namespace lexiburst {
@@ -9,5 +11,8 @@ void EngineEventManager::Update() { OnUpdate.Raise(engine::Time::deltaTime); }
 void EngineEventManager::FixedUpdate() { OnFixedStep.Raise(engine::Time::fixedDeltaTime); }
 
 void EngineEventManager::LateUpdate() { OnAfterUpdate.Raise(engine::Time::deltaTime); }
+
+// Coming back to the app refreshes what ran on while it was away.
+void EngineEventManager::OnApplicationFocus(bool focused) { EngineEventCommands::OnApplicationFocusChanged(focused); }
 
 }  // namespace lexiburst

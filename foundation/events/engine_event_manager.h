@@ -18,6 +18,7 @@ public:
     static inline engine::Event<bool> ApplicationFocusChanged;
 
 protected:
+    void OnApplicationFocus(bool focused) override;
     void Update() override;
     void FixedUpdate() override;
     void LateUpdate() override;

@@ -1,28 +1,11 @@
 #pragma once
 
-#include <functional>
-
-#include "engine/core/reset_registry.h"
+#include "foundation/utils/installable_command.h"
 
 namespace lexiburst {
 
 // Ends a saved infinite-lives period that ran out while the app was away, or
-// restarts its countdown.
-// The work belongs to the lives module, which installs it; until then there is
-// nothing to recompute.
-struct CalculateInfiniteLivesWhileAwayCmd {
-    static void Execute() {
-        if (_implementation) _implementation();
-    }
-
-    static void SetImplementation(std::function<void()> implementation) {
-        _implementation = std::move(implementation);
-    }
-
-private:
-    static inline std::function<void()> _implementation;
-    static inline const bool _resetRegistered =
-        engine::ResetRegistry::Register([] { _implementation = nullptr; });
-};
+// restarts its countdown. The lives module installs the work.
+struct CalculateInfiniteLivesWhileAwayCmd : InstallableCommand<CalculateInfiniteLivesWhileAwayCmd> {};
 
 }  // namespace lexiburst
