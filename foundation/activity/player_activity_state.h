@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meta/player_activity/player_activity_progression_state.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,6 +45,7 @@ private:
 // The game's steps of the SDK host's per-second tick.
 struct TimeElapsedCmd {
     static void Second() { PlayerActivityState::OnSecondElapsed(); }
+    static void Minute() { PlayerActivityProgressionState::OnMinuteElapsed(); }
     static void TenSeconds() {}
     static void ThirtySeconds() {}
 };

@@ -1,0 +1,48 @@
+#include "foundation/activity/tickable_communicator_ctrl.h"
+
+#include "foundation/activity/player_activity_state.h"
+#include "host_bridge/host/host_events.h"
+#include "host_bridge/host/host_state.h"
+
+namespace lexiburst {
+
+void TickableCommunicatorCtrl::OnEnable() {
+    if (HostState::IsHostBuilt()) {
+        Connect();
+        return;
+    }
+    if (_hostBuiltToken == 0) _hostBuiltToken = HostEvents::HostBuilt.Add([this] { Connect(); });
+}
+
+void TickableCommunicatorCtrl::OnDisable() {
+    HostEvents::HostBuilt.Remove(_hostBuiltToken);
+    _hostBuiltToken = 0;
+}
+
+// The second handler stays registered while the component is disabled, as a
+// countdown must not lose seconds; it goes with the component, so it can never
+// call into a freed one.
+void TickableCommunicatorCtrl::OnDestroy() {
+    if (_secondToken != 0)
+        if (auto* service = HostState::TickableService()) service->RemoveSecondElapsedHandler(_secondToken);
+    _secondToken = 0;
+}
+
+void TickableCommunicatorCtrl::Connect() {
+    HostEvents::HostBuilt.Remove(_hostBuiltToken);
+    _hostBuiltToken = 0;
+    auto* service = HostState::TickableService();
+    if (!service || _secondToken != 0) return;
+    _secondToken = service->AddSecondElapsedHandler([this] { OnSecondElapsed(); });
+}
+
+void TickableCommunicatorCtrl::OnSecondElapsed() {
+    TimeElapsedCmd::Second();
+    seconds += 1;
+    if (seconds >= 60) {
+        seconds = 0;
+        TimeElapsedCmd::Minute();
+    }
+}
+
+}  // namespace lexiburst

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/reset_registry.h"
+#include "sdk/core/lifecycle/tickable_service.h"
+
+namespace lexiburst {
+
+// What the game can reach of the built SDK host. The host builder sets it
+// when the host is built (and raises HostEvents::HostBuilt); until then
+// nothing is built.
+struct HostState {
+    static bool IsHostBuilt() { return static_cast<bool>(_tickableService); }
+    static bfn::ITickableService* TickableService() { return _tickableService.get(); }
+    static void SetBuiltHost(std::shared_ptr<bfn::ITickableService> tickableService) {
+        _tickableService = std::move(tickableService);
+    }
+
+private:
+    static inline std::shared_ptr<bfn::ITickableService> _tickableService;
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _tickableService.reset(); });
+};
+
+}  // namespace lexiburst
