@@ -1,18 +1,31 @@
 #pragma once
 
+#include "foundation/start_up/game_state.h"
+#include "round/level/level_state.h"
+
 namespace lexiburst {
 
-// The shortest and longest word allowed now, both inclusive.
-//
-// Until the game state and the level records are in, this is the rule for
-// play outside a level (3 to 9 letters); the level's own limits in level
-// play come with them.
+// The shortest and longest word allowed now, both inclusive: the active
+// level's own limits in level play, 3 to 9 letters otherwise.
 struct GetWordLengthLimitQry {
     static constexpr int DefaultMinimum = 3;
     static constexpr int DefaultMaximum = 9;
 
-    static int Minimum() { return DefaultMinimum; }
-    static int Maximum() { return DefaultMaximum; }
+    static int Minimum() {
+        const LevelDataModel* level = LevelLimitsSource();
+        return level ? level->levelMinWordLength : DefaultMinimum;
+    }
+    static int Maximum() {
+        const LevelDataModel* level = LevelLimitsSource();
+        return level ? level->levelMaxWordLength : DefaultMaximum;
+    }
+
+private:
+    static const LevelDataModel* LevelLimitsSource() {
+        const GameMode mode = GameState::GetGameMode();
+        if (mode != GameMode::Level && mode != GameMode::CustomLevel) return nullptr;
+        return LevelState::ActiveLevel().get();
+    }
 };
 
 }  // namespace lexiburst
