@@ -2,6 +2,7 @@
 //
 //   lexiburst-words stats --dict FILE
 //   lexiburst-words check --dict FILE [--min N] WORD...
+//   lexiburst-words find --dict FILE --board FILE [--min N] [--max N]
 //
 // FILE is a gzip word list as shipped under
 // resources/_ProjectResources/Dictionaries/ (for example default-words.bytes).
@@ -17,6 +18,7 @@
 #include "board/dictionaries/word_list.h"
 #include "board/dictionaries/word_list_file.h"
 #include "engine/text/invariant_text.h"
+#include "find_command.h"
 
 namespace {
 
@@ -24,7 +26,8 @@ using namespace lexiburst;
 
 int Usage() {
     std::cerr << "usage: lexiburst-words stats --dict FILE\n"
-                 "       lexiburst-words check --dict FILE [--min N] WORD...\n";
+                 "       lexiburst-words check --dict FILE [--min N] WORD...\n"
+                 "       lexiburst-words find --dict FILE --board FILE [--min N] [--max N]\n";
     return 2;
 }
 
@@ -99,7 +102,9 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     std::string dict;
-    int minWordLength = 3;  // the game's minimum outside levels
+    std::string board;
+    int minWordLength = 3;  // the game's limits outside levels
+    int maxWordLength = 9;
     std::vector<std::string> words;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -109,6 +114,12 @@ int main(int argc, char** argv) {
             const auto value = engine::ParseInt32Invariant(argv[++i]);
             if (!value || *value < 0) return Usage();
             minWordLength = *value;
+        } else if (arg == "--max" && i + 1 < argc) {
+            const auto value = engine::ParseInt32Invariant(argv[++i]);
+            if (!value || *value < 0) return Usage();
+            maxWordLength = *value;
+        } else if (arg == "--board" && i + 1 < argc) {
+            board = argv[++i];
         } else if (arg.rfind("--", 0) == 0) {
             return Usage();
         } else {
@@ -118,5 +129,8 @@ int main(int argc, char** argv) {
     if (dict.empty()) return Usage();
     if (command == "stats" && words.empty()) return Stats(dict);
     if (command == "check" && !words.empty()) return Check(dict, minWordLength, words);
+    if (command == "find" && words.empty() && !board.empty()) {
+        return FindCommand(dict, board, minWordLength, maxWordLength);
+    }
     return Usage();
 }

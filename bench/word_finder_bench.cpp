@@ -1,0 +1,75 @@
+// The word finder on seeded random boards against the packaged default
+// dictionary, single-threaded, as run after every board change.
+//
+// The list is read from the source tree's resources (or from the file named
+// by LEXIBURST_DICTIONARY_FILE).
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "board/dictionaries/word_list.h"
+#include "board/dictionaries/word_list_file.h"
+#include "board/hints/word_finder.h"
+
+namespace {
+
+using namespace lexiburst;
+
+std::filesystem::path DefaultListPath() {
+    if (const char* file = std::getenv("LEXIBURST_DICTIONARY_FILE"); file && *file) return file;
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "_ProjectResources" /
+           "Dictionaries" / "default-words.bytes";
+}
+
+const WordList& DefaultList() {
+    static const std::unique_ptr<WordList> list = [] {
+        auto load = WordListFile::LoadDefaultWordList(DefaultListPath());
+        if (!load.error.empty()) throw std::runtime_error("cannot read the default list: " + load.error);
+        return std::move(load.words);
+    }();
+    return *list;
+}
+
+// English letter weights (per mille of running text), standing in for the
+// letter factory's table until that lands.
+constexpr int LetterWeights[26] = {82, 15, 28, 43, 127, 22, 20, 61, 70, 2,  8,  40, 24,
+                                   67, 75, 19, 1,  60, 63, 91, 28, 10, 24, 2,  20, 1};
+
+std::vector<WordFinderGrid> RandomBoards(int size, int count) {
+    std::mt19937 rng(20261230);
+    std::discrete_distribution<int> letter(std::begin(LetterWeights), std::end(LetterWeights));
+    std::vector<WordFinderGrid> boards;
+    for (int b = 0; b < count; ++b) {
+        WordFinderGrid grid(size, size);
+        for (auto& cell : grid.letters) cell = std::string(1, static_cast<char>('a' + letter(rng)));
+        boards.push_back(std::move(grid));
+    }
+    return boards;
+}
+
+void BM_FindWordsInGrid(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const WordList& words = DefaultList();
+    const auto boards = RandomBoards(size, 256);
+    const WordFinderOptions options;
+    std::size_t next = 0;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        auto result = FindWordsInGrid(boards[next], words.Root(), options);
+        found += result->size();
+        benchmark::DoNotOptimize(result);
+        next = (next + 1) % boards.size();
+    }
+    state.counters["paths_per_board"] =
+        benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FindWordsInGrid)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
