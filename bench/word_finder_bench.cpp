@@ -16,26 +16,15 @@
 
 #include "board/dictionaries/word_list.h"
 #include "board/dictionaries/word_list_file.h"
+#include "bench/packaged_default_list.h"
 #include "board/hints/word_finder.h"
 
 namespace {
 
 using namespace lexiburst;
 
-std::filesystem::path DefaultListPath() {
-    if (const char* file = std::getenv("LEXIBURST_DICTIONARY_FILE"); file && *file) return file;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "_ProjectResources" /
-           "Dictionaries" / "default-words.bytes";
-}
-
-const WordList& DefaultList() {
-    static const std::unique_ptr<WordList> list = [] {
-        auto load = WordListFile::LoadDefaultWordList(DefaultListPath());
-        if (!load.error.empty()) throw std::runtime_error("cannot read the default list: " + load.error);
-        return std::move(load.words);
-    }();
-    return *list;
-}
+using bench::DefaultList;
+using bench::DefaultListPath;
 
 // English letter weights (per mille of running text), standing in for the
 // letter factory's table until that lands.
