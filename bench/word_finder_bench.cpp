@@ -24,7 +24,6 @@ namespace {
 using namespace lexiburst;
 
 using bench::DefaultList;
-using bench::DefaultListPath;
 
 // English letter weights (per mille of running text), standing in for the
 // letter factory's table until that lands.

@@ -9,21 +9,13 @@
 namespace lexiburst {
 
 void ConfirmationPopupUIPanel::OnEnable() {
-    if (confirmButton) {
-        _listenedConfirm = confirmButton;
-        _confirmToken = confirmButton->onClick.Add([this] { OnConfirm(); });
-    }
-    if (denyButton) {
-        _listenedDeny = denyButton;
-        _denyToken = denyButton->onClick.Add([this] { OnDeny(); });
-    }
+    _confirmListener.Listen(confirmButton.Get(), [this] { OnConfirm(); });
+    _denyListener.Listen(denyButton.Get(), [this] { OnDeny(); });
 }
 
 void ConfirmationPopupUIPanel::OnDisable() {
-    if (_listenedConfirm) _listenedConfirm->onClick.Remove(_confirmToken);
-    if (_listenedDeny) _listenedDeny->onClick.Remove(_denyToken);
-    _listenedConfirm = nullptr;
-    _listenedDeny = nullptr;
+    _confirmListener.Stop();
+    _denyListener.Stop();
 }
 
 void ConfirmationPopupUIPanel::ConfigureFromData() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/ui/button_click_listener.h"
+
 #include <functional>
 #include <string>
 
@@ -43,10 +45,8 @@ protected:
 private:
     std::string CurrentText() const;
 
-    engine::Ref<engine::Button> _listenedConfirm;
-    engine::Ref<engine::Button> _listenedDeny;
-    engine::EventToken _confirmToken = 0;
-    engine::EventToken _denyToken = 0;
+    ButtonClickListener _confirmListener;
+    ButtonClickListener _denyListener;
 };
 
 }  // namespace lexiburst
