@@ -46,17 +46,24 @@ void TileMoverCtrl::Configure(engine::Tween& tween, const TileMovementConfigData
     });
 }
 
+Tile* TileMoverCtrl::BeginMove(engine::Vector3 from) {
+    Tile* owner = tile();
+    if (!owner) return nullptr;
+    _positionReachedTriggered = false;
+    SetRegistered(true);
+    owner->TileMoveStarted();
+    KillPlayingTween();
+    owner->DisplayParent().SetPosition(from);
+    return owner;
+}
+
 void TileMoverCtrl::MoveCellPath(engine::Vector3 from, const std::vector<TileCell*>& cellPath, engine::Vector3 to,
                                  engine::Vector2Int delayIndices, std::shared_ptr<TileMovementConfigDataModel> config) {
     Tile* owner = tile();
     if (!owner) return;
     config = ConfigOrDefault(std::move(config));
-    _positionReachedTriggered = false;
-    SetRegistered(true);
-    owner->TileMoveStarted();
-    KillPlayingTween();
+    BeginMove(from);
     engine::Transform& display = owner->DisplayParent();
-    display.SetPosition(from);
 
     // The cells left of an unfinished move come first, so a second move
     // continues the first one's path before its own.
@@ -89,12 +96,8 @@ void TileMoverCtrl::SimpleMove(engine::Vector3 from, engine::Vector3 to, engine:
     Tile* owner = tile();
     if (!owner) return;
     config = ConfigOrDefault(std::move(config));
-    _positionReachedTriggered = false;
-    SetRegistered(true);
-    owner->TileMoveStarted();
-    KillPlayingTween();
+    BeginMove(from);
     engine::Transform& display = owner->DisplayParent();
-    display.SetPosition(from);
     if (!config) {
         FinishAtOnce(to);
         return;

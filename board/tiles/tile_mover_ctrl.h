@@ -54,6 +54,9 @@ private:
         std::shared_ptr<TileMovementConfigDataModel> config);
     void SetRegistered(bool registered);
     void KillPlayingTween();
+    // What every move does first: registers the tile as moving, stops the
+    // tween in play and puts the display at the start. Null without a tile.
+    Tile* BeginMove(engine::Vector3 from);
     void Configure(engine::Tween& tween, const TileMovementConfigDataModel& config, engine::Vector2Int delayIndices);
     void FinishAtOnce(engine::Vector3 to);
     void OnWaypointReached();
