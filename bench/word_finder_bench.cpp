@@ -60,4 +60,18 @@ void BM_FindWordsInGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_FindWordsInGrid)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);
 
+void BM_FindWordsInLetterTrie(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    static const LetterTrie trie = *LetterTrie::TryBuild(DefaultList().Root());
+    const auto boards = RandomBoards(size, 256);
+    const WordFinderOptions options;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        auto result = FindWordsInGrid(boards[next], trie, options);
+        benchmark::DoNotOptimize(result);
+        next = (next + 1) % boards.size();
+    }
+}
+BENCHMARK(BM_FindWordsInLetterTrie)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

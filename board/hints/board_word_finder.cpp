@@ -12,11 +12,15 @@ namespace {
 // A free coroutine: it owns everything it uses, so the finder may be
 // destroyed while the worker runs.
 engine::Task<BoardWordFinder::Result> RunSearch(std::shared_ptr<std::atomic<bool>> cancelled,
+                                                std::shared_ptr<LetterTrieCache> packedWords,
                                                 std::shared_ptr<const WordFinderGrid> grid,
                                                 std::shared_ptr<const WordList> words,
                                                 std::shared_ptr<const WordFinderOptions> options,
                                                 BoardWordFinder::OnComplete onComplete) {
-    auto work = [cancelled, grid, words, options]() -> BoardWordFinder::Result {
+    auto work = [cancelled, packedWords, grid, words, options]() -> BoardWordFinder::Result {
+        if (const auto packed = packedWords->For(words)) {
+            return FindWordsInGrid(*grid, *packed, *options, cancelled.get());
+        }
         return FindWordsInGrid(*grid, words->Root(), *options, cancelled.get());
     };
     BoardWordFinder::Result found = co_await engine::RunOnWorker(work);
@@ -36,7 +40,7 @@ engine::Task<BoardWordFinder::Result> BoardWordFinder::FindAllWords(WordFinderGr
     engine::Log::Info("Running FindAllWords");
     Cancel();
     _cancelled = std::make_shared<std::atomic<bool>>(false);
-    return RunSearch(_cancelled, std::make_shared<const WordFinderGrid>(std::move(grid)), std::move(words),
+    return RunSearch(_cancelled, _packedWords, std::make_shared<const WordFinderGrid>(std::move(grid)), std::move(words),
                      std::make_shared<const WordFinderOptions>(std::move(options)), std::move(onComplete));
 }
 

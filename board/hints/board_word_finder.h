@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/dictionaries/letter_trie_cache.h"
 #include "board/dictionaries/word_list.h"
 #include "board/hints/word_finder.h"
 #include "engine/tasks/task.h"
@@ -42,6 +43,7 @@ public:
 
 private:
     std::shared_ptr<std::atomic<bool>> _cancelled;
+    std::shared_ptr<LetterTrieCache> _packedWords = std::make_shared<LetterTrieCache>();
 };
 
 }  // namespace lexiburst

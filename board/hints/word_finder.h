@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/dictionaries/letter_trie.h"
 #include "board/dictionaries/trie_node.h"
 
 namespace lexiburst {
@@ -69,6 +70,11 @@ struct WordFinderOptions {
 // checked at every start cell and every step. Pure: no engine types, safe
 // on any thread while the trie is not changed.
 std::optional<std::vector<WordFinderMatch>> FindWordsInGrid(const WordFinderGrid& grid, const TrieNode& root,
+                                                            const WordFinderOptions& options,
+                                                            const std::atomic<bool>* cancelled = nullptr);
+// The same search over the packed a–z form of a dictionary: the same
+// matches in the same order, several times faster.
+std::optional<std::vector<WordFinderMatch>> FindWordsInGrid(const WordFinderGrid& grid, const LetterTrie& trie,
                                                             const WordFinderOptions& options,
                                                             const std::atomic<bool>* cancelled = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -25,6 +26,27 @@ std::vector<Key> Keys(const std::vector<WordFinderMatch>& matches) {
     }
     std::sort(keys.begin(), keys.end());
     return keys;
+}
+
+// Both forms of the search, which must agree match for match and in order;
+// the packed one's result is returned.
+std::optional<std::vector<WordFinderMatch>> Find(const WordFinderGrid& grid, const WordList& words,
+                                                 const WordFinderOptions& options,
+                                                 const std::atomic<bool>* cancelled = nullptr) {
+    const auto plain = FindWordsInGrid(grid, words.Root(), options, cancelled);
+    const auto packedTrie = LetterTrie::TryBuild(words.Root());
+    EXPECT_TRUE(packedTrie.has_value());
+    if (!packedTrie) return plain;
+    auto packed = FindWordsInGrid(grid, *packedTrie, options, cancelled);
+    EXPECT_EQ(plain.has_value(), packed.has_value());
+    if (plain && packed) {
+        EXPECT_EQ(plain->size(), packed->size());
+        for (std::size_t i = 0; i < std::min(plain->size(), packed->size()); ++i) {
+            EXPECT_EQ((*plain)[i].word, (*packed)[i].word) << "match " << i;
+            EXPECT_EQ((*plain)[i].path, (*packed)[i].path) << "match " << i;
+        }
+    }
+    return packed;
 }
 
 std::set<std::string> Words(const std::vector<WordFinderMatch>& matches) {
@@ -101,7 +123,7 @@ TEST(HintsWordFinder, MatchesBruteForceOnSeededRandomBoards) {
                 grid.letters[i] = std::string(1, alphabet[rng() % alphabet.size()]);
                 grid.playable[i] = roll != 1;
             }
-            const auto found = FindWordsInGrid(grid, words->Root(), options);
+            const auto found = Find(grid, *words, options);
             ASSERT_TRUE(found.has_value());
             const auto expected = Oracle(grid, *words, options);
             ASSERT_EQ(Keys(*found), expected) << "case size " << testCase.size << " board " << board;
@@ -114,7 +136,7 @@ TEST(HintsWordFinder, MatchesBruteForceOnSeededRandomBoards) {
 TEST(HintsWordFinder, FindsEveryPathOnASmallBoard) {
     const auto words = test::MakeWordList({"cat", "act", "tac", "cats", "at", "dog"});
     const auto grid = test::MakeGrid({"cat", "..s", "..."});
-    const auto found = FindWordsInGrid(grid, words->Root(), WordFinderOptions{});
+    const auto found = Find(grid, *words, WordFinderOptions{});
     ASSERT_TRUE(found.has_value());
     // "at" is below the minimum length, "act" needs c next to t.
     EXPECT_EQ(Words(*found), (std::set<std::string>{"cat", "cats", "tac"}));
@@ -129,19 +151,19 @@ TEST(HintsWordFinder, NeverPassesThroughAnUnplayableCell) {
     const auto words = test::MakeWordList({"cat", "cxt", "cut"});
     // The only way from c to t on the top row is through the blocked cell.
     auto grid = test::MakeGrid({"c#t", "...", "..."});
-    auto found = FindWordsInGrid(grid, words->Root(), WordFinderOptions{});
+    auto found = Find(grid, *words, WordFinderOptions{});
     ASSERT_TRUE(found.has_value());
     EXPECT_TRUE(found->empty());
     grid.playable[1] = true;
     grid.letters[1] = "a";
-    found = FindWordsInGrid(grid, words->Root(), WordFinderOptions{});
+    found = Find(grid, *words, WordFinderOptions{});
     EXPECT_EQ(Words(*found), (std::set<std::string>{"cat"}));
 }
 
 TEST(HintsWordFinder, ListsAWordOncePerPath) {
     const auto words = test::MakeWordList({"tot"});
     const auto grid = test::MakeGrid({"tot", "...", "..."});
-    const auto found = FindWordsInGrid(grid, words->Root(), WordFinderOptions{});
+    const auto found = Find(grid, *words, WordFinderOptions{});
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->size(), 2u);  // left to right and right to left
 }
@@ -150,7 +172,7 @@ TEST(HintsWordFinder, MatchesUpperCaseLettersAndWildcards) {
     const auto words = test::MakeWordList({"cat", "cot", "dog"});
     auto grid = test::MakeGrid({"c*t", "...", "..."});
     grid.letters[0] = "C";
-    const auto found = FindWordsInGrid(grid, words->Root(), WordFinderOptions{});
+    const auto found = Find(grid, *words, WordFinderOptions{});
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(Words(*found), (std::set<std::string>{"cat", "cot"}));
 }
@@ -160,27 +182,45 @@ TEST(HintsWordFinder, HonoursLengthBoundsAndBannedLengths) {
     const auto grid = test::MakeGrid({"abcde"});
     WordFinderOptions options;
     options.maxWordLength = 4;
-    EXPECT_EQ(Words(*FindWordsInGrid(grid, words->Root(), options)), (std::set<std::string>{"abc", "abcd"}));
+    EXPECT_EQ(Words(*Find(grid, *words, options)), (std::set<std::string>{"abc", "abcd"}));
     options.maxWordLength = 9;
     options.bannedWordLengths = {4};
-    EXPECT_EQ(Words(*FindWordsInGrid(grid, words->Root(), options)), (std::set<std::string>{"abc", "abcde"}));
+    EXPECT_EQ(Words(*Find(grid, *words, options)), (std::set<std::string>{"abc", "abcde"}));
     options.minWordLength = 5;
-    EXPECT_EQ(Words(*FindWordsInGrid(grid, words->Root(), options)), (std::set<std::string>{"abcde"}));
+    EXPECT_EQ(Words(*Find(grid, *words, options)), (std::set<std::string>{"abcde"}));
 }
 
 TEST(HintsWordFinder, ACancelledSearchReturnsNone) {
     const auto words = test::MakeWordList({"cat"});
     const auto grid = test::MakeGrid({"cat"});
     std::atomic<bool> cancelled{true};
-    EXPECT_FALSE(FindWordsInGrid(grid, words->Root(), WordFinderOptions{}, &cancelled).has_value());
+    EXPECT_FALSE(Find(grid, *words, WordFinderOptions{}, &cancelled).has_value());
+}
+
+TEST(HintsWordFinder, SeveralLetterCellsAndWildcardsAgreeInBothForms) {
+    const auto words = test::MakeWordList({"quit", "quip", "quits", "tip", "pit", "spit"});
+    auto grid = test::MakeGrid({"qit", "*ps", "tis"});
+    grid.letters[0] = "Qu";
+    const auto found = Find(grid, *words, WordFinderOptions{});
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(Words(*found), (std::set<std::string>{"pit", "quip", "quit", "quits", "spit", "tip"}));
+}
+
+TEST(HintsWordFinder, AListWithKeysBeyondAToZHasNoPackedFormAndIsStillSearched) {
+    const auto words = test::MakeWordList({"caf\xc3\xa9", "cat"});
+    EXPECT_FALSE(LetterTrie::TryBuild(words->Root()).has_value());
+    auto grid = test::MakeGrid({"caf", "t.."});
+    grid.letters[5] = "\xc3\xa9";
+    EXPECT_EQ(Words(*FindWordsInGrid(grid, words->Root(), WordFinderOptions{})),
+              (std::set<std::string>{"caf\xc3\xa9", "cat"}));
 }
 
 TEST(HintsWordFinder, EmptyGridFindsNothingAndAMalformedOneIsRefused) {
     const auto words = test::MakeWordList({"cat"});
-    EXPECT_TRUE(FindWordsInGrid(WordFinderGrid{}, words->Root(), WordFinderOptions{})->empty());
+    EXPECT_TRUE(Find(WordFinderGrid{}, *words, WordFinderOptions{})->empty());
     WordFinderGrid bad(2, 2);
     bad.letters.pop_back();
-    EXPECT_THROW((void)FindWordsInGrid(bad, words->Root(), WordFinderOptions{}), std::invalid_argument);
+    EXPECT_THROW((void)Find(bad, *words, WordFinderOptions{}), std::invalid_argument);
 }
 
 }  // namespace

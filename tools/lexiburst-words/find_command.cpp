@@ -72,7 +72,9 @@ int FindCommand(const std::string& dictPath, const std::string& boardPath, int m
     WordFinderOptions options;
     options.minWordLength = minWordLength;
     options.maxWordLength = maxWordLength;
-    const auto found = FindWordsInGrid(grid, load.words->Root(), options);
+    const auto packed = LetterTrie::TryBuild(load.words->Root());
+    const auto found =
+        packed ? FindWordsInGrid(grid, *packed, options) : FindWordsInGrid(grid, load.words->Root(), options);
     std::set<std::string> distinct;
     for (const auto& match : *found) distinct.insert(match.word);
     for (const auto& word : distinct) std::cout << word << "\n";

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "board/dictionaries/trie_node.h"
+
+namespace lexiburst {
+
+// A read-only copy of a trie whose keys are all 'a'..'z', laid out for the
+// board search: eight bytes a node, the children of a node side by side, a
+// child found by one bit test and a popcount instead of a key scan. The
+// whole default dictionary then fits the cache far better than the
+// pointer-linked trie it is copied from.
+//
+// Immutable once built: any number of threads may read it at once.
+class LetterTrie {
+public:
+    using Node = std::uint32_t;
+    static constexpr Node None = 0xFFFFFFFFu;
+    static constexpr int Letters = 26;
+
+    // nullopt when some key is not a lower-case a–z letter (such a trie is
+    // searched in its own form).
+    static std::optional<LetterTrie> TryBuild(const TrieNode& root);
+
+    Node Root() const { return 0; }
+
+    // The child of node for a UTF-16 key, or None.
+    Node Child(Node node, TrieNode::Key key) const {
+        return ChildrenOf(node).Find(key);
+    }
+
+    // A node's children, loaded once for several lookups.
+    struct Children {
+        std::uint32_t bits;
+        Node first;
+        Node Find(TrieNode::Key key) const {
+            const unsigned letter = static_cast<unsigned>(key) - u'a';
+            if (letter >= Letters || !((bits >> letter) & 1u)) return None;
+            return first + CountBits(bits & ((1u << letter) - 1u));
+        }
+        std::uint32_t LetterBits() const { return bits; }
+    };
+    Children ChildrenOf(Node node) const { return {_nodes[node].bits & LetterMask, _nodes[node].firstChild}; }
+
+    void Prefetch(Node node) const { __builtin_prefetch(&_nodes[node]); }
+
+    bool IsEndOfWord(Node node) const { return (_nodes[node].bits & EndOfWordBit) != 0; }
+    bool HasChildren(Node node) const { return (_nodes[node].bits & LetterMask) != 0; }
+
+    // Calls visit(key, child) for every child in ascending key order.
+    template <typename Visit>
+    void ForEachChild(Node node, Visit&& visit) const {
+        std::uint32_t mask = _nodes[node].bits & LetterMask;
+        Node child = _nodes[node].firstChild;
+        while (mask) {
+            const int letter = __builtin_ctz(mask);
+            visit(static_cast<TrieNode::Key>(u'a' + letter), child++);
+            mask &= mask - 1;
+        }
+    }
+
+    std::size_t NodeCount() const { return _nodes.size(); }
+
+private:
+    // Inline bit counting: the portable build has no popcount instruction,
+    // and the library call it would make costs more than this.
+    static Node CountBits(std::uint32_t v) {
+        v = v - ((v >> 1) & 0x55555555u);
+        v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+        return (((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24;
+    }
+
+    static constexpr std::uint32_t LetterMask = (1u << Letters) - 1u;
+    static constexpr std::uint32_t EndOfWordBit = 1u << 31;
+
+    struct Packed {
+        Node firstChild = None;
+        std::uint32_t bits = 0;  // one bit per child letter, and the word-end bit
+    };
+
+    std::vector<Packed> _nodes;
+};
+
+}  // namespace lexiburst
