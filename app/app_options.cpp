@@ -53,6 +53,12 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return options;
             }
             options.scriptFile = value;
+        } else if (arg == "--screenshot" || arg.rfind("--screenshot=", 0) == 0) {
+            if (!TakeValue(args, i, "--screenshot", value) || value.empty()) {
+                options.error = "--screenshot needs a file";
+                return options;
+            }
+            options.screenshotFile = value;
         }
         // Anything else belongs to the platform plug-ins (the SDK reads its own
         // launch arguments through the command-line plug-in).
@@ -61,11 +67,13 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
 }
 
 const char* AppUsage() {
-    return "usage: lexiburst [--headless] [--frames N] [--data-dir DIR] [--script FILE]\n"
-           "  --headless       run without a window\n"
-           "  --frames N       stop after N frames\n"
-           "  --data-dir DIR   keep saved progress and settings in DIR\n"
-           "  --script FILE    deliver scripted touches, frame by frame\n";
+    return "usage: lexiburst [--headless] [--frames N] [--data-dir DIR] [--script FILE] [--screenshot FILE]\n"
+           "  --headless         run without a window\n"
+           "  --frames N         stop after N frames\n"
+           "  --data-dir DIR     keep saved progress and settings in DIR\n"
+           "  --script FILE      deliver scripted touches, frame by frame\n"
+           "  --screenshot FILE  draw every frame (in the window, else off-screen) and\n"
+           "                     write the last one to FILE as a PNG\n";
 }
 
 }  // namespace lexiburst::app

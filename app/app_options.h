@@ -12,6 +12,7 @@ struct AppOptions {
     std::optional<long long> frames;  // stop after this many frames
     std::string dataDir;              // empty: the usual persistent folder
     std::string scriptFile;           // scripted input, one frame per line
+    std::string screenshotFile;       // a PNG of the last frame drawn goes here
     std::string error;                // set when the command line is not understood
     bool showHelp = false;
 };

@@ -8,6 +8,7 @@
 #include "app/app_options.h"
 #include "app/boot_scene.h"
 #include "app/desktop_plugins.h"
+#include "app/desktop_window.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -70,6 +71,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::string rendererError;
+    auto renderer = lexiburst::app::OpenDesktopRenderer(options, rendererError);
+    if (!rendererError.empty()) {
+        std::fprintf(stderr, "lexiburst: %s\n", rendererError.c_str());
+        engine::Engine::Shutdown();
+        return 1;
+    }
+    const bool screenshot = !options.screenshotFile.empty();
+    if (renderer) {
+        renderer->Attach();
+        // A run stopped by closing the window still leaves its last frame.
+        renderer->CaptureOnQuit(screenshot);
+    }
     bfn::DataSourceOverridesEntryPoint::Initialize();
 
     lexiburst::app::RegisterScenes();
@@ -78,10 +92,20 @@ int main(int argc, char** argv) {
     long long frame = 0;
     while (!engine::Application::quitRequested() && (!options.frames || frame < *options.frames)) {
         const auto frameStart = std::chrono::steady_clock::now();
+        if (screenshot && options.frames && frame + 1 == *options.frames) renderer->CaptureNextFrame();
         engine::Engine::Frame();
         ++frame;
         PaceFrame(frameStart);
     }
+    int exitCode = 0;
+    if (screenshot) {
+        std::string error;
+        if (!renderer->SaveCapture(options.screenshotFile, error)) {
+            std::fprintf(stderr, "lexiburst: %s\n", error.c_str());
+            exitCode = 1;
+        }
+    }
     engine::Engine::Shutdown();
-    return 0;
+    renderer.reset();
+    return exitCode;
 }

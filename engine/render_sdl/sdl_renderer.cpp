@@ -1,0 +1,237 @@
+#include "engine/render_sdl/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera/camera.h"
+#include "engine/camera/safe_area.h"
+#include "engine/core/application.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render_sdl/draw_list.h"
+#include "engine/render_sdl/sdl_fonts.h"
+#include "engine/render_sdl/sdl_input.h"
+#include "engine/render_sdl/sdl_painter.h"
+#include "engine/render_sdl/sdl_texture_cache.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+// The camera's pixel rect with SDL's rows counted from the top.
+SDL_Rect Viewport(const Camera& camera) {
+    const Rect r = camera.pixelRect();
+    const int x = static_cast<int>(std::lround(r.x));
+    const int w = static_cast<int>(std::lround(r.width));
+    const int h = static_cast<int>(std::lround(r.height));
+    const int y = Screen::height - static_cast<int>(std::lround(r.y)) - h;
+    return {x, y, w, h};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::OpenWindow(const SdlRendererOptions& options, std::string& error) {
+    std::unique_ptr<SdlRenderer> self(new SdlRenderer());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("SDL video cannot start: ") + SDL_GetError();
+        return nullptr;
+    }
+    self->_videoStarted = true;
+    // With no display SDL falls back to drivers that draw nowhere.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy" || driver.empty()) {
+        error = "no display (SDL found only its \"" + driver + "\" video driver)";
+        return nullptr;
+    }
+
+    int width = std::max(1, options.width);
+    int height = std::max(1, options.height);
+    // Keep the phone's proportions on a display too small for the asked size.
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const float fit = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(width),
+                                    static_cast<float>(usable.h) / static_cast<float>(height)});
+        width = std::max(1, static_cast<int>(static_cast<float>(width) * fit));
+        height = std::max(1, static_cast<int>(static_cast<float>(height) * fit));
+    }
+    self->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, SDL_WINDOW_RESIZABLE);
+    if (!self->_window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    self->_renderer = SDL_CreateRenderer(self->_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!self->_renderer) self->_renderer = SDL_CreateRenderer(self->_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!self->_renderer) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(self->_window), &mode) == 0 && mode.refresh_rate > 0)
+        Screen::refreshRate = mode.refresh_rate;
+    self->_input = std::make_unique<SdlInput>(self->_window, self->_renderer);
+    self->_input->UpdateScreenSize();
+    if (!self->Finish(error)) return nullptr;
+    return self;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::OpenOffscreen(const SdlRendererOptions& options, std::string& error) {
+    std::unique_ptr<SdlRenderer> self(new SdlRenderer());
+    const int width = std::max(1, options.width);
+    const int height = std::max(1, options.height);
+    self->_target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!self->_target) {
+        error = std::string("cannot make an off-screen picture: ") + SDL_GetError();
+        return nullptr;
+    }
+    self->_renderer = SDL_CreateSoftwareRenderer(self->_target);
+    if (!self->_renderer) {
+        error = std::string("cannot draw off-screen: ") + SDL_GetError();
+        return nullptr;
+    }
+    Screen::width = width;
+    Screen::height = height;
+    SafeArea::Set({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+    if (!self->Finish(error)) return nullptr;
+    return self;
+}
+
+// What both kinds share once they can draw: blending, fonts and textures.
+bool SdlRenderer::Finish(std::string& error) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (TTF_Init() != 0) {
+        error = std::string("SDL_ttf cannot start: ") + TTF_GetError();
+        return false;
+    }
+    _ttfStarted = true;
+    std::string fontError;
+    auto fonts = std::make_unique<SdlFonts>();
+    if (fonts->Open(SdlFonts::kFontFolder, fontError)) {
+        _fonts = std::move(fonts);
+    } else {
+        // The game stays playable to the eye without text; say why it is missing.
+        Log::Warning("[Renderer] No text will be drawn: " + fontError);
+    }
+    _textures = std::make_unique<SdlTextureCache>(_renderer);
+    _painter = std::make_unique<SdlPainter>(_renderer, _fonts.get(), *_textures);
+    return true;
+}
+
+SdlRenderer::~SdlRenderer() {
+    Detach();
+    if (_capture) SDL_FreeSurface(_capture);
+    _painter.reset();
+    _textures.reset();
+    _fonts.reset();
+    _input.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_target) SDL_FreeSurface(_target);
+    if (_ttfStarted) TTF_Quit();
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+void SdlRenderer::Attach() {
+    if (_attachToken) return;
+    _attachToken = std::make_shared<bool>(true);
+    if (_fonts) {
+        SdlFonts* fonts = _fonts.get();
+        TextMetrics::SetMeasure([fonts](char32_t character, float fontSize, const std::string& font) {
+            return fonts->Advance(character, SdlFonts::IsBold(font)) * fontSize;
+        });
+    }
+    Engine::SetRenderer([this] { Render(); });
+    if (_input) {
+        // The engine keeps its pollers for the whole run: once this back-end
+        // is detached or gone, its poller does nothing.
+        Input::Install();
+        Engine::AddInputPoller([token = std::weak_ptr<bool>(_attachToken), input = _input.get()] {
+            if (token.lock()) input->Poll();
+        });
+    }
+}
+
+void SdlRenderer::Detach() {
+    if (!_attachToken) return;
+    _attachToken.reset();
+    Engine::SetRenderer(nullptr);
+    if (_fonts) TextMetrics::SetMeasure(nullptr);
+}
+
+void SdlRenderer::Render() {
+    Canvas::ForceUpdateCanvases();
+    const DrawList list = CollectDrawList();
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        const Camera& camera = *cameras[i];
+        const SDL_Rect viewport = Viewport(camera);
+        if (i == 0) {
+            const Color bg = camera.backgroundColor;
+            SDL_SetRenderDrawColor(_renderer, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
+            SDL_RenderFillRect(_renderer, &viewport);
+        }
+        for (const DrawItem* item : WorldItemsFor(list, camera)) _painter->Draw(*item, &camera, &viewport);
+    }
+    for (const DrawItem& item : list.overlay) _painter->Draw(item, nullptr, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+
+    if (_captureNext || (_captureOnQuit && Application::quitRequested())) Capture();
+    _captureNext = false;
+    if (_window) SDL_RenderPresent(_renderer);
+}
+
+void SdlRenderer::Capture() {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0 || width <= 0 || height <= 0) return;
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!frame) return;
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) != 0) {
+        Log::Warning(std::string("[Renderer] Cannot read the frame back: ") + SDL_GetError());
+        SDL_FreeSurface(frame);
+        return;
+    }
+    if (_capture) SDL_FreeSurface(_capture);
+    _capture = frame;
+}
+
+bool SdlRenderer::SaveCapture(const std::filesystem::path& file, std::string& error) const {
+    if (!_capture) {
+        error = "no frame was drawn";
+        return false;
+    }
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    if (IMG_SavePNG(_capture, temporary.c_str()) != 0) {
+        error = "cannot write " + file.string() + ": " + IMG_GetError();
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        error = "cannot write " + file.string() + ": " + ec.message();
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
