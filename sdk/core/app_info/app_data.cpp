@@ -1,0 +1,107 @@
+#include "sdk/core/app_info/app_data.h"
+
+#include <stdexcept>
+
+#include "sdk/core/data/resources_data_asset.h"
+#include "sdk/core/logging/logger_factory.h"
+
+namespace bfn {
+
+namespace {
+
+[[noreturn]] void ThrowOutOfRange(Environment environment) {
+    throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'environment') "
+                            "Actual value was " +
+                            std::to_string(static_cast<std::int32_t>(environment)) + ".");
+}
+
+std::string TrimSlashes(const std::string& text) {
+    const std::size_t first = text.find_first_not_of('/');
+    if (first == std::string::npos) return {};
+    const std::size_t last = text.find_last_not_of('/');
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+const char* EnvironmentName(Environment environment) {
+    switch (environment) {
+        case Environment::Production:
+            return "Production";
+        case Environment::Staging:
+            return "Staging";
+    }
+    return "Unknown";
+}
+
+const std::optional<std::string>& AppData::GetBaseUri(bfn::Environment environment) const {
+    switch (environment) {
+        case Environment::Production:
+            return _serverUrlProduction;
+        case Environment::Staging:
+            return _serverUrlStaging;
+    }
+    ThrowOutOfRange(environment);
+}
+
+const std::optional<std::string>& AppData::GetSignatureKey(bfn::Environment environment) const {
+    switch (environment) {
+        case Environment::Production:
+            return _signatureKeyProduction;
+        case Environment::Staging:
+            return _signatureKeyStaging;
+    }
+    ThrowOutOfRange(environment);
+}
+
+std::optional<std::string> AppData::GetGameRuntimeUri(bfn::Environment environment) const {
+    const std::optional<std::string>& base = GetBaseUri(environment);
+    if (!base) return std::nullopt;
+    // A base of nothing but "/" would make a relative address, which no
+    // connection can use.
+    const std::string trimmed = TrimSlashes(*base);
+    if (trimmed.empty()) return std::nullopt;
+    return trimmed + "/api/v" + std::to_string(ApiVersion) + "/";
+}
+
+std::optional<std::string> AppData::ServerUrl() const {
+    const std::optional<std::string>& base = GetBaseUri(_environment);
+    if (!base) return std::nullopt;
+    std::string trimmed = TrimSlashes(*base);
+    if (trimmed.empty()) return std::nullopt;
+    return trimmed;
+}
+
+void AppData::SetServerUrl(bfn::Environment environment, std::optional<std::string> url) {
+    switch (environment) {
+        case Environment::Production:
+            _serverUrlProduction = std::move(url);
+            return;
+        case Environment::Staging:
+            _serverUrlStaging = std::move(url);
+            return;
+    }
+    ThrowOutOfRange(environment);
+}
+
+void AppData::SetSignatureKey(bfn::Environment environment, std::optional<std::string> key) {
+    switch (environment) {
+        case Environment::Production:
+            _signatureKeyProduction = std::move(key);
+            return;
+        case Environment::Staging:
+            _signatureKeyStaging = std::move(key);
+            return;
+    }
+    ThrowOutOfRange(environment);
+}
+
+std::shared_ptr<AppData> AppDataProvider::GetAppData() {
+    if (const auto asset = ResourcesDataAsset<AppData>::LoadFromResources(ResourceName))
+        if (auto data = asset->Load().Result) return data;
+    if (const auto* error = LoggerFactory::Default()->GetLogger({"BFNSDK", "AppInfo"})->Error())
+        error->Log(std::string("No build settings in the resource \"") + ResourceName + "\"; using empty ones");
+    return std::make_shared<AppData>();
+}
+
+}  // namespace bfn

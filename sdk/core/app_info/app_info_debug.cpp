@@ -1,0 +1,65 @@
+#include "sdk/core/app_info/app_info_debug.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/text/date_time_format.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "sdk/core/app_info/app_info_provider.h"
+#include "sdk/core/debug_tools/debug_method_repository.h"
+
+namespace bfn {
+
+namespace {
+
+std::string TextOrEmpty(const std::optional<std::string>& text) { return text.value_or(""); }
+
+}  // namespace
+
+void AppInfoDebug::Register() {
+    DebugPanelLayouts::RegisterDefault<AppInfoPanel>(AppInfoPanel::DefaultLayout);
+    // The owner holds this object in a shared pointer; the repository keeps
+    // only a weak one, so a method whose provider is gone refuses to run.
+    DebugMethodRepository::Register(shared_from_this());
+}
+
+std::vector<DebugMethodDeclaration<AppInfoDebug>> AppInfoDebug::DebugMethods() {
+    return {{DebugMethodAttribute{DebugName, DebugCategory, [] { return std::make_shared<AppInfoCustomDataDrawer>(); }},
+             {},
+             [](AppInfoDebug& target, const std::vector<std::any>&) -> std::any { return target.GetAppInfoProvider(); }}};
+}
+
+engine::SceneObject* AppInfoCustomDataDrawer::CreateUi(const DebugMethod& debugMethod, engine::SceneObject* root) {
+    _root = root;
+    auto* provider = std::any_cast<IAppInfoProvider*>(debugMethod.Invoke());
+    BaseDebugPanel::Create<AppInfoPanel>("AppInfoPanel", root, *provider);
+    return root;
+}
+
+void AppInfoPanel::DefaultLayout(engine::SceneObject& panelRoot) {
+    for (const char* name : LabelNames) engine::CreateUIObject(name, &panelRoot)->AddComponent<engine::Text>();
+}
+
+void AppInfoPanel::Bind() {
+    SetLabel("idfv", _provider.Idfv());
+    SetLabel("advertising_id", TextOrEmpty(_provider.AdvertisingId()));
+    SetLabel("install_id", TextOrEmpty(_provider.InstallId()));
+    SetLabel("external_id", TextOrEmpty(_provider.ExternalId()));
+    SetLabel("build_number", _provider.BuildNumber());
+    SetLabel("build_variant", TextOrEmpty(_provider.BuildVariant()));
+    SetLabel("app_version", _provider.AppVersion().ToString());
+    SetLabel("previous_app_version", _provider.PreviousAppVersion().ToString());
+    SetLabel("app_id", TextOrEmpty(_provider.AppId()));
+    SetLabel("app_start_count", std::to_string(_provider.AppStartCount()));
+    SetLabel("first_startup", _provider.FirstStartup() ? "True" : "False");
+    SetLabel("environment", EnvironmentName(_provider.Environment()));
+    SetLabel("install_date", engine::DateTimeFormat::Format(_provider.InstallDate(), InstallDateFormat));
+}
+
+void AppInfoPanel::SetLabel(const char* name, const std::string& text) const {
+    // A layout without the label simply does not show that fact.
+    if (auto* label = FindElement<engine::Text>(name)) label->text = text;
+}
+
+}  // namespace bfn

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sdk/core/remote_config/remote_config_registry.h"
+#include "sdk/core/serialization/sdk_json_field.h"
+
+namespace bfn {
+
+// The remote debug switch, under the key "debug".
+class DebugConfig {
+public:
+    static constexpr const char* Key = "debug";
+
+    bool IsDebugMode() const { return _isDebugMode; }
+    void SetDebugMode(bool enabled) { _isDebugMode = enabled; }
+
+    static const engine::JsonFieldTable<DebugConfig>& JsonFields() {
+        static const auto table = engine::MakeJsonFields<DebugConfig>(engine::JsonField("enabled", &DebugConfig::_isDebugMode));
+        return table;
+    }
+
+private:
+    bool _isDebugMode = false;
+};
+
+struct DebugConfigRegistrar {
+    // Start-up runs this once, before the first scene loads and so before
+    // the provider initialises. Not required: without it debug mode is off.
+    static void RegisterRemoteConfig() { RemoteConfigRegistry::Register<DebugConfig>(DebugConfig::Key, false); }
+};
+
+}  // namespace bfn

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/json/json.h"
+#include "sdk/core/serialization/sdk_json_field.h"
+
+namespace bfn {
+
+// The game server's update record, kept inside the saved app information and
+// handed back unchanged. Its rewards belong to the game server's module, so
+// they are kept here as the JSON they came as.
+class UpdateRequest {
+public:
+    const std::optional<std::string>& Type() const { return _type; }
+    void SetType(std::optional<std::string> type) { _type = std::move(type); }
+    const std::optional<std::vector<engine::Json>>& Rewards() const { return _rewards; }
+    void SetRewards(std::optional<std::vector<engine::Json>> rewards) { _rewards = std::move(rewards); }
+
+    static const engine::JsonFieldTable<UpdateRequest>& JsonFields() {
+        static const auto table = engine::MakeJsonFields<UpdateRequest>(BFN_JSON_FIELD(UpdateRequest, _type),
+                                                                        BFN_JSON_FIELD(UpdateRequest, _rewards));
+        return table;
+    }
+
+private:
+    std::optional<std::string> _type;
+    std::optional<std::vector<engine::Json>> _rewards;
+};
+
+}  // namespace bfn

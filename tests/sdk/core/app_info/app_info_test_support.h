@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+
+#include "engine/tasks/task.h"
+#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/core/app_info/localization_service.h"
+#include "sdk/core/remote_config/remote_config_provider_interface.h"
+
+namespace app_info_test {
+
+class FakeAdvertisingIdManager final : public bfn::IAdvertisingIdManager {
+public:
+    std::optional<std::string> AdvertisingId() const override { return id; }
+    std::optional<std::string> id;
+};
+
+class FakeLocalizationService final : public bfn::ILocalizationService {
+public:
+    std::string CurrentLanguageCode() const override { return code; }
+    std::string code = "de";
+};
+
+// Remote configuration that holds whatever record the test puts in, of one
+// type at a time.
+class FakeRemoteConfigProvider final : public bfn::IRemoteConfigProvider {
+public:
+    engine::Task<> FetchedConfigAppliedTask() override { return engine::Task<>::CompletedTask(); }
+    void Initialize() override {}
+    bfn::ConfigRecord GetConfig(const std::type_info& type) override {
+        return type == *recordType ? record : bfn::ConfigRecord{};
+    }
+    void HandleFetchedConfig(std::optional<std::string>) override {}
+    engine::EventToken AddConfigFetchedHandler(ConfigFetchedHandler) override { return 0; }
+    void RemoveConfigFetchedHandler(engine::EventToken) override {}
+    engine::EventToken AddConfigUpdatedHandler(ConfigUpdatedHandler) override { return 0; }
+    void RemoveConfigUpdatedHandler(engine::EventToken) override {}
+    void ApplyFetchedConfig() override {}
+    engine::EventToken AddConfigUpdatedForTypeHandler(ConfigUpdatedForTypeHandler) override { return 0; }
+    void RemoveConfigUpdatedForTypeHandler(engine::EventToken) override {}
+    void RegisterAnalyticsEventListener(std::shared_ptr<bfn::IRemoteConfigAnalyticsEventListener>) override {}
+
+    template <typename T>
+    void Set(std::shared_ptr<T> value) {
+        recordType = &typeid(T);
+        record = bfn::MakeConfigRecord(std::move(value));
+    }
+
+    const std::type_info* recordType = &typeid(void);
+    bfn::ConfigRecord record;
+};
+
+}  // namespace app_info_test
