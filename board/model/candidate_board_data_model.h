@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/model/board_data_model.h"
+#include "mechanics/model/board_mechanic_amounts_container.h"
 #include "mechanics/model/mechanic_value_data_model.h"
 
 namespace lexiburst {
@@ -14,6 +15,8 @@ struct CandidateBoardDataModel {
     std::shared_ptr<BoardDataModel> board;
     // Mechanic values waiting to be placed on new tiles.
     std::vector<std::shared_ptr<MechanicValueDataModel>> mechanicsQueue;
+    // The counts of mechanics on `board`, recounted as the board changes.
+    BoardMechanicAmountsContainer boardMechanicAmounts;
     // Mechanic values to move once the board has changed.
     std::vector<std::shared_ptr<MechanicValueDataModel>> mechanicsToReposition;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "mechanics/config/mechanic_spawning_config_data_model.h"
 #include "mechanics/model/mechanic_type.h"
 
 namespace lexiburst {
@@ -11,6 +14,8 @@ public:
     virtual ~LevelMechanicConfigDataModel() = default;
 
     bool enabled = true;
+    // How new tiles get the mechanic; nullptr: they never do.
+    std::shared_ptr<MechanicSpawningConfigDataModel> spawnConfig;
     virtual MechanicType Type() const = 0;
 };
 

@@ -14,6 +14,10 @@ class PreventClearMechanicComponent final : public CopyableMechanicComponent<Pre
 class ConditionalClearMechanicComponent final
     : public CopyableMechanicComponent<ConditionalClearMechanicComponent> {};
 
+// A clear may still pick the cell as an extra cell although the mechanic
+// prevents the clear itself: the clear only pretends to reach it.
+class ForceFakeClearMechanicComponent final : public CopyableMechanicComponent<ForceFakeClearMechanicComponent> {};
+
 // The value is health: a hit is absorbed while it is above 0.
 class HealthMechanicComponent final : public CopyableMechanicComponent<HealthMechanicComponent> {};
 

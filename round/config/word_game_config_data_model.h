@@ -2,7 +2,12 @@
 
 #include <memory>
 
+#include "board/clearing/clear_config_data_models.h"
+#include "board/combo/combo_config_data_model.h"
+#include "board/hints/board_hints_config_data_model.h"
+#include "board/input/played_word_input_config_data_model.h"
 #include "board/tiles/input_colour_config_data_model.h"
+#include "board/tiles/thumbs_up_config_data_model.h"
 #include "board/tiles/tile_colour_config_data_model.h"
 #include "board/tiles/tile_movement_config_data_model.h"
 
@@ -13,8 +18,17 @@ namespace lexiburst {
 struct WordGameConfigDataModel {
     bool enabled = true;
     std::shared_ptr<InputColourConfigDataModel> inputColourConfig;
+    std::shared_ptr<PlayedWordInputConfigDataModel> playedWordInputConfig;
+    std::shared_ptr<ComboConfigDataModel> comboConfig;
     std::shared_ptr<TileMovementConfigDataModel> tileMovementConfig;
+    std::shared_ptr<BoardHintsConfigDataModel> boardHintsConfig;
     std::shared_ptr<TileColourConfigDataModel> tileColourConfig;
+    std::shared_ptr<ThumbsUpConfigDataModel> thumbsUpConfig;
+    std::shared_ptr<ClearAroundConfigDataModel> clearAroundConfig;
+    std::shared_ptr<ClearAxesConfigDataModel> clearAxesConfig;
+    std::shared_ptr<ClearDiagonalConfigDataModel> clearDiagonalConfig;
+    std::shared_ptr<ClearFullBoardConfigDataModel> clearFullBoardConfig;
+    std::shared_ptr<TileClearConfigDataModel> tileClearConfig;
 };
 
 }  // namespace lexiburst

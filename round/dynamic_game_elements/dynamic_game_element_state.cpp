@@ -32,7 +32,18 @@ void DynamicGameElementState::Reset() {
 
 void DynamicGameElementState::ClearRegistry() {
     std::lock_guard lock(_mutex);
+    const bool hadLetterBlocking = _letterBlockingCount.load() > 0;
     _registeredUpdatingDynamicGameElements.clear();
+    PublishLetterBlockingView(hadLetterBlocking);
+}
+
+void DynamicGameElementState::PublishLetterBlockingView(bool letterBlockingChanged) {
+    int count = 0;
+    for (const auto& [key, instance] : _registeredUpdatingDynamicGameElements) {
+        if (instance.gameElement && instance.gameElement->PreventLetterGeneration) ++count;
+    }
+    _letterBlockingCount.store(count, std::memory_order_release);
+    if (letterBlockingChanged) _letterBlockingUpdates.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void RegisterDynamicGameElementCmd::Execute(const DynamicGameElementPtr& element, bool enabled) {
@@ -55,7 +66,10 @@ void RegisterDynamicGameElementCmd::Execute(const DynamicGameElementPtr& element
                 registry.erase(it);
                 removed = true;
             }
+        } else {
+            return;
         }
+        DynamicGameElementState::PublishLetterBlockingView(element->PreventLetterGeneration);
     }
     if (added) GameEvents::OnDynamicGameElementAdded.Raise();
     if (removed) GameEvents::OnDynamicGameElementRemoved.Raise();
@@ -68,6 +82,7 @@ void RegisterDynamicGameElementCmd::DeregisterAllUses(const DynamicGameElementPt
     {
         std::lock_guard lock(DynamicGameElementState::_mutex);
         removed = DynamicGameElementState::_registeredUpdatingDynamicGameElements.erase(element->Key) > 0;
+        if (removed) DynamicGameElementState::PublishLetterBlockingView(element->PreventLetterGeneration);
     }
     if (!removed) return;
     GameEvents::OnDynamicGameElementRemoved.Raise();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -30,6 +32,13 @@ struct DynamicGameElementState {
     // Uses of the key; 0 when it is not registered.
     static int Uses(const std::string& key);
 
+    // A lock-free view for the letter search's thread, which polls it while
+    // the board settles. How many registered elements prevent letter
+    // generation, and a counter that moves on every change of their uses, so
+    // a poll also sees an element that came and went between two looks.
+    static int LetterBlockingElementsUpdating() { return _letterBlockingCount.load(std::memory_order_acquire); }
+    static std::uint64_t LetterBlockingUpdates() { return _letterBlockingUpdates.load(std::memory_order_acquire); }
+
     // Empties the registry, then raises OnDynamicGameElementRemoved and
     // OnDynamicGameElementsModified. Main thread only.
     static void Reset();
@@ -37,9 +46,13 @@ struct DynamicGameElementState {
 private:
     friend struct RegisterDynamicGameElementCmd;
     static void ClearRegistry();
+    // Under _mutex, after the registry changed.
+    static void PublishLetterBlockingView(bool letterBlockingChanged);
 
     static inline std::mutex _mutex;
     static inline std::map<std::string, DynamicGameElementInstanceDataModel> _registeredUpdatingDynamicGameElements;
+    static inline std::atomic<int> _letterBlockingCount{0};
+    static inline std::atomic<std::uint64_t> _letterBlockingUpdates{0};
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { ClearRegistry(); });
 };
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "board/model/played_word_data_model.h"
+#include "board/validation/word_state.h"
 #include "engine/core/reset_registry.h"
 #include "round/missions/mission.h"
 
@@ -15,6 +17,11 @@ public:
     virtual ~MissionManager() = default;
 
     virtual void ContributeMissionProgress(const std::shared_ptr<Mission>& mission, int amount) = 0;
+    // Lets every mission display preview what the traced word would bring.
+    virtual void CheckWordAgainstMissions(const std::shared_ptr<PlayedWordDataModel>& /*playedWord*/,
+                                          WordState /*wordState*/) {}
+    // Every mission display back to its state without a traced word.
+    virtual void ResetMissionDisplay() {}
 
     // The installed manager, or nullptr. Not owned.
     static MissionManager* Instance() { return _instance; }

@@ -1,18 +1,23 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 
+#include "board/model/starting_board_data_model.h"
 #include "engine/core/reset_registry.h"
 
 namespace lexiburst {
 
 // The saved state of a level in progress, as far as the move budget restores
-// it. The level progression adds the rest (round id, score, combo, missions,
-// played words, board) with its save file.
+// it and the combo resumes. The level progression adds the rest (round id,
+// score, missions, played words) with its save file.
 struct SessionLevelProgressionDataModel {
     int movesMade = 0;
     int movesRemaining = 0;
+    int combo = 0;
+    // The board as it was saved; none when the session saved no board.
+    std::optional<StartingBoardDataModel> board;
 };
 
 // The saved level progression: the level in progress while a started level

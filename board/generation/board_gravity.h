@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "board/model/board_data_model.h"
+
+namespace lexiburst {
+
+// Lets tiles fall towards the bottom row (the highest row number) of a board
+// record. Only the cells' tile fields change: the tiles' back references and
+// mechanic GUIDs are left for whoever applies the board.
+struct BoardGravity {
+    // Nothing for a board without a grid; otherwise every column, left to
+    // right.
+    static void ApplyGravityToBoard(BoardDataModel* board);
+    // Rows are walked bottom-up with a target row. An immobile cell keeps
+    // its tile and lets tiles above fall past it, unless it stands at the
+    // target or blocks falling tiles, when the target moves above it. A tile
+    // falls to the lowest free target; immobile cells and cells that never
+    // take a tile are never targets.
+    static void ApplyGravityToColumn(BoardDataModel& board, std::int32_t column);
+};
+
+}  // namespace lexiburst

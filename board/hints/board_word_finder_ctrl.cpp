@@ -1,0 +1,118 @@
+#include "board/hints/board_word_finder_ctrl.h"
+
+#include <memory>
+#include <utility>
+
+#include "board/dictionaries/word_dictionary_default.h"
+#include "board/dictionaries/word_dictionary_invisible_hand.h"
+#include "board/manager/board_manager.h"
+#include "board/tiles/tile_cell.h"
+#include "board/validation/get_word_length_limit_qry.h"
+#include "board/validation/null_reference_error.h"
+#include "board/validation/violates_word_length_constraint_qry.h"
+
+namespace lexiburst {
+namespace {
+
+// The list the chosen dictionary has published; the invisible-hand one may
+// be missing, which finds nothing, as word validation answers then.
+std::shared_ptr<const WordList> WordsFor(bool useInvisibleHandDictionary) {
+    const auto* defaultDictionary = WordDictionaryDefault::Instance();
+    if (!defaultDictionary) throw NullReferenceError("WordDictionary doesn't exist. Cannot validate words.");
+    if (!useInvisibleHandDictionary) return defaultDictionary->Words();
+    if (const auto* invisibleHand = WordDictionaryInvisibleHand::Instance()) return invisibleHand->Words();
+    return std::make_shared<const WordList>();
+}
+
+}  // namespace
+
+engine::Task<BoardWordFinderCtrl::Result> BoardWordFinderCtrl::FindAllWords(
+    OnComplete onComplete, std::optional<std::vector<Direction>> wordFindingDirections,
+    bool useInvisibleHandDictionary) {
+    const std::uint64_t searchId = ++_searchId;
+    _finder.Cancel();
+    std::shared_ptr<const WordList> words = WordsFor(useInvisibleHandDictionary);
+    const BoardManager* board = BoardManager::Instance();
+    WordFinderGrid grid = board ? TakeSnapshot(*board) : WordFinderGrid{};
+    WordFinderOptions options = OptionsFor(wordFindingDirections);
+
+    engine::Ref<BoardWordFinderCtrl> self(this);
+    const BoardWordFinder::Result matches =
+        co_await _finder.FindAllWords(std::move(grid), std::move(words), std::move(options));
+    // A later search, or the finder's end, drops this one.
+    if (!matches || !self || _searchId != searchId) co_return std::nullopt;
+    std::vector<FoundWord> found = ToLiveCells(*matches);
+    if (onComplete) onComplete(found);
+    co_return found;
+}
+
+BoardWordFinderCtrl::Result BoardWordFinderCtrl::FindWords(std::optional<std::vector<Direction>> directions,
+                                                           bool useInvisibleHandDictionary,
+                                                           const std::atomic<bool>* cancelled) const {
+    const std::shared_ptr<const WordList> words = WordsFor(useInvisibleHandDictionary);
+    const BoardManager* board = BoardManager::Instance();
+    if (!board) return std::vector<FoundWord>{};
+    const auto matches = FindWordsInGrid(TakeSnapshot(*board), words->Root(), OptionsFor(directions), cancelled);
+    if (!matches) return std::nullopt;
+    return ToLiveCells(*matches);
+}
+
+WordFinderGrid BoardWordFinderCtrl::TakeSnapshot(const BoardManager& board) {
+    WordFinderGrid grid(board.Rows(), board.Columns());
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            const TileCell* cell = board.GetCell(row, column);
+            const int index = grid.Index(row, column);
+            if (cell && cell->HasLetterData()) grid.letters[index] = cell->Data()->tileData->letterData->letter;
+            // A falling tile can still be traced once it lands: it counts.
+            grid.playable[index] = cell && cell->Playable(false);
+        }
+    }
+    return grid;
+}
+
+std::vector<WordFinderPosition> BoardWordFinderCtrl::StepsFor(const std::vector<Direction>& directions) {
+    std::vector<WordFinderPosition> steps;
+    steps.reserve(directions.size());
+    for (const Direction direction : directions) {
+        const auto it = DirectionValues::Directions.find(direction);
+        if (it != DirectionValues::Directions.end()) steps.push_back({it->second.row, it->second.column});
+    }
+    return steps;
+}
+
+WordFinderOptions BoardWordFinderCtrl::OptionsFor(const std::optional<std::vector<Direction>>& directions) const {
+    WordFinderOptions options;
+    options.minWordLength = GetWordLengthLimitQry::Minimum();
+    options.maxWordLength = GetWordLengthLimitQry::Maximum();
+    for (int length = options.minWordLength; length <= options.maxWordLength; ++length) {
+        if (ViolatesWordLengthConstraintQry::Execute(length)) options.bannedWordLengths.push_back(length);
+    }
+    options.directions = StepsFor(directions ? *directions : directionsToCheck);
+    return options;
+}
+
+std::vector<FoundWord> BoardWordFinderCtrl::ToLiveCells(const std::vector<WordFinderMatch>& matches) {
+    std::vector<FoundWord> found;
+    const BoardManager* board = BoardManager::Instance();
+    if (!board) return found;
+    found.reserve(matches.size());
+    for (const WordFinderMatch& match : matches) {
+        FoundWord word;
+        word.word = match.word;
+        word.path.reserve(match.path.size());
+        bool complete = true;
+        for (const WordFinderPosition& position : match.path) {
+            TileCell* cell = board->GetCell(position.row, position.column);
+            if (!cell) {
+                complete = false;
+                break;
+            }
+            word.path.emplace_back(cell);
+        }
+        if (complete) found.push_back(std::move(word));
+    }
+    return found;
+}
+
+}  // namespace lexiburst

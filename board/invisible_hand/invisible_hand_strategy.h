@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "board/invisible_hand/invisible_hand_settings.h"
+#include "board/model/candidate_board_data_model.h"
+#include "engine/tasks/cancellation_token.h"
+
+namespace lexiburst {
+
+struct InvisibleHandResults;
+
+// The letter search the invisible-hand worker runs on its own thread. One
+// object serves one run at a time and is kept between runs, so it may keep
+// what it learnt. It must only read what Init hands it (the candidate board
+// is shared and must not be changed: clone it to work on a copy) and must
+// stop soon after the token is cancelled.
+class InvisibleHandStrategy {
+public:
+    // What the search decided for one cell. A plain value.
+    struct CandidateLetter {
+        // '\0' when the search chose no letter.
+        char letter = '\0';
+        bool preventLetter = false;
+        bool preventGoalLetter = false;
+        bool blocked = false;
+        bool preventPlayable = false;
+        // The rule that chose the letter.
+        std::string ruleSource;
+    };
+
+    virtual ~InvisibleHandStrategy() = default;
+
+    virtual void Init(const std::optional<InvisibleHandSettings>& settings,
+                      std::shared_ptr<const CandidateBoardDataModel> candidate,
+                      const std::vector<std::string>& desiredLetters) = 0;
+    // nullptr when the search found nothing or was cancelled.
+    virtual std::shared_ptr<InvisibleHandResults> Execute(const engine::CancellationToken& token) = 0;
+};
+
+// A search's letters by row and column, first index row.
+class CandidateLetterGrid {
+public:
+    CandidateLetterGrid() = default;
+    // Throws std::invalid_argument for a negative size.
+    CandidateLetterGrid(std::int32_t rows, std::int32_t columns) : _rows(rows), _columns(columns) {
+        if (rows < 0 || columns < 0) throw std::invalid_argument("CandidateLetterGrid: negative size");
+        _letters.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    }
+
+    std::int32_t Rows() const { return _rows; }
+    std::int32_t Columns() const { return _columns; }
+    bool Contains(std::int32_t row, std::int32_t column) const {
+        return row >= 0 && row < _rows && column >= 0 && column < _columns;
+    }
+    // Throws std::out_of_range outside the grid.
+    InvisibleHandStrategy::CandidateLetter& operator()(std::int32_t row, std::int32_t column) {
+        return _letters.at(Index(row, column));
+    }
+    const InvisibleHandStrategy::CandidateLetter& operator()(std::int32_t row, std::int32_t column) const {
+        return _letters.at(Index(row, column));
+    }
+
+private:
+    std::size_t Index(std::int32_t row, std::int32_t column) const {
+        if (!Contains(row, column)) throw std::out_of_range("CandidateLetterGrid: position outside the grid");
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(column);
+    }
+
+    std::int32_t _rows = 0;
+    std::int32_t _columns = 0;
+    std::vector<InvisibleHandStrategy::CandidateLetter> _letters;
+};
+
+// What one search run reports. Filled on the worker thread, then only read.
+struct InvisibleHandResults {
+    // The search's own report text, for the debug display.
+    std::string sb;
+    // Milliseconds the run took; the worker sets it.
+    std::int64_t duration = 0;
+    int wordCount = 0;
+    // None when the search chose no letters: every waiting cell then gets a
+    // fallback letter.
+    std::optional<CandidateLetterGrid> grid;
+};
+
+}  // namespace lexiburst

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "debug/events/debug_events.h"
+#include "engine/core/reset_registry.h"
+
+namespace lexiburst {
+
+// The debug tools' switches that the game reads.
+struct DebugState {
+    // Whether tiles show their on-screen debug labels.
+    static bool OnScreenDebugEnabled() { return _onScreenDebugEnabled; }
+
+    // Raises DebugEvents::OnScreenDebugEnabledChanged when the flag changes.
+    static void SetOnScreenDebugEnabled(bool value) {
+        if (_onScreenDebugEnabled == value) return;
+        _onScreenDebugEnabled = value;
+        DebugEvents::OnScreenDebugEnabledChanged.Raise();
+    }
+
+private:
+    static inline bool _onScreenDebugEnabled = false;
+    static inline const bool _resetRegistered =
+        engine::ResetRegistry::Register([] { _onScreenDebugEnabled = false; });
+};
+
+}  // namespace lexiburst

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "board/tiles/tile_flipper_ctrl.h"
+#include "presentation/audio/audio_manager.h"
+#include "tests/board/tiles/tile_visuals_test_helpers.h"
+
+namespace lexiburst {
+namespace {
+
+using engine::Vector3;
+
+class TileFlipperTest : public test::TileVisualsTest {
+protected:
+    void SetUp() override {
+        TileVisualsTest::SetUp();
+        audio = engine::SceneObject::Create("Audio")->AddComponent<AudioManager>();
+        flipper = MakeTile<TileFlipperCtrl>([this](TileFlipperCtrl& part, engine::SceneObject& object) {
+            visual = engine::SceneObject::Create("Visual", &object);
+            front = engine::SceneObject::Create("Front", visual);
+            back = engine::SceneObject::Create("Back", visual);
+            part.visualParent = visual;
+            part.frontParent = front;
+            part.backParent = back;
+            part.flipToFrontTweenData.duration = 0.2f;
+            part.flipToBackTweenData.duration = 0.2f;
+            part.scaleTweenData.duration = 0.2f;
+            part.tileTurnAudio = "TileTurn";
+        });
+        flipper->flipToFrontComplete.Add([this] { ++frontCompletions; });
+        flipper->flipToBackComplete.Add([this] { ++backCompletions; });
+    }
+
+    int Sounds() { return audio->Source()->oneShotCount(); }
+
+    AudioManager* audio = nullptr;
+    TileFlipperCtrl* flipper = nullptr;
+    engine::SceneObject* visual = nullptr;
+    engine::SceneObject* front = nullptr;
+    engine::SceneObject* back = nullptr;
+    int frontCompletions = 0;
+    int backCompletions = 0;
+};
+
+TEST_F(TileFlipperTest, TheBackFaceStartsHidden) {
+    EXPECT_TRUE(flipper->IsShowingFrontFace());
+    EXPECT_TRUE(front->activeSelf());
+    EXPECT_FALSE(back->activeSelf());
+}
+
+TEST_F(TileFlipperTest, FlippingToTheFrontTwicePlaysOneTurnAndOneSound) {
+    flipper->SetTileToBackFace();
+    EXPECT_FALSE(flipper->IsShowingFrontFace());
+    EXPECT_EQ(visual->transform().localEulerAngles, (Vector3{0, 180, 0}));
+    EXPECT_FALSE(front->activeSelf());
+
+    flipper->FlipTileToFrontFace();
+    flipper->FlipTileToFrontFace();
+    EXPECT_TRUE(flipper->IsShowingFrontFace()) << "the flag switches before the turn ends";
+    EXPECT_TRUE(front->activeSelf());
+    EXPECT_TRUE(back->activeSelf()) << "both faces show while turning";
+    EXPECT_EQ(Sounds(), 1);
+    EXPECT_EQ(audio->Source()->lastOneShot()->name, "TileTurn");
+
+    StepFrame(0.1);
+    EXPECT_GT(visual->transform().localEulerAngles.y, 0.0f);
+    EXPECT_LT(visual->transform().localEulerAngles.y, 180.0f);
+    StepFrames(3, 0.1);
+    EXPECT_EQ(visual->transform().localEulerAngles, Vector3::zero());
+    EXPECT_FALSE(back->activeSelf());
+    EXPECT_EQ(frontCompletions, 1);
+    EXPECT_EQ(Sounds(), 1);
+}
+
+TEST_F(TileFlipperTest, TheTurnToTheBackIsSilentAndHidesTheFrontAtItsEnd) {
+    flipper->FlipTileToBackFace();
+    EXPECT_FALSE(flipper->IsShowingFrontFace());
+    EXPECT_EQ(Sounds(), 0);
+    StepFrames(4, 0.1);
+    EXPECT_EQ(visual->transform().localEulerAngles, (Vector3{0, 180, 0}));
+    EXPECT_FALSE(front->activeSelf());
+    EXPECT_TRUE(back->activeSelf());
+    EXPECT_EQ(backCompletions, 1);
+
+    flipper->FlipTileToBackFace();
+    StepFrames(4, 0.1);
+    EXPECT_EQ(backCompletions, 1) << "the back already shows";
+}
+
+TEST_F(TileFlipperTest, SettingAFaceStopsATurnUnderWay) {
+    flipper->SetTileToBackFace();
+    flipper->FlipTileToFrontFace();
+    StepFrame(0.1);
+    flipper->SetTileToBackFace();
+    StepFrames(4, 0.1);
+    EXPECT_FALSE(flipper->IsShowingFrontFace());
+    EXPECT_EQ(visual->transform().localEulerAngles, (Vector3{0, 180, 0}));
+    EXPECT_FALSE(front->activeSelf());
+    EXPECT_TRUE(back->activeSelf());
+    EXPECT_EQ(frontCompletions, 0);
+}
+
+TEST_F(TileFlipperTest, ATurnBackMidwayReplacesTheTurnToTheFront) {
+    flipper->SetTileToBackFace();
+    flipper->FlipTileToFrontFace();
+    StepFrame(0.1);
+    flipper->FlipTileToBackFace();
+    StepFrames(4, 0.1);
+    EXPECT_EQ(frontCompletions, 0);
+    EXPECT_EQ(backCompletions, 1);
+    EXPECT_FALSE(front->activeSelf());
+    EXPECT_TRUE(back->activeSelf());
+    EXPECT_EQ(visual->transform().localEulerAngles, (Vector3{0, 180, 0}));
+}
+
+}  // namespace
+}  // namespace lexiburst
