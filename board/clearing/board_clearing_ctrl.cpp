@@ -266,18 +266,23 @@ engine::Routine BoardClearingCtrl::HighlightAndClearCells(std::shared_ptr<Played
             if (!self) co_return;
         }
         if (auto* input = GameplayTileInputManager::Instance()) input->RefreshCurrentWordText(playedWord, WordState::None);
-        co_await engine::WaitForSeconds{timing.delayBeforeNewTiles};
+        co_await LetNewTilesFall(timing.delayBeforeNewTiles);
         if (!self) co_return;
-
-        auto* manager = Manager();
-        if (!manager) co_return;
-        manager->clearStagger = 0;
-        FillAndAnimateBoard(manager->candidateBoard, false);
     } catch (...) {
         if (self) CloseCandidateBoard();
         throw;
     }
     CloseCandidateBoard();
+}
+
+engine::Routine BoardClearingCtrl::LetNewTilesFall(float delayBeforeNewTiles) {
+    const engine::Ref<BoardClearingCtrl> self(this);
+    co_await engine::WaitForSeconds{delayBeforeNewTiles};
+    if (!self) co_return;
+    auto* manager = Manager();
+    if (!manager) co_return;
+    manager->clearStagger = 0;
+    FillAndAnimateBoard(manager->candidateBoard, false);
 }
 
 engine::Routine BoardClearingCtrl::PlayWord(std::shared_ptr<PlayedWordDataModel> playedWord) {
@@ -305,13 +310,8 @@ engine::Routine BoardClearingCtrl::ClearCells(TileCellDataList cells, float dela
             co_await HandleCellClearVisualsWithDelay(cell, nullptr, delayBetweenTiles);
             if (!self) co_return;
         }
-        co_await engine::WaitForSeconds{timing.delayBeforeNewTiles};
+        co_await LetNewTilesFall(timing.delayBeforeNewTiles);
         if (!self) co_return;
-
-        auto* manager = Manager();
-        if (!manager) co_return;
-        manager->clearStagger = 0;
-        FillAndAnimateBoard(manager->candidateBoard, false);
     } catch (...) {
         if (self) CloseCandidateBoard();
         throw;

@@ -80,6 +80,9 @@ public:
     // Nothing for a word without path or extra cells; otherwise its scores
     // are worked out again and the clear runs to its end.
     engine::Routine PlayWord(std::shared_ptr<PlayedWordDataModel> playedWord);
+    // After a clear's visuals: waits, then lets the candidate board's tiles
+    // fall in.
+    engine::Routine LetNewTilesFall(float delayBeforeNewTiles);
 
     // Cells without a word, each cleared cell's visuals `delayBetweenTiles`
     // apart.

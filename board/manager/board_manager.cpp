@@ -142,8 +142,15 @@ void BoardManager::GenerateCellsGrid() {
             boardPositionOffset.x - static_cast<float>(_rows) / 2.0f + cellSize.y / 2.0f,
             boardPositionOffset.y - static_cast<float>(_columns) / 2.0f + cellSize.x / 2.0f, boardPositionOffset.z));
     }
-    if (auto* positioning = dynamic_cast<IBoardPositioning*>(boardPositioningCtrl.Get()))
-        positioning->FitAndPositionExternals();
+    if (auto* positioning = dynamic_cast<IBoardPositioning*>(boardPositioningCtrl.Get())) {
+        IBoardPositioning::CellObjects cells;
+        for (const auto& cellsOfRow : boardGrid) {
+            for (const auto& ref : cellsOfRow) {
+                if (TileCell* cell = ref.Get()) cells.emplace_back(cell->sceneObject());
+            }
+        }
+        positioning->FitAndPositionExternals(std::move(cells));
+    }
     GameEvents::BoardCellsInstantiated.Raise();
 }
 
@@ -458,20 +465,18 @@ std::vector<TileCell*> BoardManager::GetSurroundingCells(std::int32_t row, std::
 }
 
 std::vector<TileCell*> BoardManager::GetAllCellsInRow(std::int32_t row) const {
-    std::vector<TileCell*> cells;
-    for (const auto& cellsOfRow : boardGrid) {
-        for (const auto& ref : cellsOfRow) {
-            if (TileCell* cell = ref.Get(); cell && cell->Row == row) cells.push_back(cell);
-        }
-    }
-    return cells;
+    return CellsWhere([row](const TileCell& cell) { return cell.Row == row; });
 }
 
 std::vector<TileCell*> BoardManager::GetAllCellsInColumn(std::int32_t column) const {
+    return CellsWhere([column](const TileCell& cell) { return cell.Column == column; });
+}
+
+std::vector<TileCell*> BoardManager::CellsWhere(const std::function<bool(const TileCell&)>& keep) const {
     std::vector<TileCell*> cells;
     for (const auto& cellsOfRow : boardGrid) {
         for (const auto& ref : cellsOfRow) {
-            if (TileCell* cell = ref.Get(); cell && cell->Column == column) cells.push_back(cell);
+            if (TileCell* cell = ref.Get(); cell && keep(*cell)) cells.push_back(cell);
         }
     }
     return cells;

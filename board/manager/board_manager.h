@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "board/generation/board_filler.h"
-#include "board/hints/board_word_finder.h"
 #include "board/letters/letter_factory.h"
 #include "board/manager/board_cell_clearer.h"
 #include "board/model/board_data_model.h"
@@ -134,6 +134,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // The existing cells, row-major, that keep accepts.
+    std::vector<TileCell*> CellsWhere(const std::function<bool(const TileCell&)>& keep) const;
+
     bool SetSize(std::int32_t rows, std::int32_t columns);
     bool GridMatchesSize() const;
     engine::Routine RevealRoutine(bool useDelay, bool force);
@@ -148,7 +151,6 @@ private:
     bool boardRevealed = false;
     std::int32_t _rows = 0;
     std::int32_t _columns = 0;
-    BoardWordFinder _wordFinder;
     engine::EventToken _levelInitialisedToken = 0;
     engine::EventToken _tutorialInitialisedToken = 0;
     engine::EventToken _boardModifiedToken = 0;

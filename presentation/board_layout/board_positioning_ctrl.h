@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "board/manager/board_positioning.h"
 #include "engine/math/bounds.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
@@ -19,9 +20,9 @@ namespace lexiburst {
 // background mask, the framing sprites and the current-word display; then
 // raises GameEvents::BoardPositioningCompleted. The board hands over the
 // cells it built, so the positioning knows nothing of the board itself.
-class BoardPositioningCtrl : public engine::Behaviour {
+class BoardPositioningCtrl : public engine::Behaviour, public IBoardPositioning {
 public:
-    using CellObjects = std::vector<engine::Ref<engine::SceneObject>>;
+    using CellObjects = IBoardPositioning::CellObjects;
 
     engine::Ref<OrthographicCameraBoundsResizer> cameraBoundsFitter;
     engine::Ref<InverseMaskFitterCtrl> gridHoleFitter;               // may be absent
@@ -32,7 +33,7 @@ public:
     // inner: after the next fixed step the box is measured; a frame later
     // the fitters run; a frame after that the event is raised. A new call
     // replaces a fitting still under way.
-    void FitAndPositionExternals(CellObjects cells);
+    void FitAndPositionExternals(CellObjects cells) override;
 
     // The same for a grid of cells (rows of pointers or handles to
     // components); empty slots are skipped.
