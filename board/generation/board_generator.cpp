@@ -256,6 +256,11 @@ void BoardGenerator::RegisterCandidateBoard(std::shared_ptr<CandidateBoardDataMo
     desiredLetters = GetTargetValuesForMissionTypeQry::ExecuteLetterMissions();
 }
 
+void BoardGenerator::ClearCandidateBoard() {
+    candidateData = nullptr;
+    if (_invisibleHandWorker) _invisibleHandWorker->ClearCandidateBoard();
+}
+
 void BoardGenerator::ResetBoard() {
     if (_invisibleHandWorker) _invisibleHandWorker->ResetBoard();
 }

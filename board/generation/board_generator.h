@@ -78,8 +78,9 @@ public:
     void DeregisterMechanicToReposition(const std::shared_ptr<MechanicValueDataModel>& value);
 
     void RegisterCandidateBoard(std::shared_ptr<CandidateBoardDataModel> candidate);
-    void ClearCandidateBoard() { candidateData = nullptr; }
-    void ResetInvisibleHandCalculations() { candidateData = nullptr; }
+    // Both also withdraw the board from the worker.
+    void ClearCandidateBoard();
+    void ResetInvisibleHandCalculations() { ClearCandidateBoard(); }
     // Drops the letter search's strategy.
     void ResetBoard();
     // Asks the worker to start, only with a registered candidate board and

@@ -19,6 +19,10 @@ public:
     // registered candidate board and waiting cells, outside the tutorial.
     virtual void TryTriggerInvisibleHandCalculations(BoardGenerator& generator,
                                                      const std::optional<InvisibleHandSettings>& settings) = 0;
+    // The generator dropped its candidate board (a clear opened, or a new
+    // board starts): a search that has not read a board yet waits for the
+    // next one instead of reading this one.
+    virtual void ClearCandidateBoard() {}
     // Drops the search strategy, so the next board starts a fresh one.
     virtual void ResetBoard() = 0;
     // Forgets the results kept for the debug report.
