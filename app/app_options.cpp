@@ -53,6 +53,15 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return options;
             }
             options.scriptFile = value;
+        } else if (arg == "--seed" || arg.rfind("--seed=", 0) == 0) {
+            std::int32_t seed = 0;
+            const bool taken = TakeValue(args, i, "--seed", value);
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (!taken || ec != std::errc() || end != value.data() + value.size()) {
+                options.error = "--seed needs a whole number, not \"" + value + "\"";
+                return options;
+            }
+            options.seed = seed;
         } else if (arg == "--screenshot" || arg.rfind("--screenshot=", 0) == 0) {
             if (!TakeValue(args, i, "--screenshot", value) || value.empty()) {
                 options.error = "--screenshot needs a file";
@@ -68,12 +77,15 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
 
 const char* AppUsage() {
     return "usage: lexiburst [--headless] [--frames N] [--data-dir DIR] [--script FILE] [--screenshot FILE]\n"
+           "                 [--seed N]\n"
            "  --headless         run without a window\n"
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     keep saved progress and settings in DIR\n"
            "  --script FILE      deliver scripted touches, frame by frame\n"
            "  --screenshot FILE  draw every frame (in the window, else off-screen) and\n"
-           "                     write the last one to FILE as a PNG\n";
+           "                     write the last one to FILE as a PNG\n"
+           "  --seed N           seed the random generators with N instead of the stored\n"
+           "                     seed, so the same board comes up every run\n";
 }
 
 }  // namespace lexiburst::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ struct AppOptions {
     std::string dataDir;              // empty: the usual persistent folder
     std::string scriptFile;           // scripted input, one frame per line
     std::string screenshotFile;       // a PNG of the last frame drawn goes here
+    std::optional<std::int32_t> seed; // replaces the stored seed of the random generators
     std::string error;                // set when the command line is not understood
     bool showHelp = false;
 };

@@ -1,8 +1,10 @@
 #include "app/boot_scene.h"
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
+#include "app/gameplay_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/behaviour.h"
@@ -60,15 +62,19 @@ void BuildPersistentServices() {
     });
 }
 
-void BuildBootScene(engine::Scene&) {
+void BuildBootScene(std::optional<std::int32_t> seedOverride) {
     // The engine's shared generator starts from the same state every run; a
     // first launch draws its stored seed from it, so it must differ from
     // device to device.
     engine::Random::InitState(static_cast<std::int32_t>(std::random_device{}()));
     BuildPersistentServices();
-    CreateObject("Boot", [](engine::SceneObject& o) {
+    CreateObject("Boot", [seedOverride](engine::SceneObject& o) {
         o.AddComponent<BootSceneCtrl>();
-        o.AddComponent<AppStartCtrl>();
+        auto* start = o.AddComponent<AppStartCtrl>();
+        if (seedOverride) {
+            start->overrideRandomSeed = true;
+            start->seed = *seedOverride;
+        }
         auto* loader = o.AddComponent<LoadSceneCtrl>();
         loader->sceneNameToLoad = kSplashSceneName;
         o.AddComponent<BootstrapCtrl>()->loadSceneCtrl = loader;
@@ -77,11 +83,21 @@ void BuildBootScene(engine::Scene&) {
 
 }  // namespace
 
-void RegisterScenes() {
-    engine::SceneManager::Register(kBootSceneName, BuildBootScene);
+void RegisterScenes(std::optional<std::int32_t> seedOverride) {
+    engine::SceneManager::Register(kBootSceneName,
+                                   [seedOverride](engine::Scene&) { BuildBootScene(seedOverride); });
     engine::SceneManager::Register(kSplashSceneName, [](engine::Scene&) {
-        engine::SceneObject::Create("SplashPlaceholder")->AddComponent<SplashPlaceholderCtrl>();
+        CreateObject("SplashPlaceholder", [](engine::SceneObject& o) {
+            o.AddComponent<SplashPlaceholderCtrl>();
+            // Nothing is shown here yet, so the hand-over to the game skips
+            // the loading screen.
+            auto* loader = o.AddComponent<LoadSceneCtrl>();
+            loader->sceneNameToLoad = kGameplaySceneName;
+            loader->loadOnStart = true;
+            loader->handleLoadItself = true;
+        });
     });
+    RegisterGameplayScene();
 }
 
 }  // namespace lexiburst::app

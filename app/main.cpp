@@ -79,14 +79,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool screenshot = !options.screenshotFile.empty();
-    if (renderer) {
+    if (!renderer) {
+        // A run without a window sees the screen a window would have, so a
+        // script's touches land where they would in the window.
+        const engine::SdlRendererOptions window;
+        engine::Screen::width = window.width;
+        engine::Screen::height = window.height;
+    } else {
         renderer->Attach();
         // A run stopped by closing the window still leaves its last frame.
         renderer->CaptureOnQuit(screenshot);
     }
     bfn::DataSourceOverridesEntryPoint::Initialize();
 
-    lexiburst::app::RegisterScenes();
+    lexiburst::app::RegisterScenes(options.seed);
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
 
     long long frame = 0;

@@ -1,9 +1,17 @@
 # Runs the game with --screenshot and checks it leaves a PNG of the frame.
-#   cmake -DGAME=... -DOUT=... -DDATA=... [-DXVFB_RUN=...] [-DEXPECT=text] -P check_screenshot.cmake
+#   cmake -DGAME=... -DOUT=... -DDATA=... [-DXVFB_RUN=...] [-DEXPECT=text] [-DFRAMES=N] [-DSEED=N]
+#         -P check_screenshot.cmake
 # With XVFB_RUN the game runs on a virtual display; without, with no display.
+# It runs 10 frames unless FRAMES says otherwise.
 file(REMOVE "${OUT}")
 file(REMOVE_RECURSE "${DATA}")
-set(game "${GAME}" --screenshot "${OUT}" --frames 10 --data-dir "${DATA}")
+if(NOT FRAMES)
+  set(FRAMES 10)
+endif()
+set(game "${GAME}" --screenshot "${OUT}" --frames ${FRAMES} --data-dir "${DATA}")
+if(DEFINED SEED)
+  list(APPEND game --seed "${SEED}")
+endif()
 if(XVFB_RUN)
   set(command "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game})
 else()

@@ -1,0 +1,263 @@
+#include "app/gameplay_scene.h"
+
+#include <memory>
+#include <string>
+
+#include "app/gameplay_hud_ctrl.h"
+#include "app/gameplay_tile_templates.h"
+#include "board/clearing/board_clearing_ctrl.h"
+#include "board/dictionaries/word_dictionary_default.h"
+#include "board/dictionaries/word_dictionary_service.h"
+#include "board/events/game_events.h"
+#include "board/generation/board_generator.h"
+#include "board/hints/board_word_finder_ctrl.h"
+#include "board/input/gameplay_tile_input_manager.h"
+#include "board/invisible_hand/generator_invisible_hand_link.h"
+#include "board/letters/letter_factory.h"
+#include "board/manager/board_manager.h"
+#include "board/moves/level_moves_state.h"
+#include "board/scoring/level_score_state.h"
+#include "board/tiles/tile_cell.h"
+#include "board/tiles/tile_pool_ctrl.h"
+#include "engine/camera/camera.h"
+#include "engine/core/log.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/text/invariant_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "foundation/events/main_thread_dispatcher_ctrl.h"
+#include "foundation/start_up/game_state.h"
+#include "mechanics/invisible_hand/invisible_hand_state.h"
+#include "round/config/get_word_game_config_qry.h"
+#include "round/constraints/level_constraints_state.h"
+#include "round/gameplay_ending/gameplay_ending_state.h"
+#include "round/level/level_state.h"
+
+namespace lexiburst::app {
+
+namespace {
+
+constexpr engine::Color BackgroundColour{0.09f, 0.11f, 0.17f, 1.0f};
+constexpr engine::Color HudTextColour{0.95f, 0.95f, 0.95f, 1.0f};
+
+// Objects are built inactive and woken once their fields are set, as a
+// scene file would be.
+template <typename Build>
+engine::SceneObject* CreateObject(const char* name, Build build, engine::SceneObject* parent = nullptr) {
+    engine::SceneObject* object = engine::SceneObject::Create(name, parent);
+    object->SetActive(false);
+    build(*object);
+    object->SetActive(true);
+    return object;
+}
+
+// The settings the game settings will serve once they exist: how tiles
+// fall, the path and highlight colours and the tiles' look.
+std::shared_ptr<WordGameConfigDataModel> SceneWordGameConfig() {
+    auto config = std::make_shared<WordGameConfigDataModel>();
+    auto movement = std::make_shared<TileMovementConfigDataModel>();
+    movement->moveSpeed = 0.3f;
+    movement->rowMoveDelay = 0.04f;
+    movement->columnMoveDelay = 0.02f;
+    config->tileMovementConfig = movement;
+
+    auto input = std::make_shared<InputColourConfigDataModel>();
+    input->defaultColor = SerializableColor("#FFFFFF");
+    input->incorrectColor = SerializableColor("#E0605A");
+    input->partiallyCorrectColor = SerializableColor("#F2D36B");
+    input->correctColor = SerializableColor("#7BD67B");
+    config->inputColourConfig = input;
+
+    auto colours = std::make_shared<TileColourConfigDataModel>();
+    auto visuals = std::make_shared<TileVisualConfigDataModel>();
+    visuals->tileColour = SerializableColor("#F5E8C7");
+    auto letters = std::make_shared<TextColorProfile>();
+    letters->faceColor = SerializableColor("#1F1A14");
+    visuals->textProfile = letters;
+    colours->defaultTileVisuals = visuals;
+    colours->tileIncorrectColor = SerializableColor("#F0A29C");
+    colours->tilePartiallyCorrectColor = SerializableColor("#F7E3A1");
+    colours->tileCorrectColor = SerializableColor("#A9E6A3");
+    config->tileColourConfig = colours;
+    return config;
+}
+
+// The level this scene plays until the level flow hands it one.
+void SetUpOwnLevel() {
+    auto level = std::make_shared<LevelDataModel>();
+    level->gridSize = {GameplaySceneLevel::Rows, GameplaySceneLevel::Columns};
+    level->maxMoves = GameplaySceneLevel::MaxMoves;
+    LevelState::SetActiveLevel(level);
+    GameState::SetGameMode(GameMode::Level);
+    GameplayEndingState::GameEndTriggered = false;
+    LevelConstraintsState::ConfigureForLevel();
+    LevelScoreState::ResetBeforeGameplay();
+    LevelMovesState::ConfigureForLevel();
+}
+
+std::string BoardLetters(const BoardManager& board, int row) {
+    std::string letters;
+    for (int column = 0; column < board.Columns(); ++column) {
+        const TileCell* cell = board.GetCell(row, column);
+        letters += cell && cell->HasLetterData() ? engine::ToUpperInvariant(cell->Data()->tileData->letterData->letter)
+                                                 : std::string(".");
+    }
+    return letters;
+}
+
+// Starts the scene's own level once every object is awake, and writes what
+// the player did to the log, so a scripted run can be checked from it.
+class GameplaySceneCtrl : public engine::Behaviour {
+public:
+    engine::Ref<GameplayHudCtrl> hud;
+
+protected:
+    void OnEnable() override {
+        _finishedToken = GameEvents::PlayedWordFinished.Add([this](const std::shared_ptr<PlayedWordDataModel>& word) {
+            LogPlayedWord(*word);
+            EndWhenOutOfMoves();
+        });
+        _modifiedToken = GameEvents::BoardModified.Add([this] { LogBoardWhenFull(); });
+    }
+    void OnDisable() override {
+        GameEvents::PlayedWordFinished.Remove(_finishedToken);
+        GameEvents::BoardModified.Remove(_modifiedToken);
+    }
+    void Start() override {
+        engine::Log::Info("[Gameplay] Gameplay scene loaded");
+        GameEvents::LevelInitialised.Raise();
+    }
+
+private:
+    static void LogPlayedWord(const PlayedWordDataModel& word) {
+        engine::Log::Info("[Gameplay] Played word \"" + word.word + "\" for " + std::to_string(word.FinalScore) +
+                          " points; score " + std::to_string(LevelScoreState::CurrentScore()) + ", moves left " +
+                          std::to_string(LevelMovesState::MovesRemaining()));
+    }
+
+    // Stands in for the level end of the round flow: the budget spent, the
+    // board takes no more words.
+    void EndWhenOutOfMoves() {
+        if (GameplayEndingState::GameEndTriggered || !LevelMovesState::IsGameOver()) return;
+        GameplayEndingState::GameEndTriggered = true;
+        engine::Log::Info("[Gameplay] Out of moves; final score " + std::to_string(LevelScoreState::CurrentScore()));
+        if (hud) hud->ShowMessage("Out of moves");
+    }
+
+    // Each board once its every cell shows a letter, top row first.
+    void LogBoardWhenFull() {
+        const BoardManager* board = BoardManager::Instance();
+        if (!board || board->Rows() == 0) return;
+        std::string rows;
+        for (int row = 0; row < board->Rows(); ++row) {
+            const std::string letters = BoardLetters(*board, row);
+            if (letters.find('.') != std::string::npos) return;
+            rows += (row ? " " : "") + letters;
+        }
+        if (rows == _lastBoard) return;
+        _lastBoard = rows;
+        engine::Log::Info("[Gameplay] Board " + rows);
+    }
+
+    engine::EventToken _finishedToken = 0;
+    engine::EventToken _modifiedToken = 0;
+    std::string _lastBoard;
+};
+
+engine::Camera* BuildCamera() {
+    engine::Camera* camera = nullptr;
+    CreateObject("Main Camera", [&camera](engine::SceneObject& o) {
+        o.tag = "MainCamera";
+        o.transform().localPosition =
+            engine::Vector3(GameplaySceneView::CentreX, GameplaySceneView::CentreY, -10.0f);
+        camera = o.AddComponent<engine::Camera>();
+        camera->orthographicSize = GameplaySceneView::OrthographicSize;
+        camera->backgroundColor = BackgroundColour;
+    });
+    return camera;
+}
+
+engine::Text* AddHudText(engine::SceneObject& canvas, const char* name, engine::Vector2 anchorMin,
+                         engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax, float size,
+                         engine::TextAnchor alignment) {
+    engine::SceneObject* object = engine::CreateUIObject(name, &canvas);
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetOffsetMin(offsetMin);
+    rect->SetOffsetMax(offsetMax);
+    auto* text = object->AddComponent<engine::Text>();
+    text->fontSize = size;
+    text->font = "DejaVuSans-Bold";
+    text->alignment = alignment;
+    text->wordWrap = false;
+    text->color = HudTextColour;
+    // The board lies under the HUD: its texts must not take the touches.
+    text->raycastTarget = false;
+    return text;
+}
+
+GameplayHudCtrl* BuildHud() {
+    engine::SceneObject* canvas = engine::CreateUIObject("Hud");
+    canvas->SetActive(false);
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    auto* hud = canvas->AddComponent<GameplayHudCtrl>();
+    hud->scoreText = AddHudText(*canvas, "Score", {0.0f, 1.0f}, {0.5f, 1.0f}, {28.0f, -100.0f}, {0.0f, -24.0f},
+                                40.0f, engine::TextAnchor::MiddleLeft);
+    hud->movesText = AddHudText(*canvas, "Moves", {0.5f, 1.0f}, {1.0f, 1.0f}, {0.0f, -100.0f}, {-28.0f, -24.0f},
+                                40.0f, engine::TextAnchor::MiddleRight);
+    hud->currentWordText = AddHudText(*canvas, "CurrentWord", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 60.0f},
+                                      {0.0f, 160.0f}, 60.0f, engine::TextAnchor::MiddleCenter);
+    canvas->SetActive(true);
+    return hud;
+}
+
+void BuildGameplayScene(engine::Scene&) {
+    GetWordGameConfigQry::SetSource([config = SceneWordGameConfig()] { return config; });
+    InvisibleHandState::SetCurrentInvisibleHand(std::make_shared<InvisibleHandConfigDataModel>());
+    SetUpOwnLevel();
+
+    CreateObject("MainThreadDispatcher", [](engine::SceneObject& o) { o.AddComponent<MainThreadDispatcherCtrl>(); });
+    CreateObject("WordDictionaries", [](engine::SceneObject& o) {
+        o.AddComponent<WordDictionaryService>();
+        o.AddComponent<WordDictionaryDefault>()->resourcesFileName = "default-words";
+    });
+    engine::Camera* camera = BuildCamera();
+
+    CreateObject("TilePool", [](engine::SceneObject& o) {
+        auto* pool = o.AddComponent<TilePoolCtrl>();
+        pool->poolConfig->template_ = GameplayTileTemplate();
+        pool->poolConfig->container = &o;
+    });
+
+    auto letterFactory = std::make_shared<LetterFactory>();
+    engine::SceneObject* grid = engine::SceneObject::Create("Grid");
+    CreateObject("BoardManager", [&](engine::SceneObject& o) {
+        auto* manager = o.AddComponent<BoardManager>();
+        manager->tileCellTemplate = GameplayCellTemplate();
+        manager->gridParent = grid;
+        manager->letterFactory = letterFactory;
+        o.AddComponent<BoardClearingCtrl>();
+    });
+    CreateObject("BoardGenerator", [&](engine::SceneObject& o) {
+        // Unseeded here: its draws come from AppState's generator, seeded at
+        // start-up (and by --seed).
+        auto* generator = o.AddComponent<BoardGenerator>();
+        generator->letterFactory = letterFactory;
+        GeneratorInvisibleHandLink::Install(*generator);
+    });
+    CreateObject("BoardWordFinder", [](engine::SceneObject& o) { o.AddComponent<BoardWordFinderCtrl>(); });
+    CreateObject("TileInput", [camera](engine::SceneObject& o) {
+        o.AddComponent<GameplayTileInputManager>()->_camera = camera;
+    });
+    GameplayHudCtrl* hud = BuildHud();
+    CreateObject("Gameplay", [hud](engine::SceneObject& o) { o.AddComponent<GameplaySceneCtrl>()->hud = hud; });
+}
+
+}  // namespace
+
+void RegisterGameplayScene() { engine::SceneManager::Register(kGameplaySceneName, BuildGameplayScene); }
+
+}  // namespace lexiburst::app

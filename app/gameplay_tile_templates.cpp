@@ -1,0 +1,154 @@
+#include "app/gameplay_tile_templates.h"
+
+#include <memory>
+#include <string>
+
+#include "board/tiles/cell_clear_ctrl.h"
+#include "board/tiles/cell_thumbs_up_ctrl.h"
+#include "board/tiles/default_tile_highlighter_instance_ctrl.h"
+#include "board/tiles/tile.h"
+#include "board/tiles/tile_cell.h"
+#include "board/tiles/tile_clear_ctrl.h"
+#include "board/tiles/tile_colour_visual_ctrl.h"
+#include "board/tiles/tile_debug_ctrl.h"
+#include "board/tiles/tile_flipper_ctrl.h"
+#include "board/tiles/tile_highlight_ctrl.h"
+#include "board/tiles/tile_hint_ctrl.h"
+#include "board/tiles/tile_mover_ctrl.h"
+#include "board/tiles/tile_selected_animation_ctrl.h"
+#include "engine/math/rect.h"
+#include "engine/media/sprite.h"
+#include "engine/media/texture.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/renderer.h"
+#include "engine/ui/text.h"
+#include "mechanics/clear_preview/cell_highlight_ctrl.h"
+#include "mechanics/grid_items/grid_item_mechanics_parent_ctrl.h"
+#include "presentation/tile_visuals/cell_animation_ctrl.h"
+#include "presentation/tile_visuals/fly_item_to_hud_ctrl.h"
+#include "presentation/tile_visuals/letter_controller.h"
+#include "presentation/tile_visuals/tile_level_celebration_ctrl.h"
+#include "presentation/tile_visuals/tile_pop_off_ctrl.h"
+#include "round/missions/cell_mission_matching_ctrl.h"
+#include "round/missions/tile_mission_matching_ctrl.h"
+
+namespace lexiburst::app {
+
+namespace {
+
+constexpr float PixelsPerUnit = 100.0f;
+constexpr engine::Color SlotColour{0.16f, 0.19f, 0.27f, 1.0f};
+constexpr engine::Color BodyColour{0.96f, 0.91f, 0.78f, 1.0f};
+constexpr engine::Color BackColour{0.36f, 0.42f, 0.58f, 1.0f};
+constexpr engine::Color LetterColour{0.12f, 0.1f, 0.08f, 1.0f};
+
+// A square of plain colour `side` units wide: a texture without an image
+// draws as its sprite renderer's colour.
+std::shared_ptr<engine::Sprite> Square(const std::string& name, float side) {
+    const int pixels = static_cast<int>(side * PixelsPerUnit);
+    auto texture = std::make_shared<engine::Texture2D>(pixels, pixels);
+    texture->name = name;
+    auto sprite = engine::Sprite::Create(
+        texture, engine::Rect{0.0f, 0.0f, static_cast<float>(pixels), static_cast<float>(pixels)}, {0.5f, 0.5f},
+        PixelsPerUnit);
+    sprite->name = name;
+    return sprite;
+}
+
+engine::SpriteRenderer* AddSquare(engine::SceneObject& parent, const std::string& name, float side,
+                                  engine::Color colour, int order) {
+    auto* object = engine::SceneObject::Create(name, &parent);
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = Square(name, side);
+    renderer->color = colour;
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+engine::Text* AddLabel(engine::SceneObject& parent, const std::string& name, float size, engine::TextAnchor alignment,
+                       engine::Vector3 at, int order) {
+    auto* object = engine::SceneObject::Create(name, &parent);
+    object->transform().localPosition = at;
+    auto* text = object->AddComponent<engine::Text>();
+    text->fontSize = size;
+    text->font = "DejaVuSans-Bold";
+    text->alignment = alignment;
+    text->wordWrap = false;
+    text->color = LetterColour;
+    text->raycastTarget = false;
+    text->sortingOrder = order;
+    return text;
+}
+
+// One frame of the traced tile, shown in one word state and painted in it.
+HighlightContainer HighlightFrame(engine::SceneObject& front, WordState state, const std::string& name) {
+    engine::SpriteRenderer* sprite =
+        AddSquare(front, name, 0.9f, engine::Color::white(), BoardSortingOrders::TileHighlight);
+    auto* frame = sprite->sceneObject()->AddComponent<DefaultTileHighlighterInstanceCtrl>();
+    frame->tileHighlight = sprite;
+    sprite->sceneObject()->SetActive(false);
+    HighlightContainer container;
+    container.configState = state;
+    container.matchedStates = {state};
+    container.instanceCtrls.emplace_back(frame);
+    return container;
+}
+
+void BuildTile(engine::SceneObject& object) {
+    auto* display = engine::SceneObject::Create("Display", &object);
+    auto* front = engine::SceneObject::Create("Front", display);
+    auto* back = engine::SceneObject::Create("Back", display);
+    AddSquare(*back, "TileBack", 0.9f, BackColour, BoardSortingOrders::TileBack);
+    engine::SpriteRenderer* body = AddSquare(*front, "TileBody", 0.9f, BodyColour, BoardSortingOrders::TileBody);
+
+    auto* highlight = object.AddComponent<TileHighlightCtrl>();
+    highlight->highlightContainers = {HighlightFrame(*front, WordState::PartiallyCorrect, "HighlightPartial"),
+                                      HighlightFrame(*front, WordState::Correct, "HighlightCorrect"),
+                                      HighlightFrame(*front, WordState::Incorrect, "HighlightIncorrect")};
+    engine::Text* letter = AddLabel(*front, "Letter", 0.62f, engine::TextAnchor::MiddleCenter,
+                                    {0.0f, 0.02f, 0.0f}, BoardSortingOrders::TileLetter);
+    engine::Text* score = AddLabel(*front, "Score", 0.22f, engine::TextAnchor::MiddleCenter,
+                                   {0.3f, -0.3f, 0.0f}, BoardSortingOrders::TileScore);
+
+    object.AddComponent<TileSelectedAnimationCtrl>();
+    object.AddComponent<TileHintCtrl>();
+    object.AddComponent<TileColourVisualCtrl>()->tileBackground = body;
+    object.AddComponent<TileMoverCtrl>();
+    auto* flipper = object.AddComponent<TileFlipperCtrl>();
+    flipper->frontParent = front;
+    flipper->backParent = back;
+    object.AddComponent<TilePopOffCtrl>();
+    object.AddComponent<TileMissionMatchingCtrl>();
+    object.AddComponent<TileClearCtrl>();
+    object.AddComponent<TileDebugCtrl>();
+    object.AddComponent<TileLevelCelebrationCtrl>();
+    object.AddComponent<TileMechanicsParentCtrl>();
+    auto* letters = object.AddComponent<LetterController>();
+    letters->letterTexts.emplace_back(letter);
+    letters->scoreTexts.emplace_back(score);
+    object.AddComponent<FlyItemToHudCtrl>();
+    object.AddComponent<Tile>()->displayParent = display;
+}
+
+void BuildCell(engine::SceneObject& object) {
+    AddSquare(object, "Slot", 0.96f, SlotColour, BoardSortingOrders::CellSlot);
+    // Touching colliders: a finger anywhere on the board is over some cell;
+    // the tracing input still asks for it to be near the cell's centre.
+    object.AddComponent<engine::BoxCollider2D>()->size = {1.0f, 1.0f};
+    object.AddComponent<CellMissionMatchingCtrl>();
+    object.AddComponent<CellHighlightCtrl>();
+    object.AddComponent<CellAnimationCtrl>();
+    object.AddComponent<CellClearCtrl>();
+    object.AddComponent<CellThumbsUpCtrl>();
+    object.AddComponent<CellMechanicsParentCtrl>();
+    object.AddComponent<TileCell>();
+}
+
+}  // namespace
+
+engine::Prefab GameplayCellTemplate() { return engine::Prefab{"TileCell", BuildCell}; }
+
+engine::Prefab GameplayTileTemplate() { return engine::Prefab{"Tile", BuildTile}; }
+
+}  // namespace lexiburst::app

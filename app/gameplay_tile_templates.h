@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/scene_manager.h"
+
+namespace lexiburst::app {
+
+// What the gameplay scene draws a board with. A cell is one world unit
+// square; the tile on it is a light square with its letter in dark type
+// above it, a small score in its corner, a coloured frame while traced and a
+// plain back face before the board is revealed.
+//
+// Sorting orders of the board's sprites and world texts, back to front.
+struct BoardSortingOrders {
+    static constexpr int CellSlot = 0;
+    static constexpr int TileBack = 10;
+    static constexpr int TileBody = 10;
+    static constexpr int TileHighlight = 11;
+    static constexpr int TileLetter = 12;
+    static constexpr int TileScore = 12;
+};
+
+// A board cell: its parts, a dark slot behind the tile and a collider the
+// tracing input hits.
+engine::Prefab GameplayCellTemplate();
+
+// A letter tile with every part a tile carries.
+engine::Prefab GameplayTileTemplate();
+
+}  // namespace lexiburst::app
