@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +17,8 @@
 #include "board/dictionaries/word_list_file.h"
 #include "bench/packaged_default_list.h"
 #include "board/hints/word_finder.h"
+#include "board/letters/letter_factory.h"
+#include "foundation/random/tracked_random.h"
 
 namespace {
 
@@ -25,18 +26,16 @@ using namespace lexiburst;
 
 using bench::DefaultList;
 
-// English letter weights (per mille of running text), standing in for the
-// letter factory's table until that lands.
-constexpr int LetterWeights[26] = {82, 15, 28, 43, 127, 22, 20, 61, 70, 2,  8,  40, 24,
-                                   67, 75, 19, 1,  60, 63, 91, 28, 10, 24, 2,  20, 1};
-
+// Boards drawn as the game draws its letters: the letter factory's weights
+// from a seeded generator.
 std::vector<WordFinderGrid> RandomBoards(int size, int count) {
-    std::mt19937 rng(20261230);
-    std::discrete_distribution<int> letter(std::begin(LetterWeights), std::end(LetterWeights));
+    LetterFactory letters;
+    letters.InitializeLetterProbabilities();
+    TrackedRandom random(20261230);
     std::vector<WordFinderGrid> boards;
     for (int b = 0; b < count; ++b) {
         WordFinderGrid grid(size, size);
-        for (auto& cell : grid.letters) cell = std::string(1, static_cast<char>('a' + letter(rng)));
+        for (auto& cell : grid.letters) cell = letters.GetRandomInvHandLetterData(random).letter;
         boards.push_back(std::move(grid));
     }
     return boards;
