@@ -336,6 +336,11 @@ void BoardManager::RevealBoard(bool useDelay, bool force) { StartRoutine(RevealR
 engine::Routine BoardManager::RevealRoutine(bool useDelay, bool force) {
     if (!force && boardRevealed) co_return;
     boardRevealed = true;
+    co_await FlipEveryTile(true, useDelay);
+    GameEvents::BoardRevealed.Raise();
+}
+
+engine::Routine BoardManager::FlipEveryTile(bool toFront, bool useDelay) {
     co_await engine::NextFrame{};
     const float delay = FlipDelay();
     for (std::int32_t row = static_cast<std::int32_t>(boardGrid.size()) - 1; row >= 0; --row) {
@@ -343,11 +348,14 @@ engine::Routine BoardManager::RevealRoutine(bool useDelay, bool force) {
             TileCell* cell = GetCell(row, column);
             Tile* tile = cell ? cell->Item() : nullptr;
             if (!tile) continue;
-            tile->FlipTileToFrontFace();
+            if (toFront) {
+                tile->FlipTileToFrontFace();
+            } else {
+                tile->FlipTileToBackFace();
+            }
             if (useDelay) co_await engine::WaitForSeconds{delay};
         }
     }
-    GameEvents::BoardRevealed.Raise();
 }
 
 void BoardManager::RevealBoardIfReady() {
@@ -372,17 +380,7 @@ void BoardManager::HideBoard() { StartRoutine(HideRoutine()); }
 
 engine::Routine BoardManager::HideRoutine() {
     boardRevealed = false;
-    co_await engine::NextFrame{};
-    const float delay = FlipDelay();
-    for (std::int32_t row = static_cast<std::int32_t>(boardGrid.size()) - 1; row >= 0; --row) {
-        for (std::int32_t column = 0; column < static_cast<std::int32_t>(boardGrid[row].size()); ++column) {
-            TileCell* cell = GetCell(row, column);
-            Tile* tile = cell ? cell->Item() : nullptr;
-            if (!tile) continue;
-            tile->FlipTileToBackFace();
-            co_await engine::WaitForSeconds{delay};
-        }
-    }
+    co_await FlipEveryTile(false, true);
 }
 
 TileCell* BoardManager::GetCell(std::int32_t row, std::int32_t column) const {

@@ -140,6 +140,8 @@ private:
     bool SetSize(std::int32_t rows, std::int32_t columns);
     bool GridMatchesSize() const;
     engine::Routine RevealRoutine(bool useDelay, bool force);
+    // One frame on, every tile from the bottom row up, left to right.
+    engine::Routine FlipEveryTile(bool toFront, bool useDelay);
     engine::Routine HideRoutine();
     float FlipDelay() const;
     Tile* TakeTileFromPool() const;
