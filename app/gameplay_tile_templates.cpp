@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "board/tiles/cell_clear_ctrl.h"
-#include "board/tiles/cell_thumbs_up_ctrl.h"
+#include "board/tiles/cell_parts.h"
 #include "board/tiles/default_tile_highlighter_instance_ctrl.h"
 #include "board/tiles/tile.h"
 #include "board/tiles/tile_cell.h"
@@ -23,14 +22,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/renderer.h"
 #include "engine/ui/text.h"
-#include "mechanics/clear_preview/cell_highlight_ctrl.h"
 #include "mechanics/grid_items/grid_item_mechanics_parent_ctrl.h"
-#include "presentation/tile_visuals/cell_animation_ctrl.h"
 #include "presentation/tile_visuals/fly_item_to_hud_ctrl.h"
 #include "presentation/tile_visuals/letter_controller.h"
 #include "presentation/tile_visuals/tile_level_celebration_ctrl.h"
 #include "presentation/tile_visuals/tile_pop_off_ctrl.h"
-#include "round/missions/cell_mission_matching_ctrl.h"
 #include "round/missions/tile_mission_matching_ctrl.h"
 
 namespace lexiburst::app {
@@ -136,13 +132,7 @@ void BuildCell(engine::SceneObject& object) {
     // Touching colliders: a finger anywhere on the board is over some cell;
     // the tracing input still asks for it to be near the cell's centre.
     object.AddComponent<engine::BoxCollider2D>()->size = {1.0f, 1.0f};
-    object.AddComponent<CellMissionMatchingCtrl>();
-    object.AddComponent<CellHighlightCtrl>();
-    object.AddComponent<CellAnimationCtrl>();
-    object.AddComponent<CellClearCtrl>();
-    object.AddComponent<CellThumbsUpCtrl>();
-    object.AddComponent<CellMechanicsParentCtrl>();
-    object.AddComponent<TileCell>();
+    AddCellParts(object);
 }
 
 }  // namespace

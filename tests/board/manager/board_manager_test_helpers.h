@@ -8,6 +8,7 @@
 #include "board/generation/board_generator.h"
 #include "board/letters/letter_factory.h"
 #include "board/manager/board_manager.h"
+#include "board/tiles/cell_parts.h"
 #include "board/tiles/tile.h"
 #include "board/tiles/tile_cell.h"
 #include "board/tiles/tile_flipper_ctrl.h"
@@ -24,15 +25,7 @@ namespace lexiburst::test {
 
 // A cell template carrying the parts a board cell has in the scene.
 inline engine::Prefab CellPrefab() {
-    return engine::Prefab{"TileCell", [](engine::SceneObject& object) {
-                              object.AddComponent<CellMissionMatchingCtrl>();
-                              object.AddComponent<CellHighlightCtrl>();
-                              object.AddComponent<CellAnimationCtrl>();
-                              object.AddComponent<CellClearCtrl>();
-                              object.AddComponent<CellThumbsUpCtrl>();
-                              object.AddComponent<CellMechanicsParentCtrl>();
-                              object.AddComponent<TileCell>();
-                          }};
+    return engine::Prefab{"TileCell", [](engine::SceneObject& object) { AddCellParts(object); }};
 }
 
 // A gameplay scene with a board manager, a generator seeded for repeatable
