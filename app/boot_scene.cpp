@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/gameplay_scene.h"
+#include "app/scene_object_builder.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/behaviour.h"
@@ -31,17 +32,6 @@ class SplashPlaceholderCtrl : public engine::Behaviour {
 public:
     void Start() override { engine::Log::Info("[Splash] Placeholder splash scene loaded"); }
 };
-
-// Objects are built inactive and woken once their fields are set, as a
-// scene file would be.
-template <typename Build>
-engine::SceneObject* CreateObject(const char* name, Build build, engine::SceneObject* parent = nullptr) {
-    engine::SceneObject* object = engine::SceneObject::Create(name, parent);
-    object->SetActive(false);
-    build(*object);
-    object->SetActive(true);
-    return object;
-}
 
 // What outlives the boot scene: the frame events the saves hang on, and the
 // scene loading canvas.

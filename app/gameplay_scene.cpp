@@ -5,6 +5,7 @@
 
 #include "app/gameplay_hud_ctrl.h"
 #include "app/gameplay_tile_templates.h"
+#include "app/scene_object_builder.h"
 #include "board/clearing/board_clearing_ctrl.h"
 #include "board/dictionaries/word_dictionary_default.h"
 #include "board/dictionaries/word_dictionary_service.h"
@@ -42,17 +43,6 @@ namespace {
 
 constexpr engine::Color BackgroundColour{0.09f, 0.11f, 0.17f, 1.0f};
 constexpr engine::Color HudTextColour{0.95f, 0.95f, 0.95f, 1.0f};
-
-// Objects are built inactive and woken once their fields are set, as a
-// scene file would be.
-template <typename Build>
-engine::SceneObject* CreateObject(const char* name, Build build, engine::SceneObject* parent = nullptr) {
-    engine::SceneObject* object = engine::SceneObject::Create(name, parent);
-    object->SetActive(false);
-    build(*object);
-    object->SetActive(true);
-    return object;
-}
 
 // The settings the game settings will serve once they exist: how tiles
 // fall, the path and highlight colours and the tiles' look.
