@@ -11,6 +11,8 @@
 #include "board/dictionaries/word_dictionary_service.h"
 #include "board/events/game_events.h"
 #include "board/generation/board_generator.h"
+#include "board/hints/board_hint_ctrl.h"
+#include "board/hints/board_hints_config_data_model.h"
 #include "board/hints/board_word_finder_ctrl.h"
 #include "board/input/gameplay_tile_input_manager.h"
 #include "board/invisible_hand/generator_invisible_hand_link.h"
@@ -53,6 +55,15 @@ std::shared_ptr<WordGameConfigDataModel> SceneWordGameConfig() {
     movement->rowMoveDelay = 0.04f;
     movement->columnMoveDelay = 0.02f;
     config->tileMovementConfig = movement;
+
+    // An idle player is shown the first tiles of a word on the board.
+    auto hints = std::make_shared<BoardHintsConfigDataModel>();
+    hints->enabled = true;
+    hints->delayBeforeHint = 8.0f;
+    hints->delayBetweenHintPulses = 2.0f;
+    hints->delayBetweenTiles = 0.15f;
+    hints->maxTilesToHint = 3;
+    config->boardHintsConfig = hints;
 
     auto input = std::make_shared<InputColourConfigDataModel>();
     input->defaultColor = SerializableColor("#FFFFFF");
@@ -111,13 +122,20 @@ protected:
             EndWhenOutOfMoves();
         });
         _modifiedToken = GameEvents::BoardModified.Add([this] { LogBoardWhenFull(); });
+        // The board may be up before the words have loaded; its findable
+        // words (which the idle hint picks from) are then searched again.
+        _dictionaryToken = GameEvents::DefaultDictionaryLoaded.Add([] {
+            if (BoardManager* board = BoardManager::Instance()) board->FindWordsOnBoard().Forget();
+        });
     }
     void OnDisable() override {
         GameEvents::PlayedWordFinished.Remove(_finishedToken);
         GameEvents::BoardModified.Remove(_modifiedToken);
+        GameEvents::DefaultDictionaryLoaded.Remove(_dictionaryToken);
     }
     void Start() override {
         engine::Log::Info("[Gameplay] Gameplay scene loaded");
+        GameEvents::LevelConfigLoaded.Raise();
         GameEvents::LevelInitialised.Raise();
     }
 
@@ -154,6 +172,7 @@ private:
 
     engine::EventToken _finishedToken = 0;
     engine::EventToken _modifiedToken = 0;
+    engine::EventToken _dictionaryToken = 0;
     std::string _lastBoard;
 };
 
@@ -239,6 +258,7 @@ void BuildGameplayScene(engine::Scene&) {
         GeneratorInvisibleHandLink::Install(*generator);
     });
     CreateObject("BoardWordFinder", [](engine::SceneObject& o) { o.AddComponent<BoardWordFinderCtrl>(); });
+    CreateObject("BoardHint", [](engine::SceneObject& o) { o.AddComponent<BoardHintCtrl>(); });
     CreateObject("TileInput", [camera](engine::SceneObject& o) {
         o.AddComponent<GameplayTileInputManager>()->_camera = camera;
     });

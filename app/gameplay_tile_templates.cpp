@@ -108,7 +108,13 @@ void BuildTile(engine::SceneObject& object) {
                                    {0.3f, -0.3f, 0.0f}, BoardSortingOrders::TileScore);
 
     object.AddComponent<TileSelectedAnimationCtrl>();
-    object.AddComponent<TileHintCtrl>();
+    auto* hint = object.AddComponent<TileHintCtrl>();
+    hint->targets = {engine::Ref<engine::SceneObject>(display)};
+    hint->scaleInTweenData = ScaleTweenData{};
+    hint->scaleInTweenData->duration = 0.2f;
+    hint->scaleInTweenData->endValue = engine::Vector3(1.15f, 1.15f, 1.0f);
+    hint->scaleOutTweenData = ScaleTweenData{};
+    hint->scaleOutTweenData->duration = 0.2f;
     object.AddComponent<TileColourVisualCtrl>()->tileBackground = body;
     object.AddComponent<TileMoverCtrl>();
     auto* flipper = object.AddComponent<TileFlipperCtrl>();
