@@ -2,21 +2,8 @@
 
 #include <utility>
 
-#include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
-#include "engine/ui/text.h"
 
 namespace lexiburst {
-
-void ConfirmationPopupUIPanel::OnEnable() {
-    _confirmListener.Listen(confirmButton.Get(), [this] { OnConfirm(); });
-    _denyListener.Listen(denyButton.Get(), [this] { OnDeny(); });
-}
-
-void ConfirmationPopupUIPanel::OnDisable() {
-    _confirmListener.Stop();
-    _denyListener.Stop();
-}
 
 void ConfirmationPopupUIPanel::ConfigureFromData() {
     const auto data = PanelDataAs<ConfirmationPopupPanelData>();
@@ -24,10 +11,7 @@ void ConfirmationPopupUIPanel::ConfigureFromData() {
     ToggleButtonInteractivity(true);
     if (!data) return;
 
-    if (denyButton) denyButton->sceneObject()->SetActive(data->ShowDenyButton);
-    if (confirmButton) confirmButton->sceneObject()->SetActive(data->ShowConfirmButton);
-    if (headerText) headerText->text = data->ConfirmationHeaderText.value_or("");
-    if (bodyText) bodyText->text = data->ConfirmationBodyText.value_or("");
+    ShowButtonsAndTexts(*data);
 
     onConfirmed = [data] { data->ConfirmCallback.Raise(); };
     onDeny = [data] { data->DenyCallback.Raise(); };
@@ -64,11 +48,6 @@ void ConfirmationPopupUIPanel::Deny() {
 void ConfirmationPopupUIPanel::ResetCallbacks() {
     onConfirmed = nullptr;
     onDeny = nullptr;
-}
-
-void ConfirmationPopupUIPanel::ToggleButtonInteractivity(bool value) {
-    if (confirmButton) confirmButton->interactable = value;
-    if (denyButton) denyButton->interactable = value;
 }
 
 void ConfirmationPopupUIPanel::OnBackPressed() {

@@ -2,22 +2,10 @@
 
 #include <utility>
 
-#include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
 namespace lexiburst {
-
-void GenericTextInputPopupUIPanel::OnEnable() {
-    _confirmListener.Listen(confirmButton.Get(), [this] { OnConfirm(); });
-    _denyListener.Listen(denyButton.Get(), [this] { OnDeny(); });
-}
-
-void GenericTextInputPopupUIPanel::OnDisable() {
-    _confirmListener.Stop();
-    _denyListener.Stop();
-}
 
 void GenericTextInputPopupUIPanel::ConfigureFromData() {
     const auto data = PanelDataAs<GenericTextInputPopupPanelData>();
@@ -25,10 +13,7 @@ void GenericTextInputPopupUIPanel::ConfigureFromData() {
     ToggleButtonInteractivity(true);
     if (!data) return;
 
-    if (denyButton) denyButton->sceneObject()->SetActive(data->ShowDenyButton);
-    if (confirmButton) confirmButton->sceneObject()->SetActive(data->ShowConfirmButton);
-    if (headerText) headerText->text = data->ConfirmationHeaderText.value_or("");
-    if (bodyText) bodyText->text = data->ConfirmationBodyText.value_or("");
+    ShowButtonsAndTexts(*data);
     if (inputText) inputText->SetText(data->InputFieldText);
     if (placeholderText) placeholderText->text = data->InputFieldPlaceholderText;
 
@@ -67,11 +52,6 @@ void GenericTextInputPopupUIPanel::OnDeny() {
 void GenericTextInputPopupUIPanel::ResetCallbacks() {
     onConfirmed = nullptr;
     onDeny = nullptr;
-}
-
-void GenericTextInputPopupUIPanel::ToggleButtonInteractivity(bool value) {
-    if (confirmButton) confirmButton->interactable = value;
-    if (denyButton) denyButton->interactable = value;
 }
 
 }  // namespace lexiburst
