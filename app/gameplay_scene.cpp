@@ -12,7 +12,6 @@
 #include "board/events/game_events.h"
 #include "board/generation/board_generator.h"
 #include "board/hints/board_hint_ctrl.h"
-#include "board/hints/board_hints_config_data_model.h"
 #include "board/hints/board_word_finder_ctrl.h"
 #include "board/input/gameplay_tile_input_manager.h"
 #include "board/invisible_hand/generator_invisible_hand_link.h"
@@ -31,10 +30,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/config/game_settings_config_service.h"
+#include "foundation/config/game_settings_config_state.h"
 #include "foundation/events/main_thread_dispatcher_ctrl.h"
 #include "foundation/start_up/game_state.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
-#include "round/config/get_word_game_config_qry.h"
 #include "round/constraints/level_constraints_state.h"
 #include "round/gameplay_ending/gameplay_ending_state.h"
 #include "round/level/level_state.h"
@@ -46,44 +46,10 @@ namespace {
 constexpr engine::Color BackgroundColour{0.09f, 0.11f, 0.17f, 1.0f};
 constexpr engine::Color HudTextColour{0.95f, 0.95f, 0.95f, 1.0f};
 
-// The settings the game settings will serve once they exist: how tiles
-// fall, the path and highlight colours and the tiles' look.
-std::shared_ptr<WordGameConfigDataModel> SceneWordGameConfig() {
-    auto config = std::make_shared<WordGameConfigDataModel>();
-    auto movement = std::make_shared<TileMovementConfigDataModel>();
-    movement->moveSpeed = 0.3f;
-    movement->rowMoveDelay = 0.04f;
-    movement->columnMoveDelay = 0.02f;
-    config->tileMovementConfig = movement;
-
-    // An idle player is shown the first tiles of a word on the board.
-    auto hints = std::make_shared<BoardHintsConfigDataModel>();
-    hints->enabled = true;
-    hints->delayBeforeHint = 8.0f;
-    hints->delayBetweenHintPulses = 2.0f;
-    hints->delayBetweenTiles = 0.15f;
-    hints->maxTilesToHint = 3;
-    config->boardHintsConfig = hints;
-
-    auto input = std::make_shared<InputColourConfigDataModel>();
-    input->defaultColor = SerializableColor("#FFFFFF");
-    input->incorrectColor = SerializableColor("#E0605A");
-    input->partiallyCorrectColor = SerializableColor("#F2D36B");
-    input->correctColor = SerializableColor("#7BD67B");
-    config->inputColourConfig = input;
-
-    auto colours = std::make_shared<TileColourConfigDataModel>();
-    auto visuals = std::make_shared<TileVisualConfigDataModel>();
-    visuals->tileColour = SerializableColor("#F5E8C7");
-    auto letters = std::make_shared<TextColorProfile>();
-    letters->faceColor = SerializableColor("#1F1A14");
-    visuals->textProfile = letters;
-    colours->defaultTileVisuals = visuals;
-    colours->tileIncorrectColor = SerializableColor("#F0A29C");
-    colours->tilePartiallyCorrectColor = SerializableColor("#F7E3A1");
-    colours->tileCorrectColor = SerializableColor("#A9E6A3");
-    config->tileColourConfig = colours;
-    return config;
+// The scene plays on the game settings in force; when nothing has loaded
+// them yet, the stored copy or the packaged default serves.
+void EnsureGameSettingsLoaded() {
+    if (!GameSettingsConfigState::GameSettingsConfig) GameSettingsConfigService::ConfigService().UseOfflineConfig();
 }
 
 // The level this scene plays until the level flow hands it one.
@@ -224,7 +190,7 @@ GameplayHudCtrl* BuildHud() {
 }
 
 void BuildGameplayScene(engine::Scene&) {
-    GetWordGameConfigQry::SetSource([config = SceneWordGameConfig()] { return config; });
+    EnsureGameSettingsLoaded();
     InvisibleHandState::SetCurrentInvisibleHand(std::make_shared<InvisibleHandConfigDataModel>());
     SetUpOwnLevel();
 

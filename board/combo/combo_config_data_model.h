@@ -22,6 +22,8 @@ struct ComboConfigDataModel : BaseConfigDataModel {
     std::vector<int> scorePerComboLevel;
     // Cap of one word's combo bonus.
     int maxScoreFromCombo = 0;
+
+    static const engine::JsonFieldTable<ComboConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

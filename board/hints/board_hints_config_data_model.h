@@ -10,18 +10,20 @@ namespace lexiburst {
 // The idle hint of the word game's settings.
 struct BoardHintsConfigDataModel : BaseConfigDataModel {
     // Seconds of idling before the first pulse.
-    float delayBeforeHint = 0.0f;
+    float delayBeforeHint = 10.0f;
     // Seconds between the end of one pulse and the next.
-    float delayBetweenHintPulses = 0.0f;
+    float delayBetweenHintPulses = 0.75f;
     // Seconds between the starts of neighbouring tiles of one pulse.
-    float delayBetweenTiles = 0.0f;
+    float delayBetweenTiles = 0.1f;
     // Tiles of the word that pulse, when the limit is asked for.
-    int maxTilesToHint = 0;
+    int maxTilesToHint = 3;
     // Longest word the hint picks while a shorter one exists; 0 or less for
     // no limit.
     int maxWordLength = 0;
     // Prefer words the invisible-hand dictionary holds.
     bool useInvisibleHandDictionary = false;
+
+    static const engine::JsonFieldTable<BoardHintsConfigDataModel>& JsonFields();
 };
 
 // A level's own hint: a fixed path shown a few times once the board is up.

@@ -10,6 +10,8 @@ struct PlayedWordInputConfigDataModel : BaseConfigDataModel {
     bool onlyAllowWordsOnBoard = false;
     // With the above: the traced path must also start the path of such a word.
     bool onlyAllowCorrectTilePaths = false;
+
+    static const engine::JsonFieldTable<PlayedWordInputConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -6,7 +6,7 @@
 
 #include "board/events/game_events.h"
 #include "engine/core/log.h"
-#include "round/config/game_settings_config_state.h"
+#include "foundation/config/game_settings_config_state.h"
 #include "round/difficulty/calculate_difficulty_for_current_level_qry.h"
 #include "round/difficulty/get_current_level_difficulty_config_qry.h"
 #include "round/level/level_state.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/json_fields.h"
 #include "foundation/records/serializable_color.h"
 
 namespace lexiburst {
@@ -10,6 +11,8 @@ struct InputColourConfigDataModel {
     SerializableColor incorrectColor;
     SerializableColor partiallyCorrectColor;
     SerializableColor correctColor;
+
+    static const engine::JsonFieldTable<InputColourConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

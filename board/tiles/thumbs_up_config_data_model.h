@@ -8,9 +8,11 @@ namespace lexiburst {
 struct ThumbsUpConfigDataModel : BaseConfigDataModel {
     // Words the level must have scored, counting the one being played,
     // before any cheer.
-    int wordsToFindBeforeCanTrigger = 0;
+    int wordsToFindBeforeCanTrigger = 5;
     // Percentile (0 to 1) of the level's word scores that a word must reach.
-    float scorePercentileTrigger = 0.0f;
+    float scorePercentileTrigger = 0.9f;
+
+    static const engine::JsonFieldTable<ThumbsUpConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

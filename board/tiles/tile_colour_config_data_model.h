@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "engine/json/json_fields.h"
 #include "foundation/records/serializable_color.h"
 #include "foundation/records/text_color_profile.h"
 
@@ -13,14 +15,19 @@ struct TileVisualConfigDataModel {
     SerializableColor tileColour;
     std::shared_ptr<TextColorProfile> textProfile;          // nullptr: none set
     std::shared_ptr<TextColorProfile> selectedTextProfile;  // nullptr: none set
+
+    static const engine::JsonFieldTable<TileVisualConfigDataModel>& JsonFields();
 };
 
 struct TileColourConfigDataModel {
     std::shared_ptr<TileVisualConfigDataModel> defaultTileVisuals;
-    std::shared_ptr<TileVisualConfigDataModel> missionTileVisuals;
+    // The colour sets letter missions take, in mission order.
+    std::vector<std::shared_ptr<TileVisualConfigDataModel>> missionTileVisuals;
     SerializableColor tileIncorrectColor;
     SerializableColor tilePartiallyCorrectColor;
     SerializableColor tileCorrectColor;
+
+    static const engine::JsonFieldTable<TileColourConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -6,6 +6,8 @@
 #include "foundation/config/legal_config_data_model.h"
 #include "foundation/config/local_notifications_config_data_model.h"
 #include "foundation/config/rate_us_config_data_model.h"
+#include "round/config/word_game_config_data_model.h"
+#include "round/difficulty/dynamic_difficulty_config_data_model.h"
 #include "sdk/core/remote_config/remote_config_definition.h"
 
 namespace lexiburst {
@@ -15,11 +17,11 @@ namespace lexiburst {
 struct GameSettingsConfigDataModel {
     static constexpr bfn::RemoteConfigAttribute RemoteConfig{"game_settings_config"};
 
-    engine::Json wordGameConfig;
+    std::shared_ptr<WordGameConfigDataModel> wordGameConfig;
     std::shared_ptr<LegalConfigDataModel> legalConfig;
     std::shared_ptr<RateUsConfigDataModel> rateUsConfig;
     engine::Json rewardsConfig;
-    engine::Json dynamicDifficultyConfig;
+    std::shared_ptr<DynamicDifficultyConfigDataModel> dynamicDifficultyConfig;
     engine::Json roadmapConfig;
     engine::Json adsConfig;
     std::shared_ptr<LocalNotificationsConfigDataModel> localNotificationsConfig;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/board/use_word_game_config.h"
 #include "board/model/tile_cell_data.h"
 #include "board/model/tile_data.h"
 #include "board/tiles/cell_clear_ctrl.h"
@@ -181,9 +182,12 @@ protected:
         TileBoard::Set(&board);
         movement = std::make_shared<TileMovementConfigDataModel>();
         movement->moveSpeed = 1.0f;
+        movement->rowMoveDelay = 0.0f;
+        movement->columnMoveDelay = 0.0f;
+        movement->speedBased = false;
         wordGameConfig = std::make_shared<WordGameConfigDataModel>();
         wordGameConfig->tileMovementConfig = movement;
-        GetWordGameConfigQry::SetSource([this] { return wordGameConfig; });
+        test::UseWordGameConfig(wordGameConfig);
         auto* poolObject = engine::SceneObject::Create("TilePool");
         pool = poolObject->AddComponent<TilePoolCtrl>();
         pool->poolConfig->template_ = TilePrefab();

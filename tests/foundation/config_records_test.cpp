@@ -72,7 +72,7 @@ TEST_F(ConfigRecordsTest, ChapterSetReadsItsPacksAndChapters) {
 
 TEST_F(ConfigRecordsTest, SectionsWithoutTheirOwnRecordsSurviveARoundTrip) {
     const Json text = Json::parse(R"({
-        "wordGameConfig": {"enabled": true, "comboConfig": {"steps": [1, 2, 3]}},
+        "rewardsConfig": {"enabled": true, "chests": {"steps": [1, 2, 3]}},
         "legalConfig": {"privacyPolicyUrl": "https://example/p", "termsOfServiceUrl": "https://example/t",
                         "supportEmail": {"email": "help@example", "subject": "Help", "body": "", "addIdfvToBody": true}},
         "rateUsConfig": {"enabled": true, "startingRatingValue": 3, "levelsToShowPrompt": [10, 30]},
@@ -87,7 +87,7 @@ TEST_F(ConfigRecordsTest, SectionsWithoutTheirOwnRecordsSurviveARoundTrip) {
     EXPECT_EQ(settings.localNotificationsConfig->notifications, Json::parse(R"([{"id": "daily"}])"));
 
     const Json written = engine::ToJson(settings, engine::JsonWriterProfile{true, false, -1});
-    for (const char* section : {"wordGameConfig", "playerLivesConfig"}) EXPECT_EQ(written[section], text[section]) << section;
+    for (const char* section : {"rewardsConfig", "playerLivesConfig"}) EXPECT_EQ(written[section], text[section]) << section;
     EXPECT_EQ(written["legalConfig"], text["legalConfig"]);
     EXPECT_TRUE(written["chestsConfig"].is_null());
 }

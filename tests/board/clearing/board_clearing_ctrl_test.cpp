@@ -1,3 +1,4 @@
+#include "tests/board/use_word_game_config.h"
 #include "board/clearing/board_clearing_ctrl.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ protected:
         config->clearDiagonalConfig->enabled = true;
         config->clearFullBoardConfig = std::make_shared<ClearFullBoardConfigDataModel>();
         config->clearFullBoardConfig->enabled = true;
-        GetWordGameConfigQry::SetSource([this] { return config; });
+        test::UseWordGameConfig(config);
         CheckLevelEndConditionsCmd::SetImplementation([this] { ++levelEndChecks; });
 
         StartingBoardDataModel start;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/board/use_word_game_config.h"
 #include "board/combo/combo_state.h"
 #include "board/model/played_word_data_model.h"
 #include "board/model/tile_cell_data.h"
@@ -156,7 +157,7 @@ TEST_F(ComboStateTest, ChangingStateRestartsTheCounterAndNoneZeroesTheCombo) {
 TEST_F(ComboStateTest, ConfigureForLevelTakesTheConfigAndASavedCombo) {
     auto wordGame = std::make_shared<WordGameConfigDataModel>();
     wordGame->comboConfig = Config(1);
-    GetWordGameConfigQry::SetSource([wordGame] { return wordGame; });
+    test::UseWordGameConfig(wordGame);
     ComboState::HighestCombo = 9;
 
     auto progression = std::make_shared<LevelProgressionDataModel>();
@@ -178,7 +179,7 @@ TEST_F(ComboStateTest, ConfigureForLevelTakesTheConfigAndASavedCombo) {
     EXPECT_EQ(ComboState::ActivationState(), ComboActivationState::Activated);
 
     LevelProgressionService::SetProgressionData(nullptr);
-    GetWordGameConfigQry::SetSource(nullptr);
+    test::UseWordGameConfig(nullptr);
     ComboState::ConfigureForLevel();
     EXPECT_EQ(ComboState::CurrentCombo(), 0);
     EXPECT_EQ(ComboState::CurrentConfig, nullptr);

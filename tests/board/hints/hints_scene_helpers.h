@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/board/use_word_game_config.h"
 #include "board/events/game_events.h"
 #include "board/hints/board_hints_config_data_model.h"
 #include "board/hints/board_word_finder_ctrl.h"
@@ -28,7 +29,7 @@ protected:
         hintsConfig->enabled = true;
         wordGameConfig = std::make_shared<WordGameConfigDataModel>();
         wordGameConfig->boardHintsConfig = hintsConfig;
-        GetWordGameConfigQry::SetSource([this] { return wordGameConfig; });
+        test::UseWordGameConfig(wordGameConfig);
     }
 
     void SetWords(std::initializer_list<std::string> words) { dictionary->SetWords(words); }

@@ -1,3 +1,4 @@
+#include "tests/board/use_word_game_config.h"
 #include "board/invisible_hand/generator_invisible_hand_link.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +41,13 @@ protected:
         config = std::make_shared<WordGameConfigDataModel>();
         config->tileMovementConfig = std::make_shared<TileMovementConfigDataModel>();
         config->tileMovementConfig->moveSpeed = 0.05f;
+        config->tileMovementConfig->rowMoveDelay = 0.0f;
+        config->tileMovementConfig->columnMoveDelay = 0.0f;
+        config->tileMovementConfig->speedBased = false;
         config->tileClearConfig = std::make_shared<TileClearConfigDataModel>();
         config->tileClearConfig->delayBetweenWordTiles = 0.0625f;
         config->tileClearConfig->delayBeforeNewTiles = 0.25f;
-        GetWordGameConfigQry::SetSource([this] { return config; });
+        test::UseWordGameConfig(config);
         tokens.push_back(GameEvents::BoardModified.Add([this] {
             ++boardModified;
             if (TilesWithoutLetters() == 0) ++boardModifiedWithEveryLetter;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/board/use_word_game_config.h"
 #include "board/model/played_word_data_model.h"
 #include "board/scoring/level_score_state.h"
 #include "board/tiles/cell_thumbs_up_ctrl.h"
@@ -23,8 +24,9 @@ protected:
         thumbsUpConfig->wordsToFindBeforeCanTrigger = 3;
         thumbsUpConfig->scorePercentileTrigger = 0.5f;
         config = std::make_shared<WordGameConfigDataModel>();
+        config->enabled = true;
         config->thumbsUpConfig = thumbsUpConfig;
-        GetWordGameConfigQry::SetSource([this] { return config; });
+        test::UseWordGameConfig(config);
 
         auto* object = engine::SceneObject::Create("TileCell: 1, 2");
         object->SetActive(false);

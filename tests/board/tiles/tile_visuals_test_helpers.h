@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/board/use_word_game_config.h"
 #include "board/tiles/tile.h"
 #include "board/tiles/tile_colour_config_data_model.h"
 #include "engine/scene/scene_object.h"
@@ -43,7 +44,7 @@ protected:
         config = std::make_shared<WordGameConfigDataModel>();
         config->tileColourConfig = tileColours;
         config->inputColourConfig = inputColours;
-        GetWordGameConfigQry::SetSource([this] { return config; });
+        test::UseWordGameConfig(config);
     }
 
     // A tile object carrying a letter text, the mission matching and the

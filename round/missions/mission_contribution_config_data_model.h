@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/json/json_fields.h"
+
+namespace lexiburst {
+
+// How much of a played word counts towards letter missions.
+struct MissionContributionConfigDataModel {
+    // Every matching letter the word clears counts, not at most one a word.
+    bool allMissionInstancesContribute = false;
+    // The letters of the extra cells the word clears count too.
+    bool extraClearsContribute = false;
+
+    static const engine::JsonFieldTable<MissionContributionConfigDataModel>& JsonFields() {
+        using M = MissionContributionConfigDataModel;
+        static const auto table = engine::MakeJsonFields<M>(
+            engine::JsonField("allMissionInstancesContribute", &M::allMissionInstancesContribute),
+            engine::JsonField("extraClearsContribute", &M::extraClearsContribute));
+        return table;
+    }
+};
+
+}  // namespace lexiburst
