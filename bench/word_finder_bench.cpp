@@ -1,9 +1,12 @@
 // The word finder on seeded random boards against the packaged default
-// dictionary, single-threaded, as run after every board change.
+// dictionary, single-threaded, as run after every board change; and the
+// finder as it stood before (bench/baseline_word_finder.h) on the same
+// boards, with the ratio of the two measured in one run.
 //
 // The list is read from the source tree's resources (or from the file named
 // by LEXIBURST_DICTIONARY_FILE).
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -15,6 +18,7 @@
 
 #include "board/dictionaries/word_list.h"
 #include "board/dictionaries/word_list_file.h"
+#include "bench/baseline_word_finder.h"
 #include "bench/packaged_default_list.h"
 #include "board/hints/word_finder.h"
 #include "board/letters/letter_factory.h"
@@ -49,7 +53,7 @@ void BM_FindWordsInGrid(benchmark::State& state) {
     std::size_t next = 0;
     std::size_t found = 0;
     for (auto _ : state) {
-        auto result = FindWordsInGrid(boards[next], words.Root(), options);
+        auto result = SearchWordsInGrid(boards[next], words.Root(), options);
         found += result->size();
         benchmark::DoNotOptimize(result);
         next = (next + 1) % boards.size();
@@ -59,9 +63,34 @@ void BM_FindWordsInGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_FindWordsInGrid)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);
 
+const LetterTrie& PackedDefaultList() {
+    static const LetterTrie trie = *LetterTrie::TryBuild(DefaultList().Root());
+    return trie;
+}
+
+// The packed trie, with the list of matches the game reads.
 void BM_FindWordsInLetterTrie(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
-    static const LetterTrie trie = *LetterTrie::TryBuild(DefaultList().Root());
+    const LetterTrie& trie = PackedDefaultList();
+    const auto boards = RandomBoards(size, 256);
+    const WordFinderOptions options;
+    std::size_t next = 0;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        auto result = SearchWordsInGrid(boards[next], trie, options);
+        found += result->size();
+        benchmark::DoNotOptimize(result);
+        next = (next + 1) % boards.size();
+    }
+    state.counters["paths_per_board"] =
+        benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_FindWordsInLetterTrie)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same with each match's text and positions spelled out.
+void BM_FindWordsInLetterTrieWithTexts(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const LetterTrie& trie = PackedDefaultList();
     const auto boards = RandomBoards(size, 256);
     const WordFinderOptions options;
     std::size_t next = 0;
@@ -71,6 +100,54 @@ void BM_FindWordsInLetterTrie(benchmark::State& state) {
         next = (next + 1) % boards.size();
     }
 }
-BENCHMARK(BM_FindWordsInLetterTrie)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindWordsInLetterTrieWithTexts)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The finder before, as it was measured.
+void BM_BaselineFindWordsInLetterTrie(benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    const LetterTrie& trie = PackedDefaultList();
+    const auto boards = RandomBoards(size, 256);
+    const WordFinderOptions options;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        auto result = bench::baseline::FindWordsInGrid(boards[next], trie, options);
+        benchmark::DoNotOptimize(result);
+        next = (next + 1) % boards.size();
+    }
+}
+BENCHMARK(BM_BaselineFindWordsInLetterTrie)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Both finders over the same boards, board by board in turn, timed
+// separately: "speedup" is the baseline's time over today's, both with their
+// result lists. The reported time is today's finder alone.
+void BM_SpeedupOverBaseline(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int size = static_cast<int>(state.range(0));
+    const LetterTrie& trie = PackedDefaultList();
+    const auto boards = RandomBoards(size, 256);
+    const WordFinderOptions options;
+    std::size_t next = 0;
+    Clock::duration baseline{};
+    Clock::duration today{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto before = bench::baseline::FindWordsInGrid(boards[next], trie, options);
+        benchmark::DoNotOptimize(before);
+        const auto middle = Clock::now();
+        auto now = SearchWordsInGrid(boards[next], trie, options);
+        benchmark::DoNotOptimize(now);
+        const auto end = Clock::now();
+        baseline += middle - start;
+        today += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
+        if (before->size() != now->size()) {
+            state.SkipWithError("the finders disagree");
+            return;
+        }
+        next = (next + 1) % boards.size();
+    }
+    state.counters["speedup"] = std::chrono::duration<double>(baseline).count() / std::chrono::duration<double>(today).count();
+}
+BENCHMARK(BM_SpeedupOverBaseline)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

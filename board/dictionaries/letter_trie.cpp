@@ -12,12 +12,14 @@ std::optional<LetterTrie> LetterTrie::TryBuild(const TrieNode& root) {
     struct Pending {
         const TrieNode* source;
         Node index;
+        int depth;
     };
-    std::vector<Pending> pending{{&root, 0}};
+    std::vector<Pending> pending{{&root, 0, 0}};
     std::vector<Pending> children;
     while (!pending.empty()) {
         const Pending at = pending.back();
         pending.pop_back();
+        if (at.depth > trie._height) trie._height = at.depth;
         children.clear();
         std::uint32_t mask = 0;
         for (int i = 0; i < at.source->ChildCount(); ++i) {
@@ -27,7 +29,7 @@ std::optional<LetterTrie> LetterTrie::TryBuild(const TrieNode& root) {
             const unsigned letter = static_cast<unsigned>(key) - u'a';
             if (letter >= Letters) return std::nullopt;
             mask |= 1u << letter;
-            children.push_back({child, 0});
+            children.push_back({child, 0, at.depth + 1});
         }
         if (children.empty()) continue;
         if (trie._nodes.size() + children.size() >= std::numeric_limits<Node>::max()) return std::nullopt;

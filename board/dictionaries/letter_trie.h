@@ -63,6 +63,8 @@ public:
     }
 
     std::size_t NodeCount() const { return _nodes.size(); }
+    // Keys on the longest path from the root: no word is longer.
+    int Height() const { return _height; }
 
 private:
     // Inline bit counting: the portable build has no popcount instruction,
@@ -82,6 +84,7 @@ private:
     };
 
     std::vector<Packed> _nodes;
+    int _height = 0;
 };
 
 }  // namespace lexiburst

@@ -25,6 +25,7 @@ class BoardWordFinder {
 public:
     using Result = std::optional<std::vector<WordFinderMatch>>;
     using OnComplete = std::function<void(const std::vector<WordFinderMatch>&)>;
+    using CompactResult = std::optional<WordFinderResults>;
 
     BoardWordFinder() = default;
     BoardWordFinder(const BoardWordFinder&) = delete;
@@ -38,10 +39,21 @@ public:
     engine::Task<Result> FindAllWords(WordFinderGrid grid, std::shared_ptr<const WordList> words,
                                       WordFinderOptions options, OnComplete onComplete = {});
 
+    // The same search, its matches kept compact (texts spelled when asked).
+    // A search that stops at its caps says so once per program run in the
+    // log (a warning), and still gives what it kept.
+    engine::Task<CompactResult> FindAllResults(WordFinderGrid grid, std::shared_ptr<const WordList> words,
+                                               WordFinderOptions options);
+
     // Cancels the running search, if any.
     void Cancel();
 
+    static constexpr const char* LimitReachedMessage =
+        "FindAllWords: the board holds more paths than one search keeps; hints and counts see the ones kept";
+
 private:
+    std::shared_ptr<std::atomic<bool>> Begin(const std::shared_ptr<const WordList>& words);
+
     std::shared_ptr<std::atomic<bool>> _cancelled;
     std::shared_ptr<LetterTrieCache> _packedWords = std::make_shared<LetterTrieCache>();
 };

@@ -1,5 +1,6 @@
 #include "board/hints/board_word_finder_ctrl.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -34,11 +35,11 @@ engine::Task<BoardWordFinderCtrl::Result> BoardWordFinderCtrl::FindAllWords(
     std::shared_ptr<const WordList> words = WordsFor(useInvisibleHandDictionary);
     const BoardManager* board = BoardManager::Instance();
     WordFinderGrid grid = board ? TakeSnapshot(*board) : WordFinderGrid{};
-    WordFinderOptions options = OptionsFor(wordFindingDirections);
+    WordFinderOptions options = OptionsFor(wordFindingDirections, grid);
 
     engine::Ref<BoardWordFinderCtrl> self(this);
-    const BoardWordFinder::Result matches =
-        co_await _finder.FindAllWords(std::move(grid), std::move(words), std::move(options));
+    const BoardWordFinder::CompactResult matches =
+        co_await _finder.FindAllResults(std::move(grid), std::move(words), std::move(options));
     // A later search, or the finder's end, drops this one.
     if (!matches || !self || _searchId != searchId) co_return std::nullopt;
     std::vector<FoundWord> found = ToLiveCells(*matches);
@@ -52,7 +53,8 @@ BoardWordFinderCtrl::Result BoardWordFinderCtrl::FindWords(std::optional<std::ve
     const std::shared_ptr<const WordList> words = WordsFor(useInvisibleHandDictionary);
     const BoardManager* board = BoardManager::Instance();
     if (!board) return std::vector<FoundWord>{};
-    const auto matches = FindWordsInGrid(TakeSnapshot(*board), words->Root(), OptionsFor(directions), cancelled);
+    const WordFinderGrid grid = TakeSnapshot(*board);
+    const auto matches = SearchWordsInGrid(grid, words->Root(), OptionsFor(directions, grid), cancelled);
     if (!matches) return std::nullopt;
     return ToLiveCells(*matches);
 }
@@ -81,28 +83,31 @@ std::vector<WordFinderPosition> BoardWordFinderCtrl::StepsFor(const std::vector<
     return steps;
 }
 
-WordFinderOptions BoardWordFinderCtrl::OptionsFor(const std::optional<std::vector<Direction>>& directions) const {
+WordFinderOptions BoardWordFinderCtrl::OptionsFor(const std::optional<std::vector<Direction>>& directions,
+                                                  const WordFinderGrid& grid) const {
     WordFinderOptions options;
     options.minWordLength = GetWordLengthLimitQry::Minimum();
-    options.maxWordLength = GetWordLengthLimitQry::Maximum();
-    for (int length = options.minWordLength; length <= options.maxWordLength; ++length) {
+    // A level may ask for any length; no path is longer than the board.
+    options.maxWordLength = std::min(GetWordLengthLimitQry::Maximum(), LongestTextOn(grid));
+    for (int length = std::max(options.minWordLength, 1); length <= options.maxWordLength; ++length) {
         if (ViolatesWordLengthConstraintQry::Execute(length)) options.bannedWordLengths.push_back(length);
     }
     options.directions = StepsFor(directions ? *directions : directionsToCheck);
     return options;
 }
 
-std::vector<FoundWord> BoardWordFinderCtrl::ToLiveCells(const std::vector<WordFinderMatch>& matches) {
+std::vector<FoundWord> BoardWordFinderCtrl::ToLiveCells(const WordFinderResults& matches) {
     std::vector<FoundWord> found;
     const BoardManager* board = BoardManager::Instance();
     if (!board) return found;
     found.reserve(matches.size());
-    for (const WordFinderMatch& match : matches) {
+    for (std::size_t i = 0; i < matches.size(); ++i) {
         FoundWord word;
-        word.word = match.word;
-        word.path.reserve(match.path.size());
+        const auto path = matches.Path(i);
+        word.path.reserve(path.size());
         bool complete = true;
-        for (const WordFinderPosition& position : match.path) {
+        for (const WordFinderStep& step : path) {
+            const WordFinderPosition position = matches.Position(step);
             TileCell* cell = board->GetCell(position.row, position.column);
             if (!cell) {
                 complete = false;
@@ -110,7 +115,9 @@ std::vector<FoundWord> BoardWordFinderCtrl::ToLiveCells(const std::vector<WordFi
             }
             word.path.emplace_back(cell);
         }
-        if (complete) found.push_back(std::move(word));
+        if (!complete) continue;
+        word.word = matches.Word(i);
+        found.push_back(std::move(word));
     }
     return found;
 }

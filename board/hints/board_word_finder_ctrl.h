@@ -60,9 +60,11 @@ protected:
     void OnDestroyed() override { _finder.Cancel(); }
 
 private:
-    WordFinderOptions OptionsFor(const std::optional<std::vector<Direction>>& directions) const;
+    // The level's limits, the longest no further than the grid can spell.
+    WordFinderOptions OptionsFor(const std::optional<std::vector<Direction>>& directions,
+                                 const WordFinderGrid& grid) const;
     // The paths as live cells; a path through a cell that is gone is dropped.
-    static std::vector<FoundWord> ToLiveCells(const std::vector<WordFinderMatch>& matches);
+    static std::vector<FoundWord> ToLiveCells(const WordFinderResults& matches);
 
     BoardWordFinder _finder;
     std::uint64_t _searchId = 0;

@@ -2,19 +2,119 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <memory>
+#include <unordered_set>
 #include <stdexcept>
 
 #include "board/dictionaries/letter_trie.h"
 #include "board/dictionaries/word_text.h"
 
 namespace lexiburst {
+
+// Fills a WordFinderResults from inside the search.
+struct WordFinderResultsWriter {
+    WordFinderResults& results;
+
+    void SetGrid(int columns, std::size_t cells) {
+        results._columns = std::max(columns, 1);
+        results._cellKeyStarts.assign(cells + 1, 0);
+    }
+    void SetCellKeys(std::size_t cell, std::u16string_view keys) {
+        results._cellKeyStarts[cell] = static_cast<std::uint32_t>(results._cellKeys.size());
+        results._cellKeys.append(keys);
+        results._cellKeyStarts[cell + 1] = static_cast<std::uint32_t>(results._cellKeys.size());
+    }
+    void Reserve(std::size_t matches, std::size_t steps) {
+        results._starts.reserve(matches + 1);
+        results._steps.reserve(steps);
+    }
+    void Add(const WordFinderStep* path, int length) {
+        results._steps.insert(results._steps.end(), path, path + length);
+        results._starts.push_back(static_cast<std::uint32_t>(results._steps.size()));
+    }
+    std::size_t Count() const { return results.size(); }
+    void LimitReached() { results.limitReached = true; }
+
+    // The matches of two searches of one grid, those of first first.
+    static WordFinderResults Append(WordFinderResults first, const WordFinderResults& second) {
+        WordFinderResultsWriter out{first};
+        for (std::size_t i = 0; i < second.size(); ++i) {
+            const auto path = second.Path(i);
+            out.Add(path.data(), static_cast<int>(path.size()));
+        }
+        first.limitReached = first.limitReached || second.limitReached;
+        return first;
+    }
+
+    std::u16string_view KeysOf(std::size_t cell) const {
+        const std::uint32_t first = results._cellKeyStarts[cell];
+        return std::u16string_view(results._cellKeys).substr(first, results._cellKeyStarts[cell + 1] - first);
+    }
+};
+
+std::string WordFinderResults::Word(std::size_t match) const {
+    std::u16string units;
+    bool ascii = true;
+    for (const WordFinderStep& step : Path(match)) {
+        if (step.wildcardKey) {
+            units.push_back(step.wildcardKey);
+        } else {
+            units.append(_cellKeys, _cellKeyStarts[step.cell], _cellKeyStarts[step.cell + 1u] - _cellKeyStarts[step.cell]);
+        }
+    }
+    for (const char16_t unit : units) ascii = ascii && unit < 0x80;
+    std::string word;
+    if (ascii) {
+        word.assign(units.begin(), units.end());  // the common case needs no UTF-8 encoder
+    } else {
+        word_text::AppendUnits(word, units);
+    }
+    return word;
+}
+
+WordFinderMatch WordFinderResults::Match(std::size_t match) const {
+    WordFinderMatch out;
+    out.word = Word(match);
+    const auto path = Path(match);
+    out.path.reserve(path.size());
+    for (const WordFinderStep& step : path) out.path.push_back(Position(step));
+    return out;
+}
+
+std::vector<WordFinderMatch> WordFinderResults::ToMatches() const {
+    std::vector<WordFinderMatch> matches;
+    matches.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i) matches.push_back(Match(i));
+    return matches;
+}
+
 namespace {
 
-struct CellKeys {
-    std::u16string keys;  // the lower-cased letter as trie keys
-    bool wildcard = false;
-    bool usable = false;
-};
+// The trie keys of a cell's letter, lower-cased; none for a wildcard.
+void CellKeysOf(const std::string& letter, std::u16string& keys) {
+    keys.clear();
+    if (letter.size() == 1 && static_cast<unsigned char>(letter[0]) < 0x80) {
+        // The usual tile: one ASCII letter, lower-cased in place.
+        const char c = letter[0];
+        if (c != '*') keys.push_back(static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
+    } else if (letter.find('*') == std::string::npos) {
+        word_text::ForEachUnit(word_text::ToLower(letter), [&](TrieNode::Key key) {
+            keys.push_back(key);
+            return true;
+        });
+    }
+}
+
+bool IsWildcard(const std::string& letter) { return letter.find('*') != std::string::npos; }
+
+// Code units a path through the cell adds: 0 for a cell no path enters.
+int UnitsOf(const std::string& letter, bool playable, const std::u16string& keys) {
+    if (letter.empty() || !playable) return 0;
+    return IsWildcard(letter) ? 1 : static_cast<int>(keys.size());
+}
+
+constexpr std::size_t MaxCells = std::numeric_limits<std::uint16_t>::max();
 
 // The two trie forms the search walks, behind one face. Children(node)
 // gives what finding several children of one node needs, loaded once.
@@ -32,13 +132,15 @@ struct NodeTrieView {
     void Prefetch(Node node) const { __builtin_prefetch(node); }
     bool IsEndOfWord(Node node) const { return node->IsEndOfWord; }
     bool HasChildren(Node node) const { return node->HasChildren(); }
+    // Unknown without a walk of the whole trie: the board bounds the depth.
+    int Height() const { return std::numeric_limits<int>::max(); }
     template <typename Visit>
     void ForEachChild(Node node, Visit&& visit) const {
         TrieNode::Key key = 0;
         const TrieNode* child = nullptr;
         for (int i = 0; i < node->ChildCount(); ++i) {
             if (!node->GetChildAt(i, key, child)) break;
-            visit(key, child);
+            if (!visit(key, child)) return;
         }
     }
 };
@@ -53,11 +155,73 @@ struct LetterTrieView {
     void Prefetch(Node node) const { trie.Prefetch(node); }
     bool IsEndOfWord(Node node) const { return trie.IsEndOfWord(node); }
     bool HasChildren(Node node) const { return trie.HasChildren(node); }
+    int Height() const { return trie.Height(); }
     template <typename Visit>
     void ForEachChild(Node node, Visit&& visit) const {
-        trie.ForEachChild(node, visit);
+        bool going = true;
+        trie.ForEachChild(node, [&](TrieNode::Key key, Node child) {
+            if (going) going = visit(key, child);
+        });
     }
 };
+
+// The cells next to each cell, in the order of the directions: the same for
+// every board of one size, so it is laid out once and kept.
+struct NeighbourTable {
+    int rows = 0;
+    int columns = 0;
+    std::vector<WordFinderPosition> directions;
+    std::vector<std::uint32_t> starts;  // cells + 1 entries
+    std::vector<std::uint16_t> cells;
+    int maxNeighbours = 0;
+
+    bool Fits(const WordFinderGrid& grid, const std::vector<WordFinderPosition>& steps) const {
+        return rows == grid.rows && columns == grid.columns && directions == steps;
+    }
+
+    static std::shared_ptr<const NeighbourTable> Build(const WordFinderGrid& grid,
+                                                       const std::vector<WordFinderPosition>& steps) {
+        auto table = std::make_shared<NeighbourTable>();
+        table->rows = grid.rows;
+        table->columns = grid.columns;
+        table->directions = steps;
+        table->starts.reserve(grid.letters.size() + 1);
+        for (int row = 0; row < grid.rows; ++row) {
+            for (int column = 0; column < grid.columns; ++column) {
+                table->starts.push_back(static_cast<std::uint32_t>(table->cells.size()));
+                for (const WordFinderPosition& step : steps) {
+                    if (grid.Contains(row + step.row, column + step.column)) {
+                        table->cells.push_back(static_cast<std::uint16_t>(grid.Index(row + step.row, column + step.column)));
+                    }
+                }
+                const int count = static_cast<int>(table->cells.size() - table->starts.back());
+                table->maxNeighbours = std::max(table->maxNeighbours, count);
+            }
+        }
+        table->starts.push_back(static_cast<std::uint32_t>(table->cells.size()));
+        return table;
+    }
+
+    // The table for this grid's size and these directions; each thread keeps
+    // the last few it used, boards seldom change size.
+    static std::shared_ptr<const NeighbourTable> For(const WordFinderGrid& grid,
+                                                     const std::vector<WordFinderPosition>& steps) {
+        thread_local std::vector<std::shared_ptr<const NeighbourTable>> recent;
+        for (const auto& table : recent) {
+            if (table->Fits(grid, steps)) return table;
+        }
+        auto table = Build(grid, steps);
+        if (recent.size() >= 4) recent.erase(recent.begin());
+        recent.push_back(table);
+        return table;
+    }
+};
+
+// How a search spends its caps. Exact: every match in order, until a cap
+// stops it. Shared: each start cell gets its share of what is left, so what
+// is kept comes from all over the board. WildcardWords: as Shared, keeping
+// only paths through a wildcard and one path for each word.
+enum class SearchMode { Exact, Shared, WildcardWords };
 
 template <typename Trie>
 class GridSearch {
@@ -67,54 +231,58 @@ class GridSearch {
     // or one of these.
     static constexpr int Blocked = -1;  // unusable, or on the current path
     static constexpr int Complex = -2;  // a wildcard or a several-unit letter
+    static constexpr std::uint32_t CancelCheckMask = 4095;
 
 public:
     GridSearch(Trie trie, const WordFinderGrid& grid, const WordFinderOptions& options,
-               const std::atomic<bool>* cancelled)
-        : _trie(trie), _grid(grid), _options(options), _cancelled(cancelled) {
+               const std::atomic<bool>* cancelled, WordFinderResults& results, SearchMode mode = SearchMode::Exact)
+        : _trie(trie), _cancelled(cancelled), _out{results}, _mode(mode) {
         const std::size_t count = grid.letters.size();
-        _cells.resize(count);
+        _out.SetGrid(grid.columns, count);
         _step.assign(count, Blocked);
+        _units.assign(count, 0);
+        long long boardUnits = 0;
+        std::u16string keys;
+        _wildcard.assign(count, false);
         for (std::size_t i = 0; i < count; ++i) {
             const std::string& letter = grid.letters[i];
-            CellKeys& cell = _cells[i];
-            if (letter.empty() || !grid.playable[i]) continue;
-            cell.usable = true;
-            if (letter.find('*') != std::string::npos) {
-                cell.wildcard = true;
-            } else {
-                word_text::ForEachUnit(word_text::ToLower(letter), [&](TrieNode::Key key) {
-                    cell.keys.push_back(key);
-                    return true;
-                });
-            }
-            _step[i] = (!cell.wildcard && cell.keys.size() == 1) ? static_cast<int>(cell.keys[0]) : Complex;
+            CellKeysOf(letter, keys);
+            _out.SetCellKeys(i, keys);
+            _units[i] = UnitsOf(letter, grid.playable[i], keys);
+            if (_units[i] == 0) continue;
+            _wildcard[i] = IsWildcard(letter);
+            boardUnits += _units[i];
+            ++_startCells;
+            _step[i] = (!_wildcard[i] && keys.size() == 1) ? static_cast<int>(keys[0]) : Complex;
         }
-        // The neighbours of each cell, in the order of the directions, laid
-        // out once so the hot loop only reads indices; and the letters they
-        // hold, so a text no neighbour can continue ends at once.
-        _neighbourStart.reserve(count + 1);
+
+        _neighbourTable = NeighbourTable::For(grid, options.directions);
+        _neighbourStarts = _neighbourTable->starts.data();
+        _neighbours = _neighbourTable->cells.data();
+        _maxNeighbours = _neighbourTable->maxNeighbours;
+        // The letters the neighbours of each cell hold, so a text no
+        // neighbour can continue ends at once.
         _neighbourLetters.assign(count, 0);
-        for (int row = 0; row < grid.rows; ++row) {
-            for (int column = 0; column < grid.columns; ++column) {
-                _neighbourStart.push_back(static_cast<int>(_neighbours.size()));
-                for (const WordFinderPosition& step : options.directions) {
-                    if (grid.Contains(row + step.row, column + step.column)) {
-                        const int next = grid.Index(row + step.row, column + step.column);
-                        _neighbours.push_back(next);
-                        _neighbourLetters[grid.Index(row, column)] |= LetterBit(_step[next]);
-                    }
-                }
+        for (std::size_t i = 0; i < count; ++i) {
+            for (std::uint32_t n = _neighbourStarts[i]; n < _neighbourStarts[i + 1]; ++n) {
+                _neighbourLetters[i] |= LetterBit(_step[_neighbours[n]]);
             }
         }
-        _neighbourStart.push_back(static_cast<int>(_neighbours.size()));
-        for (std::size_t i = 0; i + 1 < _neighbourStart.size(); ++i) {
-            _maxNeighbours = std::max(_maxNeighbours, _neighbourStart[i + 1] - _neighbourStart[i]);
+
+        // No text is longer than the board's letters spell or the trie's
+        // longest word, whatever the options ask.
+        const long long cap = std::min<long long>(boardUnits, _trie.Height());
+        _maxLength = static_cast<int>(std::clamp<long long>(options.maxWordLength, 0, cap));
+        _lengthOk.assign(static_cast<std::size_t>(_maxLength) + 1, 0);
+        for (int length = std::max(options.minWordLength, 0); length <= _maxLength; ++length) {
+            const auto& banned = options.bannedWordLengths;
+            _lengthOk[static_cast<std::size_t>(length)] = std::find(banned.begin(), banned.end(), length) == banned.end();
         }
-        _maxLength = std::max(0, options.maxWordLength);
-        _text.reserve(static_cast<std::size_t>(_maxLength) + 4);
-        _path.reserve(static_cast<std::size_t>(_maxLength) + 1);
-        _nexts.resize(static_cast<std::size_t>(_maxLength + 1) * static_cast<std::size_t>(_maxNeighbours));
+        _path.resize(static_cast<std::size_t>(_maxLength) + 1);
+        _nexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
+        _maxMatches = static_cast<std::size_t>(std::max(options.maxMatches, 0));
+        _maxSteps = std::max<long long>(options.maxSteps, 0);
+        _out.Reserve(256, 1024);  // a typical board's paths, so the lists seldom move
     }
 
     // The letter-set bit of a step: one bit for a–z, every bit for a cell
@@ -127,87 +295,100 @@ public:
 
     bool Cancelled() const { return _cancelled && _cancelled->load(std::memory_order_relaxed); }
 
+    // False when cancelled.
     bool Run(Node root) {
-        _results.reserve(256);  // a typical board's paths, so the list seldom moves
-        const int count = static_cast<int>(_cells.size());
+        const int count = static_cast<int>(_step.size());
+        long long startCellsLeft = _startCells;
         for (int index = 0; index < count; ++index) {
             if (Cancelled()) return false;
-            Step(index, root);
+            if (_step[index] == Blocked) continue;
+            // Each start cell gets its share of the matches and the work left.
+            const std::size_t matchesLeft = _maxMatches - std::min(_maxMatches, _out.Count());
+            const long long stepsLeft = _maxSteps - std::min(_maxSteps, _steps);
+            const long long shares = _mode == SearchMode::Exact ? 1 : startCellsLeft;
+            _matchLimit = _out.Count() + static_cast<std::size_t>((static_cast<long long>(matchesLeft) + shares - 1) / shares);
+            _stepLimit = _steps + (stepsLeft + shares - 1) / shares;
+            --startCellsLeft;
+            _halted = false;
+            Step(index, root, 0, 0);
+            if (_halted && !_wasCancelled) _out.LimitReached();
+            if (_wasCancelled) return false;
         }
         return !Cancelled();
     }
 
-    std::vector<WordFinderMatch> TakeResults() { return std::move(_results); }
-
 private:
-    // One step from parent into the cell at index, when it is free.
-    void Step(int index, Node parent) {
+    // One step from parent into the cell at index, when it is free. depth:
+    // the cells before it on the path; length: the keys they spell.
+    void Step(int index, Node parent, int depth, int length) {
         const int step = _step[index];
         if (step == Blocked) return;
         if (step != Complex) {
             const Node child = _trie.Child(parent, static_cast<TrieNode::Key>(step));
-            if (child != Trie::None) Enter(index, child);
+            if (child != Trie::None) Enter(index, child, depth, length);
             return;
         }
-        const CellKeys& cell = _cells[index];
-        Block(index);
-        if (cell.wildcard) {
+        _step[index] = Blocked;
+        if (_wildcard[static_cast<std::size_t>(index)]) {
             _trie.ForEachChild(parent, [&](TrieNode::Key key, Node child) {
-                if (Cancelled()) return;
-                _text.push_back(key);
-                Visit(index, child);
-                _text.pop_back();
+                _path[static_cast<std::size_t>(depth)] = {static_cast<std::uint16_t>(index), key};
+                ++_wildcardsOnPath;
+                Visit(index, child, depth + 1, length + 1);
+                --_wildcardsOnPath;
+                return !_halted;
             });
         } else {
             Node node = parent;
-            for (TrieNode::Key key : cell.keys) {
+            for (const TrieNode::Key key : _out.KeysOf(static_cast<std::size_t>(index))) {
                 node = _trie.Child(node, key);
                 if (node == Trie::None) break;
             }
             if (node != Trie::None) {
-                _text.append(cell.keys);
-                Visit(index, node);
-                _text.resize(_text.size() - cell.keys.size());
+                _path[static_cast<std::size_t>(depth)] = {static_cast<std::uint16_t>(index), 0};
+                Visit(index, node, depth + 1, length + _units[static_cast<std::size_t>(index)]);
             }
         }
-        Unblock(index, Complex);
+        _step[index] = Complex;
     }
 
     // Into a single-letter cell whose letter leads to child.
-    void Enter(int index, Node child) {
+    void Enter(int index, Node child, int depth, int length) {
         const int key = _step[index];
-        Block(index);
-        _text.push_back(static_cast<TrieNode::Key>(key));
-        Visit(index, child);
-        _text.pop_back();
-        Unblock(index, key);
-    }
-
-    void Block(int index) {
         _step[index] = Blocked;
-        _path.push_back(index);
-    }
-
-    void Unblock(int index, int step) {
-        _path.pop_back();
-        _step[index] = step;
+        _path[static_cast<std::size_t>(depth)] = {static_cast<std::uint16_t>(index), 0};
+        Visit(index, child, depth + 1, length + 1);
+        _step[index] = key;
     }
 
     // node: the trie node the text up to and including this cell leads to.
-    void Visit(int index, Node node) {
-        const int length = static_cast<int>(_text.size());
-        if (length > _maxLength || Cancelled()) return;
-        if (_trie.IsEndOfWord(node) && length >= _options.minWordLength && !Banned(length)) Record();
+    void Visit(int index, Node node, int depth, int length) {
+        if (length > _maxLength) return;
+        if (++_steps >= _stepLimit || ((_steps & CancelCheckMask) == 0 && Cancelled())) {
+            _wasCancelled = Cancelled();
+            _halted = true;
+            return;
+        }
+        if (_trie.IsEndOfWord(node) && _lengthOk[static_cast<std::size_t>(length)]) {
+            if (_out.Count() >= _matchLimit) {
+                _halted = true;
+                return;
+            }
+            if (_mode != SearchMode::WildcardWords) {
+                _out.Add(_path.data(), depth);
+            } else if (_wildcardsOnPath > 0 && _wordsSeen.insert(node).second) {
+                _out.Add(_path.data(), depth);
+            }
+        }
         if (length == _maxLength || !_trie.HasChildren(node)) return;
         const auto children = _trie.ChildrenOf(node);
-        if (!(children.LetterBits() & _neighbourLetters[index])) return;
+        if (!(children.LetterBits() & _neighbourLetters[static_cast<std::size_t>(index)])) return;
         // The steps that continue the text are gathered first and their trie
         // nodes fetched together: the walk waits on memory, not arithmetic,
         // and this way the waits overlap.
-        Next* nexts = &_nexts[static_cast<std::size_t>(length) * _maxNeighbours];
+        Next* nexts = &_nexts[static_cast<std::size_t>(length) * static_cast<std::size_t>(_maxNeighbours)];
         int count = 0;
-        const int end = _neighbourStart[index + 1];
-        for (int n = _neighbourStart[index]; n < end; ++n) {
+        const std::uint32_t end = _neighbourStarts[index + 1];
+        for (std::uint32_t n = _neighbourStarts[index]; n < end; ++n) {
             const int next = _neighbours[n];
             const int step = _step[next];
             if (step >= 0) {
@@ -219,52 +400,48 @@ private:
                 nexts[count++] = {next, Trie::None};
             }
         }
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count && !_halted; ++i) {
             if (nexts[i].child == Trie::None) {
-                Step(nexts[i].cell, node);
+                Step(nexts[i].cell, node, depth, length);
             } else {
-                Enter(nexts[i].cell, nexts[i].child);
+                Enter(nexts[i].cell, nexts[i].child, depth, length);
             }
         }
     }
 
-    void Record() {
-        WordFinderMatch match;
-        if (std::all_of(_text.begin(), _text.end(), [](TrieNode::Key key) { return key < 0x80; })) {
-            match.word.assign(_text.begin(), _text.end());  // the common case needs no UTF-8 encoder
-        } else {
-            word_text::AppendUnits(match.word, _text);
-        }
-        match.path.reserve(_path.size());
-        for (int index : _path) match.path.push_back({index / _grid.columns, index % _grid.columns});
-        _results.push_back(std::move(match));
-    }
-
-    bool Banned(int length) const {
-        const auto& banned = _options.bannedWordLengths;
-        return !banned.empty() && std::find(banned.begin(), banned.end(), length) != banned.end();
-    }
-
-    Trie _trie;
-    const WordFinderGrid& _grid;
-    const WordFinderOptions& _options;
-    const std::atomic<bool>* _cancelled;
-    std::vector<CellKeys> _cells;
-    std::vector<int> _step;
-    std::vector<int> _neighbourStart;
-    std::vector<int> _neighbours;
-    std::vector<std::uint32_t> _neighbourLetters;
-    // The steps gathered at each depth of the text, one row per depth.
     struct Next {
         int cell;
         Node child;
     };
-    std::vector<Next> _nexts;
+
+    Trie _trie;
+    const std::atomic<bool>* _cancelled;
+    WordFinderResultsWriter _out;
+    std::vector<int> _step;
+    std::vector<int> _units;
+    std::vector<bool> _wildcard;
+    long long _startCells = 0;
+    std::shared_ptr<const NeighbourTable> _neighbourTable;
+    const std::uint32_t* _neighbourStarts = nullptr;
+    const std::uint16_t* _neighbours = nullptr;
     int _maxNeighbours = 0;
-    std::vector<int> _path;
-    std::u16string _text;
-    std::vector<WordFinderMatch> _results;
+    std::vector<std::uint32_t> _neighbourLetters;
+    std::vector<std::uint8_t> _lengthOk;
+    // The cells of the current path, and the steps gathered at each length
+    // of the text (one row per length).
+    std::vector<WordFinderStep> _path;
+    std::vector<Next> _nexts;
     int _maxLength = 0;
+    std::size_t _maxMatches = 0;
+    long long _maxSteps = 0;
+    std::size_t _matchLimit = 0;
+    long long _stepLimit = 0;
+    long long _steps = 0;
+    bool _halted = false;
+    bool _wasCancelled = false;
+    SearchMode _mode;
+    int _wildcardsOnPath = 0;
+    std::unordered_set<Node> _wordsSeen;
 };
 
 void CheckGrid(const WordFinderGrid& grid) {
@@ -272,34 +449,90 @@ void CheckGrid(const WordFinderGrid& grid) {
         grid.playable.size() != grid.letters.size()) {
         throw std::invalid_argument("WordFinderGrid: letters and playable flags must hold rows x columns entries");
     }
+    if (grid.letters.size() > MaxCells) throw std::invalid_argument("WordFinderGrid: at most 65535 cells");
 }
 
 template <typename Trie>
-std::optional<std::vector<WordFinderMatch>> RunGridSearch(Trie trie, typename Trie::Node root,
-                                                          const WordFinderGrid& grid,
-                                                          const WordFinderOptions& options,
-                                                          const std::atomic<bool>* cancelled) {
+std::optional<WordFinderResults> RunGridSearch(Trie trie, typename Trie::Node root, const WordFinderGrid& grid,
+                                               const WordFinderOptions& options,
+                                               const std::atomic<bool>* cancelled) {
+    WordFinderResults results;
     if (grid.rows <= 0 || grid.columns <= 0) {
-        if (grid.letters.empty() && grid.playable.empty()) return std::vector<WordFinderMatch>{};
+        if (grid.letters.empty() && grid.playable.empty()) return results;
     }
     CheckGrid(grid);
-    GridSearch<Trie> search(trie, grid, options, cancelled);
-    if (!search.Run(root)) return std::nullopt;
-    return search.TakeResults();
+    {
+        GridSearch<Trie> search(trie, grid, options, cancelled, results);
+        if (!search.Run(root)) return std::nullopt;
+    }
+    if (!results.limitReached) return results;
+    // A cap cut the search short. Searched again with the caps shared out
+    // between the start cells, and wildcards (which spell so much that the
+    // words a player can see on the letters would be lost among theirs)
+    // kept apart: first every path on the letters alone, then one path for
+    // each word through a wildcard.
+    WordFinderGrid lettersOnly = grid;
+    bool wildcards = false;
+    for (std::size_t i = 0; i < grid.letters.size(); ++i) {
+        if (!IsWildcard(grid.letters[i])) continue;
+        lettersOnly.playable[i] = false;
+        wildcards = true;
+    }
+    WordFinderResults plain;
+    {
+        GridSearch<Trie> search(trie, lettersOnly, options, cancelled, plain, SearchMode::Shared);
+        if (!search.Run(root)) return std::nullopt;
+    }
+    plain.limitReached = true;
+    if (!wildcards) return plain;
+    WordFinderResults throughWildcards;
+    {
+        GridSearch<Trie> search(trie, grid, options, cancelled, throughWildcards, SearchMode::WildcardWords);
+        if (!search.Run(root)) return std::nullopt;
+    }
+    return WordFinderResultsWriter::Append(std::move(plain), throughWildcards);
+}
+
+std::optional<std::vector<WordFinderMatch>> ToMatches(const std::optional<WordFinderResults>& results) {
+    if (!results) return std::nullopt;
+    return results->ToMatches();
 }
 
 }  // namespace
 
+int LongestTextOn(const WordFinderGrid& grid) {
+    long long units = 0;
+    std::u16string keys;
+    const std::size_t count = std::min(grid.letters.size(), grid.playable.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        CellKeysOf(grid.letters[i], keys);
+        units += UnitsOf(grid.letters[i], grid.playable[i], keys);
+    }
+    return static_cast<int>(std::min<long long>(units, std::numeric_limits<int>::max()));
+}
+
+std::optional<WordFinderResults> SearchWordsInGrid(const WordFinderGrid& grid, const LetterTrie& trie,
+                                                   const WordFinderOptions& options,
+                                                   const std::atomic<bool>* cancelled) {
+    return RunGridSearch(LetterTrieView{trie}, trie.Root(), grid, options, cancelled);
+}
+
+std::optional<WordFinderResults> SearchWordsInGrid(const WordFinderGrid& grid, const TrieNode& root,
+                                                   const WordFinderOptions& options,
+                                                   const std::atomic<bool>* cancelled) {
+    return RunGridSearch(NodeTrieView{}, &root, grid, options, cancelled);
+}
+
 std::optional<std::vector<WordFinderMatch>> FindWordsInGrid(const WordFinderGrid& grid, const TrieNode& root,
                                                             const WordFinderOptions& options,
                                                             const std::atomic<bool>* cancelled) {
-    return RunGridSearch(NodeTrieView{}, &root, grid, options, cancelled);
+    return ToMatches(SearchWordsInGrid(grid, root, options, cancelled));
 }
 
 std::optional<std::vector<WordFinderMatch>> FindWordsInGrid(const WordFinderGrid& grid, const LetterTrie& trie,
                                                             const WordFinderOptions& options,
                                                             const std::atomic<bool>* cancelled) {
-    return RunGridSearch(LetterTrieView{trie}, trie.Root(), grid, options, cancelled);
+    return ToMatches(SearchWordsInGrid(grid, trie, options, cancelled));
 }
 
 }  // namespace lexiburst

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,47 @@ struct WordFinderMatch {
     std::vector<WordFinderPosition> path;
 };
 
+// One cell of a matched path: the grid index, and for a wildcard the letter
+// it stood for (0 for any other cell).
+struct WordFinderStep {
+    std::uint16_t cell = 0;
+    char16_t wildcardKey = 0;
+};
+
+// The matches of one search, kept compact: every path's cells one after
+// another in a single buffer, a match being an offset into it. A word's
+// text is spelled from the grid's letters only when asked.
+class WordFinderResults {
+public:
+    std::size_t size() const { return _starts.size() - 1; }
+    bool empty() const { return size() == 0; }
+
+    std::span<const WordFinderStep> Path(std::size_t match) const {
+        return {_steps.data() + _starts[match], _steps.data() + _starts[match + 1]};
+    }
+    WordFinderPosition Position(const WordFinderStep& step) const {
+        return {step.cell / _columns, step.cell % _columns};
+    }
+    // The lower-cased word the path spells (UTF-8).
+    std::string Word(std::size_t match) const;
+    WordFinderMatch Match(std::size_t match) const;
+    std::vector<WordFinderMatch> ToMatches() const;
+
+    // The search stopped short of some matches: it kept as many as
+    // WordFinderOptions allows, or did as much work.
+    bool limitReached = false;
+
+private:
+    friend struct WordFinderResultsWriter;
+
+    int _columns = 1;
+    // Each cell's lower-cased letter as trie keys, and where it starts.
+    std::u16string _cellKeys;
+    std::vector<std::uint32_t> _cellKeyStarts;
+    std::vector<WordFinderStep> _steps;
+    std::vector<std::uint32_t> _starts{0};
+};
+
 struct WordFinderOptions {
     // Both inclusive, in UTF-16 code units, the trie's keys.
     int minWordLength = 3;
@@ -54,26 +97,51 @@ struct WordFinderOptions {
     // Steps (row change, column change) tried from each cell, in order; the
     // default is the eight neighbours, clockwise from north.
     std::vector<WordFinderPosition> directions = DefaultDirections();
+    // Bounds on one search, so that a board of wildcards (which spell nearly
+    // every word along nearly every path) still ends at once: at most this
+    // many matches are kept and this many cells entered. A search that
+    // reaches one is run again with the caps shared out between the start
+    // cells, first on the letters alone (every path the player can see),
+    // then through the wildcards with one path for each word; so the matches
+    // kept come from all over the board, up to twice maxMatches in all. An
+    // ordinary board stays far below both.
+    int maxMatches = 20000;
+    long long maxSteps = 4'000'000;
 
     static std::vector<WordFinderPosition> DefaultDirections() {
         return {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}};
     }
 };
 
+// The most UTF-16 code units a path on the grid can spell: every usable
+// cell once (a wildcard stands for one letter). No search needs to look for
+// a longer word, whatever length a level or a command line asks for.
+int LongestTextOn(const WordFinderGrid& grid);
+
 // Every path on the grid that spells a dictionary word, depth first from
 // each start cell in row order; a word found along two paths is listed
 // twice. Letters are matched lower-cased against the trie (which holds
-// lower-case words). The search never goes deeper than maxWordLength, so
-// it is bounded whatever the dictionary.
+// lower-case words). The search never goes deeper than maxWordLength, nor
+// than the board's letters could spell or the longest word of a packed trie,
+// so it is bounded whatever the options; and it keeps to the options' caps
+// on matches and work (limitReached says so).
 //
 // Returns nullopt as soon as `cancelled` (when given) reads true; it is
-// checked at every start cell and every step. Pure: no engine types, safe
-// on any thread while the trie is not changed.
+// checked at every start cell and every few thousand steps. Pure: no engine
+// types, safe on any thread while the trie is not changed. A grid of more
+// than 65535 cells is refused (std::invalid_argument).
+std::optional<WordFinderResults> SearchWordsInGrid(const WordFinderGrid& grid, const LetterTrie& trie,
+                                                   const WordFinderOptions& options,
+                                                   const std::atomic<bool>* cancelled = nullptr);
+// The same search in the pointer-linked form, for lists with keys beyond a–z.
+std::optional<WordFinderResults> SearchWordsInGrid(const WordFinderGrid& grid, const TrieNode& root,
+                                                   const WordFinderOptions& options,
+                                                   const std::atomic<bool>* cancelled = nullptr);
+
+// The same searches, every match with its own text and positions.
 std::optional<std::vector<WordFinderMatch>> FindWordsInGrid(const WordFinderGrid& grid, const TrieNode& root,
                                                             const WordFinderOptions& options,
                                                             const std::atomic<bool>* cancelled = nullptr);
-// The same search over the packed a–z form of a dictionary: the same
-// matches in the same order, several times faster.
 std::optional<std::vector<WordFinderMatch>> FindWordsInGrid(const WordFinderGrid& grid, const LetterTrie& trie,
                                                             const WordFinderOptions& options,
                                                             const std::atomic<bool>* cancelled = nullptr);

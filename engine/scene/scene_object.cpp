@@ -21,6 +21,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     SceneObject* raw = object.get();
     if (parent) {
         raw->_parent = parent;
+        raw->_activeInHierarchy = parent->_activeInHierarchy;
         parent->_children.push_back(std::move(object));
         if (!parent->IsAlive()) World::MarkDestroyed(*raw);
     } else {
@@ -31,15 +32,16 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     return raw;
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->_parent)
-        if (!o->_activeSelf || !o->IsAlive()) return false;
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    const bool active = _activeSelf && IsAlive() && (!_parent || _parent->_activeInHierarchy);
+    _activeInHierarchy = active;
+    for (const auto& child : _children) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     World::OnActivationChanged(*this);
 }
 
@@ -78,6 +80,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         _scene = &World::ActiveScene();
         _scene->_roots.push_back(std::move(self));
     }
+    RefreshActiveInHierarchy();
     if (worldPositionStays) _transform.SetPosition(worldPosition);
     if (wasActive != activeInHierarchy()) World::OnActivationChanged(*this);
 }

@@ -31,7 +31,10 @@ public:
     std::string tag = "Untagged";
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    // Active itself, alive, and so is every ancestor. Kept up to date when
+    // this object or an ancestor is (de)activated, re-parented or destroyed,
+    // so asking costs no walk up the parents.
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     SceneObject* parent() const { return _parent; }
@@ -112,6 +115,9 @@ private:
     friend class Scene;
     SceneObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
+    // Recomputes activeInHierarchy for this object and its whole subtree
+    // from the parent's (already current) value.
+    void RefreshActiveInHierarchy();
 
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
@@ -122,6 +128,7 @@ private:
 
     std::string _name;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;  // for roots; children ask their root
     std::vector<std::unique_ptr<SceneObject>> _children;

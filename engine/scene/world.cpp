@@ -129,7 +129,10 @@ void World::MarkDestroyed(SceneObject& object) {
     // Mark the subtree gone only after every hook ran, so hooks still see their objects.
     std::vector<SceneObject*> subtree;
     ForEachInSubtree(object, [&](SceneObject& o) { subtree.push_back(&o); });
-    for (auto* o : subtree) o->_life->alive = false;
+    for (auto* o : subtree) {
+        o->_life->alive = false;
+        o->_activeInHierarchy = false;
+    }
     State().destroyedObjects.push_back(&object);
 }
 

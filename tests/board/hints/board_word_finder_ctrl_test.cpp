@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <thread>
@@ -86,6 +87,19 @@ TEST_F(BoardWordFinderCtrlTest, AppliesTheLevelsLengthLimitAndBannedLengths) {
     const auto found = finder->FindWords(std::nullopt, false);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(Words(*found), (std::multiset<std::string>{"ones", "tone"}));
+}
+
+// A level may give any maximum; the search goes no further than the board,
+// and the banned lengths are looked up only that far.
+TEST_F(BoardWordFinderCtrlTest, ALevelsHugeMaximumIsClampedToTheBoard) {
+    SetWords({"tone", "tones", "one", "ones"});
+    auto level = SetBoard({"tones"});
+    level->levelMaxWordLength = std::numeric_limits<int>::max();
+    GameEvents::LevelInitialised.Raise();
+
+    const auto found = finder->FindWords(std::nullopt, false);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(Words(*found), (std::multiset<std::string>{"one", "ones", "tone", "tones"}));
 }
 
 TEST_F(BoardWordFinderCtrlTest, SkipsUnplayableCellsAndCountsFallingTiles) {
