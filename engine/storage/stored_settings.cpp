@@ -26,8 +26,11 @@ void StoredSettings::EnsureLoaded() {
     } catch (const std::exception& e) {
         // Keep the unreadable file aside instead of overwriting the player's settings silently.
         Log::Error(std::string("Stored settings unreadable, starting empty: ") + e.what());
-        std::error_code ec;
-        std::filesystem::rename(FilePath(), FilePath().string() + ".corrupt", ec);
+        try {
+            Storage::MoveAside(FilePath(), ".corrupt");
+        } catch (const std::exception& moveError) {
+            Log::Error(moveError.what());
+        }
     }
 }
 
