@@ -7,8 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -84,7 +86,30 @@ struct LoopbackServer::Impl {
         }
         out.status = response.status;
         for (const auto& [key, value] : response.headers) out.set_header(key, value);
-        out.set_content(response.body, response.contentType.c_str());
+        if (response.chunked || response.dripEvery.count() > 0) {
+            SendInPieces(out, response);
+        } else {
+            out.set_content(response.body, response.contentType.c_str());
+        }
+    }
+
+    void SendInPieces(httplib::Response& out, const ScriptedResponse& response) {
+        const auto body = std::make_shared<std::string>(response.body);
+        const auto gap = response.dripEvery;
+        static constexpr std::size_t kPiece = 64 * 1024;
+        out.set_chunked_content_provider(response.contentType,
+                                         [this, body, gap](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= body->size()) {
+                sink.done();
+                return true;
+            }
+            if (gap.count() > 0) {
+                std::unique_lock lock(mutex);
+                if (changed.wait_for(lock, gap, [&] { return stopping; })) return false;
+            }
+            const std::size_t size = gap.count() > 0 ? 1 : std::min(kPiece, body->size() - offset);
+            return sink.write(body->data() + offset, size);
+        });
     }
 };
 

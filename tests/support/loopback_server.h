@@ -35,6 +35,11 @@ struct ScriptedResponse {
     std::vector<std::pair<std::string, std::string>> headers;
     std::chrono::milliseconds delay{0};  // wait this long before answering
     bool neverAnswer = false;            // hold the request until the server stops
+    // Sent without a length, in pieces; with a gap, one byte per gap (a
+    // server that drips its answer), until the client leaves or the
+    // server stops.
+    bool chunked = false;
+    std::chrono::milliseconds dripEvery{0};
 };
 
 // An HTTP server for tests on 127.0.0.1 (never any other address) with an
