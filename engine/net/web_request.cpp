@@ -106,6 +106,7 @@ struct WebRequestPump {
         WebRequestSettings::stallTimeout = WebRequestSettings::DefaultStallTimeout;
         WebRequestSettings::maxResponseBytes = WebRequestSettings::DefaultMaxResponseBytes;
         WebRequestSettings::deadline = WebRequestSettings::DefaultDeadline;
+        WebRequestSettings::trustedCertificatesPem.clear();
     }
 };
 
@@ -228,6 +229,11 @@ bool WebRequest::StartTransfer() {
     // TakeBody catches a body of no announced length.
     if (_maxResponseBytes < static_cast<std::uint64_t>(std::numeric_limits<curl_off_t>::max()))
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxResponseBytes));
+    if (!WebRequestSettings::trustedCertificatesPem.empty()) {
+        curl_blob trusted{WebRequestSettings::trustedCertificatesPem.data(),
+                          WebRequestSettings::trustedCertificatesPem.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &trusted);
+    }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WebRequestPump::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);

@@ -37,6 +37,9 @@ struct WebRequestSettings {
     // included, however steadily a slow server drips its bytes; a request
     // may set its own.
     static inline std::chrono::milliseconds deadline = DefaultDeadline;
+    // PEM certificates to trust instead of the system's store, when set
+    // (a server of one's own, such as a test's loopback server).
+    static inline std::string trustedCertificatesPem;
 };
 
 // One HTTP(S) request over libcurl's multi interface. Create, set headers

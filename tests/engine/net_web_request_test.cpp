@@ -285,6 +285,28 @@ TEST_F(WebRequestTest, ARedirectToAnotherOriginCarriesNoCredentialOnward) {
     for (const auto& [name, value] : credentials) EXPECT_EQ(again.Header(name), value) << name;
 }
 
+TEST_F(WebRequestTest, AnHttpsRequestIsNeverRedirectedDownToHttp) {
+    LoopbackServer secure(LoopbackServer::Scheme::Https);
+    engine::WebRequestSettings::trustedCertificatesPem = secure.CertificatePem();
+    secure.Route("GET", "/up", ScriptedResponse{200, "secure"});
+    secure.Route("GET", "/down", ScriptedResponse{302, "", "text/plain", {{"Location", server.Url("/plain")}}});
+    server.Route("GET", "/plain", ScriptedResponse{200, "plain"});
+
+    auto up = WebRequest::Create(secure.Url("/up"));
+    up->Send();
+    ASSERT_TRUE(Complete(up));
+    ASSERT_EQ(up->ResponseText(), "secure") << up->Error();
+
+    auto down = WebRequest::Create(secure.Url("/down"));
+    down->SetRequestHeader("Signature", "signing-key");
+    down->Send();
+    ASSERT_TRUE(Complete(down));
+    EXPECT_EQ(down->Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(down->ResponseCode(), 0);
+    EXPECT_EQ(down->Error(), "Redirect refused: from https down to http (" + server.Url("/plain") + ")");
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
 TEST_F(WebRequestTest, AtMostFiveRedirectsAreFollowedAndA303GoesOnAsAGet) {
     for (int hop = 0; hop < 6; ++hop) {
         server.Route("GET", "/hop" + std::to_string(hop),
