@@ -12,6 +12,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/storage/storage.h"
+#include "engine/storage/stored_settings.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/file_size_limit.h"
 
@@ -139,6 +140,25 @@ TEST_F(StorageSafeWritesTest, StaleTemporariesOfGoneWritersAreRemovedAtStart) {
     for (const auto& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "[Storage] Removed 2 stale temporary files"));
+}
+
+TEST_F(StorageSafeWritesTest, StoredSettingsSurviveAFolderInTheirPlaceAndAFullDisk) {
+    const fs::path file = dataDir() / engine::StoredSettings::kFileName;
+    fs::create_directories(file / "inside");
+    engine::StoredSettings::Unload();
+    engine::StoredSettings::SetInt("coins", 3);
+    EXPECT_TRUE(fs::is_directory(dataDir() / "stored-settings.json.corrupt" / "inside"));
+    {
+        FileSizeLimit full(0);
+        for (int frame = 0; frame < 3; ++frame) {
+            engine::StoredSettings::SetInt("coins", 4 + frame);
+            StepFrame();
+        }
+    }
+    EXPECT_EQ(log().Count(engine::LogLevel::Exception), 1u);
+    EXPECT_EQ(engine::StoredSettings::GetInt("coins"), 6);
+    StepFrame();  // the changes are still to be written, and now they land
+    EXPECT_EQ(Read(file), R"({"coins":6})");
 }
 
 }  // namespace
