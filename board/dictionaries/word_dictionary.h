@@ -73,8 +73,10 @@ public:
         WordList::CollectWords(node, prefix, words, maxResults, MinWordLength());
     }
 
-    // Copies the packaged resource into the persistent data folder.
-    static engine::Task<> LoadResources(std::string resourcePath, std::string persistentDataDir,
+    // Copies the packaged resource into the persistent data folder when the
+    // copy there differs; gives the file to read (the packaged one when the
+    // copy cannot be written).
+    static engine::Task<std::filesystem::path> LoadResources(std::string resourcePath, std::string persistentDataDir,
                                         std::string persistentDataFileName) {
         return StreamingAssetsService::CopyFromResourcesToPersistentData(
             std::move(resourcePath), std::move(persistentDataDir), std::move(persistentDataFileName));

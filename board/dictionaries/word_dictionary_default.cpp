@@ -36,17 +36,19 @@ engine::Task<> WordDictionaryDefault::LoadDictionaries(engine::Ref<WordDictionar
         const std::string definitions = self->definitionResourcesName;
         // Each task is held in a local while awaited: temporaries inside a
         // co_await expression trip a known compiler fault in coroutines.
-        engine::Task<> wordsCopied = LoadResources(ResourcePath(words), dictionariesDirName, PersistentFileName(words));
-        co_await wordsCopied;
+        engine::Task<std::filesystem::path> wordsCopied =
+            LoadResources(ResourcePath(words), dictionariesDirName, PersistentFileName(words));
+        const std::filesystem::path wordsPath = co_await wordsCopied;
         if (!self) co_return;
         // The definitions are extras: without them the words still load.
         bool withDefinitions = !definitions.empty();
+        std::filesystem::path definitionsPath;
         if (withDefinitions) {
             std::exception_ptr failure;
             try {
-                engine::Task<> definitionsCopied =
+                engine::Task<std::filesystem::path> definitionsCopied =
                     LoadResources(ResourcePath(definitions), dictionariesDirName, PersistentFileName(definitions));
-                co_await definitionsCopied;
+                definitionsPath = co_await definitionsCopied;
             } catch (...) {
                 failure = std::current_exception();
             }
@@ -56,8 +58,8 @@ engine::Task<> WordDictionaryDefault::LoadDictionaries(engine::Ref<WordDictionar
             }
             if (!self) co_return;
         }
-        self->_wordsPath = PersistentPath(words).string();
-        self->_definitionsPath = withDefinitions ? PersistentPath(definitions).string() : std::string();
+        self->_wordsPath = wordsPath.string();
+        self->_definitionsPath = withDefinitions ? definitionsPath.string() : std::string();
         self->StartLoaderThreads(withDefinitions);
     } catch (...) {
         engine::Log::Exception(std::current_exception());

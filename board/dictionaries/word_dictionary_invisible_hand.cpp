@@ -44,11 +44,13 @@ void WordDictionaryInvisibleHand::StartCopyIfNeeded() {
 engine::Task<> WordDictionaryInvisibleHand::CopyResource(engine::Ref<WordDictionaryInvisibleHand> self) {
     const std::string name = self->resourcesFileName;
     std::exception_ptr failure;
+    std::filesystem::path given;
     try {
         // Held in a local while awaited: temporaries inside a co_await
         // expression trip a known compiler fault in coroutines.
-        engine::Task<> copied = LoadResources(ResourcePath(name), dictionariesDirName, PersistentFileName(name));
-        co_await copied;
+        engine::Task<std::filesystem::path> copied =
+            LoadResources(ResourcePath(name), dictionariesDirName, PersistentFileName(name));
+        given = co_await copied;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -63,6 +65,7 @@ engine::Task<> WordDictionaryInvisibleHand::CopyResource(engine::Ref<WordDiction
         }
     } else {
         didCopyResThisSession = true;
+        wordListPath = given;
     }
     if (!self) co_return;
     self->_copyPending = false;
@@ -185,7 +188,7 @@ void WordDictionaryInvisibleHand::LoadRuleBasedDictionaries(bool triggerEvents) 
                 keepSets ? ruleRuntime->wordSetsMade : std::make_shared<std::unordered_set<std::string>>();
         }
 
-        const std::filesystem::path path = PersistentPath(resourcesFileName);
+        const std::filesystem::path path = wordListPath.empty() ? PersistentPath(resourcesFileName) : wordListPath;
         try {
             LoadGzFileFromPersistentPath(path, [&](std::string_view line) {
                 const WordListLines::Labelled parsed = WordListLines::ParseLabelled(line);

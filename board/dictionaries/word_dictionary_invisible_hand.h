@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -32,6 +33,9 @@ public:
 
     // The resource has been copied during this run of the app.
     static inline bool didCopyResThisSession = false;
+    // The file that copy gave to read: the copy, or the packaged list when
+    // the copy could not be written.
+    static inline std::filesystem::path wordListPath;
 
     // Follows the level's missions and builds the rule tries with events.
     void LoadWordListFromTextAsset();
@@ -71,7 +75,10 @@ private:
     std::set<std::string> _oversizedRulesLogged;
 
     static inline const bool _resetRegistered =
-        engine::ResetRegistry::Register([] { didCopyResThisSession = false; });
+        engine::ResetRegistry::Register([] {
+            didCopyResThisSession = false;
+            wordListPath.clear();
+        });
 };
 
 }  // namespace lexiburst

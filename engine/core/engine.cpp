@@ -102,7 +102,13 @@ void Engine::Start(EngineOptions options) {
     Time::Reset();
     StoredSettings::Unload();
     MainThreadQueue::SetMainThread(std::this_thread::get_id());
-    if (!options.persistentDataPath.empty()) Storage::SetPersistentDataPath(options.persistentDataPath);
+    if (!options.persistentDataPath.empty()) {
+        Storage::SetPersistentDataPath(options.persistentDataPath);
+        // Writes cut short by a crash or a kill leave their temporaries;
+        // nobody else would ever remove them.
+        if (const std::size_t removed = Storage::RemoveStaleTemporaries(options.persistentDataPath))
+            Log::Info("[Storage] Removed " + std::to_string(removed) + " stale temporary files");
+    }
     if (!options.resourceRoot.empty()) Resources::SetRoot(options.resourceRoot);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/crypto/sha256.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <stdexcept>
 
@@ -17,6 +18,16 @@ Sha256Digest Sha256(std::span<const std::uint8_t> data) {
 
 Sha256Digest Sha256(std::string_view data) {
     return Sha256(std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()));
+}
+
+Sha256Digest HmacSha256(std::span<const std::uint8_t> key, std::string_view data) {
+    Sha256Digest digest{};
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
+              data.size(), digest.data(), &length) ||
+        length != digest.size())
+        throw std::runtime_error("HMAC-SHA256 failed");
+    return digest;
 }
 
 std::string ToHex(std::span<const std::uint8_t> bytes, HexCase letterCase) {

@@ -16,6 +16,9 @@ enum class HexCase { Lower, Upper };
 Sha256Digest Sha256(std::span<const std::uint8_t> data);
 Sha256Digest Sha256(std::string_view data);
 
+// HMAC-SHA256 (RFC 2104) of the data under the key.
+Sha256Digest HmacSha256(std::span<const std::uint8_t> key, std::string_view data);
+
 std::string ToHex(std::span<const std::uint8_t> bytes, HexCase letterCase = HexCase::Lower);
 
 // The 64-digit hexadecimal digest of the bytes.

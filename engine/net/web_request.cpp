@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/core/reset_registry.h"
+#include "engine/net/redirect_policy.h"
 #include "engine/net/uri.h"
 #include "engine/text/invariant_text.h"
 #include "engine/text/text_lines.h"
@@ -71,6 +73,10 @@ struct WebRequestPump {
         return multi;
     }
 
+    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+        return static_cast<WebRequest*>(user)->TakeBody(data, size * count);
+    }
+
     static void MarkDue(std::shared_ptr<WebRequest> request) {
         if (std::find(due.begin(), due.end(), request) == due.end()) due.push_back(std::move(request));
     }
@@ -98,6 +104,9 @@ struct WebRequestPump {
         multi = nullptr;
         WebRequestSettings::connectTimeout = WebRequestSettings::DefaultConnectTimeout;
         WebRequestSettings::stallTimeout = WebRequestSettings::DefaultStallTimeout;
+        WebRequestSettings::maxResponseBytes = WebRequestSettings::DefaultMaxResponseBytes;
+        WebRequestSettings::deadline = WebRequestSettings::DefaultDeadline;
+        WebRequestSettings::trustedCertificatesPem.clear();
     }
 };
 
@@ -105,11 +114,6 @@ namespace {
 
 const bool registered = ResetRegistry::Register([] { WebRequestPump::Reset(); });
 
-std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
-    auto& received = *static_cast<std::vector<std::uint8_t>*>(user);
-    received.insert(received.end(), data, data + size * count);
-    return size * count;
-}
 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
     std::string_view line(data, size * count);
@@ -122,7 +126,18 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
 
 }  // namespace
 
-WebRequest::WebRequest(std::string url, std::string method) : _url(std::move(url)), _method(std::move(method)) {}
+WebRequest::WebRequest(std::string url, std::string method)
+    : _url(std::move(url)), _currentUrl(_url), _method(std::move(method)) {}
+
+std::size_t WebRequest::TakeBody(const char* data, std::size_t size) {
+    if (size > _maxResponseBytes - std::min<std::uint64_t>(_received.size(), _maxResponseBytes)) {
+        _bodyTooLarge = true;
+        return 0;  // anything short of `size` ends the transfer
+    }
+    _received.insert(_received.end(), data, data + size);
+    return size;
+}
+
 
 WebRequest::~WebRequest() = default;
 
@@ -168,33 +183,59 @@ void WebRequest::SetBody(std::vector<std::uint8_t> body) {
 
 void WebRequest::SetBody(std::string_view body) { SetBody(std::vector<std::uint8_t>(body.begin(), body.end())); }
 
+void WebRequest::SetMaxResponseBytes(std::uint64_t bytes) {
+    ThrowIfSent();
+    _maxResponseBytes = bytes;
+}
+
+void WebRequest::SetDeadline(std::chrono::milliseconds deadline) {
+    ThrowIfSent();
+    _deadline = deadline;
+}
+
 void WebRequest::Send() {
     ThrowIfSent();
     _sent = true;
+    _startedAt = std::chrono::steady_clock::now();
     EnsureCurlReady();
-    auto transfer = std::make_unique<Transfer>();
-    CURL* easy = transfer->easy;
-    if (!easy) {
-        std::lock_guard lock(WebRequestPump::mutex);
+    std::lock_guard lock(WebRequestPump::mutex);
+    if (!StartTransfer()) {
         MarkDone(WebRequestResult::ConnectionError, 0, "cannot start web request");
         WebRequestPump::MarkDue(shared_from_this());
-        return;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
+}
+
+bool WebRequest::StartTransfer() {
+    auto transfer = std::make_unique<Transfer>();
+    CURL* easy = transfer->easy;
+    if (!easy) return false;
+    curl_easy_setopt(easy, CURLOPT_URL, _currentUrl.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+    // Redirects are followed here, one transfer each, so that every hop
+    // passes RedirectPolicy before anything is sent to it.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     transfer->noProxy = NoProxyList();
     curl_easy_setopt(easy, CURLOPT_NOPROXY, transfer->noProxy.c_str());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(1, WebRequestSettings::connectTimeout.count())));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max<std::int64_t>(1, WebRequestSettings::stallTimeout.count())));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &_received);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - _startedAt);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(1, (_deadline - elapsed).count())));
+    // An announced length over the cap ends the transfer before the body;
+    // TakeBody catches a body of no announced length.
+    if (_maxResponseBytes < static_cast<std::uint64_t>(std::numeric_limits<curl_off_t>::max()))
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxResponseBytes));
+    if (!WebRequestSettings::trustedCertificatesPem.empty()) {
+        curl_blob trusted{WebRequestSettings::trustedCertificatesPem.data(),
+                          WebRequestSettings::trustedCertificatesPem.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &trusted);
+    }
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WebRequestPump::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &_statusLine);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
@@ -234,15 +275,13 @@ void WebRequest::Send() {
         transfer->headers = curl_slist_append(transfer->headers, "Content-Type: application/octet-stream");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
-    std::lock_guard lock(WebRequestPump::mutex);
     _transfer = std::move(transfer);
     if (curl_multi_add_handle(WebRequestPump::Multi(), easy) != CURLM_OK) {
         _transfer.reset();
-        MarkDone(WebRequestResult::ConnectionError, 0, "cannot start web request");
-        WebRequestPump::MarkDue(shared_from_this());
-        return;
+        return false;
     }
     WebRequestPump::running.emplace(easy, shared_from_this());
+    return true;
 }
 
 void WebRequest::MarkDone(WebRequestResult result, long code, std::string error) {
@@ -252,23 +291,65 @@ void WebRequest::MarkDone(WebRequestResult result, long code, std::string error)
     _error = std::move(error);
 }
 
-void WebRequest::Finish(int curlCode) {
+namespace {
+// curl's timers may fire a little before the time asked for.
+constexpr std::chrono::milliseconds kDeadlineTolerance{100};
+}  // namespace
+
+bool WebRequest::Finish(int curlCode) {
     const auto code = static_cast<CURLcode>(curlCode);
     if (code == CURLE_OK) {
         long status = 0;
         curl_easy_getinfo(_transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+        char* target = nullptr;
+        curl_easy_getinfo(_transfer->easy, CURLINFO_REDIRECT_URL, &target);
+        if (RedirectPolicy::IsRedirectStatus(status) && target) return FollowRedirect(status, target);
         if (status >= 400) {
             MarkDone(WebRequestResult::ProtocolError, status,
                      _statusLine.empty() ? "HTTP " + std::to_string(status) : _statusLine);
         } else {
             MarkDone(WebRequestResult::Success, status, {});
         }
+    } else if (_bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        MarkDone(WebRequestResult::ConnectionError, 0,
+                 "Response body larger than " + std::to_string(_maxResponseBytes) + " bytes: " + _currentUrl);
+    } else if (code == CURLE_OPERATION_TIMEDOUT &&
+               std::chrono::steady_clock::now() - _startedAt + kDeadlineTolerance >= _deadline) {
+        MarkDone(WebRequestResult::ConnectionError, 0,
+                 "Request took longer than its deadline of " + std::to_string(_deadline.count()) + " ms: " + _currentUrl);
     } else {
         std::string error = curl_easy_strerror(code);
         if (_transfer->errorBuffer[0] != '\0') error += std::string(": ") + _transfer->errorBuffer;
         MarkDone(WebRequestResult::ConnectionError, 0, std::move(error));
     }
     _transfer.reset();
+    return true;
+}
+
+bool WebRequest::FollowRedirect(long status, const char* target) {
+    const RedirectPolicy::Step step = RedirectPolicy::Follow(_currentUrl, target, _redirects);
+    _transfer.reset();
+    if (step.url.empty()) {
+        MarkDone(WebRequestResult::ConnectionError, 0, step.error);
+        return true;
+    }
+    ++_redirects;
+    if (!step.sameOrigin) {
+        // Dropped for the rest of the request, even should it come back.
+        std::erase_if(_headers, [](const auto& header) { return RedirectPolicy::CarriesCredential(header.first); });
+    }
+    const std::string method = RedirectPolicy::MethodAfter(status, _method);
+    if (method != _method) {
+        _method = method;
+        _body.clear();
+    }
+    _currentUrl = step.url;
+    _received.clear();
+    _statusLine.clear();
+    _bodyTooLarge = false;
+    if (StartTransfer()) return false;
+    MarkDone(WebRequestResult::ConnectionError, 0, "cannot start web request");
+    return true;
 }
 
 void WebRequest::Abort() {
@@ -326,8 +407,7 @@ void WebRequest::PollAll() {
                 const CURLcode result = message->data.result;
                 curl_multi_remove_handle(WebRequestPump::multi, message->easy_handle);
                 WebRequestPump::running.erase(it);
-                request->Finish(result);
-                WebRequestPump::MarkDue(std::move(request));
+                if (request->Finish(result)) WebRequestPump::MarkDue(std::move(request));
             }
         }
         due.swap(WebRequestPump::due);

@@ -27,6 +27,19 @@ struct WebRequestSettings {
     // A request that moves no byte for this long ends with code 0, so a
     // server that never answers never hangs a request. Whole seconds.
     static inline std::chrono::seconds stallTimeout = DefaultStallTimeout;
+
+    static constexpr std::uint64_t DefaultMaxResponseBytes = 64ull * 1024 * 1024;
+    static constexpr std::chrono::milliseconds DefaultDeadline{60'000};
+    // A body that grows past this ends the request (code 0) instead of
+    // filling the memory; a request may set its own.
+    static inline std::uint64_t maxResponseBytes = DefaultMaxResponseBytes;
+    // The longest a request may take from Send to its end, redirects
+    // included, however steadily a slow server drips its bytes; a request
+    // may set its own.
+    static inline std::chrono::milliseconds deadline = DefaultDeadline;
+    // PEM certificates to trust instead of the system's store, when set
+    // (a server of one's own, such as a test's loopback server).
+    static inline std::string trustedCertificatesPem;
 };
 
 // One HTTP(S) request over libcurl's multi interface. Create, set headers
@@ -34,8 +47,11 @@ struct WebRequestSettings {
 // PollAll(), which the frame loop calls once per frame; completion callbacks
 // run there, on the main thread. The body always arrives in memory.
 //
-// Redirects are followed (http and https only). A request that ends without
-// a complete answer has code 0 and keeps whatever body bytes had arrived.
+// Redirects are followed (see RedirectPolicy): at most five, never from
+// https down to http, and headers holding a credential are dropped once a
+// redirect leads to another origin. A request that ends without a complete
+// answer (refused redirect, body over its cap, deadline passed) has code 0,
+// an error text saying why, and keeps whatever body bytes had arrived.
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     // The URL must be absolute http or https; the method a plain HTTP token
@@ -58,6 +74,10 @@ public:
     // The raw bytes to upload.
     void SetBody(std::vector<std::uint8_t> body);
     void SetBody(std::string_view body);
+    // Before Send (std::logic_error after): this request's own body cap and
+    // deadline instead of the settings'.
+    void SetMaxResponseBytes(std::uint64_t bytes);
+    void SetDeadline(std::chrono::milliseconds deadline);
 
     // Starts the request; it runs from the next PollAll on. Once only
     // (std::logic_error after that, or after Abort).
@@ -100,12 +120,23 @@ private:
     friend struct WebRequestPump;
 
     WebRequest(std::string url, std::string method);
-    void Finish(int curlCode);
+    // Mutex held. Starts the transfer to _currentUrl; false when it cannot.
+    bool StartTransfer();
+    // Mutex held. False when the request goes on, to a redirect's target.
+    bool Finish(int curlCode);
+    bool FollowRedirect(long status, const char* target);
+    std::size_t TakeBody(const char* data, std::size_t size);
     void MarkDone(WebRequestResult result, long code, std::string error);
     void ThrowIfSent() const;
 
     std::string _url;
+    std::string _currentUrl;
     std::string _method;
+    std::uint64_t _maxResponseBytes = WebRequestSettings::maxResponseBytes;
+    std::chrono::milliseconds _deadline = WebRequestSettings::deadline;
+    std::chrono::steady_clock::time_point _startedAt;
+    int _redirects = 0;
+    bool _bodyTooLarge = false;
     std::vector<std::pair<std::string, std::string>> _headers;
     std::vector<std::uint8_t> _body;
     std::unique_ptr<Transfer> _transfer;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -17,9 +18,19 @@ struct PlatformRequests {
     static void OpenURL(const std::string& url);
     static void SetUrlHandler(UrlHandler handler);
 
-    // This device's identifier, stable across runs: the one set, else the
-    // machine's id from "/etc/machine-id", else empty.
+    // Whose apps share a device identifier.
+    static constexpr std::string_view VendorIdentifier = "com.brightfen";
+
+    // This device's identifier for our vendor, stable across runs: the one
+    // set, else one derived from "/etc/machine-id" (see AppSpecificId), else
+    // empty. The machine id itself is confidential (machine-id(5)) and never
+    // leaves the device; the derived one cannot be traced back to it.
     static std::string DeviceUniqueIdentifier();
+    // As systemd derives app-specific ids: HMAC-SHA256 keyed by the machine
+    // id (its 16 bytes when written as 32 hex digits, else its text) over
+    // the app's identifier, the first 16 bytes marked as a version 4 UUID,
+    // in 32 lower-case hex digits. Empty for an empty machine id.
+    static std::string AppSpecificId(std::string_view machineId, std::string_view appIdentifier);
     static void SetDeviceUniqueIdentifier(std::optional<std::string> identifier);
 };
 

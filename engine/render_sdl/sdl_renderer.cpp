@@ -4,8 +4,13 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/camera/camera.h"
 #include "engine/camera/safe_area.h"
@@ -19,6 +24,7 @@
 #include "engine/render_sdl/sdl_painter.h"
 #include "engine/render_sdl/sdl_texture_cache.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_layout.h"
 
@@ -216,19 +222,47 @@ bool SdlRenderer::SaveCapture(const std::filesystem::path& file, std::string& er
         error = "no frame was drawn";
         return false;
     }
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    if (IMG_SavePNG(_capture, temporary.c_str()) != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+    // Written beside the target and renamed over it: the temporary is made
+    // exclusively (never through a link planted under its name), and a
+    // target that is a device or a folder is never replaced.
+    Storage::TemporaryFile temporary;
+    try {
+        Storage::RefuseNonRegularTarget(file);
+        temporary = Storage::CreateTemporaryBeside(file);
+    } catch (const std::exception& e) {
+        error = e.what();
         return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        error = "cannot write " + file.string() + ": " + ec.message();
-        std::filesystem::remove(temporary, ec);
+    auto discard = [&temporary] {
+        if (temporary.fd >= 0) ::close(temporary.fd);
+        temporary.fd = -1;
+        ::unlink(temporary.path.c_str());
+    };
+    const int writerFd = ::dup(temporary.fd);
+    FILE* stream = writerFd >= 0 ? ::fdopen(writerFd, "wb") : nullptr;
+    if (!stream) {
+        if (writerFd >= 0) ::close(writerFd);
+        error = "cannot write " + file.string() + ": " + std::strerror(errno);
+        discard();
+        return false;
+    }
+    SDL_RWops* out = SDL_RWFromFP(stream, SDL_TRUE);
+    if (!out) {
+        std::fclose(stream);
+        error = "cannot write " + file.string() + ": " + SDL_GetError();
+        discard();
+        return false;
+    }
+    // IMG_SavePNG_RW closes the stream (and so its file) when asked to.
+    if (IMG_SavePNG_RW(_capture, out, 1) != 0) {
+        error = "cannot write " + file.string() + ": " + IMG_GetError();
+        discard();
+        return false;
+    }
+    try {
+        Storage::ReplaceWithTemporary(temporary, file);
+    } catch (const std::exception& e) {
+        error = e.what();
         return false;
     }
     return true;

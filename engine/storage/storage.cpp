@@ -1,16 +1,21 @@
 #include "engine/storage/storage.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cerrno>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <unistd.h>
 
 namespace engine {
@@ -35,26 +40,87 @@ void Storage::SetPersistentDataPath(const fs::path& path) { _persistentDataPath 
 
 const fs::path& Storage::PersistentDataPath() { return _persistentDataPath; }
 
-void Storage::WriteFile(const fs::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::runtime_error("Cannot write " + path.string() + ": " + std::strerror(errno));
+namespace {
+
+// Reads errno before anything else can overwrite it.
+[[noreturn]] void ThrowWithErrno(const std::string& what) {
+    const int error = errno;
+    throw std::runtime_error(what + ": " + std::strerror(error));
+}
+
+void WriteAll(int fd, std::string_view bytes, const fs::path& path) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const std::string reason = std::strerror(errno);
-            ::close(fd);
-            throw std::runtime_error("Cannot write " + path.string() + ": " + reason);
+            ThrowWithErrno("Cannot write " + path.string());
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        const std::string reason = std::strerror(errno);
+}
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool ProcessRuns(std::int64_t pid) {
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    if (pid == ::getpid()) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+void Storage::WriteFile(const fs::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) ThrowWithErrno("Cannot write " + path.string());
+    try {
+        WriteAll(fd, bytes, path);
+        if (::fsync(fd) != 0) ThrowWithErrno("Cannot write " + path.string());
+    } catch (...) {
         ::close(fd);
-        throw std::runtime_error("Cannot write " + path.string() + ": " + reason);
+        throw;
     }
-    if (::close(fd) != 0) throw std::runtime_error("Cannot write " + path.string() + ": " + std::strerror(errno));
+    if (::close(fd) != 0) ThrowWithErrno("Cannot write " + path.string());
+}
+
+void Storage::RefuseNonRegularTarget(const fs::path& target) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular) return;
+    if (ec) throw std::runtime_error("Cannot write " + target.string() + ": " + ec.message());
+    const char* kind = status.type() == fs::file_type::directory ? "a folder" : "not a regular file";
+    throw std::runtime_error("Cannot write " + target.string() + ": it is " + std::string(kind));
+}
+
+Storage::TemporaryFile Storage::CreateTemporaryBeside(const fs::path& target) {
+    // A unique name, so two writers of the same target never share one; a
+    // name that is taken (by a link planted there, say) is skipped, never
+    // opened.
+    static std::atomic<unsigned> counter{0};
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        fs::path path = target.string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) return {fd, std::move(path)};
+        if (errno != EEXIST) ThrowWithErrno("Cannot write " + path.string());
+    }
+    throw std::runtime_error("Cannot write " + target.string() + ": no free temporary name beside it");
+}
+
+void Storage::ReplaceWithTemporary(TemporaryFile& temporary, const fs::path& target) {
+    auto fail = [&](const std::string& what) {
+        const int error = errno;
+        if (temporary.fd >= 0) ::close(temporary.fd);
+        temporary.fd = -1;
+        ::unlink(temporary.path.c_str());
+        throw std::runtime_error(what + ": " + std::strerror(error));
+    };
+    if (::fsync(temporary.fd) != 0) fail("Cannot write " + temporary.path.string());
+    const int fd = std::exchange(temporary.fd, -1);
+    if (::close(fd) != 0) fail("Cannot write " + temporary.path.string());
+    if (::rename(temporary.path.c_str(), target.c_str()) != 0) fail("Cannot replace " + target.string());
 }
 
 void Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
@@ -63,20 +129,16 @@ void Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
         fs::create_directories(path.parent_path(), ec);
         if (ec) throw std::runtime_error("Cannot create folder " + path.parent_path().string() + ": " + ec.message());
     }
-    // A unique temporary name, so two writers of the same target never share one.
-    static std::atomic<unsigned> counter{0};
-    const fs::path temp = path.string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    RefuseNonRegularTarget(path);
+    TemporaryFile temporary = CreateTemporaryBeside(path);
     try {
-        WriteFile(temp, bytes);
+        WriteAll(temporary.fd, bytes, temporary.path);
     } catch (...) {
-        fs::remove(temp, ec);
+        ::close(temporary.fd);
+        ::unlink(temporary.path.c_str());
         throw;
     }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw std::runtime_error("Cannot replace " + path.string() + ": " + ec.message());
-    }
+    ReplaceWithTemporary(temporary, path);
 }
 
 std::optional<std::string> Storage::ReadFile(const fs::path& path) {
@@ -86,6 +148,58 @@ std::optional<std::string> Storage::ReadFile(const fs::path& path) {
     buffer << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return buffer.str();
+}
+
+fs::path Storage::MoveAside(const fs::path& path, std::string_view suffix) {
+    constexpr int kNames = 1000;
+    for (int n = 0; n < kNames; ++n) {
+        fs::path aside = path;
+        aside += std::string(suffix);
+        if (n > 0) aside += "." + std::to_string(n);
+        // Never over an earlier copy: the kernel refuses a taken name.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        int error = errno;
+        if (error == EEXIST) continue;
+        if (error == EINVAL || error == ENOSYS) {
+            // A file system without the flag: look first, then rename.
+            std::error_code ec;
+            if (fs::symlink_status(aside, ec).type() != fs::file_type::not_found) continue;
+            if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+            error = errno;
+        }
+        throw std::runtime_error("Cannot keep " + path.string() + " as " + aside.string() + ": " +
+                                 std::strerror(error));
+    }
+    throw std::runtime_error("Cannot keep " + path.string() + " aside: every name is taken");
+}
+
+std::optional<std::int64_t> Storage::TemporaryWriterOf(const fs::path& path) {
+    const std::string name = path.filename().string();
+    const auto tmp = name.rfind(".tmp");
+    if (tmp == std::string::npos || tmp == 0) return std::nullopt;
+    const std::string_view rest = std::string_view(name).substr(tmp + 4);
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::string_view pid = rest.substr(0, dash);
+    if (!IsDigits(pid) || !IsDigits(rest.substr(dash + 1)) || pid.size() > 10) return std::nullopt;
+    return std::stoll(std::string(pid));
+}
+
+std::size_t Storage::RemoveStaleTemporaries(const fs::path& folder) {
+    constexpr int kMaxDepth = 8;
+    std::size_t removed = 0;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        if (it.depth() >= kMaxDepth) it.disable_recursion_pending();
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        const auto writer = TemporaryWriterOf(it->path());
+        if (!writer || ProcessRuns(*writer)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,7 +21,8 @@ struct Storage {
 
     // Writes to a sibling temporary file, then renames it over the target, so
     // that a crash never leaves a half-written file. Creates missing parent
-    // folders. Throws std::runtime_error on failure, leaving the target as it was.
+    // folders. Throws std::runtime_error on failure, leaving the target as it
+    // was; a target that exists and is not a regular file is refused.
     static void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
     // Writes the whole file in place (created or truncated), flushed to disk.
     // Throws std::runtime_error on failure. Prefer WriteFileAtomic for
@@ -28,6 +30,38 @@ struct Storage {
     static void WriteFile(const std::filesystem::path& path, std::string_view bytes);
     // The whole file, or nothing when it does not exist or cannot be read.
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+    // An open, empty file beside a target, named "<target>.tmp<pid>-<n>".
+    // It is created exclusively, so an existing file or a planted link of
+    // that name is never written through.
+    struct TemporaryFile {
+        int fd = -1;
+        std::filesystem::path path;
+    };
+    // Throws std::runtime_error when no such file can be made.
+    static TemporaryFile CreateTemporaryBeside(const std::filesystem::path& target);
+    // Flushes and closes the temporary, then renames it over the target. On
+    // failure the temporary is removed and std::runtime_error thrown with
+    // the system's reason; the target stays as it was.
+    static void ReplaceWithTemporary(TemporaryFile& temporary, const std::filesystem::path& target);
+    // Throws std::runtime_error when the target exists as anything but a
+    // regular file (a folder, a device, a pipe): replacing it would lose it
+    // or write where nobody looks.
+    static void RefuseNonRegularTarget(const std::filesystem::path& target);
+
+    // Moves a file (or anything else at `path`) aside as "<path><suffix>",
+    // or "<path><suffix>.1", ".2", ... when that name is taken: an earlier
+    // copy is never replaced. Returns where it went; throws
+    // std::runtime_error when it cannot be moved.
+    static std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view suffix);
+
+    // Removes the temporaries that writes interrupted by a crash left under
+    // `folder` (its sub-folders included; links are not followed). Only
+    // names of our own pattern whose writer is no longer running are taken.
+    // Returns how many were removed.
+    static std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
+    // True for "<name>.tmp<digits>-<digits>", with the writer's process id.
+    static std::optional<std::int64_t> TemporaryWriterOf(const std::filesystem::path& path);
 
 private:
     static inline std::filesystem::path _persistentDataPath;

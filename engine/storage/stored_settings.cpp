@@ -1,5 +1,8 @@
 #include "engine/storage/stored_settings.h"
 
+#include <filesystem>
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/reset_registry.h"
 #include "engine/storage/storage.h"
@@ -18,6 +21,18 @@ void StoredSettings::EnsureLoaded() {
     _loaded = true;
     _dirty = false;
     _values = nlohmann::ordered_json::object();
+    std::error_code ec;
+    const auto type = std::filesystem::status(FilePath(), ec).type();
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular && !ec) {
+        // Kept aside so that the settings can be written again.
+        Log::Error("Stored settings file " + FilePath().string() + " is not a regular file, starting empty");
+        try {
+            Storage::MoveAside(FilePath(), ".corrupt");
+        } catch (const std::exception& moveError) {
+            Log::Error(moveError.what());
+        }
+        return;
+    }
     const auto text = Storage::ReadFile(FilePath());
     if (!text) return;
     try {
@@ -26,8 +41,11 @@ void StoredSettings::EnsureLoaded() {
     } catch (const std::exception& e) {
         // Keep the unreadable file aside instead of overwriting the player's settings silently.
         Log::Error(std::string("Stored settings unreadable, starting empty: ") + e.what());
-        std::error_code ec;
-        std::filesystem::rename(FilePath(), FilePath().string() + ".corrupt", ec);
+        try {
+            Storage::MoveAside(FilePath(), ".corrupt");
+        } catch (const std::exception& moveError) {
+            Log::Error(moveError.what());
+        }
     }
 }
 
@@ -103,8 +121,9 @@ void StoredSettings::Save() {
     try {
         Storage::WriteFileAtomic(FilePath(), _values.dump());
         _dirty = false;
+        _saveFailing = false;
     } catch (const std::exception& e) {
-        Log::Exception(e, "Saving stored settings");
+        if (!std::exchange(_saveFailing, true)) Log::Exception(e, "Saving stored settings");
     }
 }
 
@@ -112,6 +131,7 @@ void StoredSettings::Unload() {
     std::lock_guard lock(_mutex);
     _loaded = false;
     _dirty = false;
+    _saveFailing = false;
     _values = nlohmann::ordered_json::object();
 }
 

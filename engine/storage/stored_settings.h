@@ -11,7 +11,10 @@ namespace engine {
 // one JSON file ("stored-settings.json") in the persistent data folder. Reads
 // of an absent key, or of a key holding another type, give the default.
 // Changes are written at the end of the frame they were made in, on Save()
-// and at shutdown, always atomically.
+// and at shutdown, always atomically. A file that cannot be used (not JSON,
+// or a folder in its place) is kept aside under a name of its own
+// ("stored-settings.json.corrupt", ".corrupt.1", ...); a failing write is
+// logged once until one works again, and the changes stay to be written.
 class StoredSettings {
 public:
     static constexpr const char* kFileName = "stored-settings.json";
@@ -38,6 +41,8 @@ private:
     static inline nlohmann::ordered_json _values = nlohmann::ordered_json::object();
     static inline bool _loaded = false;
     static inline bool _dirty = false;
+    // A full disk fails every save until space comes back; told once.
+    static inline bool _saveFailing = false;
 };
 
 }  // namespace engine

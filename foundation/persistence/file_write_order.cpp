@@ -54,6 +54,7 @@ bool FileWriteOrder::WriteIfNewest(const std::filesystem::path& path, std::strin
     if (ticket < _written) return false;
     engine::Storage::WriteFileAtomic(path, bytes);
     _written = ticket;
+    _failing = false;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -35,7 +36,13 @@ public:
         fn();
     }
 
+    // A full disk fails every save until space comes back: true only for
+    // the first failure after a write that landed (or the first ever), so
+    // the log says it once. Any thread.
+    bool NoteFailure() { return !_failing.exchange(true); }
+
 private:
+    std::atomic<bool> _failing{false};
     std::mutex _ticketMutex;
     std::uint64_t _nextTicket = 0;
     std::mutex _writeMutex;

@@ -28,6 +28,10 @@ ReadOutcome ReadWholeFile(const fs::path& path) {
     const auto status = fs::status(path, ec);
     if (ec || status.type() == fs::file_type::not_found) return {};
     if (status.type() != fs::file_type::regular) return {{}, path.string() + " is not a regular file"};
+    if (const auto size = fs::file_size(path, ec); !ec && size > PersistentJsonDataService::MaxFileBytes) {
+        return {{}, path.string() + " is larger than " +
+                        std::to_string(PersistentJsonDataService::MaxFileBytes / (1024 * 1024)) + " MB"};
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return {{}, "Cannot open " + path.string() + ": " + std::strerror(errno)};
     std::ostringstream buffer;
@@ -49,6 +53,10 @@ std::string Describe(std::exception_ptr error) {
     }
 }
 
+// Every save writes the whole model, so the next one repairs what a failed
+// one missed; until one lands, further failures of the file stay quiet.
+constexpr const char* SaveRetryNote = " (the next save tries again; until one works, failures are not logged)";
+
 // Static, so that nothing of the service is touched once the write has left
 // the caller: the service may be gone when it lands.
 engine::Task<> WriteAsync(std::string text, PersistentJsonDataService::WriteTicket ticket) {
@@ -64,7 +72,8 @@ engine::Task<> WriteAsync(std::string text, PersistentJsonDataService::WriteTick
         }
     };
     const std::string error = co_await engine::RunOnWorker(std::move(write));
-    if (!error.empty()) engine::Log::Error("[PersistentJsonDataService][SaveDataAsync] -> " + error);
+    if (!error.empty() && ticket.order->NoteFailure())
+        engine::Log::Error("[PersistentJsonDataService][SaveDataAsync] -> " + error + SaveRetryNote);
 }
 
 }  // namespace
@@ -101,6 +110,12 @@ std::string PersistentJsonDataService::LoadData() {
     return std::move(outcome.text);
 }
 
+std::string PersistentJsonDataService::LoadDataOrThrow() {
+    ReadOutcome outcome = ReadWholeFile(FilePath());
+    if (!outcome.error.empty()) throw std::runtime_error(outcome.error);
+    return std::move(outcome.text);
+}
+
 engine::Task<std::string> PersistentJsonDataService::LoadDataAsync() {
     auto read = [path = FilePath()] { return ReadWholeFile(path); };  // named: see WriteAsync
     const ReadOutcome outcome = co_await engine::RunOnWorker(std::move(read));
@@ -117,7 +132,10 @@ void PersistentJsonDataService::SaveData(const std::string& jsonData) {
     try {
         ticket.order->WriteIfNewest(ticket.path, jsonData, ticket.number);
     } catch (...) {
-        engine::Log::Error("[PersistentJsonDataService][SaveData] -> " + Describe(std::current_exception()));
+        if (ticket.order->NoteFailure()) {
+            engine::Log::Error("[PersistentJsonDataService][SaveData] -> " + Describe(std::current_exception()) +
+                               SaveRetryNote);
+        }
     }
 }
 
@@ -151,17 +169,30 @@ bool PersistentJsonDataService::FileExists() const {
 
 fs::path PersistentJsonDataService::KeepAsCorrupt() {
     const WriteTicket ticket = TakeWriteTicket();
-    fs::path aside = ticket.path;
-    aside += ".corrupt";
+    fs::path aside;
     std::string failure;
     ticket.order->RunAsWrite(ticket.number, [&] {
-        std::error_code ec;
-        fs::rename(ticket.path, aside, ec);  // replaces an older copy
-        if (!ec) return;
+        try {
+            aside = engine::Storage::MoveAside(ticket.path, ".corrupt");
+            return;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
         // A rename can be refused where a copy still works; the original
         // stays, and is overwritten only by the fresh model's save.
-        fs::copy_file(ticket.path, aside, fs::copy_options::overwrite_existing, ec);
-        if (ec) failure = "Cannot keep " + ticket.path.string() + " as " + aside.string() + ": " + ec.message();
+        for (int n = 0; n < 1000 && !failure.empty(); ++n) {
+            fs::path candidate = ticket.path;
+            candidate += n == 0 ? ".corrupt" : ".corrupt." + std::to_string(n);
+            std::error_code ec;
+            if (fs::symlink_status(candidate, ec).type() != fs::file_type::not_found) continue;
+            if (fs::copy_file(ticket.path, candidate, fs::copy_options::none, ec)) {
+                aside = candidate;
+                failure.clear();
+            } else if (ec != std::errc::file_exists) {
+                failure = "Cannot keep " + ticket.path.string() + " as " + candidate.string() + ": " + ec.message();
+                break;
+            }
+        }
     });
     if (!failure.empty()) throw std::runtime_error(failure);
     return aside;

@@ -33,7 +33,16 @@ public:
     // Creates the storage folder when it does not exist.
     PersistentJsonDataService(std::string dirName, std::string fileName);
 
+    // Saves are never larger than this; a bigger file is not one of ours
+    // and would stall the frame for seconds while it is parsed.
+    static constexpr std::uintmax_t MaxFileBytes = 16u * 1024u * 1024u;
+
+    // The file's text; empty, with an error in the log, when it cannot be
+    // used (not a regular file, over MaxFileBytes, unreadable).
     std::string LoadData() override;
+    // The same, but throws std::runtime_error with the reason when the
+    // file is there and cannot be used.
+    std::string LoadDataOrThrow();
     // The same, read on a worker thread; takes no lock.
     engine::Task<std::string> LoadDataAsync();
     void SaveData(const std::string& jsonData) override;
@@ -49,8 +58,10 @@ public:
     void Clear() override;
 
     bool FileExists() const;
-    // Moves the file aside as "<file>.corrupt", replacing an older one, and
-    // returns where it went. Throws std::runtime_error when it cannot.
+    // Moves the file (or a folder in its place) aside as "<file>.corrupt",
+    // or ".corrupt.1", ".corrupt.2", ... when that name is taken, so an
+    // earlier copy is never replaced; returns where it went. Throws
+    // std::runtime_error when it cannot.
     std::filesystem::path KeepAsCorrupt();
 
     std::filesystem::path StoragePath() const;

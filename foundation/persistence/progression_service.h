@@ -56,9 +56,10 @@ void ReportUnusableFile(PersistentJsonDataService& dataService, const std::strin
 // write at the frame's late update (EngineEventManager::OnAfterUpdate). A
 // request made while a save runs is remembered and written once that save
 // has ended. Writes land in snapshot order, so the newest state is the one
-// left on disk. A file that cannot be used is kept aside as
-// "<file>.corrupt", with an error in the log, before the fresh model
-// replaces it. No save operation throws to its caller.
+// left on disk. A file that cannot be used (unparsable, not a regular file,
+// over PersistentJsonDataService::MaxFileBytes) is kept aside under a name of
+// its own ("<file>.corrupt", ".corrupt.1", ...), with an error in the log,
+// before the fresh model replaces it. No save operation throws to its caller.
 template <typename T>
 class ProgressionService : public ProgressionService<void> {
     static_assert(std::is_base_of_v<ProgressionDataModel, T>, "a saved model derives from ProgressionDataModel");
@@ -187,7 +188,7 @@ public:
     virtual void Load() {
         if (_progressionData) return;
         try {
-            const std::string text = dataService.LoadData();
+            const std::string text = dataService.LoadDataOrThrow();
             if (text.empty()) {
                 // A file that is there but gave nothing could not be read; it
                 // must not be overwritten unseen.

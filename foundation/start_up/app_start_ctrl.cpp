@@ -2,7 +2,6 @@
 
 #include <clocale>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <locale>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/platform_requests.h"
 #include "foundation/start_up/app_state.h"
 #include "foundation/start_up/general_progression_service.h"
 
@@ -34,19 +34,23 @@ void AppStartCtrl::Awake() {
     const int nativeRateVal = ReadRefreshRate();
     if (nativeRateVal > 0) engine::Application::targetFrameRate = nativeRateVal;
     engine::Log::Info("[AppStartCtrl][LX-587] -> nativeRateVal: " + std::to_string(nativeRateVal) +
-                      ", targetFrameRate: " + std::to_string(engine::Application::targetFrameRate) +
-                      ", IDFV: " + DeviceIdentifier());
+                      ", targetFrameRate: " + std::to_string(engine::Application::targetFrameRate));
     SetCultureInfo();
 }
 
 void AppStartCtrl::InitialiseRandomSeed() {
     try {
+        // The save is read and written as in any run; an override changes
+        // only the draws, so a seeded check still goes through the saves.
+        auto& service = GeneralProgressionService::ProgressionService();
+        const auto& data = service.ProgressionData();
         if (overrideRandomSeed) {
+            data->seedSessionModifier =
+                static_cast<std::int32_t>(static_cast<std::uint32_t>(data->seedSessionModifier) + 1u);
+            service.ForceSave();
             AppState::SetRandomSeed(seed, seed);
             return;
         }
-        auto& service = GeneralProgressionService::ProgressionService();
-        const auto& data = service.ProgressionData();
         if (data->randomSeed) {
             const std::int32_t modifier = data->seedSessionModifier;
             data->seedSessionModifier =
@@ -94,11 +98,9 @@ void AppStartCtrl::SetCultureInfo() {
 }
 
 std::string AppStartCtrl::DeviceIdentifier() {
-    // The machine's own identifier; the line is for debugging only.
-    std::ifstream in("/etc/machine-id");
-    std::string id;
-    if (in) std::getline(in, id);
-    return id;
+    // Derived for our vendor; kept out of the Info log all the same, where
+    // anyone with the device's log would read it.
+    return engine::PlatformRequests::DeviceUniqueIdentifier();
 }
 
 }  // namespace lexiburst

@@ -1,7 +1,11 @@
 # Plays one word on the seeded board through a scripted drag and checks that
 # it scores and that the board refills.
 #   cmake -DGAME=... -DWORDS=... -DDICT=... -DDATA=... -DSEED=N -DSCRIPT=...
-#         [-DXVFB_RUN=... -DOUT=board.png -DBEFORE=before.png] -P check_scripted_play.cmake
+#         [-DXVFB_RUN=... -DOUT=board.png -DBEFORE=before.png] [-DFULL=ON] -P check_scripted_play.cmake
+#
+# With FULL the game runs as on a full disk: no file it writes may grow past
+# zero bytes (the kernel refuses the write, as it would with no space left),
+# so neither the dictionaries' copies nor any save can be written.
 #
 # A first run (headless) reads the board the seed gives from the log; the word
 # finder lists its three-letter words; the first of them that can be traced
@@ -20,6 +24,13 @@ set(frames 380)
 
 function(run_game out_var)
   set(game "${GAME}" --seed "${SEED}" --data-dir "${DATA}" ${ARGN})
+  if(FULL)
+    # Ignored, the signal a refused write would raise leaves the write failing
+    # with an error instead of killing the game. Set right before the game
+    # starts: cmake -E env would give the signal its default back. (Lines,
+    # not ";": that would split the CMake list.)
+    set(game sh -c "trap '' XFSZ\nulimit -f 0\nexec \"$@\"" sh ${game})
+  endif()
   if(XVFB_RUN AND RUN_IN_WINDOW)
     set(command "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game})
   else()
@@ -207,6 +218,9 @@ if(NOT before STREQUAL board)
 endif()
 if(after STREQUAL before)
   message(FATAL_ERROR "the board did not change after the word")
+endif()
+if(FULL AND NOT second_log MATCHES "File too large")
+  message(FATAL_ERROR "the run was meant to find its writes refused, and the log shows none")
 endif()
 if(OUT AND NOT EXISTS "${OUT}")
   message(FATAL_ERROR "no screenshot at ${OUT}")

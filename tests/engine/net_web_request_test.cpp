@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/redirect_policy.h"
 #include "engine/net/web_request.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/loopback_server.h"
@@ -250,6 +251,169 @@ TEST_F(WebRequestTest, BadInputIsRefusedBeforeAnythingIsSent) {
     EXPECT_THROW(request->SetRequestHeader("X-Late", "1"), std::logic_error);
     EXPECT_THROW(request->SetBody(std::string("late")), std::logic_error);
     ASSERT_TRUE(Complete(request));
+}
+
+TEST_F(WebRequestTest, ARedirectToAnotherOriginCarriesNoCredentialOnward) {
+    LoopbackServer other;
+    server.Route("GET", "/away", ScriptedResponse{302, "", "text/plain", {{"Location", other.Url("/landing")}}});
+    server.Route("GET", "/near", ScriptedResponse{307, "", "text/plain", {{"Location", "/landing"}}});
+    server.Route("GET", "/landing", ScriptedResponse{200, "here"});
+    other.Route("GET", "/landing", ScriptedResponse{200, "there"});
+    const std::vector<std::pair<std::string, std::string>> credentials = {
+        {"Signature", "signing-key"}, {"Authorization", "Bearer t0ken"}, {"X-Api-Key", "k3y"},
+        {"Cookie", "session=1"},      {"X-Session-Token", "s"}};
+    auto send = [&](const std::string& url) {
+        auto request = WebRequest::Create(url);
+        for (const auto& [name, value] : credentials) request->SetRequestHeader(name, value);
+        request->SetRequestHeader("X-Trace", "7");
+        request->Send();
+        EXPECT_TRUE(Complete(request));
+        return request;
+    };
+
+    auto away = send(server.Url("/away"));
+    EXPECT_EQ(away->ResponseText(), "there");
+    ASSERT_EQ(other.RequestCount(), 1u);
+    const RecordedRequest landed = other.Requests()[0];
+    for (const auto& [name, value] : credentials) EXPECT_FALSE(landed.Header(name)) << name;
+    EXPECT_EQ(landed.Header("X-Trace"), "7");
+
+    // The same server may see them again.
+    auto near = send(server.Url("/near"));
+    EXPECT_EQ(near->ResponseText(), "here");
+    const RecordedRequest again = server.Requests().back();
+    for (const auto& [name, value] : credentials) EXPECT_EQ(again.Header(name), value) << name;
+}
+
+TEST_F(WebRequestTest, AnHttpsRequestIsNeverRedirectedDownToHttp) {
+    LoopbackServer secure(LoopbackServer::Scheme::Https);
+    engine::WebRequestSettings::trustedCertificatesPem = secure.CertificatePem();
+    secure.Route("GET", "/up", ScriptedResponse{200, "secure"});
+    secure.Route("GET", "/down", ScriptedResponse{302, "", "text/plain", {{"Location", server.Url("/plain")}}});
+    server.Route("GET", "/plain", ScriptedResponse{200, "plain"});
+
+    auto up = WebRequest::Create(secure.Url("/up"));
+    up->Send();
+    ASSERT_TRUE(Complete(up));
+    ASSERT_EQ(up->ResponseText(), "secure") << up->Error();
+
+    auto down = WebRequest::Create(secure.Url("/down"));
+    down->SetRequestHeader("Signature", "signing-key");
+    down->Send();
+    ASSERT_TRUE(Complete(down));
+    EXPECT_EQ(down->Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(down->ResponseCode(), 0);
+    EXPECT_EQ(down->Error(), "Redirect refused: from https down to http (" + server.Url("/plain") + ")");
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(WebRequestTest, AtMostFiveRedirectsAreFollowedAndA303GoesOnAsAGet) {
+    for (int hop = 0; hop < 6; ++hop) {
+        server.Route("GET", "/hop" + std::to_string(hop),
+                     ScriptedResponse{302, "", "text/plain", {{"Location", "/hop" + std::to_string(hop + 1)}}});
+    }
+    server.Route("GET", "/hop6", ScriptedResponse{200, "arrived"});
+    auto five = WebRequest::Create(server.Url("/hop1"));
+    five->Send();
+    ASSERT_TRUE(Complete(five));
+    EXPECT_EQ(five->ResponseText(), "arrived");
+
+    auto six = WebRequest::Create(server.Url("/hop0"));
+    six->Send();
+    ASSERT_TRUE(Complete(six));
+    EXPECT_EQ(six->Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(six->ResponseCode(), 0);
+    EXPECT_EQ(six->Error(), "Too many redirects: more than 5");
+
+    server.Route("POST", "/form", ScriptedResponse{303, "", "text/plain", {{"Location", "/done"}}});
+    server.Route("GET", "/done", ScriptedResponse{200, "seen"});
+    auto post = WebRequest::Create(server.Url("/form"), "POST");
+    post->SetBody(std::string_view("a=1"));
+    post->Send();
+    ASSERT_TRUE(Complete(post));
+    EXPECT_EQ(post->ResponseText(), "seen");
+    EXPECT_EQ(server.Requests().back().method, "GET");
+    EXPECT_EQ(server.Requests().back().body, "");
+}
+
+TEST_F(WebRequestTest, ABodyOverItsCapEndsTheRequestWithAClearError) {
+    const std::string big(300 * 1024, 'x');
+    ScriptedResponse announced{200, big};
+    ScriptedResponse unannounced{200, big};
+    unannounced.chunked = true;
+    server.Route("GET", "/announced", announced);
+    server.Route("GET", "/unannounced", unannounced);
+    engine::WebRequestSettings::maxResponseBytes = 100 * 1024;
+    for (const char* path : {"/announced", "/unannounced"}) {
+        SCOPED_TRACE(path);
+        auto request = WebRequest::Create(server.Url(path));
+        request->Send();
+        ASSERT_TRUE(Complete(request));
+        EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+        EXPECT_EQ(request->ResponseCode(), 0);
+        EXPECT_EQ(request->Error(), "Response body larger than 102400 bytes: " + server.Url(path));
+        EXPECT_LE(request->ResponseBytes().size(), 100u * 1024u);
+    }
+    // A request's own cap wins over the setting.
+    auto allowed = WebRequest::Create(server.Url("/unannounced"));
+    allowed->SetMaxResponseBytes(big.size());
+    allowed->Send();
+    ASSERT_TRUE(Complete(allowed));
+    EXPECT_EQ(allowed->Result(), WebRequestResult::Success);
+    EXPECT_EQ(allowed->ResponseBytes().size(), big.size());
+}
+
+TEST_F(WebRequestTest, AServerThatDripsItsAnswerIsCutAtTheDeadline) {
+    // Ten bytes a second never trips the stall time-out; the whole answer would take minutes.
+    ScriptedResponse drip{200, std::string(2000, 'd')};
+    drip.dripEvery = 100ms;
+    server.Route("GET", "/drip", drip);
+    auto request = WebRequest::Create(server.Url("/drip"));
+    request->SetDeadline(700ms);
+    request->Send();
+    ASSERT_TRUE(Complete(request, 15s)) << "a dripping server must not hold a request";
+    EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(request->ResponseCode(), 0);
+    EXPECT_EQ(request->Error(), "Request took longer than its deadline of 700 ms: " + server.Url("/drip"));
+    EXPECT_LT(request->ResponseBytes().size(), 2000u);
+}
+
+TEST(RedirectPolicyTest, RefusesDowngradesOtherSchemesAndLongChains) {
+    using engine::RedirectPolicy;
+    struct Case {
+        const char* from;
+        const char* to;
+        int sofar;
+        bool followed;
+        bool sameOrigin;
+    };
+    const Case cases[] = {
+        {"https://api.example.com/a", "https://api.example.com/b?x=1", 0, true, true},
+        {"https://api.example.com/a", "https://api.example.com:443/b", 0, true, true},
+        {"http://api.example.com/a", "https://api.example.com/b", 0, true, false},
+        {"https://api.example.com/a", "https://cdn.example.com/b", 4, true, false},
+        {"https://api.example.com/a", "https://api.example.com:8443/b", 0, true, false},
+        {"https://api.example.com/a", "http://api.example.com/b", 0, false, false},
+        {"http://api.example.com/a", "ftp://api.example.com/b", 0, false, false},
+        {"http://api.example.com/a", "file:///etc/passwd", 0, false, false},
+        {"http://api.example.com/a", "http://api.example.com/b", 5, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        const auto step = RedirectPolicy::Follow(c.from, c.to, c.sofar);
+        EXPECT_EQ(!step.url.empty(), c.followed) << step.error;
+        EXPECT_EQ(step.error.empty(), c.followed);
+        if (c.followed) {
+            EXPECT_EQ(step.sameOrigin, c.sameOrigin);
+        }
+    }
+    EXPECT_EQ(RedirectPolicy::Follow("https://a.example/x", "http://a.example/y", 0).error,
+              "Redirect refused: from https down to http (http://a.example/y)");
+    for (const char* name : {"Authorization", "Proxy-Authorization", "Cookie", "Signature", "X-Api-Key", "api_key",
+                             "X-Auth-Token", "Client-Secret"})
+        EXPECT_TRUE(RedirectPolicy::CarriesCredential(name)) << name;
+    for (const char* name : {"Accept", "Content-Type", "Keep-Alive", "User-Agent", "X-Trace"})
+        EXPECT_FALSE(RedirectPolicy::CarriesCredential(name)) << name;
 }
 
 }  // namespace

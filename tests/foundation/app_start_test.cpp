@@ -112,11 +112,21 @@ TEST_F(AppStartTest, TheSharedGeneratorsFollowTheModifiedSeed) {
     EXPECT_EQ(AppState::Random->Next(0, 1'000'000), appDraw);
 }
 
-TEST_F(AppStartTest, AnOverriddenSeedLeavesTheGeneralSaveUntouched) {
+TEST_F(AppStartTest, AnOverriddenSeedFixesTheDrawsAndAFreshFolderGetsItsSaveAsUsual) {
     StartApp(true, 77);
     EXPECT_EQ(AppState::Seed, 77);
     EXPECT_EQ(AppState::ModifiedSeed, 77);
-    EXPECT_FALSE(fs::exists(GeneralFile()));
+    ASSERT_TRUE(fs::exists(GeneralFile()));
+    EXPECT_NE(ReadText(GeneralFile()).find(R"("randomSeed":null,"seedSessionModifier":1)"), std::string::npos);
+}
+
+TEST_F(AppStartTest, AnOverriddenSeedReadsTheStoredSaveKeepsItsSeedAndCountsTheSession) {
+    StoreGeneralSave("1000", 3);
+    StartApp(true, 77);
+    EXPECT_EQ(AppState::Seed, 77);
+    EXPECT_EQ(AppState::ModifiedSeed, 77);
+    EXPECT_EQ(GeneralProgressionService::ProgressionData()->randomSeed, 1000);
+    EXPECT_NE(ReadText(GeneralFile()).find(R"("randomSeed":1000,"seedSessionModifier":4)"), std::string::npos);
 }
 
 TEST_F(AppStartTest, ASessionSeedBeforeAnySeedIsStoredIsRefused) {
@@ -150,11 +160,9 @@ TEST_F(AppStartTest, TheFrameRateFollowsTheDisplayWhenItReportsARate) {
         EXPECT_EQ(engine::Application::targetFrameRate, c.targetFrameRate);
         const auto lines = log().Messages(engine::LogLevel::Info);
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].rfind("[AppStartCtrl][LX-587] -> nativeRateVal: " + std::to_string(c.nativeRate) +
-                                     ", targetFrameRate: " + std::to_string(c.targetFrameRate) + ", IDFV: ",
-                                 0),
-                  0u)
-            << lines[0];
+        // The device identifier is never written at Info.
+        EXPECT_EQ(lines[0], "[AppStartCtrl][LX-587] -> nativeRateVal: " + std::to_string(c.nativeRate) +
+                                ", targetFrameRate: " + std::to_string(c.targetFrameRate));
         EXPECT_EQ(log().Count(engine::LogLevel::Error), c.fails ? 1u : 0u);
     }
 }

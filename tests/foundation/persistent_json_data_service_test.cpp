@@ -81,7 +81,12 @@ TEST_F(PersistentJsonDataServiceTest, FailuresAreLoggedWithTheirOperationAndNeve
     EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Error, "[PersistentJsonDataService][CheckAndCreateDir] -> "));
     EXPECT_NO_THROW(service.SaveData("{}"));
     EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Error, "[PersistentJsonDataService][SaveData] -> "));
-    auto task = service.SaveDataAsync("{}");
+    // Each file's failures are told once, until a save of it works again.
+    const std::size_t errors = log().Count(engine::LogLevel::Error);
+    EXPECT_NO_THROW(service.SaveData("{}"));
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), errors);
+    PersistentJsonDataService other("blocked", "other.json");
+    auto task = other.SaveDataAsync("{}");
     ASSERT_TRUE(StepUntilWithin([&] { return task.IsCompleted(); }));
     EXPECT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Error, "[PersistentJsonDataService][SaveDataAsync] -> "));
@@ -95,13 +100,14 @@ TEST_F(PersistentJsonDataServiceTest, AFolderWhereTheFileShouldBeIsAnErrorOnRead
     EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Error, "[PersistentJsonDataService][LoadData] -> "));
 }
 
-TEST_F(PersistentJsonDataServiceTest, KeepingAFileAsCorruptReplacesAnOlderCopy) {
+TEST_F(PersistentJsonDataServiceTest, KeepingAFileAsCorruptNeverReplacesAnOlderCopy) {
     PersistentJsonDataService service("rewards", "rewards-progression.json");
     std::ofstream(service.FilePath().string() + ".corrupt") << "old copy";
     service.SaveData("{broken");
     const fs::path aside = service.KeepAsCorrupt();
-    EXPECT_EQ(aside, dataDir() / "rewards" / "rewards-progression.json.corrupt");
+    EXPECT_EQ(aside, dataDir() / "rewards" / "rewards-progression.json.corrupt.1");
     EXPECT_EQ(ReadText(aside), "{broken");
+    EXPECT_EQ(ReadText(service.FilePath().string() + ".corrupt"), "old copy");
     EXPECT_FALSE(service.FileExists());
 }
 

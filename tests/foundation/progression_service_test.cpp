@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "foundation/start_up/general_progression_service.h"
 #include "tests/foundation/progression_test_models.h"
 #include "tests/engine/tasks_test_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace lexiburst {
 namespace {
@@ -193,21 +197,91 @@ TEST_F(ProgressionServiceTest, AnUnusableFileIsKeptAsideWithOneErrorAndAFreshMod
         {"refused by Validate", R"({"version":"0.1.0","value":-4})"},
     };
     const fs::path file = FileOf("counter", "counter.json");
-    const fs::path aside = FileOf("counter", "counter.json.corrupt");
-    WriteText(aside, "an older copy");
+    // An earlier copy kept aside is never replaced: each bad file gets a name of its own.
+    const fs::path older = FileOf("counter", "counter.json.corrupt");
+    WriteText(older, "an older copy");
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteText(file, c.text);
         log().Clear();
         ProgressionService<CounterProgressionDataModel> service("counter", "counter.json");
+        const std::string asideName = "counter.json.corrupt." + std::to_string(++n);
         EXPECT_EQ(service.ProgressionData()->value, 7);
-        EXPECT_EQ(ReadText(aside), c.text);
+        EXPECT_EQ(ReadText(FileOf("counter", asideName)), c.text);
         EXPECT_EQ(ReadText(file), R"({"version":"0.1.0","value":7,"history":[]})");
         const auto errors = log().Messages(engine::LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
-        EXPECT_NE(errors[0].find("counter.json.corrupt"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(asideName), std::string::npos) << errors[0];
     }
+    EXPECT_EQ(ReadText(older), "an older copy");
+}
+
+TEST_F(ProgressionServiceTest, AFolderOrAnOversizedFileAtTheSavePathIsKeptAsideAndSavesWorkAgain) {
+    const fs::path file = FileOf("counter", "counter.json");
+    // Valid JSON behind 17 MB of blanks: no save of ours is that big, and
+    // parsing it would hold the frame for seconds.
+    const std::string oversized = std::string(17u * 1024u * 1024u, ' ') + R"({"version":"0.1.0","value":4})";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        std::function<void(const fs::path&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [&] { fs::create_directories(file / "inside"); },
+         [](const fs::path& aside) { EXPECT_TRUE(fs::is_directory(aside / "inside")); }},
+        {"an oversized file", [&] { WriteText(file, oversized); },
+         [&](const fs::path& aside) { EXPECT_EQ(fs::file_size(aside), oversized.size()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(FileOf("counter", ""));
+        c.plant();
+        log().Clear();
+        {
+            ProgressionService<CounterProgressionDataModel> service("counter", "counter.json");
+            EXPECT_EQ(service.ProgressionData()->value, 7);
+            service.ProgressionData()->value = 9;
+            service.ForceSave();
+        }
+        c.check(FileOf("counter", "counter.json.corrupt"));
+        EXPECT_EQ(ReadText(file), R"({"version":"0.1.0","value":9,"history":[]})");
+        EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);
+    }
+}
+
+TEST_F(ProgressionServiceTest, AFailingSaveIsLoggedOnceAndTheNextSaveAfterItLandsTheNewestState) {
+    ProgressionService<CounterProgressionDataModel> service("counter", "counter.json");
+    log().Clear();
+    {
+        test::FileSizeLimit diskFull(0);
+        for (int value : {1, 2, 3}) {
+            service.ProgressionData()->value = value;
+            service.MarkSaveDirty();
+            StepFrame();
+        }
+        // The game goes on: the model keeps its state, nothing throws.
+        EXPECT_EQ(service.ProgressionData()->value, 3);
+    }
+    const auto errors = log().Messages(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(std::strerror(EFBIG)), std::string::npos) << errors[0];
+    EXPECT_EQ(ReadText(FileOf("counter", "counter.json")), R"({"version":"0.1.0","value":7,"history":[]})");
+
+    service.ProgressionData()->value = 4;
+    service.MarkSaveDirty();
+    StepFrame();
+    EXPECT_EQ(ReadText(FileOf("counter", "counter.json")), R"({"version":"0.1.0","value":4,"history":[]})");
+    // A new stretch of failures is worth a new line.
+    {
+        test::FileSizeLimit diskFull(0);
+        service.ForceSave();
+        service.ForceSave();
+    }
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 2u);
+    for (const auto& entry : fs::directory_iterator(FileOf("counter", "")))
+        EXPECT_EQ(entry.path().filename(), "counter.json") << entry.path();
 }
 
 TEST_F(ProgressionServiceTest, NoFileBlankTextAndNullAllStartFreshWithoutAnError) {

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/resources/resources.h"
@@ -10,6 +12,7 @@
 #include "foundation/resources/file_not_found_exception.h"
 #include "foundation/resources/streaming_assets_service.h"
 #include "tests/engine/tasks_test_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace lexiburst {
 namespace {
@@ -32,7 +35,7 @@ protected:
 
     static std::string Read(const fs::path& path) { return *engine::Storage::ReadFile(path); }
 
-    engine::Task<> Copy() {
+    engine::Task<fs::path> Copy() {
         return StreamingAssetsService::CopyFromResourcesToPersistentData("_ProjectResources/Dictionaries/words",
                                                                          "_ProjectResources/Dictionaries",
                                                                          "words.gz");
@@ -49,6 +52,7 @@ TEST_F(StreamingAssetsServiceTest, CopiesTheBytesIntoANewFolder) {
     ASSERT_TRUE(StepUntilWithin([&] { return task.IsCompleted(); }));
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(Read(persistent / "_ProjectResources/Dictionaries/words.gz"), bytes);
+    EXPECT_EQ(task.GetResult(), persistent / "_ProjectResources/Dictionaries/words.gz");
 }
 
 TEST_F(StreamingAssetsServiceTest, AnExistingTargetIsReplacedOnlyOnceTheNewBytesAreWritten) {
@@ -61,6 +65,36 @@ TEST_F(StreamingAssetsServiceTest, AnExistingTargetIsReplacedOnlyOnceTheNewBytes
     ASSERT_TRUE(StepUntilWithin([&] { return task.IsCompleted(); }));
     EXPECT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(Read(target), "new list");
+    for (const auto& entry : fs::directory_iterator(target.parent_path())) {
+        EXPECT_EQ(entry.path().filename(), "words.gz") << "left behind: " << entry.path();
+    }
+}
+
+TEST_F(StreamingAssetsServiceTest, AnIntactCopyIsReadWithoutBeingWrittenAgain) {
+    const fs::path target = persistent / "_ProjectResources/Dictionaries/words.gz";
+    WriteResource("_ProjectResources/Dictionaries/words.gz", "same list");
+    engine::Storage::WriteFileAtomic(target, "same list");
+    struct stat was {};
+    ASSERT_EQ(::stat(target.c_str(), &was), 0);
+    auto task = Copy();
+    ASSERT_TRUE(StepUntilWithin([&] { return task.IsCompleted(); }));
+    EXPECT_EQ(task.GetResult(), target);
+    struct stat now {};
+    ASSERT_EQ(::stat(target.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, was.st_ino) << "the copy was replaced";
+}
+
+TEST_F(StreamingAssetsServiceTest, WhenTheCopyCannotBeWrittenThePackagedFileIsRead) {
+    const fs::path target = persistent / "_ProjectResources/Dictionaries/words.gz";
+    engine::Storage::WriteFileAtomic(target, "old list");
+    WriteResource("_ProjectResources/Dictionaries/words.gz", "new list, longer");
+    test::FileSizeLimit diskFull(0);
+    auto task = Copy();
+    ASSERT_TRUE(StepUntilWithin([&] { return task.IsCompleted(); }));
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_EQ(task.GetResult(), resourceRoot / "_ProjectResources/Dictionaries/words.gz");
+    EXPECT_EQ(Read(target), "old list");
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 1u);
     for (const auto& entry : fs::directory_iterator(target.parent_path())) {
         EXPECT_EQ(entry.path().filename(), "words.gz") << "left behind: " << entry.path();
     }

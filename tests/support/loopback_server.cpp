@@ -7,13 +7,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/text/invariant_text.h"
+#include "tests/support/self_signed_certificate.h"
 
 namespace lexiburst::test {
 
@@ -35,7 +38,9 @@ std::optional<std::string> RecordedRequest::Header(std::string_view name) const 
 }
 
 struct LoopbackServer::Impl {
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    std::string certificatePem;
+    bool tls = false;
     std::thread thread;
     int port = 0;
 
@@ -84,33 +89,64 @@ struct LoopbackServer::Impl {
         }
         out.status = response.status;
         for (const auto& [key, value] : response.headers) out.set_header(key, value);
-        out.set_content(response.body, response.contentType.c_str());
+        if (response.chunked || response.dripEvery.count() > 0) {
+            SendInPieces(out, response);
+        } else {
+            out.set_content(response.body, response.contentType.c_str());
+        }
+    }
+
+    void SendInPieces(httplib::Response& out, const ScriptedResponse& response) {
+        const auto body = std::make_shared<std::string>(response.body);
+        const auto gap = response.dripEvery;
+        static constexpr std::size_t kPiece = 64 * 1024;
+        out.set_chunked_content_provider(response.contentType,
+                                         [this, body, gap](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= body->size()) {
+                sink.done();
+                return true;
+            }
+            if (gap.count() > 0) {
+                std::unique_lock lock(mutex);
+                if (changed.wait_for(lock, gap, [&] { return stopping; })) return false;
+            }
+            const std::size_t size = gap.count() > 0 ? 1 : std::min(kPiece, body->size() - offset);
+            return sink.write(body->data() + offset, size);
+        });
     }
 };
 
-LoopbackServer::LoopbackServer() : _impl(std::make_unique<Impl>()) {
+LoopbackServer::LoopbackServer(Scheme scheme) : _impl(std::make_unique<Impl>()) {
     auto& impl = *_impl;
-    impl.server.set_keep_alive_max_count(1);  // one request per connection: nothing lingers at shutdown
-    impl.server.set_read_timeout(std::chrono::seconds(2));
-    impl.server.set_write_timeout(std::chrono::seconds(2));
+    if (scheme == Scheme::Https) {
+        const SelfSignedCertificate certificate = MakeSelfSignedCertificate(LoopbackHost);
+        impl.server = std::make_unique<httplib::SSLServer>(certificate.certificate.get(), certificate.key.get());
+        impl.certificatePem = certificate.pem;
+        impl.tls = true;
+    } else {
+        impl.server = std::make_unique<httplib::Server>();
+    }
+    impl.server->set_keep_alive_max_count(1);  // one request per connection: nothing lingers at shutdown
+    impl.server->set_read_timeout(std::chrono::seconds(2));
+    impl.server->set_write_timeout(std::chrono::seconds(2));
     const auto serve = [&impl](const httplib::Request& in, httplib::Response& out) { impl.Serve(in, out); };
-    impl.server.Get(".*", serve);
-    impl.server.Post(".*", serve);
-    impl.server.Put(".*", serve);
-    impl.server.Patch(".*", serve);
-    impl.server.Delete(".*", serve);
-    impl.server.Options(".*", serve);
+    impl.server->Get(".*", serve);
+    impl.server->Post(".*", serve);
+    impl.server->Put(".*", serve);
+    impl.server->Patch(".*", serve);
+    impl.server->Delete(".*", serve);
+    impl.server->Options(".*", serve);
     // Binding also starts listening, so clients may connect before the
     // accept loop runs: their connections wait in the backlog.
-    impl.port = impl.server.bind_to_any_port(LoopbackHost);
+    impl.port = impl.server->bind_to_any_port(LoopbackHost);
     if (impl.port <= 0) throw std::runtime_error("loopback server cannot bind 127.0.0.1");
-    impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
+    impl.thread = std::thread([&impl] { impl.server->listen_after_bind(); });
     // stop() only reaches a server whose accept loop has begun, so the
     // destructor could otherwise race it and wait forever.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!impl.server.is_running()) {
+    while (!impl.server->is_running()) {
         if (std::chrono::steady_clock::now() > deadline) {
-            impl.server.stop();
+            impl.server->stop();
             impl.thread.detach();
             throw std::runtime_error("loopback server did not start");
         }
@@ -124,13 +160,17 @@ LoopbackServer::~LoopbackServer() {
         _impl->stopping = true;
     }
     _impl->changed.notify_all();
-    _impl->server.stop();
+    _impl->server->stop();
     if (_impl->thread.joinable()) _impl->thread.join();
 }
 
 int LoopbackServer::Port() const { return _impl->port; }
 
-std::string LoopbackServer::BaseUrl() const { return std::string("http://") + LoopbackHost + ":" + std::to_string(_impl->port); }
+std::string LoopbackServer::BaseUrl() const {
+    return std::string(_impl->tls ? "https://" : "http://") + LoopbackHost + ":" + std::to_string(_impl->port);
+}
+
+const std::string& LoopbackServer::CertificatePem() const { return _impl->certificatePem; }
 
 std::string LoopbackServer::Url(std::string_view path) const { return BaseUrl() + std::string(path); }
 

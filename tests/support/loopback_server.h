@@ -35,6 +35,11 @@ struct ScriptedResponse {
     std::vector<std::pair<std::string, std::string>> headers;
     std::chrono::milliseconds delay{0};  // wait this long before answering
     bool neverAnswer = false;            // hold the request until the server stops
+    // Sent without a length, in pieces; with a gap, one byte per gap (a
+    // server that drips its answer), until the client leaves or the
+    // server stops.
+    bool chunked = false;
+    std::chrono::milliseconds dripEvery{0};
 };
 
 // An HTTP server for tests on 127.0.0.1 (never any other address) with an
@@ -45,13 +50,18 @@ class LoopbackServer {
 public:
     using Handler = std::function<ScriptedResponse(const RecordedRequest&)>;
 
-    LoopbackServer();
+    enum class Scheme { Http, Https };
+
+    // Https serves with a certificate of its own for 127.0.0.1, made at
+    // start; a client trusts it through CertificatePem().
+    explicit LoopbackServer(Scheme scheme = Scheme::Http);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     int Port() const;
-    std::string BaseUrl() const;                  // "http://127.0.0.1:<port>"
+    std::string BaseUrl() const;                  // "http://127.0.0.1:<port>" (or https)
+    const std::string& CertificatePem() const;    // empty for http
     std::string Url(std::string_view path) const;  // BaseUrl() + path
 
     void Route(std::string method, std::string path, ScriptedResponse response);

@@ -57,7 +57,9 @@ void WriteThroughTemp(const fs::path& path, std::string_view bytes) {
     fs::create_directories(path.parent_path(), ec);
     if (ec) throw std::runtime_error("Cannot create folder " + path.parent_path().string() + ": " + ec.message());
 
-    engine::Storage::WriteFile(TempPathOf(path), bytes);
+    // Renamed into place like the target, so that a link planted under the
+    // ".temp" name is replaced, never written through.
+    engine::Storage::WriteFileAtomic(TempPathOf(path), bytes);
 
     // The target is replaced by a rename of its own private copy rather than
     // by copying ".temp" over it, so a crash mid-copy cannot tear it.

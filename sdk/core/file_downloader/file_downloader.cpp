@@ -1,6 +1,7 @@
 #include "sdk/core/file_downloader/file_downloader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <span>
 #include <system_error>
@@ -85,7 +86,8 @@ bool FileDownloader::WriteResourceCopy(std::string_view url, const fs::path& pat
         // Names that are absolute or climb with ".." are refused by the
         // resources themselves, so nothing outside the resource root is read.
         const auto bytes = engine::Resources::LoadText(name);
-        if (!bytes) return true;
+        // A resource is packaged or it is not: it never comes from the network.
+        if (!bytes) throw std::runtime_error("no packaged resource \"" + name + "\"");
         engine::Storage::WriteFileAtomic(path, *bytes);
         return true;
     } catch (const std::exception& e) {
@@ -197,7 +199,9 @@ engine::Task<std::optional<FileDownloader::Bytes>> FileDownloader::DownloadFile(
     auto request = engine::WebRequest::Create(url, "GET");
     const ReleaseOnExit release{request};
     // The engine's connect and stall time-outs end a transfer that hangs,
-    // so a dead server frees its slot.
+    // and the deadline one that drips, so a slow server frees its slot.
+    request->SetMaxResponseBytes(_settings.MaxFileBytes);
+    request->SetDeadline(std::chrono::seconds(std::max<std::int32_t>(1, _settings.DeadlineSeconds)));
     request->Send();
     while (!request->IsDone()) {
         ReportProgress(progressCallback, request->DownloadProgress());

@@ -1,7 +1,9 @@
 #include "sdk/core/http/http_log_redaction.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
+#include <vector>
 
 #include "engine/json/json_text.h"
 #include "engine/net/url_encoding.h"
@@ -42,6 +44,55 @@ bool Redact(engine::Json& json) {
     return changed;
 }
 
+// Deeper than this, a body is walked without recursion and never
+// re-serialised (serialising recurses once per level): a hostile answer
+// nested 100,000 deep must not overflow the stack of whoever logs it.
+constexpr std::size_t kMaxRecursiveDepth = 256;
+
+// How deep arrays and objects nest in the text, strings skipped.
+std::size_t NestingDepth(std::string_view text) {
+    std::size_t depth = 0;
+    std::size_t deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Whether any member at any depth has a secret name and a value, walked
+// with a stack of its own.
+bool HoldsSecret(const engine::Json& root) {
+    std::vector<const engine::Json*> pending{&root};
+    while (!pending.empty()) {
+        const engine::Json* json = pending.back();
+        pending.pop_back();
+        if (json->is_object()) {
+            for (const auto& [name, value] : json->items()) {
+                if (HttpLogRedaction::IsSecretName(name) && !value.is_null()) return true;
+                if (value.is_structured()) pending.push_back(&value);
+            }
+        } else if (json->is_array()) {
+            for (const auto& element : *json)
+                if (element.is_structured()) pending.push_back(&element);
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool HttpLogRedaction::IsSecretName(std::string_view name) {
@@ -56,12 +107,14 @@ bool HttpLogRedaction::IsSecretName(std::string_view name) {
 
 std::string HttpLogRedaction::RedactBody(std::string_view body) {
     if (engine::IsBlankJsonText(body)) return std::string(body);
+    const bool deep = NestingDepth(body) > kMaxRecursiveDepth;
     engine::Json json;
     try {
         json = engine::ParseJson(body);
     } catch (const std::exception&) {
         return std::string(body);
     }
+    if (deep) return HoldsSecret(json) ? std::string(DeepBodyWithSecrets) : std::string(body);
     if (!Redact(json)) return std::string(body);
     return engine::DumpJson(json);
 }

@@ -16,8 +16,14 @@ struct HttpLogRedaction {
     // so "push_token", "PushToken" and "api-key" all count.
     static bool IsSecretName(std::string_view name);
 
+    // Stands for a body nested too deep to be rewritten that holds a secret.
+    static constexpr const char* DeepBodyWithSecrets = "(body nested too deep to mask its secrets; not logged)";
+
     // A JSON body with every secret member's value masked, at any depth. A
     // body that is not JSON cannot be told apart and is returned unchanged.
+    // One nested more than 256 levels deep is returned unchanged when it
+    // holds no secret, else as DeepBodyWithSecrets; nothing recurses per
+    // level, so no depth overflows the stack.
     static std::string RedactBody(std::string_view body);
 
     // A path whose query parameters with secret names have their values

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -143,6 +144,20 @@ TEST_F(FileDataSourceTest, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(ReadBytes(File()), before);
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(log().Count(LogLevel::Exception), 1u);
+}
+
+TEST_F(FileDataSourceTest, ALinkPlantedAtTheTempNameIsReplacedNeverWrittenThrough) {
+    const fs::path victim = File().parent_path() / "victim";
+    fs::create_directories(victim.parent_path());
+    std::ofstream(victim) << "keep me";
+    fs::create_symlink(victim, File().string() + ".temp");
+    bfn::FileDataSource<ProfileData> source(File());
+    auto record = std::make_shared<ProfileData>();
+    record->_coins = 5;
+    ASSERT_EQ(source.Save(record).ErrorCode, bfn::ErrorCode::None);
+    EXPECT_EQ(ReadBytes(victim), "keep me");
+    EXPECT_FALSE(fs::is_symlink(File().string() + ".temp"));
+    EXPECT_EQ(ReadBytes(File().string() + ".temp"), ReadBytes(File()));
 }
 
 TEST_F(FileDataSourceTest, FailingHandlerThrowsAfterTheFileWasWritten) {

@@ -117,6 +117,25 @@ TEST_F(HttpConnectionTest, PathsResolveAgainstTheBaseLikeRelativeReferences) {
     }
 }
 
+TEST_F(HttpConnectionTest, TheKeyAndTokenNeverFollowARedirectToAnotherServerAndHugeAnswersAreCut) {
+    lexiburst::test::LoopbackServer elsewhere;
+    server.Route("GET", "/moved", ScriptedResponse{302, "", "text/plain", {{"Location", elsewhere.Url("/landing")}}});
+    elsewhere.Route("GET", "/landing", ScriptedResponse{200, R"({"ok":true})"});
+    EngineHttpConnection connection(server.BaseUrl(), nullptr, std::string("signing-key"), std::string("t0ken"));
+    auto moved = connection.Send("/moved", std::nullopt, HttpMethod::Get());
+    ASSERT_TRUE(Finish(moved));
+    EXPECT_EQ(moved.Result().StatusCode(), 200);
+    ASSERT_EQ(elsewhere.RequestCount(), 1u);
+    EXPECT_FALSE(elsewhere.Requests()[0].Header("Signature"));
+    EXPECT_FALSE(elsewhere.Requests()[0].Header("Authorization"));
+
+    engine::WebRequestSettings::maxResponseBytes = 1024;
+    server.Route("GET", "/huge", ScriptedResponse{200, std::string(4096, 'h')});
+    auto huge = connection.Send("/huge", std::nullopt, HttpMethod::Get());
+    ASSERT_TRUE(Finish(huge));
+    EXPECT_EQ(huge.Result().StatusCode(), 0);
+}
+
 TEST_F(HttpConnectionTest, AnErrorStatusAndItsBodyComeBack) {
     server.Route("POST", "/fail", ScriptedResponse{500, "server broke"});
     EngineHttpConnection connection(server.BaseUrl());

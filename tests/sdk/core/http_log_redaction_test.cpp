@@ -54,4 +54,21 @@ TEST(HttpLogRedactionTest, Queries) {
     for (const auto& c : cases) EXPECT_EQ(HttpLogRedaction::RedactQuery(c.path), c.logged) << c.path;
 }
 
+TEST(HttpLogRedactionTest, BodiesNestedFarDeeperThanAStackAreHandledWithoutRecursion) {
+    constexpr std::size_t kDepth = 100000;
+    const auto nested = [&](const std::string& core) {
+        std::string text;
+        for (std::size_t i = 0; i < kDepth; ++i) text += "{\"a\":[";
+        text += core;
+        for (std::size_t i = 0; i < kDepth; ++i) text += "]}";
+        return text;
+    };
+    const std::string plain = nested("1");
+    EXPECT_EQ(HttpLogRedaction::RedactBody(plain), plain);
+    EXPECT_EQ(HttpLogRedaction::RedactBody(nested(R"({"token":"t0p"})")), HttpLogRedaction::DeepBodyWithSecrets);
+    // Brackets inside strings are text, not nesting.
+    const std::string quoted = R"({"note":")" + std::string(1000, '[') + R"(","token":"x"})";
+    EXPECT_EQ(HttpLogRedaction::RedactBody(quoted), R"({"note":")" + std::string(1000, '[') + R"(","token":"***"})");
+}
+
 }  // namespace

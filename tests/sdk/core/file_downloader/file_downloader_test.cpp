@@ -250,6 +250,33 @@ TEST_F(FileDownloaderTest, AStalledTransferFreesItsSlot) {
     EXPECT_EQ(ReadAll(*next.GetResult()), "next");
 }
 
+TEST_F(FileDownloaderTest, AFileOverTheDownloadersCapIsDroppedAndADrippingServerFreesItsSlot) {
+    downloader->Settings().MaxConcurrentDownloads = 1;
+    downloader->Settings().MaxFileBytes = 1000;
+    downloader->Settings().DeadlineSeconds = 1;
+    ScriptedResponse big(200, std::string(5000, 'b'), "application/octet-stream");
+    big.chunked = true;
+    ScriptedResponse drip(200, std::string(1000, 'd'), "application/octet-stream");
+    drip.dripEvery = std::chrono::milliseconds(100);  // never stalls, would take 100 s
+    server.Route("GET", "/big.bin", big);
+    server.Route("GET", "/drip.bin", drip);
+    server.Route("GET", "/next.json", ScriptedResponse(200, "next", "application/json"));
+
+    const std::string bigUrl = server.Url("/big.bin");
+    EXPECT_FALSE(Fetch(bigUrl));
+    EXPECT_TRUE(log().Contains(LogLevel::Info, Line("Failed to download `" + bigUrl +
+                                                    "` with error: Response body larger than 1000 bytes: " + bigUrl)));
+    EXPECT_FALSE(downloader->IsDownloaded(bigUrl));
+
+    auto dripping = downloader->Download(server.Url("/drip.bin"));
+    auto next = downloader->Download(server.Url("/next.json"));
+    ASSERT_TRUE(Finish(next));
+    ASSERT_TRUE(dripping.IsCompleted());
+    EXPECT_FALSE(dripping.GetResult());
+    ASSERT_TRUE(next.GetResult());
+    EXPECT_EQ(ReadAll(*next.GetResult()), "next");
+}
+
 TEST_F(FileDownloaderTest, ALimitBelowOneStillLetsOneTransferRun) {
     downloader->Settings().MaxConcurrentDownloads = 0;
     server.Route("GET", "/a.txt", ScriptedResponse(200, "a"));
@@ -307,6 +334,16 @@ TEST_F(FileDownloaderTest, AResourcesUrlIsCopiedFromThePackageWithoutARequest) {
         EXPECT_FALSE(Fetch(escaping));
         EXPECT_TRUE(log().ContainsSubstring(LogLevel::Error, Line("Failed to copy resource `" + escaping + "`")));
     }
+
+    // A name the package lacks is an error of its own, never a request.
+    const std::string missing = "resources://BuiltInConfigs/absent";
+    EXPECT_FALSE(downloader->GetFilePath(missing));
+    EXPECT_FALSE(Fetch(missing));
+    EXPECT_TRUE(log().Contains(
+        LogLevel::Error,
+        Line("Failed to copy resource `" + missing + "` with error: no packaged resource \"BuiltInConfigs/absent\"")));
+    EXPECT_EQ(engine::WebRequest::RunningCount(), 0u);
+    EXPECT_EQ(server.RequestCount(), 0u);
     fs::remove_all(root);
 }
 
