@@ -127,7 +127,7 @@ void BoardManager::GenerateCellsGrid() {
             engine::SceneObject* object = engine::Instantiate(tileCellTemplate, parent);
             object->transform().SetPosition(
                 origin + engine::Vector3(static_cast<float>(column), static_cast<float>(_rows - row), 0.0f));
-            object->transform().localEulerAngles = engine::Vector3();
+            object->transform().SetLocalEulerAngles(engine::Vector3());
             TileCell* cell = object->GetComponent<TileCell>();
             if (!cell) cell = object->AddComponent<TileCell>();
             auto data = std::make_shared<TileCellData>();

@@ -24,7 +24,7 @@ void TileFlipperCtrl::SetTileToBackFace() {
     _isShowingFrontFace = false;
     Show(frontParent, false);
     Show(backParent, true);
-    if (engine::SceneObject* visual = visualParent.Get()) visual->transform().localEulerAngles = backRotation;
+    if (engine::SceneObject* visual = visualParent.Get()) visual->transform().SetLocalEulerAngles(backRotation);
 }
 
 void TileFlipperCtrl::SetTileToFrontFace() {
@@ -33,7 +33,7 @@ void TileFlipperCtrl::SetTileToFrontFace() {
     Show(frontParent, true);
     Show(backParent, false);
     if (engine::SceneObject* visual = visualParent.Get())
-        visual->transform().localEulerAngles = engine::Vector3::zero();
+        visual->transform().SetLocalEulerAngles(engine::Vector3::zero());
 }
 
 void TileFlipperCtrl::FlipTileToFrontFace() {
@@ -58,7 +58,7 @@ void TileFlipperCtrl::Turn(engine::Vector3 fromRotation, const RotateTweenData& 
         FinishTurn(toFront);
         return;
     }
-    visual->transform().localEulerAngles = fromRotation;
+    visual->transform().SetLocalEulerAngles(fromRotation);
     engine::TweenPtr turn = _rotateTweenPlayer.Play(visual->transform(), rotation);
     _scaleTweenPlayer.Play(visual->transform(), scaleTweenData);
     engine::Ref<TileFlipperCtrl> self(this);

@@ -1,22 +1,10 @@
 #include "engine/scene/transform.h"
 
-#include <cmath>
-
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 
 namespace {
-
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
-
-Vector3 RotateZ(Vector3 v, float degrees) {
-    if (degrees == 0.0f) return v;
-    const float r = degrees * kDegToRad;
-    const float c = std::cos(r);
-    const float s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
 
 const Transform* ParentOf(const Transform& t) {
     const SceneObject* owner = t.sceneObject();
@@ -25,8 +13,33 @@ const Transform* ParentOf(const Transform& t) {
 
 }  // namespace
 
+void Transform::SetLocalRotation(Quaternion rotation) {
+    _localRotation = rotation.normalized();
+    _eulerAnglesKept = false;
+}
+
+Vector3 Transform::localEulerAngles() const {
+    return _eulerAnglesKept ? _localEulerAngles : _localRotation.eulerAngles();
+}
+
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    _localEulerAngles = degrees;
+    _localRotation = Quaternion::Euler(degrees);
+    _eulerAnglesKept = true;
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* parent = ParentOf(*this);
+    return parent ? parent->rotation() * _localRotation : _localRotation;
+}
+
+void Transform::SetRotation(Quaternion world) {
+    const Transform* parent = ParentOf(*this);
+    SetLocalRotation(parent ? Quaternion::Inverse(parent->rotation()) * world : world);
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 inParent = RotateZ(Vector3::Scale(local, localScale), localEulerAngles.z) + localPosition;
+    const Vector3 inParent = _localRotation * Vector3::Scale(local, localScale) + localPosition;
     const Transform* parent = ParentOf(*this);
     return parent ? parent->TransformPoint(inParent) : inParent;
 }
@@ -34,7 +47,8 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* parent = ParentOf(*this);
     const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    const Vector3 unrotated = RotateZ(inParent - localPosition, -localEulerAngles.z);
+    const Vector3 unrotated = Quaternion::Inverse(_localRotation) * (inParent - localPosition);
+    // A flattened axis maps every point to its plane.
     auto safeDivide = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
     return {safeDivide(unrotated.x, localScale.x), safeDivide(unrotated.y, localScale.y),
             safeDivide(unrotated.z, localScale.z)};
@@ -53,11 +67,6 @@ void Transform::SetPosition(Vector3 world) {
 Vector3 Transform::lossyScale() const {
     const Transform* parent = ParentOf(*this);
     return parent ? Vector3::Scale(parent->lossyScale(), localScale) : localScale;
-}
-
-float Transform::worldRotationZ() const {
-    const Transform* parent = ParentOf(*this);
-    return (parent ? parent->worldRotationZ() : 0.0f) + localEulerAngles.z;
 }
 
 }  // namespace engine

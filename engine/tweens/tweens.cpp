@@ -90,8 +90,8 @@ TweenPtr Tweens::Scale(Transform& t, float end, float duration) { return Scale(t
 
 TweenPtr Tweens::Rotate(Transform& t, Vector3 end, float duration) {
     Transform* p = &t;
-    return OnTransform(t, MakeValue<Vector3>([p] { return p->localEulerAngles; },
-                                             [p](Vector3 v) { p->localEulerAngles = v; }, end, duration));
+    return OnTransform(t, MakeValue<Vector3>([p] { return p->localEulerAngles(); },
+                                             [p](Vector3 v) { p->SetLocalEulerAngles(v); }, end, duration));
 }
 
 TweenPtr Tweens::Fade(CanvasGroup& group, float end, float duration) {

@@ -96,11 +96,11 @@ void Canvas::FitRootToScreen() {
         const float unitsPerPixel = 2.0f * camera->orthographicSize / screen.y;
         const Vector3 eye = camera->sceneObject()->transform().position();
         t.localScale = Vector3::one() * (unitsPerPixel * scale);
-        t.localEulerAngles = {};
+        t.SetLocalEulerAngles(engine::Vector3{});
         t.SetPosition({eye.x, eye.y, eye.z + planeDistance});
     } else {
         t.localScale = Vector3::one() * scale;
-        t.localEulerAngles = {};
+        t.SetLocalEulerAngles(engine::Vector3{});
         t.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
     }
 }

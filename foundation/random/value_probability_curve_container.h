@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <ranges>
 #include <type_traits>
 
+#include "engine/math/animation_curve.h"
 #include "foundation/random/random_generator.h"
 #include "foundation/random/weighted_choice.h"
 
@@ -18,13 +19,11 @@ namespace lexiburst {
 template <typename T>
 class ValueProbabilityCurveContainer {
 public:
-    // The curve's evaluation at a point; empty when no curve was authored.
-    using Curve = std::function<float(float)>;
-
     virtual ~ValueProbabilityCurveContainer() = default;
     virtual T Value() const = 0;
 
-    Curve probability;
+    // Absent when no curve was authored.
+    std::optional<engine::AnimationCurve> probability;
     std::int32_t maxCurveEvaluationValue = 0;
 
     // 0 without a curve. The generator is accepted for symmetry with the other
@@ -32,7 +31,7 @@ public:
     float EvaluateProbability(float curveEvaluationValue, IRandomGenerator* random = nullptr) const {
         (void)random;
         if (!probability) return 0.0f;
-        return probability(std::min(curveEvaluationValue, static_cast<float>(maxCurveEvaluationValue)));
+        return probability->Evaluate(std::min(curveEvaluationValue, static_cast<float>(maxCurveEvaluationValue)));
     }
 
     // The chosen container's value, or T{} for an empty list or when nothing

@@ -1,5 +1,7 @@
 #include "foundation/records/color_containers.h"
 
+#include "foundation/widgets/gradient4.h"
+
 namespace lexiburst {
 
 void GameBackGroundColorContainer::SetShaderProperties(engine::Material& material) const {
@@ -14,6 +16,28 @@ void PackedRgbaColorContainer::SetShaderProperties(engine::Material& material) c
     material.SetColor(HighlightColorId, highlightColor);
     material.SetColor(ShadowColorId, shadowColor);
     material.SetColor(OutlineColorId, outlineColor);
+}
+
+void GradientColourContainer::Apply(engine::Gradient& gradient) const {
+    gradient.SetKeys({{Color1, 0.0f}, {Color2, 1.0f}}, {{Color1.a, 0.0f}, {Color2.a, 1.0f}});
+    gradient.mode = engine::GradientMode::Blend;
+}
+
+void GradientColourContainer::Apply(std::span<engine::Gradient* const> gradients) const {
+    for (engine::Gradient* gradient : gradients)
+        if (gradient) Apply(*gradient);
+}
+
+void GradientColourContainer::Apply(Gradient4* gradient) const {
+    if (!gradient || !gradient->IsAlive()) return;
+    gradient->SetTopLeft(Color1);
+    gradient->SetTopRight(Color2);
+    gradient->SetBottomLeft(Color3);
+    gradient->SetBottomRight(Color4);
+}
+
+void GradientColourContainer::Apply(std::span<Gradient4* const> gradients) const {
+    for (Gradient4* gradient : gradients) Apply(gradient);
 }
 
 }  // namespace lexiburst

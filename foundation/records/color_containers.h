@@ -1,9 +1,14 @@
 #pragma once
 
+#include <span>
+
 #include "engine/math/color.h"
+#include "engine/math/gradient.h"
 #include "engine/ui/material.h"
 
 namespace lexiburst {
+
+class Gradient4;
 
 // Colours of the game's vertical background gradient shader.
 struct GameBackGroundColorContainer {
@@ -42,6 +47,15 @@ struct GradientColourContainer {
     engine::Color Color2 = engine::Color::white();
     engine::Color Color3 = engine::Color::white();
     engine::Color Color4 = engine::Color::white();
+
+    // A two-colour gradient: Color1 at its start, Color2 at its end, alphas
+    // from the colours' own, blended between.
+    void Apply(engine::Gradient& gradient) const;
+    void Apply(std::span<engine::Gradient* const> gradients) const;
+    // Color1 to Color4 into top-left, top-right, bottom-left, bottom-right;
+    // the graphic's mesh takes them when it is next built.
+    void Apply(Gradient4* gradient) const;
+    void Apply(std::span<Gradient4* const> gradients) const;
 };
 
 }  // namespace lexiburst

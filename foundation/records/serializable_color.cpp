@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/records/html_color.h"
+#include "engine/text/html_color.h"
 
 namespace lexiburst {
 
@@ -19,7 +19,7 @@ engine::Color SerializableColor::Color() const {
     if (!_cachedColor) {
         engine::Color parsed = engine::Color::white();
         if (!color.empty()) {
-            if (auto html = ParseHtmlColor(color)) parsed = *html;
+            if (auto html = engine::ParseHtmlColor(color)) parsed = *html;
         }
         _cachedColor = parsed;
     }

@@ -161,7 +161,7 @@ void ComboMilestoneCtrl::ApplyLineRendererAlpha(float multiplier) {
         auto it = _originalLineRendererGradients.find(line);
         if (it == _originalLineRendererGradients.end())
             it = _originalLineRendererGradients.emplace(line, line->colorGradient).first;
-        OutlineLineGradient faded = it->second;
+        engine::Gradient faded = it->second;
         for (auto& key : faded.alphaKeys) key.alpha = std::clamp(key.alpha * multiplier, 0.0f, 1.0f);
         line->colorGradient = std::move(faded);
     }

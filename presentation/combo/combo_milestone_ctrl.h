@@ -83,7 +83,7 @@ private:
     engine::TweenPtr _lineRendererAlphaTween;
     ShaderValues _propertyBlock;
     bool _hasGeneratedOutline = false;
-    std::map<std::shared_ptr<OutlineLine>, OutlineLineGradient> _originalLineRendererGradients;
+    std::map<std::shared_ptr<OutlineLine>, engine::Gradient> _originalLineRendererGradients;
     float _shaderValue = 0.0f;
     float _lineAlpha = 1.0f;
     engine::EventToken _boardRevealedToken = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/gradient.h"
 #include "engine/math/vector.h"
 #include "engine/scene/behaviour.h"
 
@@ -25,27 +26,10 @@ struct ShaderValues {
     }
 };
 
-// How colour runs along a line: colour and alpha keys at times 0 to 1.
-struct OutlineLineGradient {
-    struct ColorKey {
-        engine::Color color = engine::Color::white();
-        float time = 0.0f;
-        bool operator==(const ColorKey&) const = default;
-    };
-    struct AlphaKey {
-        float alpha = 1.0f;
-        float time = 0.0f;
-        bool operator==(const AlphaKey&) const = default;
-    };
-    std::vector<ColorKey> colorKeys{{engine::Color::white(), 0.0f}, {engine::Color::white(), 1.0f}};
-    std::vector<AlphaKey> alphaKeys{{1.0f, 0.0f}, {1.0f, 1.0f}};
-    bool operator==(const OutlineLineGradient&) const = default;
-};
-
 // One drawn line of an outline, in the outline object's local space.
 struct OutlineLine {
     std::vector<engine::Vector3> positions;
-    OutlineLineGradient colorGradient;
+    engine::Gradient colorGradient;
     ShaderValues shaderValues;
 
     void SetShaderValues(const ShaderValues& values) { shaderValues = values; }
@@ -62,7 +46,7 @@ public:
 
     engine::Vector2 cellSize{1.0f, 1.0f};
     // The line colours new outlines start with.
-    OutlineLineGradient lineGradient;
+    engine::Gradient lineGradient;
     // The lines of the current outline; empty while none shows.
     std::vector<std::shared_ptr<OutlineLine>> lineRenderers;
 

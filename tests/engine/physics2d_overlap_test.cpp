@@ -86,7 +86,7 @@ TEST_F(OverlapTest, OverlapsComeNearestFirstThenInCreationOrder) {
 
 TEST_F(OverlapTest, ABoxFollowsItsObjectsRotation) {
     auto* o = SceneObject::Create("diamond");
-    o->transform().localEulerAngles = {0, 0, 45};
+    o->transform().SetLocalEulerAngles({0, 0, 45});
     o->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
     EXPECT_TRUE(Physics2D::OverlapPoint({0, 1.4f}));
     EXPECT_FALSE(Physics2D::OverlapPoint({0.95f, 0.95f}));

@@ -76,7 +76,7 @@ TEST_F(SceneObjectTest, TransformsComposeThroughParents) {
     auto* parent = engine::SceneObject::Create("parent");
     parent->transform().localPosition = {10, 0, 0};
     parent->transform().localScale = {2, 2, 1};
-    parent->transform().localEulerAngles = {0, 0, 90};
+    parent->transform().SetLocalEulerAngles({0, 0, 90});
     auto* child = engine::SceneObject::Create("child", parent);
     child->transform().localPosition = {1, 0, 0};
     const auto world = child->transform().position();
@@ -92,6 +92,34 @@ TEST_F(SceneObjectTest, TransformsComposeThroughParents) {
     child->SetParent(other, true);
     EXPECT_NEAR(child->transform().position().x, 0.0f, 1e-4f);
     EXPECT_THROW(other->SetParent(child), std::invalid_argument);
+}
+
+TEST_F(SceneObjectTest, RotationsAboutAnyAxisComposeAndKeepTheirAuthoredAngles) {
+    auto* parent = engine::SceneObject::Create("parent");
+    parent->transform().SetLocalEulerAngles({0, 90, 0});
+    parent->transform().localPosition = {0, 0, 5};
+    auto* child = engine::SceneObject::Create("child", parent);
+    child->transform().SetLocalEulerAngles({0, 0, 90});
+    child->transform().localScale = {2, 1, 1};
+    // Scale, then z turns x onto y, which the parent's y turn leaves alone.
+    const engine::Vector3 world = child->transform().TransformPoint({1, 0, 0});
+    EXPECT_NEAR(world.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(world.y, 2.0f, 1e-4f);
+    EXPECT_NEAR(world.z, 5.0f, 1e-4f);
+    const engine::Vector3 back = child->transform().InverseTransformPoint(world);
+    EXPECT_NEAR(back.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(back.y, 0.0f, 1e-4f);
+    // The parent's +x now points along -z.
+    EXPECT_NEAR(parent->transform().right().z, -1.0f, 1e-4f);
+    EXPECT_NEAR(child->transform().forward().x, 1.0f, 1e-4f);
+    EXPECT_EQ(parent->transform().localEulerAngles(), (engine::Vector3{0, 90, 0})) << "read back as written";
+
+    // A world rotation set on the child is stored relative to its parent.
+    child->transform().SetRotation(engine::Quaternion::identity());
+    EXPECT_LT(engine::Quaternion::Angle(child->transform().localRotation(), engine::Quaternion::Euler(0, 270, 0)), 0.05f);
+    const engine::Vector3 angles = child->transform().localEulerAngles();
+    EXPECT_NEAR(angles.y, 270.0f, 1e-2f);
+    EXPECT_LT(engine::Quaternion::Angle(child->transform().rotation(), engine::Quaternion::identity()), 0.05f);
 }
 
 TEST_F(SceneObjectTest, FindsChildrenByPathAndComponentsByType) {

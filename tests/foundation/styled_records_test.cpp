@@ -1,14 +1,17 @@
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/material.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/records/color_containers.h"
 #include "foundation/records/rect_transform_profile.h"
 #include "foundation/records/text_color_profile.h"
+#include "foundation/widgets/gradient4.h"
 #include "foundation/resources/runtime_material_registry_service.h"
 #include "tests/support/engine_test.h"
 
@@ -97,6 +100,33 @@ TEST_F(StyledRecordsTest, ColourContainersSetTheirShaderProperties) {
     EXPECT_TRUE(material.HasProperty("_BaseColor"));
     EXPECT_TRUE(material.HasProperty("_HighlightColor"));
     EXPECT_TRUE(material.HasProperty("_OutlineColor"));
+}
+
+TEST_F(StyledRecordsTest, GradientColoursGoToTwoColourAndFourCornerGradients) {
+    GradientColourContainer colours;
+    colours.Color1 = {1, 0, 0, 1};
+    colours.Color2 = {0, 0, 1, 0.5f};
+    colours.Color3 = {0, 1, 0, 1};
+    colours.Color4 = {0, 0, 0, 1};
+
+    engine::Gradient keyed;
+    keyed.mode = engine::GradientMode::Fixed;
+    engine::Gradient second;
+    colours.Apply(std::vector<engine::Gradient*>{&keyed, nullptr, &second});
+    EXPECT_EQ(keyed, second);
+    EXPECT_EQ(keyed.mode, engine::GradientMode::Blend);
+    EXPECT_EQ(keyed.Evaluate(0.0f), colours.Color1);
+    EXPECT_EQ(keyed.Evaluate(1.0f), colours.Color2);
+    EXPECT_EQ(keyed.Evaluate(0.5f), (engine::Color{0.5f, 0, 0.5f, 0.75f}));
+
+    auto* object = engine::CreateUIObject("face");
+    object->AddComponent<engine::Image>();
+    auto* corners = object->AddComponent<Gradient4>();
+    colours.Apply(std::vector<Gradient4*>{nullptr, corners});
+    EXPECT_EQ(corners->TopLeft(), colours.Color1);
+    EXPECT_EQ(corners->TopRight(), colours.Color2);
+    EXPECT_EQ(corners->BottomLeft(), colours.Color3);
+    EXPECT_EQ(corners->BottomRight(), colours.Color4);
 }
 
 TEST_F(StyledRecordsTest, ARectProfileSetsAnchorsThenOffsets) {

@@ -85,7 +85,7 @@ TEST(WeightedProbabilityTest, ChoicesFollowTheWeightsOverManyDraws) {
     EXPECT_NEAR(counts[3] / 8000.0, 0.75, 0.03);
 }
 
-IntProbabilityCurveContainer CurveContainer(int value, IntProbabilityCurveContainer::Curve curve, int cap) {
+IntProbabilityCurveContainer CurveContainer(int value, std::optional<engine::AnimationCurve> curve, int cap) {
     IntProbabilityCurveContainer container;
     container.value = value;
     container.probability = std::move(curve);
@@ -94,8 +94,9 @@ IntProbabilityCurveContainer CurveContainer(int value, IntProbabilityCurveContai
 }
 
 TEST(WeightedProbabilityTest, CurveWeightsAreReadAtTheCappedInput) {
-    const auto rising = [](float x) { return x; };
-    const auto noCurve = CurveContainer(1, nullptr, 10);
+    // y = x, with keys at the inputs read so the values are exact.
+    const engine::AnimationCurve rising({{0, 0, 1, 1}, {3, 3, 1, 1}, {4, 4, 1, 1}, {9, 9, 1, 1}});
+    const auto noCurve = CurveContainer(1, std::nullopt, 10);
     const auto capped = CurveContainer(2, rising, 4);
     EXPECT_EQ(noCurve.EvaluateProbability(3.0f), 0.0f);
     EXPECT_EQ(capped.EvaluateProbability(3.0f), 3.0f);

@@ -50,7 +50,7 @@ TEST_F(TileFlipperTest, TheBackFaceStartsHidden) {
 TEST_F(TileFlipperTest, FlippingToTheFrontTwicePlaysOneTurnAndOneSound) {
     flipper->SetTileToBackFace();
     EXPECT_FALSE(flipper->IsShowingFrontFace());
-    EXPECT_EQ(visual->transform().localEulerAngles, (Vector3{0, 180, 0}));
+    EXPECT_EQ(visual->transform().localEulerAngles(), (Vector3{0, 180, 0}));
     EXPECT_FALSE(front->activeSelf());
 
     flipper->FlipTileToFrontFace();
@@ -62,10 +62,10 @@ TEST_F(TileFlipperTest, FlippingToTheFrontTwicePlaysOneTurnAndOneSound) {
     EXPECT_EQ(audio->Source()->lastOneShot()->name, "TileTurn");
 
     StepFrame(0.1);
-    EXPECT_GT(visual->transform().localEulerAngles.y, 0.0f);
-    EXPECT_LT(visual->transform().localEulerAngles.y, 180.0f);
+    EXPECT_GT(visual->transform().localEulerAngles().y, 0.0f);
+    EXPECT_LT(visual->transform().localEulerAngles().y, 180.0f);
     StepFrames(3, 0.1);
-    EXPECT_EQ(visual->transform().localEulerAngles, Vector3::zero());
+    EXPECT_EQ(visual->transform().localEulerAngles(), Vector3::zero());
     EXPECT_FALSE(back->activeSelf());
     EXPECT_EQ(frontCompletions, 1);
     EXPECT_EQ(Sounds(), 1);
@@ -76,7 +76,7 @@ TEST_F(TileFlipperTest, TheTurnToTheBackIsSilentAndHidesTheFrontAtItsEnd) {
     EXPECT_FALSE(flipper->IsShowingFrontFace());
     EXPECT_EQ(Sounds(), 0);
     StepFrames(4, 0.1);
-    EXPECT_EQ(visual->transform().localEulerAngles, (Vector3{0, 180, 0}));
+    EXPECT_EQ(visual->transform().localEulerAngles(), (Vector3{0, 180, 0}));
     EXPECT_FALSE(front->activeSelf());
     EXPECT_TRUE(back->activeSelf());
     EXPECT_EQ(backCompletions, 1);
@@ -93,7 +93,7 @@ TEST_F(TileFlipperTest, SettingAFaceStopsATurnUnderWay) {
     flipper->SetTileToBackFace();
     StepFrames(4, 0.1);
     EXPECT_FALSE(flipper->IsShowingFrontFace());
-    EXPECT_EQ(visual->transform().localEulerAngles, (Vector3{0, 180, 0}));
+    EXPECT_EQ(visual->transform().localEulerAngles(), (Vector3{0, 180, 0}));
     EXPECT_FALSE(front->activeSelf());
     EXPECT_TRUE(back->activeSelf());
     EXPECT_EQ(frontCompletions, 0);
@@ -109,7 +109,7 @@ TEST_F(TileFlipperTest, ATurnBackMidwayReplacesTheTurnToTheFront) {
     EXPECT_EQ(backCompletions, 1);
     EXPECT_FALSE(front->activeSelf());
     EXPECT_TRUE(back->activeSelf());
-    EXPECT_EQ(visual->transform().localEulerAngles, (Vector3{0, 180, 0}));
+    EXPECT_EQ(visual->transform().localEulerAngles(), (Vector3{0, 180, 0}));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "foundation/records/html_color.h"
+#include "engine/text/html_color.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-namespace lexiburst {
+namespace engine {
 
 namespace {
 
@@ -31,7 +31,7 @@ int HexDigit(char c) {
 
 float Channel(int value) { return static_cast<float>(value) / 255.0f; }
 
-std::optional<engine::Color> ParseHex(std::string_view digits) {
+std::optional<Color> ParseHex(std::string_view digits) {
     const std::size_t n = digits.size();
     if (n != 3 && n != 4 && n != 6 && n != 8) return std::nullopt;
     std::array<int, 8> values{};
@@ -46,7 +46,7 @@ std::optional<engine::Color> ParseHex(std::string_view digits) {
     } else {
         for (std::size_t i = 0; i < n / 2; ++i) channels[i] = values[2 * i] * 16 + values[2 * i + 1];
     }
-    return engine::Color{Channel(channels[0]), Channel(channels[1]), Channel(channels[2]), Channel(channels[3])};
+    return Color{Channel(channels[0]), Channel(channels[1]), Channel(channels[2]), Channel(channels[3])};
 }
 
 std::string Lowered(std::string_view text) {
@@ -59,13 +59,13 @@ std::string Lowered(std::string_view text) {
 
 }  // namespace
 
-std::optional<engine::Color> ParseHtmlColor(std::string_view text) {
+std::optional<Color> ParseHtmlColor(std::string_view text) {
     if (text.empty()) return std::nullopt;
     if (text.front() == '#') return ParseHex(text.substr(1));
     const std::string name = Lowered(text);
     for (const auto& named : kNamedColors) {
         if (named.name == name) {
-            return engine::Color{Channel(static_cast<int>((named.rgb >> 16) & 0xFF)),
+            return Color{Channel(static_cast<int>((named.rgb >> 16) & 0xFF)),
                                  Channel(static_cast<int>((named.rgb >> 8) & 0xFF)),
                                  Channel(static_cast<int>(named.rgb & 0xFF)), 1.0f};
         }
@@ -73,4 +73,4 @@ std::optional<engine::Color> ParseHtmlColor(std::string_view text) {
     return std::nullopt;
 }
 
-}  // namespace lexiburst
+}  // namespace engine
