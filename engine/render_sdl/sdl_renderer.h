@@ -35,7 +35,8 @@ struct SdlRendererOptions {
 // at the engine's layout (fonts named with "bold" use the bold face), an
 // Image as its sprite or, with no sprite or no pixels for its texture, its
 // colour; canvas groups fade them and RectMask2D clips them. A texture's
-// pixels come from the resource image named like the texture.
+// own pixels are uploaded when first drawn and after each Apply(); a texture
+// without pixels takes the resource image named like it.
 //
 // With a window it also feeds the engine's input in step 1 (see SdlInput).
 class SdlRenderer {
