@@ -13,6 +13,7 @@
 #include "engine/media/texture_resources.h"
 #include "engine/resources/resources.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/fake_image_decoder.h"
 
 namespace {
 
@@ -22,25 +23,6 @@ using engine::Texture2D;
 
 class TextureTest : public lexiburst::test::EngineTest {
 protected:
-    // A decoder for the tests' own format: "IMG w h" then w*h RGBA bytes.
-    static void InstallFakeDecoder() {
-        engine::ImageDecoder::Install([](const std::vector<unsigned char>& bytes, std::string& error)
-                                          -> std::optional<engine::DecodedImage> {
-            if (bytes.size() < 6 || std::string(bytes.begin(), bytes.begin() + 4) != "IMG ") {
-                error = "not an image";
-                return std::nullopt;
-            }
-            engine::DecodedImage image{bytes[4], bytes[5], {}};
-            for (std::size_t i = 6; i + 3 < bytes.size(); i += 4)
-                image.pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]});
-            return image;
-        });
-    }
-    static std::vector<unsigned char> FakeImage(unsigned char w, unsigned char h, Color32 fill) {
-        std::vector<unsigned char> bytes{'I', 'M', 'G', ' ', w, h};
-        for (int i = 0; i < w * h; ++i) bytes.insert(bytes.end(), {fill.r, fill.g, fill.b, fill.a});
-        return bytes;
-    }
     void WriteResource(const std::string& name, const std::string& content) {
         const auto path = dataDir() / "resources" / name;
         std::filesystem::create_directories(path.parent_path());
@@ -88,7 +70,7 @@ TEST_F(TextureTest, AnImageThatCannotBeDecodedGivesAMagentaPlaceholderAndAnError
     EXPECT_EQ(texture->GetPixel32(3, 1), Texture2D::kPlaceholderColour);
     EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Error, "\"Sprites/broken.png\": no image decoder"));
 
-    InstallFakeDecoder();
+    lexiburst::test::InstallFakeImageDecoder();
     texture = engine::TextureResources::Decode({'n', 'o', 'p', 'e'}, "Sprites/broken.png");
     EXPECT_EQ(texture->GetPixel32(0, 0), Texture2D::kPlaceholderColour);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error,
@@ -97,7 +79,8 @@ TEST_F(TextureTest, AnImageThatCannotBeDecodedGivesAMagentaPlaceholderAndAnError
     texture = engine::TextureResources::Load("Sprites/missing.png");
     EXPECT_EQ(texture->GetPixel32(0, 0), Texture2D::kPlaceholderColour);
 
-    texture = engine::TextureResources::Decode(FakeImage(3, 2, {10, 20, 30, 40}), "Sprites/fine.png");
+    const std::string fine = lexiburst::test::FakeImage(3, 2, {10, 20, 30, 40});
+    texture = engine::TextureResources::Decode({fine.begin(), fine.end()}, "Sprites/fine.png");
     EXPECT_EQ(texture->width, 3);
     EXPECT_EQ(texture->GetPixel32(2, 1), (Color32{10, 20, 30, 40}));
     EXPECT_EQ(texture->name, "Sprites/fine.png");
@@ -136,9 +119,8 @@ TEST_F(TextureTest, AnAtlasRefusesEntriesOutsideItsTextureAndKeepsTheRest) {
 }
 
 TEST_F(TextureTest, AnAtlasLoadsItsSidecarAndImageFromTheResources) {
-    InstallFakeDecoder();
-    const auto image = FakeImage(4, 2, {1, 2, 3, 255});
-    WriteResource("Sprites/icons.png", std::string(image.begin(), image.end()));
+    lexiburst::test::InstallFakeImageDecoder();
+    WriteResource("Sprites/icons.png", lexiburst::test::FakeImage(4, 2, {1, 2, 3, 255}));
     WriteResource("Sprites/icons.json", R"({"texture": "Sprites/icons.png", "width": 4, "height": 2,
         "sprites": [{"name": "dot", "rect": {"x": 2, "y": 0, "width": 2, "height": 2}}]})");
     auto atlas = engine::SpriteAtlas::Load("Sprites/icons");
