@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_atlas.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/renderer.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -132,6 +134,43 @@ TEST_F(ImageDrawingTest, EachImageTypeDrawsItsGeometryInTheTexturesColours) {
     // Horizontal fill from the right.
     EXPECT_EQ(At(190, 50), kBlue);
     EXPECT_EQ(At(160, 50), kBlack);
+}
+
+TEST_F(ImageDrawingTest, SpriteRenderersDrawSlicedAtTheirDrawSizeAndFlipWithinTheirBox) {
+    // Two units across the screen: 100 pixels a unit, the origin in the middle.
+    auto* eye = engine::SceneObject::Create("camera");
+    eye->transform().localPosition = {0, 0, -10};
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographicSize = 1.0f;
+    camera->backgroundColor = engine::Color::black();
+
+    auto frame = Painted(30, 30, [](int x, int y) { return x < 10 || y < 10 || x >= 20 || y >= 20 ? kRed : kBlue; });
+    auto* sliced = engine::SceneObject::Create("frame")->AddComponent<engine::SpriteRenderer>();
+    sliced->sprite = engine::Sprite::Create(frame, {0, 0, 30, 30}, {0.5f, 0.5f}, 100, {10, 10, 10, 10});
+    sliced->drawMode = engine::SpriteDrawMode::Sliced;
+    sliced->size = {1.6f, 1.0f};
+
+    auto halves = Painted(20, 20, [](int x, int) { return x < 10 ? kRed : kBlue; });
+    auto* flipped = engine::SceneObject::Create("flipped")->AddComponent<engine::SpriteRenderer>();
+    flipped->sceneObject()->transform().localPosition = {-0.5f, 0.75f, 0};
+    flipped->sprite = engine::Sprite::Create(halves, {0, 0, 20, 20});
+    flipped->flipX = true;
+    auto* tinted = engine::SceneObject::Create("tinted")->AddComponent<engine::SpriteRenderer>();
+    tinted->sceneObject()->transform().localPosition = {0.5f, 0.75f, 0};
+    tinted->sprite = engine::Sprite::Create(Painted(4, 4, [](int, int) { return Color32{255, 255, 255, 255}; }),
+                                            {0, 0, 4, 4}, {0.5f, 0.5f}, 20);
+    tinted->color = {0, 1, 0, 1};
+
+    Draw();
+    // The 1.6 x 1 frame spans x 20..180 and y 50..150, its border 10 pixels wide.
+    for (auto [x, y] : {std::pair{23, 53}, {177, 53}, {23, 147}, {177, 147}, {100, 53}, {23, 100}})
+        EXPECT_EQ(At(x, y), kRed) << "sliced sprite at " << x << "," << y;
+    for (auto [x, y] : {std::pair{100, 100}, {35, 65}, {165, 135}}) EXPECT_EQ(At(x, y), kBlue) << x << "," << y;
+    EXPECT_EQ(At(10, 100), kBlack);
+    // Flipped: the red half now on the right.
+    EXPECT_EQ(At(45, 25), kBlue);
+    EXPECT_EQ(At(55, 25), kRed);
+    EXPECT_EQ(At(150, 25), kGreen) << "a white sprite tinted green";
 }
 
 TEST_F(ImageDrawingTest, ChangedPixelsAreUploadedAgainAfterApply) {
