@@ -1,5 +1,7 @@
 #include "engine/media/image_decoder.h"
 
+#include <exception>
+
 #include "engine/core/reset_registry.h"
 
 namespace engine {
@@ -19,7 +21,14 @@ std::optional<DecodedImage> ImageDecoder::Run(const std::vector<unsigned char>& 
         error = "the image is empty";
         return std::nullopt;
     }
-    std::optional<DecodedImage> image = _decode(encoded, error);
+    std::optional<DecodedImage> image;
+    try {
+        image = _decode(encoded, error);
+    } catch (const std::exception& failure) {
+        // A huge image can fail to find memory; that is a bad image, not a crash.
+        error = failure.what();
+        return std::nullopt;
+    }
     if (image && (image->width <= 0 || image->height <= 0 ||
                   image->pixels.size() != static_cast<std::size_t>(image->width) * image->height)) {
         error = "the decoder gave no pixels";

@@ -1,5 +1,6 @@
 #include "engine/media/sprite_atlas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -15,6 +16,8 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr int kMaxPlaceholderSide = 4096;
 
 // A finite number at `key`, or `fallback` when the member is absent; throws
 // for any other kind of value so the entry is refused whole.
@@ -119,13 +122,16 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view name) {
         Log::Error("[SpriteAtlas] The atlas \"" + sidecarName + "\" names no \"texture\"");
         return nullptr;
     }
-    int width = TextureResources::kPlaceholderSide, height = TextureResources::kPlaceholderSide;
-    try {
-        width = static_cast<int>(Number(*sidecar, "width", static_cast<float>(width)));
-        height = static_cast<int>(Number(*sidecar, "height", static_cast<float>(height)));
-    } catch (const std::exception&) {
-        // A bad size only shapes the placeholder.
-    }
+    // The stated size only shapes the placeholder; a bad one gives the default.
+    auto side = [&](const char* key) {
+        try {
+            const float value = Number(*sidecar, key, TextureResources::kPlaceholderSide);
+            return static_cast<int>(std::clamp(value, 1.0f, static_cast<float>(kMaxPlaceholderSide)));
+        } catch (const std::exception&) {
+            return TextureResources::kPlaceholderSide;
+        }
+    };
+    const int width = side("width"), height = side("height");
     auto texture = TextureResources::Load(textureName.get<std::string>(), width, height);
     return Parse(*sidecar, std::move(texture), name);
 }

@@ -25,7 +25,7 @@ SdlTextureCache::Entry SdlTextureCache::Find(const Texture2D* texture) {
     if (texture->hasPixels()) {
         Uploaded& uploaded = _byInstance[texture->instanceId()];
         uploaded.lastUsed = _frame;
-        if (uploaded.entry.texture && uploaded.version == texture->pixelsVersion()) return uploaded.entry;
+        if (uploaded.tried && uploaded.version == texture->pixelsVersion()) return uploaded.entry;
         return Upload(*texture, uploaded);
     }
     if (texture->name.empty()) return {};
@@ -37,6 +37,8 @@ SdlTextureCache::Entry SdlTextureCache::Find(const Texture2D* texture) {
 
 SdlTextureCache::Entry SdlTextureCache::Upload(const Texture2D& texture, Uploaded& into) {
     const int w = texture.width, h = texture.height;
+    into.tried = true;
+    into.version = texture.pixelsVersion();
     if (into.entry.texture && (into.entry.width != w || into.entry.height != h)) {
         SDL_DestroyTexture(into.entry.texture);
         into.entry = {};
@@ -61,7 +63,6 @@ SdlTextureCache::Entry SdlTextureCache::Upload(const Texture2D& texture, Uploade
         std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
                     rows.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
     SDL_UpdateTexture(into.entry.texture, nullptr, rows.data(), w * static_cast<int>(sizeof(Color32)));
-    into.version = texture.pixelsVersion();
     return into.entry;
 }
 

@@ -41,6 +41,9 @@ private:
     struct Uploaded {
         Entry entry;
         std::uint64_t version = 0;
+        // Also after a failed upload, so a texture SDL refuses is tried once
+        // per change of its pixels rather than every frame.
+        bool tried = false;
         std::uint64_t lastUsed = 0;
     };
     Entry Upload(const Texture2D& texture, Uploaded& into);

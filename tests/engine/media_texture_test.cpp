@@ -135,6 +135,14 @@ TEST_F(TextureTest, AnAtlasLoadsItsSidecarAndImageFromTheResources) {
     EXPECT_EQ(atlas->texture->width, 4);
     EXPECT_EQ(atlas->texture->GetPixel32(0, 0), Texture2D::kPlaceholderColour);
 
+    // A stated size past all reason only gives a bounded placeholder.
+    WriteResource("Sprites/icons.json", R"({"texture": "Sprites/icons.png", "width": 1e30, "height": -5,
+        "sprites": []})");
+    atlas = engine::SpriteAtlas::Load("Sprites/icons");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->texture->width, 4096);
+    EXPECT_EQ(atlas->texture->height, 1);
+
     EXPECT_FALSE(engine::SpriteAtlas::Load("Sprites/none"));
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "[SpriteAtlas] No atlas \"Sprites/none.json\""));
     WriteResource("Sprites/bad.json", "{");
