@@ -160,6 +160,11 @@ TEST_F(ImageDrawingTest, SpriteRenderersDrawSlicedAtTheirDrawSizeAndFlipWithinTh
     tinted->sprite = engine::Sprite::Create(Painted(4, 4, [](int, int) { return Color32{255, 255, 255, 255}; }),
                                             {0, 0, 4, 4}, {0.5f, 0.5f}, 20);
     tinted->color = {0, 1, 0, 1};
+    // Red below, blue above: texture rows count from the bottom.
+    auto* upright = engine::SceneObject::Create("upright")->AddComponent<engine::SpriteRenderer>();
+    upright->sceneObject()->transform().localPosition = {0, -0.75f, 0};
+    upright->sprite = engine::Sprite::Create(Painted(20, 20, [](int, int y) { return y < 10 ? kRed : kBlue; }),
+                                             {0, 0, 20, 20});
 
     Draw();
     // The 1.6 x 1 frame spans x 20..180 and y 50..150, its border 10 pixels wide.
@@ -171,6 +176,8 @@ TEST_F(ImageDrawingTest, SpriteRenderersDrawSlicedAtTheirDrawSizeAndFlipWithinTh
     EXPECT_EQ(At(45, 25), kBlue);
     EXPECT_EQ(At(55, 25), kRed);
     EXPECT_EQ(At(150, 25), kGreen) << "a white sprite tinted green";
+    EXPECT_EQ(At(100, 169), kBlue);
+    EXPECT_EQ(At(100, 181), kRed);
 }
 
 TEST_F(ImageDrawingTest, ChangedPixelsAreUploadedAgainAfterApply) {
