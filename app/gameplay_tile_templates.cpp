@@ -54,15 +54,15 @@ std::shared_ptr<engine::Sprite> Square(const std::string& name, float side) {
     return sprite;
 }
 
-// The board's drawing of that name in its own colours; without the art, a
+// The board's drawing of that name, tinted by `artTint`; without the art, a
 // plain square `side` units wide in `fallbackColour`, so the board stays
 // readable.
 engine::SpriteRenderer* AddArt(engine::SceneObject& parent, const std::string& name, const char* art, float side,
-                               engine::Color fallbackColour, int order) {
+                               engine::Color fallbackColour, int order, engine::Color artTint = engine::Color::white()) {
     auto* object = engine::SceneObject::Create(name, &parent);
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = BoardArt::Get(art);
-    renderer->color = renderer->sprite ? engine::Color::white() : fallbackColour;
+    renderer->color = renderer->sprite ? artTint : fallbackColour;
     if (!renderer->sprite) renderer->sprite = Square(name, side);
     renderer->sortingOrder = order;
     return renderer;
@@ -103,7 +103,9 @@ void BuildTile(engine::SceneObject& object) {
     auto* back = engine::SceneObject::Create("Back", display);
     AddArt(*back, "TileBack", "tile_back", 0.9f, BackColour, BoardSortingOrders::TileBack);
     engine::SpriteRenderer* body =
-        AddArt(*front, "TileBody", "tile_face", 0.9f, BodyColour, BoardSortingOrders::TileBody);
+        // The face is drawn in greys: the tile's colour (this one until the
+        // colour settings repaint it) gives it its hue.
+        AddArt(*front, "TileBody", "tile_face", 0.9f, BodyColour, BoardSortingOrders::TileBody, BodyColour);
 
     auto* highlight = object.AddComponent<TileHighlightCtrl>();
     highlight->highlightContainers = {HighlightFrame(*front, WordState::PartiallyCorrect, "HighlightPartial"),
