@@ -1,5 +1,7 @@
 #include "app/gameplay_tile_templates.h"
 
+#include "app/board_art.h"
+
 #include <memory>
 #include <string>
 
@@ -52,12 +54,16 @@ std::shared_ptr<engine::Sprite> Square(const std::string& name, float side) {
     return sprite;
 }
 
-engine::SpriteRenderer* AddSquare(engine::SceneObject& parent, const std::string& name, float side,
-                                  engine::Color colour, int order) {
+// The board's drawing of that name, tinted by `artTint`; without the art, a
+// plain square `side` units wide in `fallbackColour`, so the board stays
+// readable.
+engine::SpriteRenderer* AddArt(engine::SceneObject& parent, const std::string& name, const char* art, float side,
+                               engine::Color fallbackColour, int order, engine::Color artTint = engine::Color::white()) {
     auto* object = engine::SceneObject::Create(name, &parent);
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = Square(name, side);
-    renderer->color = colour;
+    renderer->sprite = BoardArt::Get(art);
+    renderer->color = renderer->sprite ? artTint : fallbackColour;
+    if (!renderer->sprite) renderer->sprite = Square(name, side);
     renderer->sortingOrder = order;
     return renderer;
 }
@@ -80,7 +86,7 @@ engine::Text* AddLabel(engine::SceneObject& parent, const std::string& name, flo
 // One frame of the traced tile, shown in one word state and painted in it.
 HighlightContainer HighlightFrame(engine::SceneObject& front, WordState state, const std::string& name) {
     engine::SpriteRenderer* sprite =
-        AddSquare(front, name, 0.9f, engine::Color::white(), BoardSortingOrders::TileHighlight);
+        AddArt(front, name, "tile_highlight", 0.9f, engine::Color::white(), BoardSortingOrders::TileHighlight);
     auto* frame = sprite->sceneObject()->AddComponent<DefaultTileHighlighterInstanceCtrl>();
     frame->tileHighlight = sprite;
     sprite->sceneObject()->SetActive(false);
@@ -95,8 +101,11 @@ void BuildTile(engine::SceneObject& object) {
     auto* display = engine::SceneObject::Create("Display", &object);
     auto* front = engine::SceneObject::Create("Front", display);
     auto* back = engine::SceneObject::Create("Back", display);
-    AddSquare(*back, "TileBack", 0.9f, BackColour, BoardSortingOrders::TileBack);
-    engine::SpriteRenderer* body = AddSquare(*front, "TileBody", 0.9f, BodyColour, BoardSortingOrders::TileBody);
+    AddArt(*back, "TileBack", "tile_back", 0.9f, BackColour, BoardSortingOrders::TileBack);
+    engine::SpriteRenderer* body =
+        // The face is drawn in greys: the tile's colour (this one until the
+        // colour settings repaint it) gives it its hue.
+        AddArt(*front, "TileBody", "tile_face", 0.9f, BodyColour, BoardSortingOrders::TileBody, BodyColour);
 
     auto* highlight = object.AddComponent<TileHighlightCtrl>();
     highlight->highlightContainers = {HighlightFrame(*front, WordState::PartiallyCorrect, "HighlightPartial"),
@@ -134,7 +143,7 @@ void BuildTile(engine::SceneObject& object) {
 }
 
 void BuildCell(engine::SceneObject& object) {
-    AddSquare(object, "Slot", 0.96f, SlotColour, BoardSortingOrders::CellSlot);
+    AddArt(object, "Slot", "cell", 0.96f, SlotColour, BoardSortingOrders::CellSlot);
     // Touching colliders: a finger anywhere on the board is over some cell;
     // the tracing input still asks for it to be near the cell's centre.
     object.AddComponent<engine::BoxCollider2D>()->size = {1.0f, 1.0f};

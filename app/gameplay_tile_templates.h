@@ -4,10 +4,11 @@
 
 namespace lexiburst::app {
 
-// What the gameplay scene draws a board with. A cell is one world unit
-// square; the tile on it is a light square with its letter in dark type
-// above it, a small score in its corner, a coloured frame while traced and a
-// plain back face before the board is revealed.
+// What the gameplay scene draws a board with, from the board's art (see
+// BoardArt). A cell is one world unit square, a dark slot; the tile on it is
+// a light face with its letter in dark type above it, a small score in its
+// corner, a frame tinted by the word's state while traced and a patterned
+// back before the board is revealed.
 //
 // Sorting orders of the board's sprites and world texts, back to front.
 struct BoardSortingOrders {

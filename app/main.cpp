@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_script.h"
+#include "engine/render_sdl/sdl_image_decoder.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/storage.h"
 #include "sdk/core/data_overrides/data_source_overrides_entry_point.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Engine::Start(engineOptions);
+    // Images decode headless as well: the scenes load their art either way.
+    engine::InstallSdlImageDecoder();
     RegisterDesktopPlugins(args);
     if (!options.headless) RegisterDesktopRequests();
     if (!options.scriptFile.empty()) {

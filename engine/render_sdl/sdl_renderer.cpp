@@ -197,6 +197,7 @@ void SdlRenderer::Render() {
     }
     for (const DrawItem& item : list.overlay) _painter->Draw(item, nullptr, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _textures->EndFrame();
 
     if (_captureNext || (_captureOnQuit && Application::quitRequested())) Capture();
     _captureNext = false;

@@ -33,9 +33,11 @@ struct SdlRendererOptions {
 //    canvas, in hierarchy order: the order the UI raycaster hits them in.
 // On canvases it draws every enabled Graphic: a Text as DejaVu Sans glyphs
 // at the engine's layout (fonts named with "bold" use the bold face), an
-// Image as its sprite or, with no sprite or no pixels for its texture, its
-// colour; canvas groups fade them and RectMask2D clips them. A texture's
-// pixels come from the resource image named like the texture.
+// Image in its type's geometry (simple, sliced, tiled or filled; see
+// image_geometry.h) with its sprite or, with no sprite or no pixels for its
+// texture, its colour; canvas groups fade them and RectMask2D clips them. A texture's
+// own pixels are uploaded when first drawn and after each Apply(); a texture
+// without pixels takes the resource image named like it.
 //
 // With a window it also feeds the engine's input in step 1 (see SdlInput).
 class SdlRenderer {

@@ -4,6 +4,7 @@
 
 #include "engine/media/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image_geometry.h"
 #include "engine/ui/material.h"
 #include "engine/ui/sorting_layer.h"
 
@@ -48,7 +49,48 @@ Bounds Renderer::WorldBoundsOf(const Bounds& local) const {
 
 Bounds SpriteRenderer::bounds() const {
     if (!sprite) return Renderer::bounds();
-    return WorldBoundsOf(sprite->bounds());
+    return WorldBoundsOf(localBounds());
+}
+
+Bounds SpriteRenderer::localBounds() const {
+    if (!sprite) return Bounds(Vector3{}, Vector3{});
+    const Bounds own = sprite->bounds();
+    if (drawMode == SpriteDrawMode::Simple) return own;
+    const Vector3 drawn{size.x > 0.0f ? size.x : own.size().x, size.y > 0.0f ? size.y : own.size().y, 0.0f};
+    const Vector3 centre{(0.5f - sprite->pivot.x) * drawn.x, (0.5f - sprite->pivot.y) * drawn.y, 0.0f};
+    return Bounds(centre, drawn);
+}
+
+std::vector<ImageQuad> SpriteRenderer::BuildQuads() const {
+    if (!sprite) return {};
+    const Bounds box = localBounds();
+    const Rect rect{box.min().x, box.min().y, box.size().x, box.size().y};
+    const Rect uv = sprite->uvRect();
+    const float ppu = sprite->pixelsPerUnit > 0.0f ? sprite->pixelsPerUnit : 100.0f;
+    const Vector4 px = sprite->border;
+    const Vector2 pixels = sprite->rect.size();
+    const Vector4 border{px.x / ppu, px.y / ppu, px.z / ppu, px.w / ppu};
+    const Vector4 uvBorder = ImageGeometry::UvBorder(px, pixels, uv);
+    std::vector<ImageQuad> quads;
+    switch (drawMode) {
+        case SpriteDrawMode::Sliced:
+            quads = ImageGeometry::Sliced(rect, uv, border, uvBorder);
+            break;
+        case SpriteDrawMode::Tiled:
+            quads = ImageGeometry::Tiled(rect, uv, border, uvBorder,
+                                         {(pixels.x - px.x - px.z) / ppu, (pixels.y - px.y - px.w) / ppu});
+            break;
+        case SpriteDrawMode::Simple:
+            quads = ImageGeometry::Simple(rect, uv);
+            break;
+    }
+    if (flipX || flipY)
+        for (ImageQuad& q : quads)
+            for (Vector2& p : q.position) {
+                if (flipX) p.x = rect.xMin() + rect.xMax() - p.x;
+                if (flipY) p.y = rect.yMin() + rect.yMax() - p.y;
+            }
+    return quads;
 }
 
 }  // namespace engine

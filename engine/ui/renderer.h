@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
@@ -11,6 +12,7 @@ namespace engine {
 
 class Material;
 class Sprite;
+struct ImageQuad;
 
 // Something drawn in the scene outside the UI: what it is drawn with, and
 // where it sorts. Plain data for a renderer back-end.
@@ -39,15 +41,28 @@ private:
     std::shared_ptr<Material> _ownMaterial;
 };
 
-// A sprite drawn in the world, sized by the sprite's pixels per unit.
+enum class SpriteDrawMode { Simple, Sliced, Tiled };
+
+// A sprite drawn in the world. Simple draws it at its own size (its pixels
+// over its pixels per unit); sliced and tiled draw it at `size`, in scene
+// units around the sprite's pivot, keeping its borders unstretched and
+// stretching or repeating the rest. Flips mirror the picture within its box.
 class SpriteRenderer : public Renderer {
 public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    // The draw size of sliced and tiled drawing; zero on an axis takes the
+    // sprite's own size there.
+    Vector2 size;
 
     Bounds bounds() const override;
+    // The box drawn in, in the object's own space.
+    Bounds localBounds() const;
+    // What is drawn, in the object's own space, with texture coordinates.
+    std::vector<ImageQuad> BuildQuads() const;
 };
 
 // A mesh drawn in the world; the mesh itself is the back-end's, its box is

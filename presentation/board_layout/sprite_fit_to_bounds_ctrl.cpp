@@ -26,7 +26,7 @@ void SpriteFitToBoundsCtrl::FitNow(const engine::Bounds& bounds) {
     const float worldWidth = 2.0f * bounds.extents.x + padding.x;
     const float worldHeight = 2.0f * bounds.extents.y + padding.y;
     // A zero scale would divide by zero: the sprite cannot show then anyway.
-    _drawSize = {scale.x != 0.0f ? worldWidth / scale.x : 0.0f, scale.y != 0.0f ? worldHeight / scale.y : 0.0f};
+    sprite->size = {scale.x != 0.0f ? worldWidth / scale.x : 0.0f, scale.y != 0.0f ? worldHeight / scale.y : 0.0f};
     const engine::Vector3 at = place.position();
     place.SetPosition({bounds.center.x + offset.x, bounds.center.y + offset.y, at.z});
 }

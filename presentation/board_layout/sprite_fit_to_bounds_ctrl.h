@@ -9,8 +9,9 @@
 
 namespace lexiburst {
 
-// Stretches a sliced sprite around a box: its size becomes the box plus the
-// padding, its position the box's centre plus the offset.
+// Stretches a sliced (or tiled) sprite around a box: the renderer's draw size
+// becomes the box plus the padding, in its own units (world size over its
+// world scale), and its position the box's centre plus the offset.
 class SpriteFitToBoundsCtrl : public engine::Behaviour {
 public:
     engine::Vector2 padding;
@@ -20,16 +21,9 @@ public:
     // At once, or one frame later when waitForFrame.
     virtual void FitSpriteToBounds(const engine::Bounds& bounds, bool waitForFrame);
 
-    // The sliced draw size last given to the renderer, in its own units
-    // (world size over its world scale). The engine's sprite renderer draws
-    // the sprite's own size; a back-end with sliced drawing reads this.
-    engine::Vector2 DrawSize() const { return _drawSize; }
-
 private:
     engine::Routine FitAfterFrame(engine::Bounds bounds);
     void FitNow(const engine::Bounds& bounds);
-
-    engine::Vector2 _drawSize;
 };
 
 }  // namespace lexiburst

@@ -29,16 +29,16 @@ TEST_F(FittersTest, TheSpriteFrameTakesTheBoxPlusPaddingInItsOwnScale) {
     fitter->offset = {0, -0.25f};
 
     fitter->FitSpriteToBounds(Bounds({1, 2, 0}, {4, 6, 0}), false);
-    EXPECT_EQ(fitter->DrawSize(), (Vector2{2.5f, 3.25f}));
+    EXPECT_EQ(sprite->size, (Vector2{2.5f, 3.25f}));
     const Vector3 at = sprite->transform().position();
     EXPECT_FLOAT_EQ(at.x, 1.0f);
     EXPECT_FLOAT_EQ(at.y, 1.75f);
     EXPECT_FLOAT_EQ(at.z, 3.0f) << "the sprite keeps its depth";
 
     fitter->FitSpriteToBounds(Bounds({0, 0, 0}, {2, 2, 0}), true);
-    EXPECT_EQ(fitter->DrawSize(), (Vector2{2.5f, 3.25f})) << "a fit after a frame waits";
+    EXPECT_EQ(sprite->size, (Vector2{2.5f, 3.25f})) << "a fit after a frame waits";
     StepFrame();
-    EXPECT_EQ(fitter->DrawSize(), (Vector2{1.5f, 1.25f}));
+    EXPECT_EQ(sprite->size, (Vector2{1.5f, 1.25f}));
 }
 
 TEST_F(FittersTest, TheMaskHoleIsCutThroughACopyOfEachImagesMaterial) {

@@ -1,4 +1,4 @@
-#include "engine/ui/ui_vertex.h"
+#include "engine/math/color32.h"
 
 #include <algorithm>
 #include <cmath>
