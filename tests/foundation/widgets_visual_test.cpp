@@ -213,6 +213,15 @@ TEST_F(WidgetsTest, SdfVisualDataRoundTripsThroughAMaterial) {
     data.Apply(nullptr);  // nothing for none
 }
 
+TEST_F(WidgetsTest, SdfVisualDataIsServedAsAVisualDataModel) {
+    auto served = std::make_shared<SdfButtonVisualData>();
+    served->gradientStrength = 0.25f;
+    std::shared_ptr<VisualDataModel> model = served;
+    const auto back = std::dynamic_pointer_cast<SdfButtonVisualData>(model);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->gradientStrength, 0.25f);
+}
+
 TEST_F(WidgetsTest, ANodePathShowsLocksAndStretchesItsSegments) {
     auto* path = SceneObject::Create("node")->AddComponent<NodePathCtrl>();
     auto* next = SceneObject::Create("next");
