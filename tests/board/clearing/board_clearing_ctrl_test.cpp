@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "board/events/game_events.h"
+#include "board/tiles/tile.h"
+#include "foundation/hud/hud_element_registry.h"
+#include "presentation/tile_visuals/fly_item_to_hud_ctrl.h"
+#include "round/missions/mission.h"
+#include "round/missions/tile_mission_matching_ctrl.h"
 #include "board/generation/invisible_hand_worker_hook.h"
 #include "board/model/board_cells_collections.h"
 #include "board/play/played_word_board.h"
@@ -299,6 +304,48 @@ TEST_F(BoardClearingTest, WordWithoutCellsDoesNothing) {
     EXPECT_TRUE(BracketClosed());
     EXPECT_EQ(generator->CandidateData(), registered);
     EXPECT_EQ(worker->triggers, 0);
+}
+
+// Keeps the start offsets it was asked to fly with, in call order.
+class RecordingFly : public FlyItemToHudCtrl {
+public:
+    void Fly(engine::Transform*, float zStartOffset, std::function<void()>) override { offsets->push_back(zStartOffset); }
+    std::vector<float>* offsets = nullptr;
+};
+
+TEST_F(BoardClearingTest, ItemFlightsToMissionGoalsAreStaggeredInACycleOfElevenSteps) {
+    HudElementRegistry::Register("letters", &engine::SceneObject::Create("Counter")->transform());
+    auto mission = std::make_shared<LetterMission>();
+    mission->MissionTileUiGuid = "letters";
+    std::vector<float> offsets;
+    std::vector<TileCell*> flying;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            TileCell* cell = Cell(row, column);
+            Tile* tile = cell->Item();
+            ASSERT_NE(tile, nullptr);
+            if (!tile->MissionMatchingCtrl())
+                tile->missionMatchingCtrl = tile->sceneObject()->AddComponent<TileMissionMatchingCtrl>();
+            tile->MissionMatchingCtrl()->currentMatchedMissions = {mission};
+            auto* fly = tile->sceneObject()->AddComponent<RecordingFly>();
+            fly->offsets = &offsets;
+            tile->flyItemToHudCtrl = fly;
+            flying.push_back(cell);
+        }
+    }
+    TileCell* stays = Cell(4, 4);  // matches no mission: shatters and does not advance the stagger
+
+    manager->clearStagger = 0;
+    for (std::size_t i = 0; i < flying.size(); ++i) {
+        clearing->HandleCellClearVisuals(flying[i], nullptr);
+        if (i == 2) clearing->HandleCellClearVisuals(stays, nullptr);
+    }
+
+    ASSERT_EQ(offsets.size(), 12u);
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        EXPECT_FLOAT_EQ(offsets[i], 0.075f * static_cast<float>(i % 11)) << i;
+    EXPECT_EQ(manager->clearStagger, 1);
+    EXPECT_FALSE(stays->HasItem());
 }
 
 }  // namespace
