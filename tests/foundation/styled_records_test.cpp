@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/json.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/material.h"
 #include "engine/ui/rect_transform.h"
@@ -9,6 +10,7 @@
 #include "foundation/records/color_containers.h"
 #include "foundation/records/rect_transform_profile.h"
 #include "foundation/records/text_color_profile.h"
+#include "foundation/records/text_color_profile_asset.h"
 #include "foundation/resources/runtime_material_registry_service.h"
 #include "tests/support/engine_test.h"
 
@@ -50,6 +52,14 @@ TEST_F(StyledRecordsTest, EqualProfilesShareTheMaterialDerivedFromTheFirstFont) 
     EXPECT_FLOAT_EQ(a->material->GetFloat(TextColorProfile::OutlineKeyword), 1.0f);
     EXPECT_FLOAT_EQ(a->material->GetFloat(TextColorProfile::OutlineWidthProperty), 0.3f);
     EXPECT_EQ(TextColorProfile::CachedSharedMaterials.size(), 1u);
+}
+
+TEST_F(StyledRecordsTest, AProfileAssetIsAVisualDataModelHoldingOneProfile) {
+    const auto asset = std::make_shared<TextColorProfileAsset>(
+        engine::FromJson<TextColorProfileAsset>(engine::ParseJson(R"({"textProfile": {"useFaceColor": false}})")));
+    EXPECT_FALSE(asset->textProfile.useFaceColor);
+    const std::shared_ptr<VisualDataModel> served = asset;
+    EXPECT_EQ(std::dynamic_pointer_cast<TextColorProfileAsset>(served), asset);
 }
 
 TEST_F(StyledRecordsTest, ApplyWithoutFaceColourLeavesTheTextColour) {
