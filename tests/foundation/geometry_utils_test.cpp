@@ -6,6 +6,7 @@
 #include "engine/math/bounds.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/utils/bound_utils.h"
 #include "foundation/utils/color_extensions.h"
 #include "foundation/utils/vector_extensions.h"
@@ -40,6 +41,21 @@ TEST_F(ObjectBoundsTest, AParentsBoundsStartAtItsPositionAndEncloseItsDirectChil
     const engine::Bounds bounds = BoundUtils::GetBoundsForObject(*parent);
     EXPECT_EQ(bounds.min(), (Vector3{10, -4, 0}));
     EXPECT_EQ(bounds.max(), (Vector3{13, 1, 0}));
+}
+
+TEST_F(ObjectBoundsTest, ARectsCentreIsTakenIntoTheTargetsLocalSpace) {
+    auto* source = engine::CreateUIObject("source");
+    auto* rect = source->GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta({100, 40});
+    rect->SetPivot({0, 0});  // the rectangle runs from the pivot: its centre is (50, 20)
+    source->transform().localPosition = {10, 10, 0};
+    auto* target = engine::SceneObject::Create("target");
+    target->transform().localPosition = {60, 0, 0};
+    target->transform().localScale = {2, 2, 2};
+
+    EXPECT_EQ(VectorUtils::GetRelativePosition(rect, &target->transform()), (Vector3{0, 15, 0}));
+    EXPECT_EQ(VectorUtils::GetRelativePosition(nullptr, &target->transform()), Vector3{});
+    EXPECT_EQ(VectorUtils::GetRelativePosition(rect, nullptr), Vector3{});
 }
 
 TEST(VectorUtilsTest, LinesAndCurves) {
