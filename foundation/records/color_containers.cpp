@@ -1,5 +1,8 @@
 #include "foundation/records/color_containers.h"
 
+#include "foundation/widgets/gradient4.h"
+#include "presentation/effects/gradient.h"
+
 namespace lexiburst {
 
 void GameBackGroundColorContainer::SetShaderProperties(engine::Material& material) const {
@@ -14,6 +17,28 @@ void PackedRgbaColorContainer::SetShaderProperties(engine::Material& material) c
     material.SetColor(HighlightColorId, highlightColor);
     material.SetColor(ShadowColorId, shadowColor);
     material.SetColor(OutlineColorId, outlineColor);
+}
+
+void GradientColourContainer::Apply(Gradient* gradient) const {
+    if (!gradient) return;
+    gradient->Color1 = Color1;
+    gradient->Color2 = Color2;
+}
+
+void GradientColourContainer::Apply(Gradient4* gradient) const {
+    if (!gradient) return;
+    gradient->SetTopLeft(Color1);
+    gradient->SetTopRight(Color2);
+    gradient->SetBottomLeft(Color3);
+    gradient->SetBottomRight(Color4);
+}
+
+void GradientColourContainer::Apply(std::span<Gradient* const> gradients) const {
+    for (Gradient* gradient : gradients) Apply(gradient);
+}
+
+void GradientColourContainer::Apply(std::span<Gradient4* const> gradients) const {
+    for (Gradient4* gradient : gradients) Apply(gradient);
 }
 
 }  // namespace lexiburst

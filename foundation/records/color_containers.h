@@ -1,9 +1,14 @@
 #pragma once
 
+#include <span>
+
 #include "engine/math/color.h"
 #include "engine/ui/material.h"
 
 namespace lexiburst {
+
+class Gradient;
+class Gradient4;
 
 // Colours of the game's vertical background gradient shader.
 struct GameBackGroundColorContainer {
@@ -42,6 +47,15 @@ struct GradientColourContainer {
     engine::Color Color2 = engine::Color::white();
     engine::Color Color3 = engine::Color::white();
     engine::Color Color4 = engine::Color::white();
+
+    // Color1 and Color2 into the two-colour gradient. Meshes are built anew
+    // on every draw, so the change shows on the next frame. Nothing for none.
+    void Apply(Gradient* gradient) const;
+    // Color1 to Color4 into top-left, top-right, bottom-left, bottom-right.
+    void Apply(Gradient4* gradient) const;
+    // Each present element.
+    void Apply(std::span<Gradient* const> gradients) const;
+    void Apply(std::span<Gradient4* const> gradients) const;
 };
 
 }  // namespace lexiburst

@@ -1,4 +1,6 @@
 #include <memory>
+#include <span>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,8 @@
 #include "foundation/records/text_color_profile.h"
 #include "foundation/records/text_color_profile_asset.h"
 #include "foundation/resources/runtime_material_registry_service.h"
+#include "foundation/widgets/gradient4.h"
+#include "presentation/effects/gradient.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -107,6 +111,31 @@ TEST_F(StyledRecordsTest, ColourContainersSetTheirShaderProperties) {
     EXPECT_TRUE(material.HasProperty("_BaseColor"));
     EXPECT_TRUE(material.HasProperty("_HighlightColor"));
     EXPECT_TRUE(material.HasProperty("_OutlineColor"));
+}
+
+TEST_F(StyledRecordsTest, AGradientContainerColoursTwoAndFourCornerGradients) {
+    GradientColourContainer colours;
+    colours.Color1 = engine::Color(1, 0, 0, 1);
+    colours.Color2 = engine::Color(0, 1, 0, 1);
+    colours.Color3 = engine::Color(0, 0, 1, 1);
+    colours.Color4 = engine::Color(0, 0, 0, 1);
+    auto* object = engine::CreateUIObject("gradients");
+    auto* two = object->AddComponent<Gradient>();
+    auto* four = object->AddComponent<Gradient4>();
+    auto* otherFour = engine::CreateUIObject("other")->AddComponent<Gradient4>();
+
+    colours.Apply(two);
+    EXPECT_EQ(two->Color1, colours.Color1);
+    EXPECT_EQ(two->Color2, colours.Color2);
+    const std::vector<Gradient4*> fours{four, nullptr, otherFour};
+    colours.Apply(std::span<Gradient4* const>(fours));
+    for (Gradient4* gradient : {four, otherFour}) {
+        EXPECT_EQ(gradient->TopLeft(), colours.Color1);
+        EXPECT_EQ(gradient->TopRight(), colours.Color2);
+        EXPECT_EQ(gradient->BottomLeft(), colours.Color3);
+        EXPECT_EQ(gradient->BottomRight(), colours.Color4);
+    }
+    colours.Apply(static_cast<Gradient*>(nullptr));  // nothing for none
 }
 
 TEST_F(StyledRecordsTest, ARectProfileSetsAnchorsThenOffsets) {
