@@ -35,8 +35,8 @@
 #include "foundation/events/main_thread_dispatcher_ctrl.h"
 #include "foundation/start_up/game_state.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
-#include "round/constraints/level_constraints_state.h"
 #include "round/gameplay_ending/gameplay_ending_state.h"
+#include "round/level/level_config_loaded_cmd.h"
 #include "round/level/level_state.h"
 
 namespace lexiburst::app {
@@ -60,9 +60,8 @@ void SetUpOwnLevel() {
     LevelState::SetActiveLevel(level);
     GameState::SetGameMode(GameMode::Level);
     GameplayEndingState::GameEndTriggered = false;
-    LevelConstraintsState::ConfigureForLevel();
     LevelScoreState::ResetBeforeGameplay();
-    LevelMovesState::ConfigureForLevel();
+    LevelConfigLoadedCmd::ConfigureForLevel();
 }
 
 std::string BoardLetters(const BoardManager& board, int row) {

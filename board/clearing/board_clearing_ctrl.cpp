@@ -17,6 +17,8 @@
 #include "board/tiles/tile_cell.h"
 #include "board/tiles/tile_highlight_ctrl.h"
 #include "board/validation/word_state.h"
+#include "presentation/feedback/feedback_text_state.h"
+#include "presentation/indicators/feedback_text_indicator_spawn_dto.h"
 #include "round/config/get_word_game_config_qry.h"
 #include "round/level/level_state.h"
 #include "round/level_end/check_level_end_conditions_cmd.h"
@@ -287,8 +289,32 @@ engine::Routine BoardClearingCtrl::LetNewTilesFall(float delayBeforeNewTiles) {
 
 engine::Routine BoardClearingCtrl::PlayWord(std::shared_ptr<PlayedWordDataModel> playedWord) {
     if (!playedWord || (playedWord->wordPath.empty() && playedWord->extraClearedCells.empty())) co_return;
+    const engine::Ref<BoardClearingCtrl> self(this);
     CalculatePlayedWordScoreCmd::Execute(playedWord);
     co_await HighlightAndClearCells(playedWord);
+    if (self) GenerateFeedbackTextIndicator(playedWord);
+}
+
+namespace {
+
+engine::Routine EnqueueFeedbackTextLater(std::shared_ptr<IndicatorSpawnDto> request) {
+    co_await engine::WaitForSeconds{BoardClearingCtrl::FeedbackTextDelaySeconds};
+    IndicatorEvents::RaiseEnqueueIndicator(request);
+}
+
+}  // namespace
+
+void BoardClearingCtrl::GenerateFeedbackTextIndicator(const std::shared_ptr<PlayedWordDataModel>& playedWord) {
+    const auto config = FeedbackTextState::CurrentConfig();
+    if (!config || !config->enabled || !playedWord || playedWord->wordPath.empty()) return;
+    const int length = static_cast<int>(playedWord->word.size());
+    if (length < config->minWordLengthForFeedback) return;
+    auto* manager = Manager();
+    const auto& last = playedWord->wordPath.back();
+    TileCell* cell = manager && last ? manager->GetCell(last->row, last->column) : nullptr;
+    if (!cell) return;
+    StartRoutine(EnqueueFeedbackTextLater(
+        std::make_shared<FeedbackTextIndicatorSpawnDto>(cell->transform().position(), length)));
 }
 
 engine::Routine BoardClearingCtrl::ClearCells(TileCellDataList cells, float delayBetweenTiles) {

@@ -78,8 +78,14 @@ public:
     // refill.
     engine::Routine HighlightAndClearCells(std::shared_ptr<PlayedWordDataModel> playedWord);
     // Nothing for a word without path or extra cells; otherwise its scores
-    // are worked out again and the clear runs to its end.
+    // are worked out again, the clear runs to its end and a long enough word
+    // earns its praise text.
     engine::Routine PlayWord(std::shared_ptr<PlayedWordDataModel> playedWord);
+    // Queues a praise text over the word's last path cell a moment later,
+    // when the feedback config is enabled and the word is long enough. The
+    // wait runs on its own, so the turn does not wait for the text.
+    void GenerateFeedbackTextIndicator(const std::shared_ptr<PlayedWordDataModel>& playedWord);
+    static constexpr float FeedbackTextDelaySeconds = 0.3f;
     // After a clear's visuals: waits, then lets the candidate board's tiles
     // fall in.
     engine::Routine LetNewTilesFall(float delayBeforeNewTiles);

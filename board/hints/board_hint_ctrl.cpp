@@ -6,7 +6,6 @@
 
 #include "board/dictionaries/word_dictionary_invisible_hand.h"
 #include "board/events/game_events.h"
-#include "board/hints/hint_missions_matched_qry.h"
 #include "board/hints/hint_word_selection.h"
 #include "board/manager/board_manager.h"
 #include "board/play/create_played_word_qry.h"
@@ -20,6 +19,7 @@
 #include "round/config/get_word_game_config_qry.h"
 #include "round/gameplay_ending/gameplay_ending_state.h"
 #include "round/level/level_state.h"
+#include "round/missions/get_missions_matched_qry.h"
 #include "round/progression/level_progression_service.h"
 
 namespace lexiburst {
@@ -154,7 +154,7 @@ void BoardHintCtrl::GetWordForHint() {
     }
     const auto countMissions = [](const FoundWord& candidate) {
         const auto playedWord = CreatePlayedWordQry::Execute(LiveCells(candidate.path), true, true);
-        return static_cast<int>(HintMissionsMatchedQry::ExecutePlayedWord(playedWord).size());
+        return static_cast<int>(GetMissionsMatchedQry::ExecutePlayedWord(playedWord, false).size());
     };
     const int maxWordLength = _hintConfig ? _hintConfig->maxWordLength : 0;
     AssignHintWord(HintWordSelection::ChooseWord(board->FoundWordsOnBoard(), inInvisibleHandDictionary, maxWordLength,

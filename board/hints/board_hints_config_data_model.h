@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/json/json_fields.h"
 #include "foundation/config/base_config_data_model.h"
 
 namespace lexiburst {
@@ -36,6 +37,14 @@ struct LevelBoardHintsConfigDataModel : BaseConfigDataModel {
     float delayAfterStartingHintsFinished = 0.0f;
     // (row, column) of each cell of the path, in order.
     std::vector<std::pair<int, int>> startingHintCellPath;
+
+    // Each cell of the path as a grid position {"x": row, "y": column}.
+    struct CellPathCodec {
+        static engine::Json Write(const std::vector<std::pair<int, int>>& path, engine::JsonWriteContext&);
+        static void Read(const engine::Json& json, std::vector<std::pair<int, int>>& path);
+    };
+
+    static const engine::JsonFieldTable<LevelBoardHintsConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

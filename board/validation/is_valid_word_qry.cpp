@@ -8,7 +8,9 @@
 #include "board/validation/get_word_length_limit_qry.h"
 #include "board/validation/null_reference_error.h"
 #include "engine/text/invariant_text.h"
+#include "foundation/start_up/game_state.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
+#include "mechanics/tutorial/is_valid_tutorial_word_qry.h"
 
 namespace lexiburst {
 
@@ -50,6 +52,7 @@ bool SearchWithWildcards(const WordDictionaryDefault& dictionary, std::string& w
 }  // namespace
 
 bool IsValidWordQry::Execute(std::string_view word, bool useInvisibleHandDictionary) {
+    if (GameState::GetGameMode() == GameMode::Tutorial) return IsValidTutorialWordQry::Execute(word);
     if (!InvisibleHandState::CurrentInvisibleHand)
         throw NullReferenceError("CurrentInvisibleHand doesn't exist. Cannot validate words.");
     return IsValidWord(word, useInvisibleHandDictionary);

@@ -26,7 +26,21 @@ inline std::string TypeName(const std::type_info& type) {
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
+inline thread_local int typeNamesIgnoredDepth = 0;
+
 }  // namespace json_detail
+
+// While one lives, reads on this thread consult no "$type": a shared record
+// is read as its declared type and "$type" is an unknown key like any other.
+// Settings that carry no type information (the service library's) read
+// under one; the game's own records keep their type names.
+class JsonTypeNamesIgnored {
+public:
+    JsonTypeNamesIgnored() { ++json_detail::typeNamesIgnoredDepth; }
+    ~JsonTypeNamesIgnored() { --json_detail::typeNamesIgnoredDepth; }
+    JsonTypeNamesIgnored(const JsonTypeNamesIgnored&) = delete;
+    JsonTypeNamesIgnored& operator=(const JsonTypeNamesIgnored&) = delete;
+};
 
 // The concrete types that a member declared as std::shared_ptr<Base> may
 // hold, each under the name written as its "$type". Kept next to the base
@@ -109,7 +123,8 @@ private:
 
 // A shared record: null is none. Written by its runtime type; when that
 // differs from the declared type the profile may put "$type" first. Read by
-// the "$type" it carries, else as the declared type.
+// the "$type" it carries, else (or under JsonTypeNamesIgnored) as the
+// declared type.
 template <typename T>
 struct JsonCodec<std::shared_ptr<T>> {
     static constexpr bool nullable = true;
@@ -150,7 +165,7 @@ struct JsonCodec<std::shared_ptr<T>> {
             value = nullptr;
             return;
         }
-        if (json.is_object()) {
+        if (json.is_object() && json_detail::typeNamesIgnoredDepth == 0) {
             if (const auto it = json.find("$type"); it != json.end()) {
                 if (!it->is_string()) json_detail::Mismatch("a \"$type\" string", *it);
                 const auto& name = it->template get_ref<const std::string&>();

@@ -1,6 +1,7 @@
 #include "foundation/records/color_containers.h"
 
 #include "foundation/widgets/gradient4.h"
+#include "presentation/effects/gradient.h"
 
 namespace lexiburst {
 
@@ -28,12 +29,22 @@ void GradientColourContainer::Apply(std::span<engine::Gradient* const> gradients
         if (gradient) Apply(*gradient);
 }
 
+void GradientColourContainer::Apply(Gradient* gradient) const {
+    if (!gradient) return;
+    gradient->Color1 = Color1;
+    gradient->Color2 = Color2;
+}
+
 void GradientColourContainer::Apply(Gradient4* gradient) const {
     if (!gradient || !gradient->IsAlive()) return;
     gradient->SetTopLeft(Color1);
     gradient->SetTopRight(Color2);
     gradient->SetBottomLeft(Color3);
     gradient->SetBottomRight(Color4);
+}
+
+void GradientColourContainer::Apply(std::span<Gradient* const> gradients) const {
+    for (Gradient* gradient : gradients) Apply(gradient);
 }
 
 void GradientColourContainer::Apply(std::span<Gradient4* const> gradients) const {

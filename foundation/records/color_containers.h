@@ -8,6 +8,7 @@
 
 namespace lexiburst {
 
+class Gradient;
 class Gradient4;
 
 // Colours of the game's vertical background gradient shader.
@@ -52,9 +53,14 @@ struct GradientColourContainer {
     // from the colours' own, blended between.
     void Apply(engine::Gradient& gradient) const;
     void Apply(std::span<engine::Gradient* const> gradients) const;
+    // Color1 and Color2 into the two-colour gradient effect. Meshes are
+    // built anew on every draw, so the change shows on the next frame.
+    void Apply(Gradient* gradient) const;
     // Color1 to Color4 into top-left, top-right, bottom-left, bottom-right;
     // the graphic's mesh takes them when it is next built.
     void Apply(Gradient4* gradient) const;
+    // Each present element; nothing for none.
+    void Apply(std::span<Gradient* const> gradients) const;
     void Apply(std::span<Gradient4* const> gradients) const;
 };
 

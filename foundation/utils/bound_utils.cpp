@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/physics2d/object_bounds.h"
+#include "engine/scene/scene_object.h"
+
 namespace lexiburst {
 
 namespace {
@@ -12,6 +15,14 @@ float ClampAxis(float position, float extent, float lo, float hi, float margin) 
 }
 
 }  // namespace
+
+engine::Bounds BoundUtils::GetBoundsFromObject(const engine::SceneObject& object) { return engine::GetObjectBounds(object); }
+
+engine::Bounds BoundUtils::GetBoundsForObject(const engine::SceneObject& parent) {
+    engine::Bounds bounds(parent.transform().position(), {});
+    for (const engine::SceneObject* child : parent.children()) bounds.Encapsulate(GetBoundsFromObject(*child));
+    return bounds;
+}
 
 engine::Vector2 BoundUtils::ClampBoundsWithinBounds(engine::Vector2 position, const engine::Bounds& targetBounds,
                                                     const engine::Bounds& constraintBounds, float margin) {

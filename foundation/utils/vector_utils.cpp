@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
+
 namespace lexiburst {
 
 using engine::Vector2;
+
+engine::Vector3 VectorUtils::GetRelativePosition(const engine::RectTransform* sourceRect, const engine::Transform* target) {
+    if (!sourceRect || !target) return {};
+    const Vector2 centre = sourceRect->rect().center();
+    const engine::Vector3 world = sourceRect->transform().TransformPoint({centre.x, centre.y, 0.0f});
+    return target->InverseTransformPoint(world);
+}
 
 Vector2 VectorUtils::GetLineCenter(Vector2 start, Vector2 end) { return start + (end - start) * 0.5f; }
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/widgets/widget_errors.h"
+#include "presentation/sequencer/command_object_validation.h"
 
 namespace lexiburst {
 
@@ -10,14 +10,6 @@ namespace {
 
 void SetActiveIfSet(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (engine::SceneObject* o = object.Get()) o->SetActive(active);
-}
-
-engine::RectTransform& RectOf(const engine::Ref<engine::SceneObject>& object) {
-    engine::SceneObject* o = object.Get();
-    if (!o) throw MissingReferenceError("The path object is missing.");
-    auto* rect = o->GetComponent<engine::RectTransform>();
-    if (!rect) throw InvalidCastError("\"" + o->name() + "\" has no RectTransform.");
-    return *rect;
 }
 
 }  // namespace
@@ -39,7 +31,7 @@ void NodePathCtrl::SetPathsInfinite(bool up, bool down) {
     if (engine::SceneObject* nextPath = pathNextParent.Get())
         nextPath->transform().localScale = up ? infiniteScale : defaultScale;
     const float scaleY = down ? infiniteScale.y : defaultScale.y;
-    RectOf(pathPreviousParent).SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 100.0f * scaleY);
+    CommandObjectValidation::GetRectTransformFromObject(pathPreviousParent.Get()).SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 100.0f * scaleY);
 }
 
 }  // namespace lexiburst

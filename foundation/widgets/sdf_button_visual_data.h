@@ -4,6 +4,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "presentation/visual_data/visual_data_model.h"
 
 namespace engine {
 class Material;
@@ -13,7 +14,7 @@ namespace lexiburst {
 
 // The gradient look of a signed-distance-field button face, as the visual
 // data module serves it, and its round trip through the face's material.
-struct SdfButtonVisualData {
+struct SdfButtonVisualData : VisualDataModel {
     static constexpr std::string_view TopLeftColor = "_GradientTopLeftColor";
     static constexpr std::string_view TopRightColor = "_GradientTopRightColor";
     static constexpr std::string_view BottomLeftColor = "_GradientBottomLeftColor";

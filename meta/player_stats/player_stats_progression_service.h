@@ -18,10 +18,12 @@ struct PeriodicallyTrackedStats {
     int highestCombo = 0;
 };
 
-// The player's saved statistics, as far as a played word updates them. The
-// player-statistics module adds the rest (profile picture, periods' resets)
-// with its save file.
+// The player's saved statistics, as far as a played word updates them, and
+// the chosen profile picture. The player-statistics module adds the rest
+// (periods' resets) with its save file.
 struct PlayerStatsProgressionDataModel {
+    // The name of the chosen profile picture.
+    std::string playerProfileImageName;
     std::set<std::string> wordsPlayed;
     std::string longestWordPlayed;
     std::string highestScoreWordPlayed;

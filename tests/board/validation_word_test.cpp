@@ -10,6 +10,7 @@
 #include "board/validation/null_reference_error.h"
 #include "foundation/start_up/game_state.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
+#include "mechanics/tutorial/tutorial_state.h"
 #include "round/level/level_state.h"
 #include "tests/board/validation_test_helpers.h"
 #include "tests/support/engine_test.h"
@@ -93,6 +94,17 @@ TEST_F(IsValidWordTest, RefusesWithoutAnInvisibleHandConfiguration) {
     } catch (const NullReferenceError& error) {
         EXPECT_STREQ(error.what(), "CurrentInvisibleHand doesn't exist. Cannot validate words.");
     }
+}
+
+TEST_F(IsValidWordTest, InTheTutorialTheStepDecidesInsteadOfTheDictionary) {
+    GameState::SetGameMode(GameMode::Tutorial);
+    InvisibleHandState::CurrentInvisibleHand = nullptr;  // not consulted in the tutorial
+    EXPECT_FALSE(IsValidWordQry::Execute("stone", false)) << "no step: nothing is accepted";
+    TutorialState::CurrentTutorialStepData = std::make_shared<TutorialStepDataModel>();
+    TutorialState::CurrentTutorialStepData->targetWord = "Stone";
+    EXPECT_TRUE(IsValidWordQry::Execute(" stone ", false));
+    EXPECT_FALSE(IsValidWordQry::Execute("cat", false)) << "a dictionary word the step does not ask for";
+    EXPECT_FALSE(IsValidWordQry::Execute("ston*", false));
 }
 
 TEST_F(IsValidWordTest, TheInvisibleHandDictionaryHoldsNoWordsOfItsOwn) {

@@ -7,7 +7,9 @@
 
 #include "engine/json/json.h"
 #include "engine/resources/resources.h"
+#include "board/hints/board_hints_config_data_model.h"
 #include "foundation/config/level_rewards_economy_config_data_model.h"
+#include "foundation/config/quick_action_config.h"
 #include "foundation/config/remote_config_registrars.h"
 #include "sdk/core/remote_config/remote_config_processor.h"
 #include "tests/support/engine_test.h"
@@ -92,6 +94,14 @@ TEST_F(ConfigRecordsTest, SectionsWithoutTheirOwnRecordsSurviveARoundTrip) {
     EXPECT_TRUE(written["chestsConfig"].is_null());
 }
 
+TEST_F(ConfigRecordsTest, TheDifficultySectionIsReadAsTheRecordTheMoveBudgetConsults) {
+    const auto settings = engine::FromJson<GameSettingsConfigDataModel>(
+        Json::parse(R"({"dynamicDifficultyConfig": {"enabled": false, "levels": [1]}})"));
+    ASSERT_NE(settings.dynamicDifficultyConfig, nullptr);
+    EXPECT_FALSE(settings.dynamicDifficultyConfig->enabled);
+    EXPECT_EQ(engine::FromJson<GameSettingsConfigDataModel>(Json::parse("{}")).dynamicDifficultyConfig, nullptr);
+}
+
 TEST_F(ConfigRecordsTest, LevelRewardsAreOfferedOnlyWhileEnabled) {
     LevelRewardsEconomyConfigDataModel rewards;
     engine::FromJson(Json::parse(R"({"enabled": false, "levelWinRewards": [{"itemId": "coins", "currencyAmount": 25}]})"),
@@ -102,6 +112,52 @@ TEST_F(ConfigRecordsTest, LevelRewardsAreOfferedOnlyWhileEnabled) {
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_EQ(offered[0]->ItemId, "coins");
     EXPECT_EQ(offered[0]->CurrencyAmount, 25);
+}
+
+TEST_F(ConfigRecordsTest, ALevelsStartingHintReadsAndWritesItsCellPath) {
+    const Json text = Json::parse(R"({"enabled": true, "startingHintEnabled": true, "delayBeforeStartingHint": 1.5,
+        "delayBetweenStartingHintPulses": 0.25, "startingHintPulses": 2, "delayAfterStartingHintsFinished": 3,
+        "startingHintCellPath": [{"x": 0, "y": 1}, {"x": 2, "y": 3}], "unknown": 7})");
+    const auto hints = engine::FromJson<LevelBoardHintsConfigDataModel>(text);
+    EXPECT_TRUE(hints.enabled);
+    EXPECT_TRUE(hints.startingHintEnabled);
+    EXPECT_FLOAT_EQ(hints.delayBeforeStartingHint, 1.5f);
+    EXPECT_FLOAT_EQ(hints.delayBetweenStartingHintPulses, 0.25f);
+    EXPECT_EQ(hints.startingHintPulses, 2);
+    EXPECT_FLOAT_EQ(hints.delayAfterStartingHintsFinished, 3.0f);
+    EXPECT_EQ(hints.startingHintCellPath, (std::vector<std::pair<int, int>>{{0, 1}, {2, 3}}));
+
+    const Json written = engine::ToJson(hints);
+    EXPECT_EQ(written["startingHintCellPath"], text["startingHintCellPath"]);
+    EXPECT_EQ(engine::FromJson<LevelBoardHintsConfigDataModel>(written).startingHintCellPath, hints.startingHintCellPath);
+
+    try {
+        (void)engine::FromJson<LevelBoardHintsConfigDataModel>(
+            Json::parse(R"({"startingHintCellPath": [{"x": 0, "y": 1}, {"x": "two"}]})"));
+        ADD_FAILURE() << "a coordinate that is not a number is refused";
+    } catch (const engine::JsonError& e) {
+        EXPECT_EQ(e.Path(), "startingHintCellPath[1].x");
+    }
+}
+
+TEST_F(ConfigRecordsTest, QuickActionsReadFromJsonAndStartEmpty) {
+    const QuickActionConfig empty;
+    EXPECT_TRUE(empty.quickActions.empty());
+    EXPECT_TRUE(empty.androidIconObjects.empty());
+    EXPECT_TRUE(empty.androidIconAssets.empty());
+
+    const auto config = engine::FromJson<QuickActionConfig>(Json::parse(R"({
+        "quickActions": [{"id": "play", "title": "Play", "subtitle": "Next level", "iconType": 3}, {"id": "daily"}],
+        "androidIconObjects": ["Icons/play"], "androidIconAssets": ["ic_play"]})"));
+    ASSERT_EQ(config.quickActions.size(), 2u);
+    EXPECT_EQ(config.quickActions[0].id, "play");
+    EXPECT_EQ(config.quickActions[0].title, "Play");
+    EXPECT_EQ(config.quickActions[0].subtitle, "Next level");
+    EXPECT_EQ(config.quickActions[0].iconType, 3);
+    EXPECT_EQ(config.quickActions[1].id, "daily");
+    EXPECT_EQ(config.quickActions[1].iconType, 0);
+    EXPECT_EQ(config.androidIconObjects, std::vector<std::string>{"Icons/play"});
+    EXPECT_EQ(config.androidIconAssets, std::vector<std::string>{"ic_play"});
 }
 
 TEST_F(ConfigRecordsTest, ShippedDocumentsAreAcceptedAndGiveEveryGameRecord) {

@@ -4,16 +4,59 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/bounds.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/utils/bound_utils.h"
 #include "foundation/utils/color_extensions.h"
 #include "foundation/utils/vector_extensions.h"
 #include "foundation/utils/vector_utils.h"
+#include "tests/support/engine_test.h"
 
 namespace lexiburst {
 namespace {
 
 using engine::Vector2;
 using engine::Vector3;
+
+class ObjectBoundsTest : public test::EngineTest {};
+
+TEST_F(ObjectBoundsTest, AParentsBoundsStartAtItsPositionAndEncloseItsDirectChildren) {
+    auto* parent = engine::SceneObject::Create("parent");
+    parent->transform().localPosition = {10, 0, 0};
+    EXPECT_EQ(BoundUtils::GetBoundsForObject(*parent), engine::Bounds({10, 0, 0}, {}));
+
+    auto* near = engine::SceneObject::Create("near");
+    near->SetParent(parent);
+    near->transform().localPosition = {2, 0, 0};  // world (12, 0)
+    near->AddComponent<engine::CircleCollider2D>()->radius = 1;
+    auto* far = engine::SceneObject::Create("far");
+    far->SetParent(parent);
+    far->transform().localPosition = {0, -4, 0};  // world (10, -4), a point
+    auto* grandchild = engine::SceneObject::Create("grandchild");
+    grandchild->SetParent(near);
+    grandchild->transform().localPosition = {50, 50, 0};  // not a direct child: left out
+
+    EXPECT_EQ(BoundUtils::GetBoundsFromObject(*near).size(), (Vector3{2, 2, 0}));
+    const engine::Bounds bounds = BoundUtils::GetBoundsForObject(*parent);
+    EXPECT_EQ(bounds.min(), (Vector3{10, -4, 0}));
+    EXPECT_EQ(bounds.max(), (Vector3{13, 1, 0}));
+}
+
+TEST_F(ObjectBoundsTest, ARectsCentreIsTakenIntoTheTargetsLocalSpace) {
+    auto* source = engine::CreateUIObject("source");
+    auto* rect = source->GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta({100, 40});
+    rect->SetPivot({0, 0});  // the rectangle runs from the pivot: its centre is (50, 20)
+    source->transform().localPosition = {10, 10, 0};
+    auto* target = engine::SceneObject::Create("target");
+    target->transform().localPosition = {60, 0, 0};
+    target->transform().localScale = {2, 2, 2};
+
+    EXPECT_EQ(VectorUtils::GetRelativePosition(rect, &target->transform()), (Vector3{0, 15, 0}));
+    EXPECT_EQ(VectorUtils::GetRelativePosition(nullptr, &target->transform()), Vector3{});
+    EXPECT_EQ(VectorUtils::GetRelativePosition(rect, nullptr), Vector3{});
+}
 
 TEST(VectorUtilsTest, LinesAndCurves) {
     EXPECT_EQ(VectorUtils::GetPerpendicular({1, 1}, {1, 1}), Vector2::zero());

@@ -31,5 +31,23 @@ TEST_F(HudElementRegistryTest, ElementsRegisterOnceByIdAndGoWithTheirObjects) {
     EXPECT_EQ(HudElementRegistry::Count(), 0u);
 }
 
+TEST_F(HudElementRegistryTest, DestroyedElementReadsAsAbsentEverywhereAndFreesItsId) {
+    auto* first = engine::SceneObject::Create("First");
+    auto* second = engine::SceneObject::Create("Second");
+    auto* kept = engine::SceneObject::Create("Kept");
+    ASSERT_TRUE(HudElementRegistry::Register("m1", &first->transform()));
+    ASSERT_TRUE(HudElementRegistry::Register("m2", &kept->transform()));
+
+    engine::Destroy(first);
+    engine::Transform* found = nullptr;
+    EXPECT_FALSE(HudElementRegistry::Contains("m1"));
+    EXPECT_FALSE(HudElementRegistry::TryGetElement("m1", found));
+    EXPECT_EQ(HudElementRegistry::Count(), 1u) << "only the live element counts";
+    EXPECT_TRUE(HudElementRegistry::Register("m1", &second->transform())) << "the id is free again";
+    EXPECT_TRUE(HudElementRegistry::TryGetElement("m1", found));
+    EXPECT_EQ(found, &second->transform());
+    EXPECT_EQ(HudElementRegistry::Count(), 2u);
+}
+
 }  // namespace
 }  // namespace lexiburst

@@ -1,8 +1,10 @@
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/json/json.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/material.h"
@@ -11,8 +13,10 @@
 #include "foundation/records/color_containers.h"
 #include "foundation/records/rect_transform_profile.h"
 #include "foundation/records/text_color_profile.h"
-#include "foundation/widgets/gradient4.h"
+#include "foundation/records/text_color_profile_asset.h"
 #include "foundation/resources/runtime_material_registry_service.h"
+#include "foundation/widgets/gradient4.h"
+#include "presentation/effects/gradient.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -53,6 +57,14 @@ TEST_F(StyledRecordsTest, EqualProfilesShareTheMaterialDerivedFromTheFirstFont) 
     EXPECT_FLOAT_EQ(a->material->GetFloat(TextColorProfile::OutlineKeyword), 1.0f);
     EXPECT_FLOAT_EQ(a->material->GetFloat(TextColorProfile::OutlineWidthProperty), 0.3f);
     EXPECT_EQ(TextColorProfile::CachedSharedMaterials.size(), 1u);
+}
+
+TEST_F(StyledRecordsTest, AProfileAssetIsAVisualDataModelHoldingOneProfile) {
+    const auto asset = std::make_shared<TextColorProfileAsset>(
+        engine::FromJson<TextColorProfileAsset>(engine::ParseJson(R"({"textProfile": {"useFaceColor": false}})")));
+    EXPECT_FALSE(asset->textProfile.useFaceColor);
+    const std::shared_ptr<VisualDataModel> served = asset;
+    EXPECT_EQ(std::dynamic_pointer_cast<TextColorProfileAsset>(served), asset);
 }
 
 TEST_F(StyledRecordsTest, ApplyWithoutFaceColourLeavesTheTextColour) {
@@ -127,6 +139,29 @@ TEST_F(StyledRecordsTest, GradientColoursGoToTwoColourAndFourCornerGradients) {
     EXPECT_EQ(corners->TopRight(), colours.Color2);
     EXPECT_EQ(corners->BottomLeft(), colours.Color3);
     EXPECT_EQ(corners->BottomRight(), colours.Color4);
+TEST_F(StyledRecordsTest, AGradientContainerColoursTwoAndFourCornerGradients) {
+    GradientColourContainer colours;
+    colours.Color1 = engine::Color(1, 0, 0, 1);
+    colours.Color2 = engine::Color(0, 1, 0, 1);
+    colours.Color3 = engine::Color(0, 0, 1, 1);
+    colours.Color4 = engine::Color(0, 0, 0, 1);
+    auto* object = engine::CreateUIObject("gradients");
+    auto* two = object->AddComponent<Gradient>();
+    auto* four = object->AddComponent<Gradient4>();
+    auto* otherFour = engine::CreateUIObject("other")->AddComponent<Gradient4>();
+
+    colours.Apply(two);
+    EXPECT_EQ(two->Color1, colours.Color1);
+    EXPECT_EQ(two->Color2, colours.Color2);
+    const std::vector<Gradient4*> fours{four, nullptr, otherFour};
+    colours.Apply(std::span<Gradient4* const>(fours));
+    for (Gradient4* gradient : {four, otherFour}) {
+        EXPECT_EQ(gradient->TopLeft(), colours.Color1);
+        EXPECT_EQ(gradient->TopRight(), colours.Color2);
+        EXPECT_EQ(gradient->BottomLeft(), colours.Color3);
+        EXPECT_EQ(gradient->BottomRight(), colours.Color4);
+    }
+    colours.Apply(static_cast<Gradient*>(nullptr));  // nothing for none
 }
 
 TEST_F(StyledRecordsTest, ARectProfileSetsAnchorsThenOffsets) {

@@ -11,7 +11,10 @@
 #include "engine/ui/material.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/hud/hud_element_registry.h"
+#include "foundation/widgets/avatar_selection_button_ctrl.h"
 #include "foundation/widgets/floating_text_ctrl.h"
+#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/profile/edit_profile_ui_panel_ctrl.h"
 #include "foundation/widgets/gradient4.h"
 #include "foundation/widgets/hud_element_registration_ctrl.h"
 #include "foundation/widgets/hud_element_registry_consts.h"
@@ -211,6 +214,53 @@ TEST_F(WidgetsTest, SdfVisualDataRoundTripsThroughAMaterial) {
     EXPECT_EQ(read.gradientMidPoint, (Vector2{0.25f, 0.75f}));
     EXPECT_EQ(read.gradientStrength, 0.5f);
     data.Apply(nullptr);  // nothing for none
+}
+
+TEST_F(WidgetsTest, AnAvatarButtonShowsItsPictureSelectsByTheStoredNameAndPicksOnClick) {
+    auto stats = std::make_shared<PlayerStatsProgressionDataModel>();
+    stats->playerProfileImageName = "fox";
+    PlayerStatsProgressionService::Install(stats, nullptr);
+    auto* editor = SceneObject::Create("editor")->AddComponent<EditProfileUIPanelCtrl>();
+
+    const auto makeButton = [](const std::string& name) {
+        auto* object = SceneObject::Create(name);
+        auto* avatar = object->AddComponent<AvatarSelectionButtonCtrl>();
+        avatar->selectionButton = object->AddComponent<engine::Button>();
+        avatar->avatarImage = object->AddComponent<engine::Image>();
+        auto* selected = SceneObject::Create(name + " selected");
+        selected->SetActive(false);
+        avatar->selectedParent = {selected};
+        auto sprite = engine::Sprite::Create(nullptr, {0, 0, 10, 10});
+        sprite->name = name;
+        return std::pair{avatar, sprite};
+    };
+    auto [fox, foxPicture] = makeButton("fox");
+    auto [owl, owlPicture] = makeButton("owl");
+    fox->Configure(foxPicture, editor);
+    owl->Configure(owlPicture, editor);
+    EXPECT_EQ(fox->avatarImage->sprite, foxPicture);
+    EXPECT_TRUE(fox->selectedParent[0]->activeSelf()) << "the stored picture shows as selected";
+    EXPECT_FALSE(owl->selectedParent[0]->activeSelf());
+
+    engine::PointerEventData click;
+    owl->selectionButton->OnPointerClick(click);
+    EXPECT_EQ(editor->ChosenAvatar(), owlPicture);
+
+    fox->RefreshSelected("owl");
+    owl->RefreshSelected("owl");
+    EXPECT_FALSE(fox->selectedParent[0]->activeSelf());
+    EXPECT_TRUE(owl->selectedParent[0]->activeSelf());
+    owl->SetSelected(false);
+    EXPECT_FALSE(owl->selectedParent[0]->activeSelf());
+}
+
+TEST_F(WidgetsTest, SdfVisualDataIsServedAsAVisualDataModel) {
+    auto served = std::make_shared<SdfButtonVisualData>();
+    served->gradientStrength = 0.25f;
+    std::shared_ptr<VisualDataModel> model = served;
+    const auto back = std::dynamic_pointer_cast<SdfButtonVisualData>(model);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->gradientStrength, 0.25f);
 }
 
 TEST_F(WidgetsTest, ANodePathShowsLocksAndStretchesItsSegments) {

@@ -43,9 +43,9 @@ public:
     template <typename T>
     DataValue<T> FromJsonValue(const engine::Json& json) const {
         if (json.is_null()) return DataValue<T>{};
+        const engine::JsonTypeNamesIgnored noTypeNames;
         using Value = DataValue<T>;
         if constexpr (IsSharedDataValue<Value>) {
-            // Read as exactly the declared record: no "$type" is consulted.
             auto value = std::make_shared<typename Value::element_type>();
             engine::FromJson(json, *value);
             return value;

@@ -11,6 +11,13 @@
 #include <vector>
 
 #include "board/events/game_events.h"
+#include "board/tiles/tile.h"
+#include "foundation/hud/hud_element_registry.h"
+#include "presentation/feedback/feedback_config_data_model.h"
+#include "presentation/indicators/feedback_text_indicator_spawn_dto.h"
+#include "presentation/tile_visuals/fly_item_to_hud_ctrl.h"
+#include "round/missions/mission.h"
+#include "round/missions/tile_mission_matching_ctrl.h"
 #include "board/generation/invisible_hand_worker_hook.h"
 #include "board/model/board_cells_collections.h"
 #include "board/play/played_word_board.h"
@@ -299,6 +306,97 @@ TEST_F(BoardClearingTest, WordWithoutCellsDoesNothing) {
     EXPECT_TRUE(BracketClosed());
     EXPECT_EQ(generator->CandidateData(), registered);
     EXPECT_EQ(worker->triggers, 0);
+}
+
+engine::Routine PlayThenNote(BoardClearingCtrl* clearing, std::shared_ptr<PlayedWordDataModel> word, bool& finished) {
+    co_await clearing->PlayWord(std::move(word));
+    finished = true;
+}
+
+TEST_F(BoardClearingTest, ALongEnoughWordEarnsAPraiseTextOverItsLastCellAMomentAfterTheClear) {
+    auto feedback = std::make_shared<FeedbackConfigDataModel>();
+    feedback->enabled = true;
+    feedback->minWordLengthForFeedback = 5;
+    config->feedbackConfig = feedback;
+    std::vector<std::shared_ptr<FeedbackTextIndicatorSpawnDto>> requests;
+    const auto token = IndicatorEvents::EnqueueIndicator.Add([&](const std::shared_ptr<IndicatorSpawnDto>& dto, bool) {
+        if (auto praise = std::dynamic_pointer_cast<FeedbackTextIndicatorSpawnDto>(dto)) requests.push_back(praise);
+    });
+
+    struct Case {
+        const char* name;
+        std::vector<BoardPosition> path;
+        bool enabled;
+        bool earns;
+    };
+    const Case cases[] = {
+        {"five letters", {{4, 0}, {4, 1}, {4, 2}, {3, 2}, {2, 2}}, true, true},
+        {"four letters are too short", {{4, 0}, {4, 1}, {4, 2}, {3, 2}}, true, false},
+        {"a disabled config", {{4, 0}, {4, 1}, {4, 2}, {3, 2}, {2, 2}}, false, false},
+    };
+    for (const Case& c : cases) {
+        requests.clear();
+        feedback->enabled = c.enabled;
+        auto word = Word(c.path);
+        const engine::Vector3 lastCell = Cell(c.path.back().first, c.path.back().second)->transform().position();
+        bool finished = false;
+        clearing->StartRoutine(PlayThenNote(clearing, word, finished));
+        ASSERT_TRUE(StepUntil([&] { return finished; }, 2000, Frame)) << c.name;
+        EXPECT_TRUE(requests.empty()) << c.name << ": the turn does not wait for the text";
+        for (int frame = 0; frame < 18; ++frame) StepFrame(Frame);  // 0.28 s
+        EXPECT_TRUE(requests.empty()) << c.name;
+        for (int frame = 0; frame < 4; ++frame) StepFrame(Frame);
+        if (!c.earns) {
+            EXPECT_TRUE(requests.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(requests.size(), 1u) << c.name;
+        EXPECT_EQ(requests[0]->WordLength, 5);
+        EXPECT_EQ(requests[0]->SpawnPosition, lastCell);
+    }
+    IndicatorEvents::EnqueueIndicator.Remove(token);
+}
+
+// Keeps the start offsets it was asked to fly with, in call order.
+class RecordingFly : public FlyItemToHudCtrl {
+public:
+    void Fly(engine::Transform*, float zStartOffset, std::function<void()>) override { offsets->push_back(zStartOffset); }
+    std::vector<float>* offsets = nullptr;
+};
+
+TEST_F(BoardClearingTest, ItemFlightsToMissionGoalsAreStaggeredInACycleOfElevenSteps) {
+    HudElementRegistry::Register("letters", &engine::SceneObject::Create("Counter")->transform());
+    auto mission = std::make_shared<LetterMission>();
+    mission->MissionTileUiGuid = "letters";
+    std::vector<float> offsets;
+    std::vector<TileCell*> flying;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            TileCell* cell = Cell(row, column);
+            Tile* tile = cell->Item();
+            ASSERT_NE(tile, nullptr);
+            if (!tile->MissionMatchingCtrl())
+                tile->missionMatchingCtrl = tile->sceneObject()->AddComponent<TileMissionMatchingCtrl>();
+            tile->MissionMatchingCtrl()->currentMatchedMissions = {mission};
+            auto* fly = tile->sceneObject()->AddComponent<RecordingFly>();
+            fly->offsets = &offsets;
+            tile->flyItemToHudCtrl = fly;
+            flying.push_back(cell);
+        }
+    }
+    TileCell* stays = Cell(4, 4);  // matches no mission: shatters and does not advance the stagger
+
+    manager->clearStagger = 0;
+    for (std::size_t i = 0; i < flying.size(); ++i) {
+        clearing->HandleCellClearVisuals(flying[i], nullptr);
+        if (i == 2) clearing->HandleCellClearVisuals(stays, nullptr);
+    }
+
+    ASSERT_EQ(offsets.size(), 12u);
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        EXPECT_FLOAT_EQ(offsets[i], 0.075f * static_cast<float>(i % 11)) << i;
+    EXPECT_EQ(manager->clearStagger, 1);
+    EXPECT_FALSE(stays->HasItem());
 }
 
 }  // namespace

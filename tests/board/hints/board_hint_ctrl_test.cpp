@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "board/hints/board_hint_ctrl.h"
-#include "board/hints/hint_missions_matched_qry.h"
 #include "engine/input/input.h"
 #include "foundation/random/tracked_random.h"
+#include "round/missions/get_missions_matched_qry.h"
 #include "round/progression/level_progression_service.h"
 #include "tests/board/hints/hints_scene_helpers.h"
 
@@ -71,7 +71,8 @@ TEST_F(BoardHintCtrlTest, MoreMissionsWinAndEqualCountsAreDrawnAtRandom) {
     SetWords({"tone", "tones", "one", "ones"});
     // One mission wants an "s", another a word starting with "t".
     bool startMissionActive = true;
-    HintMissionsMatchedQry::SetImplementation([&](const std::shared_ptr<PlayedWordDataModel>& word) {
+    GetMissionsMatchedQry::SetImplementation([&](const std::shared_ptr<PlayedWordDataModel>& word, bool includeComplete) {
+        EXPECT_FALSE(includeComplete) << "the hint counts open missions only";
         std::vector<std::shared_ptr<Mission>> missions;
         if (word->word.find('s') != std::string::npos) missions.push_back(std::make_shared<Mission>());
         if (startMissionActive && word->word.front() == 't') missions.push_back(std::make_shared<Mission>());

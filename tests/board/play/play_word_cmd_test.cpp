@@ -250,6 +250,19 @@ TEST_F(PlayWordCmdTest, PlayerStatisticsKeepTheRecordsOfEveryPeriod) {
     PlayWordCmd::UpdatePlayerStats(*word);  // no statistics: nothing to update
 }
 
+TEST_F(PlayWordCmdTest, OnlyAStrictlyLongerWordBecomesTheLongestWordPlayed) {
+    stats->longestWordPlayed = "cat";
+    auto longer = Word("zaps");
+    PlayWordCmd::UpdatePlayerStats(*longer);
+    EXPECT_EQ(stats->longestWordPlayed, "zaps");
+    auto sameLength = Word("quiz");
+    PlayWordCmd::UpdatePlayerStats(*sameLength);
+    EXPECT_EQ(stats->longestWordPlayed, "zaps");
+    auto shorter = Word("at");
+    PlayWordCmd::UpdatePlayerStats(*shorter);
+    EXPECT_EQ(stats->longestWordPlayed, "zaps");
+}
+
 TEST_F(PlayWordCmdTest, CreatePlayedWordTakesTheTracedTilesInOrder) {
     TileCell* c = MakeCell(0, 0);
     c->Initialise(MakeRecord(0, 0, "c"));

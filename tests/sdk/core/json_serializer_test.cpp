@@ -131,6 +131,38 @@ TEST(JsonSerializerTest, RecordThatRefersBackToItselfIsRejected) {
     node->_next = nullptr;  // break the cycle so the node is freed
 }
 
+struct Inner {
+    int _value = 0;
+    virtual ~Inner() = default;
+    static const engine::JsonFieldTable<Inner>& JsonFields() {
+        static const auto table = engine::MakeJsonFields<Inner>(BFN_JSON_FIELD(Inner, _value));
+        return table;
+    }
+};
+
+struct Outer {
+    std::shared_ptr<Inner> _inner;
+    std::vector<std::shared_ptr<Inner>> _inners;
+    static const engine::JsonFieldTable<Outer>& JsonFields() {
+        static const auto table =
+            engine::MakeJsonFields<Outer>(BFN_JSON_FIELD(Outer, _inner), BFN_JSON_FIELD(Outer, _inners));
+        return table;
+    }
+};
+
+TEST(JsonSerializerTest, TypeNamesInNestedRecordsAreUnknownKeysLikeAnyOther) {
+    const auto record = bfn::JsonSerializer().FromText<Outer>(
+        R"({"$type":"Top","inner":{"$type":"Something","value":5},"inners":[{"$type":"Other","value":6}]})");
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(record->_inner, nullptr);
+    EXPECT_EQ(record->_inner->_value, 5);
+    ASSERT_EQ(record->_inners.size(), 1u);
+    EXPECT_EQ(record->_inners[0]->_value, 6);
+    // The game's own reads outside the serializer still honour "$type".
+    EXPECT_THROW(engine::FromJson<Outer>(engine::ParseJson(R"({"inner":{"$type":"Something"}})")),
+                 engine::JsonError);
+}
+
 TEST(SnakeCaseNamingTest, ResolvesFieldNamesToKeys) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"_installDate", "install_date"},

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/json/json_fields.h"
+
+namespace lexiburst {
+
+// One home-screen quick action of the launcher icon.
+struct QuickActionDefinition {
+    std::string id;
+    std::string title;
+    std::string subtitle;
+    int iconType = 0;
+
+    static const engine::JsonFieldTable<QuickActionDefinition>& JsonFields() {
+        using M = QuickActionDefinition;
+        static const auto table = engine::MakeJsonFields<M>(
+            engine::JsonField("id", &M::id), engine::JsonField("title", &M::title),
+            engine::JsonField("subtitle", &M::subtitle), engine::JsonField("iconType", &M::iconType));
+        return table;
+    }
+};
+
+// The packaged set of quick actions and the icons they use. The icon
+// objects are resource references, kept by their resource paths.
+struct QuickActionConfig {
+    std::vector<QuickActionDefinition> quickActions;
+    std::vector<std::string> androidIconObjects;
+    std::vector<std::string> androidIconAssets;
+
+    static const engine::JsonFieldTable<QuickActionConfig>& JsonFields() {
+        using M = QuickActionConfig;
+        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("quickActions", &M::quickActions),
+                                                            engine::JsonField("androidIconObjects", &M::androidIconObjects),
+                                                            engine::JsonField("androidIconAssets", &M::androidIconAssets));
+        return table;
+    }
+};
+
+}  // namespace lexiburst
