@@ -139,6 +139,8 @@ TEST_F(StyledRecordsTest, GradientColoursGoToTwoColourAndFourCornerGradients) {
     EXPECT_EQ(corners->TopRight(), colours.Color2);
     EXPECT_EQ(corners->BottomLeft(), colours.Color3);
     EXPECT_EQ(corners->BottomRight(), colours.Color4);
+}
+
 TEST_F(StyledRecordsTest, AGradientContainerColoursTwoAndFourCornerGradients) {
     GradientColourContainer colours;
     colours.Color1 = engine::Color(1, 0, 0, 1);
