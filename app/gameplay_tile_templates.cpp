@@ -95,6 +95,8 @@ void BuildTile(engine::SceneObject& object) {
     auto* display = engine::SceneObject::Create("Display", &object);
     auto* front = engine::SceneObject::Create("Front", display);
     auto* back = engine::SceneObject::Create("Back", display);
+    // The back faces the other way, so it shows once the display has turned over.
+    back->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     AddSquare(*back, "TileBack", 0.9f, BackColour, BoardSortingOrders::TileBack);
     engine::SpriteRenderer* body = AddSquare(*front, "TileBody", 0.9f, BodyColour, BoardSortingOrders::TileBody);
 
@@ -120,6 +122,7 @@ void BuildTile(engine::SceneObject& object) {
     auto* flipper = object.AddComponent<TileFlipperCtrl>();
     flipper->frontParent = front;
     flipper->backParent = back;
+    flipper->visualParent = display;
     object.AddComponent<TilePopOffCtrl>();
     object.AddComponent<TileMissionMatchingCtrl>();
     object.AddComponent<TileClearCtrl>();

@@ -10,6 +10,7 @@
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
 #include "engine/render_sdl/draw_list.h"
+#include "engine/render_sdl/quad_projection.h"
 #include "engine/render_sdl/sdl_fonts.h"
 #include "engine/render_sdl/sdl_texture_cache.h"
 #include "engine/scene/scene_object.h"
@@ -131,6 +132,7 @@ void SdlPainter::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& qua
 }
 
 void SdlPainter::Draw(const DrawItem& item, const Camera* camera, const SDL_Rect* viewport) {
+    if (!FacesViewer(item)) return;
     const Mapper map{camera, static_cast<float>(Screen::height)};
     SDL_Rect clip{0, 0, Screen::width, Screen::height};
     if (viewport && !Intersect(clip, *viewport)) return;
