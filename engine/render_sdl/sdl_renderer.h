@@ -32,7 +32,8 @@ struct SdlRendererOptions {
 //  - then the overlay canvases, by sorting layer and order and, within a
 //    canvas, in hierarchy order: the order the UI raycaster hits them in.
 // On canvases it draws every enabled Graphic: a Text as DejaVu Sans glyphs
-// at the engine's layout (fonts named with "bold" use the bold face), an
+// over the quads of its mesh, in the face its rich-text styles pick (fonts
+// named with "bold" use the bold face), with its underlines, an
 // Image as its sprite or, with no sprite or no pixels for its texture, its
 // colour; canvas groups fade them and RectMask2D clips them. A texture's
 // pixels come from the resource image named like the texture.
