@@ -55,11 +55,13 @@ void DrawGlyphs(SDL_Renderer* renderer, SdlFonts& fonts, const Text& text, const
         const float cellWidth = c.xAdvance;
         const float cellHeight = c.ascender - c.descender;
         if (cellWidth <= 0.0f || cellHeight <= 0.0f) continue;
-        const int rasterSize = static_cast<int>(std::lround(c.pointSize * pixelsPerUnit));
-        if (rasterSize < 1) continue;
+        const float pixels = c.pointSize * pixelsPerUnit;
+        if (!(pixels >= 0.5f)) continue;
+        // The font cache stops at 512 pixels; larger glyphs are stretched.
+        const int rasterSize = static_cast<int>(std::lround(std::min(pixels, 512.0f)));
         const SdlGlyph glyph = fonts.Glyph(renderer, c.character, SdlFonts::FaceFor(text.font, c.style), rasterSize);
         if (!glyph.texture) continue;
-        const float unitsPerPixel = c.pointSize / static_cast<float>(std::min(rasterSize, 512));
+        const float unitsPerPixel = c.pointSize / static_cast<float>(rasterSize);
         // The glyph's picture in the cell's own coordinates.
         const float left = (static_cast<float>(glyph.offsetX) * unitsPerPixel) / cellWidth;
         const float right = left + (static_cast<float>(glyph.width) * unitsPerPixel) / cellWidth;

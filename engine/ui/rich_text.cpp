@@ -17,6 +17,9 @@ namespace {
 constexpr float kScriptScale = 0.5f;
 constexpr float kSuperscriptRise = 0.4f;
 constexpr float kSubscriptDrop = 0.15f;
+// Sizes beyond this are taken as this, so that no authored number can
+// overflow the layout's arithmetic or the glyph rasteriser.
+constexpr float kMaxSize = 10000.0f;
 // A '<' with no '>' this close is not a tag.
 constexpr std::size_t kMaxTagLength = 128;
 
@@ -124,10 +127,11 @@ private:
                 if (auto a = ReadAlpha(*tag.value)) next.alpha = *a;
                 break;
             case kSize:
-                if (auto s = ReadSize(*tag.value)) next.size = std::max(0.0f, *s);
+                if (auto s = ReadSize(*tag.value)) next.size = std::clamp(*s, 0.0f, kMaxSize);
                 break;
             case kVOffset:
-                if (auto v = ReadOffset(*tag.value)) next.verticalOffset = _style.verticalOffset + *v;
+                if (auto v = ReadOffset(*tag.value))
+                    next.verticalOffset = std::clamp(_style.verticalOffset + *v, -kMaxSize, kMaxSize);
                 break;
             case kBold: next.styles |= FontStyleBold; break;
             case kItalic: next.styles |= FontStyleItalic; break;

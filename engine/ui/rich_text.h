@@ -69,12 +69,12 @@ struct ParsedRichText {
 // in any case, values quoted or not) into styled characters. Sizes are
 // points, "em" (times the text's font size), "%" of it, or "+N"/"-N" from
 // the size in force; a vertical offset is points or "em" of the size in
-// force. Anything else between angle brackets is shown as text, and so is a
-// tag opened more than kMaxDepth deep (with its closing tag). A size or
-// offset (or colour) that does not read is ignored: the tag changes nothing,
-// and its closing tag closes it. A closing tag with nothing open to close
-// is dropped. With richText off every character is shown as it is.
-// Malformed UTF-8 shows as U+FFFD.
+// force; both are held within ±10000. Anything else between angle brackets
+// is shown as text, and so is a tag opened more than kRichTextMaxDepth deep
+// (with its closing tag). A size or offset (or colour) that does not read
+// is ignored: the tag changes nothing, and its closing tag closes it. A
+// closing tag with nothing open to close is dropped. With richText off
+// every character is shown as it is. Malformed UTF-8 shows as U+FFFD.
 constexpr int kRichTextMaxDepth = 32;
 ParsedRichText ParseRichText(std::string_view text, float fontSize, bool richText = true);
 

@@ -88,6 +88,7 @@ TEST(RichTextTest, ParsesTagsIntoStyledRuns) {
           {"2", Sized(5, 4, FontStyleSuperscript)},
           {"i", Sized(5, -1.5f, FontStyleSubscript)}}},
         {"alpha", "<alpha=#80>a", {{"a", translucent}}},
+        {"sizes out of reach are held in it", "<size=1e30>a</size><size=-5>b", {{"a", Sized(10000)}, {"b", Sized(5)}}},
         {"line breaks", "a<br>b<br/>c", {{"a\nb\nc", Style()}}},
         {"noparse keeps tags as text", "<noparse><b>x</b></noparse><b>y</b>",
          {{"<b>x</b>", Style()}, {"y", Style(FontStyleBold)}}},
