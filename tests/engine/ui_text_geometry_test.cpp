@@ -160,7 +160,7 @@ TEST_F(TextGeometryTest, PerCharacterQuadsFollowAScriptedChangeUntilTheTextChang
     StepFrames(2);
     EXPECT_EQ(rebuilds, 2) << "the new text was laid out once, then only its mesh moved";
     EXPECT_FALSE(text->havePropertiesChanged());
-    const auto& c = text->textInfo().characterInfo[1];
+    const auto c = text->textInfo().characterInfo[1];  // a copy: rebuilds below replace the layout
     const engine::TextMeshInfo& drawn = text->drawnMesh();
     const float width = drawn.vertices[6].x - drawn.vertices[5].x;
     EXPECT_FLOAT_EQ(width, c.xAdvance * 1.5f) << "two frames: half as wide again";
