@@ -101,6 +101,8 @@ void BuildTile(engine::SceneObject& object) {
     auto* display = engine::SceneObject::Create("Display", &object);
     auto* front = engine::SceneObject::Create("Front", display);
     auto* back = engine::SceneObject::Create("Back", display);
+    // The back faces the other way, so it shows once the display has turned over.
+    back->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     AddArt(*back, "TileBack", "tile_back", 0.9f, BackColour, BoardSortingOrders::TileBack);
     engine::SpriteRenderer* body =
         // The face is drawn in greys: the tile's colour (this one until the
@@ -129,6 +131,7 @@ void BuildTile(engine::SceneObject& object) {
     auto* flipper = object.AddComponent<TileFlipperCtrl>();
     flipper->frontParent = front;
     flipper->backParent = back;
+    flipper->visualParent = display;
     object.AddComponent<TilePopOffCtrl>();
     object.AddComponent<TileMissionMatchingCtrl>();
     object.AddComponent<TileClearCtrl>();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/ui/rich_text.h"
+
 namespace engine {
 
 namespace {
@@ -16,16 +18,24 @@ constexpr int kMaxPixelSize = 512;
 // not grow it without end.
 constexpr std::size_t kMaxGlyphs = 4096;
 
-std::uint32_t FontKey(bool bold, int size) { return (bold ? 1u << 16 : 0u) | static_cast<std::uint32_t>(size); }
+std::uint32_t FontKey(int face, int size) {
+    return (static_cast<std::uint32_t>(face) << 16) | static_cast<std::uint32_t>(size);
+}
 }  // namespace
 
 bool SdlFonts::Open(const std::filesystem::path& folder, std::string& error) {
-    _regular = folder / "DejaVuSans.ttf";
-    _bold = folder / "DejaVuSans-Bold.ttf";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(_bold, ec)) _bold = _regular;
-    if (!FontAt(false, kMeasureSize)) {
-        error = "cannot open the font " + _regular.string() + ": " + TTF_GetError();
+    const char* files[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                            "DejaVuSans-BoldOblique.ttf"};
+    for (int face = 0; face < 4; ++face) {
+        _faces[face] = folder / files[face];
+        std::error_code ec;
+        // A missing face takes its upright one (bold oblique: bold, already
+        // settled), and bold takes regular.
+        const int fallback = face == kBoldItalic ? kBold : kRegular;
+        if (face > 0 && !std::filesystem::is_regular_file(_faces[face], ec)) _faces[face] = _faces[fallback];
+    }
+    if (!FontAt(kRegular, kMeasureSize)) {
+        error = "cannot open the font " + _faces[kRegular].string() + ": " + TTF_GetError();
         return false;
     }
     return true;
@@ -42,11 +52,18 @@ bool SdlFonts::IsBold(const std::string& fontName) {
     return lower.find("bold") != std::string::npos;
 }
 
-TTF_Font* SdlFonts::FontAt(bool bold, int pixelSize) {
+int SdlFonts::FaceFor(const std::string& fontName, std::uint32_t styles) {
+    const bool bold = IsBold(fontName) || (styles & FontStyleBold);
+    const bool italic = (styles & FontStyleItalic) != 0;
+    return (bold ? kBold : 0) | (italic ? kItalic : 0);
+}
+
+TTF_Font* SdlFonts::FontAt(int face, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    const auto key = FontKey(bold, pixelSize);
+    face = std::clamp(face, 0, 3);
+    const auto key = FontKey(face, pixelSize);
     if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont((bold ? _bold : _regular).c_str(), pixelSize);
+    TTF_Font* font = TTF_OpenFont(_faces[face].c_str(), pixelSize);
     if (!font) return nullptr;
     // The engine's layout places characters by their advances alone.
     TTF_SetFontKerning(font, 0);
@@ -54,12 +71,12 @@ TTF_Font* SdlFonts::FontAt(bool bold, int pixelSize) {
     return font;
 }
 
-float SdlFonts::Advance(char32_t character, bool bold) {
+float SdlFonts::Advance(char32_t character, int face) {
     std::lock_guard lock(_mutex);
-    const std::uint32_t key = (bold ? 0x80000000u : 0u) | static_cast<std::uint32_t>(character & 0x7fffffffu);
+    const std::uint32_t key = (static_cast<std::uint32_t>(face & 3) << 29) | static_cast<std::uint32_t>(character & 0x1fffffffu);
     if (auto it = _advances.find(key); it != _advances.end()) return it->second;
     float advance = 0.6f;
-    if (TTF_Font* font = FontAt(bold, kMeasureSize)) {
+    if (TTF_Font* font = FontAt(face, kMeasureSize)) {
         int minx = 0, maxx = 0, miny = 0, maxy = 0, pixels = 0;
         if (TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minx, &maxx, &miny, &maxy, &pixels) == 0)
             advance = static_cast<float>(pixels) / kMeasureSize;
@@ -68,18 +85,20 @@ float SdlFonts::Advance(char32_t character, bool bold) {
     return advance;
 }
 
-SdlGlyph SdlFonts::Glyph(SDL_Renderer* renderer, char32_t character, bool bold, int pixelSize) {
+SdlGlyph SdlFonts::Glyph(SDL_Renderer* renderer, char32_t character, int face, int pixelSize) {
     std::lock_guard lock(_mutex);
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-    const std::uint64_t key = (static_cast<std::uint64_t>(FontKey(bold, pixelSize)) << 32) |
+    face = std::clamp(face, 0, 3);
+    const std::uint64_t key = (static_cast<std::uint64_t>(FontKey(face, pixelSize)) << 32) |
                               static_cast<std::uint64_t>(character);
     if (auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
     if (_glyphs.size() >= kMaxGlyphs) ClearGlyphs();
 
     SdlGlyph glyph;
-    TTF_Font* font = FontAt(bold, pixelSize);
+    TTF_Font* font = FontAt(face, pixelSize);
     if (!font) return glyph;
     glyph.fontHeight = TTF_FontHeight(font);
+    glyph.ascent = TTF_FontAscent(font);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minx, &maxx, &miny, &maxy, &advance) == 0)
         glyph.offsetX = std::min(0, minx);

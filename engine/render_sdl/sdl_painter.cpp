@@ -11,8 +11,10 @@
 #include "engine/media/texture.h"
 #include "engine/render_sdl/draw_list.h"
 #include "engine/render_sdl/image_drawing.h"
+#include "engine/render_sdl/quad_projection.h"
 #include "engine/render_sdl/sdl_fonts.h"
 #include "engine/render_sdl/sdl_texture_cache.h"
+#include "engine/render_sdl/text_drawing.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -59,6 +61,7 @@ void SdlPainter::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& qua
 }
 
 void SdlPainter::Draw(const DrawItem& item, const Camera* camera, const SDL_Rect* viewport) {
+    if (!FacesViewer(item)) return;
     const Mapper map{camera, static_cast<float>(Screen::height)};
     SDL_Rect clip{0, 0, Screen::width, Screen::height};
     if (viewport && !Intersect(clip, *viewport)) return;
@@ -111,38 +114,14 @@ void SdlPainter::DrawSprite(const SpriteRenderer& renderer, const Mapper& map) {
 }
 
 void SdlPainter::DrawText(const Text& text, float alpha, const Mapper& map) {
-    if (!_fonts || text.text.empty() || text.fontSize <= 0.0f) return;
+    if (!_fonts || text.text.empty()) return;
     const Transform& transform = text.sceneObject()->transform();
     // Glyphs are rasterised at the size they cover on the screen.
     const SDL_FPoint p0 = map(transform.TransformPoint({0.0f, 0.0f, 0.0f}));
     const SDL_FPoint p1 = map(transform.TransformPoint({0.0f, 1.0f, 0.0f}));
     const float pixelsPerUnit = std::hypot(p1.x - p0.x, p1.y - p0.y);
-    const int rasterSize = static_cast<int>(std::lround(text.fontSize * pixelsPerUnit));
-    if (rasterSize < 1) return;
-    const float unitsPerPixel = text.fontSize / static_cast<float>(std::min(rasterSize, 512));
-    const bool bold = SdlFonts::IsBold(text.font);
-    const SDL_Color color = ToSdl(Color32::FromColor(text.color), alpha);
-    if (color.a == 0) return;
-    const SDL_FPoint uv[4] = {{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
-
-    const TextInfo info = text.textInfo();
-    for (const TextCharacterInfo& c : info.characterInfo) {
-        if (!c.isVisible) continue;
-        const SdlGlyph glyph = _fonts->Glyph(_renderer, c.character, bold, rasterSize);
-        if (!glyph.texture) continue;
-        const float left = c.bottomLeft.x + static_cast<float>(glyph.offsetX) * unitsPerPixel;
-        const float right = left + static_cast<float>(glyph.width) * unitsPerPixel;
-        // The font's ascent-to-descent band sits in the middle of the line box.
-        const float middle = (c.bottomLeft.y + c.topLeft.y) * 0.5f;
-        const float top = middle + static_cast<float>(glyph.fontHeight) * unitsPerPixel * 0.5f;
-        const float bottom = top - static_cast<float>(glyph.height) * unitsPerPixel;
-        const Vector3 corners[4] = {{left, bottom, 0.0f}, {left, top, 0.0f}, {right, top, 0.0f}, {right, bottom, 0.0f}};
-        SDL_FPoint at[4];
-        for (int i = 0; i < 4; ++i) at[i] = map(transform.TransformPoint(corners[i]));
-        std::vector<SDL_Vertex> out;
-        PushQuad(out, at, color, uv);
-        Submit(glyph.texture, out);
-    }
+    DrawTextMesh(_renderer, *_fonts, text, alpha,
+                 [&](Vector3 local) { return map(transform.TransformPoint(local)); }, pixelsPerUnit);
 }
 
 }  // namespace engine

@@ -154,9 +154,10 @@ void SdlRenderer::Attach() {
     _attachToken = std::make_shared<bool>(true);
     if (_fonts) {
         SdlFonts* fonts = _fonts.get();
-        TextMetrics::SetMeasure([fonts](char32_t character, float fontSize, const std::string& font) {
-            return fonts->Advance(character, SdlFonts::IsBold(font)) * fontSize;
-        });
+        TextMetrics::SetMeasure(
+            [fonts](char32_t character, float fontSize, const std::string& font, std::uint32_t styles) {
+                return fonts->Advance(character, SdlFonts::FaceFor(font, styles)) * fontSize;
+            });
     }
     Engine::SetRenderer([this] { Render(); });
     if (_input) {

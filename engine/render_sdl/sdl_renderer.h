@@ -32,11 +32,12 @@ struct SdlRendererOptions {
 //  - then the overlay canvases, by sorting layer and order and, within a
 //    canvas, in hierarchy order: the order the UI raycaster hits them in.
 // On canvases it draws every enabled Graphic: a Text as DejaVu Sans glyphs
-// at the engine's layout (fonts named with "bold" use the bold face), an
-// Image in its type's geometry (simple, sliced, tiled or filled; see
-// image_geometry.h) with its sprite or, with no sprite or no pixels for its
-// texture, its colour; canvas groups fade them and RectMask2D clips them. A texture's
-// own pixels are uploaded when first drawn and after each Apply(); a texture
+// over the quads of its mesh, in the face its rich-text styles pick (fonts
+// named with "bold" use the bold face), with its underlines; an Image in its
+// type's geometry (simple, sliced, tiled or filled; see image_geometry.h)
+// with its sprite or, with no sprite or no pixels for its texture, its
+// colour; canvas groups fade them and RectMask2D clips them. A texture's own
+// pixels are uploaded when first drawn and after each Apply(); a texture
 // without pixels takes the resource image named like it.
 //
 // With a window it also feeds the engine's input in step 1 (see SdlInput).

@@ -68,7 +68,7 @@ TEST_F(WidgetTest, TextLaysOutWrappedLinesWithCharacterAndWordBoxes) {
 
 TEST_F(WidgetTest, AMeasuredLayoutUsesTheGlyphAdvancesItIsGiven) {
     engine::TextMetrics::SetMeasure(
-        [](char32_t c, float size, const std::string&) { return c == U'i' ? size * 0.25f : size * 0.5f; });
+        [](char32_t c, float size, const std::string&, std::uint32_t) { return c == U'i' ? size * 0.25f : size * 0.5f; });
     auto* text = MakeText("hi hi", {100, 100});
     EXPECT_EQ(text->GetPreferredValues(), (Vector2{20, 12}));
     EXPECT_EQ(text->textInfo().characterInfo[1].topRight.x, -50 + 7.5f);
