@@ -9,11 +9,11 @@
 #
 # A first run (headless) reads the board the seed gives from the log; the word
 # finder lists its three-letter words; the first of them that can be traced
-# becomes a drag script in screen pixels. The second run plays the script
+# becomes a drag script in reference units. The second run plays the script
 # (under XVFB_RUN in a window, writing the last frame to OUT).
 #
 # The view must match the gameplay scene's camera (app/gameplay_scene.h): a
-# 540 x 960 screen showing 2 * 5.4 world units from top to bottom, centred on
+# screen showing 2 * 5.4 world units from top to bottom, centred on
 # the board, where cell (row, column) of a 6 x 5 board sits at world
 # (column, 6 - row).
 
@@ -115,12 +115,13 @@ function(trace_word board word out_var)
   set(${out_var} "" PARENT_SCOPE)
 endfunction()
 
-# Screen pixels (origin bottom-left) of a cell's centre, or of the point
-# halfway to the next one: 960 / 10.8 = 88.89 pixels per world unit. In
-# hundredths of a cell so that halves stay whole numbers.
+# A cell's centre, or the point halfway to the next one, in the script's
+# reference units (a 1080 x 1920 screen, origin top-left): 1920 / 10.8 =
+# 177.78 units per world unit. In hundredths of a cell so that halves stay
+# whole numbers.
 function(pixel_of row100 column100 out_var)
-  math(EXPR x "270 + ((${column100} - 200) * 8889) / 10000")
-  math(EXPR y "480 + ((${rows} * 100 - ${row100} - 350) * 8889) / 10000")
+  math(EXPR x "540 + ((${column100} - 200) * 17778) / 10000")
+  math(EXPR y "960 - ((${rows} * 100 - ${row100} - 350) * 17778) / 10000")
   set(${out_var} "${x} ${y}" PARENT_SCOPE)
 endfunction()
 
