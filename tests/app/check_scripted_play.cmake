@@ -19,11 +19,15 @@
 
 set(rows 6)
 set(columns 5)
-set(start_frame 240)
-set(frames 380)
+# The drag starts half a second after the board is ready to play. A headless run is
+# not paced, so it is given frames to spare for the word list that loads
+# beside it; a window run is paced at 60 frames a second.
+set(start_frame 30)
+set(headless_frames 3000)
+set(window_frames 400)
 
 function(run_game out_var)
-  set(game "${GAME}" --seed "${SEED}" --data-dir "${DATA}" ${ARGN})
+  set(game "${GAME}" --seed "${SEED}" --data-dir "${DATA}" --log-level info ${ARGN})
   if(FULL)
     # Ignored, the signal a refused write would raise leaves the write failing
     # with an error instead of killing the game. Set right before the game
@@ -126,7 +130,7 @@ function(pixel_of row100 column100 out_var)
 endfunction()
 
 # 1. The board the seed gives.
-run_game(first_log --frames 200)
+run_game(first_log --frames ${headless_frames})
 boards_in("${first_log}" first_boards)
 list(LENGTH first_boards count)
 if(count EQUAL 0)
@@ -165,7 +169,7 @@ message("board ${board}: tracing \"${word}\" through ${path}")
 # 3. The drag: down on the first cell, held a frame, then through the
 # halfway points to each next cell, and up on the last.
 set(frame ${start_frame})
-set(script "# ${word} on the board of seed ${SEED}: ${board}\n")
+set(script "# ${word} on the board of seed ${SEED}: ${board}\n1 wait-for [Gameplay] Ready to play\n")
 set(previous "")
 foreach(cell IN LISTS path)
   string(REPLACE "," ";" rc_pair "${cell}")
@@ -195,6 +199,10 @@ message("${script}")
 
 # 4. Played: the word scores, and a new full board follows.
 set(RUN_IN_WINDOW ON)
+set(frames ${headless_frames})
+if(XVFB_RUN)
+  set(frames ${window_frames})
+endif()
 if(OUT)
   file(REMOVE "${OUT}")
   run_game(second_log --frames ${frames} --script "${SCRIPT}" --screenshot "${OUT}")

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ struct ScreenCase {
     int height;
     float scale;  // pixels per reference unit, matching width and height half and half
 };
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
 
 class CanvasScalerTest : public EngineTest, public ::testing::WithParamInterface<ScreenCase> {};
 
