@@ -66,7 +66,9 @@ std::vector<engine::ScriptTouch> RunTrace(const std::vector<std::string>& words,
             return {};
         }
         const engine::Vector2 at = camera->WorldToScreenPoint(cell->sceneObject()->transform().position()).xy();
-        const auto offset = static_cast<long long>(touches.size());
+        // The finger rests a frame on the first cell: the board picks a cell
+        // up from a held or moving finger, not from the touch that begins.
+        const auto offset = touches.empty() ? 0LL : static_cast<long long>(touches.size()) + 1;
         touches.push_back({offset, 0, touches.empty() ? engine::TouchPhase::Began : engine::TouchPhase::Moved, at});
     }
     engine::ScriptTouch release = touches.back();
