@@ -156,7 +156,13 @@ int main(int argc, char** argv) {
             exitCode = Fail(engine::InputScript::RunError(), kScriptFailed);
             break;
         }
-        if (window) PaceFrame(frameStart);
+        if (window) {
+            PaceFrame(frameStart);
+        } else if (engine::InputScript::IsWaiting()) {
+            // What a script waits for is mostly work on other threads (the
+            // word list loads beside the game): give it the machine.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     if (screenshot && exitCode == 0) {
         std::string error;

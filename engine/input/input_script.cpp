@@ -426,6 +426,15 @@ bool InputScript::IsFinished() {
     const auto& state = State();
     return !state.loaded || (state.next >= state.events.size() && state.scheduled.empty());
 }
+bool InputScript::IsWaiting() {
+    const auto& state = State();
+    if (!state.loaded || state.next >= state.events.size()) return false;
+    const ScriptEvent& e = state.events[state.next];
+    const long long now = static_cast<long long>(Time::frameCount);
+    return e.kind == ScriptEvent::Kind::WaitFor && e.frame <= now - state.segmentStart &&
+           !state.waits->HasEnded(e.waitIndex);
+}
+
 const std::string& InputScript::RunError() { return State().runError; }
 void InputScript::Unload() { Clear(); }
 

@@ -77,6 +77,8 @@ struct InputScript {
     static bool IsLoaded();
     // Every event of the loaded script has been delivered.
     static bool IsFinished();
+    // The script has reached a wait-for whose line has not come yet.
+    static bool IsWaiting();
     // A verb failed while the script ran: "<file>:<line>: <problem>", also
     // logged as an error; nothing more of the script is delivered.
     static const std::string& RunError();

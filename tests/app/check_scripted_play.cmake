@@ -130,7 +130,9 @@ function(pixel_of row100 column100 out_var)
 endfunction()
 
 # 1. The board the seed gives.
-run_game(first_log --frames ${headless_frames})
+# (A script that only waits for it keeps the frames from running out first.)
+file(WRITE "${SCRIPT}.wait" "1 wait-for [Gameplay] Ready to play\n")
+run_game(first_log --frames ${headless_frames} --script "${SCRIPT}.wait")
 boards_in("${first_log}" first_boards)
 list(LENGTH first_boards count)
 if(count EQUAL 0)

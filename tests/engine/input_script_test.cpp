@@ -143,6 +143,7 @@ TEST_F(InputScriptTest, FramesAfterAWaitCountFromTheFrameTheLogLineCameIn) {
               "");
     StepFrames(5);
     EXPECT_FALSE(InputScript::IsFinished());
+    EXPECT_TRUE(InputScript::IsWaiting());
     engine::Log::Info("[Gameplay] Board ready: ABC");
     StepFrame();  // the wait ends in this frame
     EXPECT_FALSE(Input::GetKeyDown(engine::KeyCode::Escape));
@@ -150,6 +151,7 @@ TEST_F(InputScriptTest, FramesAfterAWaitCountFromTheFrameTheLogLineCameIn) {
     EXPECT_FALSE(Input::GetKeyDown(engine::KeyCode::Escape));
     StepFrame();
     EXPECT_TRUE(Input::GetKeyDown(engine::KeyCode::Escape));
+    EXPECT_FALSE(InputScript::IsWaiting());
     // The second wait needs a line of its own, logged after the first one's.
     StepFrames(3);
     EXPECT_FALSE(Input::GetKeyDown(engine::KeyCode::Return));
