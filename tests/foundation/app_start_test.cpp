@@ -83,7 +83,7 @@ struct SeedCase {
 };
 
 void PrintTo(const SeedCase& c, std::ostream* out) {
-    *out << "stored seed \"" << c.storedSeed << "\", modifier " << c.storedModifier;
+    *out << "seed " << c.storedSeed << " modifier " << c.storedModifier;
 }
 
 class StoredSeedTest : public AppStartTest, public ::testing::WithParamInterface<SeedCase> {};

@@ -93,7 +93,7 @@ struct RecordCase {
 void PrintTo(const RecordCase& c, std::ostream* out) {
     *out << "recorded";
     for (const int score : c.recorded) *out << " " << score;
-    *out << ", word " << c.wordScore << (c.cheers ? ", cheers" : ", no cheer");
+    *out << " word " << c.wordScore << (c.cheers ? " cheers" : " no cheer");
 }
 
 class CellThumbsUpRecordTest : public CellThumbsUpTest, public ::testing::WithParamInterface<RecordCase> {};
