@@ -2,16 +2,20 @@
 
 #include <charconv>
 
+#include "engine/text/utf8.h"
+
 namespace lexiburst::app {
 
 namespace {
 
-// "--name value" or "--name=value".
-bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name, std::string& out) {
+// "--name value" or "--name=value"; false when the option is not `name`.
+// `missing` is set when it is, but no value follows.
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name, std::string& out,
+               bool& missing) {
     const std::string& arg = args[i];
     if (arg == name) {
-        if (i + 1 >= args.size()) return false;
-        out = args[++i];
+        missing = i + 1 >= args.size();
+        if (!missing) out = args[++i];
         return true;
     }
     if (arg.rfind(name + "=", 0) == 0) {
@@ -21,71 +25,135 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::
     return false;
 }
 
+template <typename Number>
+bool WholeNumber(const std::string& text, Number& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::optional<engine::LogLevel> ParseLogLevel(const std::string& text) {
+    if (text == "info") return engine::LogLevel::Info;
+    if (text == "warning") return engine::LogLevel::Warning;
+    if (text == "error") return engine::LogLevel::Error;
+    return std::nullopt;
+}
+
+// "WxH", each from 1 to 8192 pixels.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!WholeNumber(text.substr(0, x), w) || !WholeNumber(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+bool IsLaunchLink(const std::string& arg) {
+    const std::size_t scheme = arg.find("://");
+    if (scheme == std::string::npos || scheme == 0) return false;
+    for (std::size_t i = 0; i < scheme; ++i) {
+        const char c = arg[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool other = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+        if (!letter && !(i > 0 && other)) return false;
+    }
+    return true;
+}
+
+std::string Shown(const std::string& arg) { return "\"" + engine::EscapeForLog(arg) + "\""; }
+
 }  // namespace
+
+const std::vector<PassThroughOption>& PassThroughOptions() {
+    static const std::vector<PassThroughOption> options = {
+        {"--bfnloglevel", "LEVEL", "the service library's own log level"},
+    };
+    return options;
+}
 
 AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     AppOptions options;
+    const auto fail = [&options](std::string error) {
+        options.error = std::move(error);
+        return options;
+    };
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         std::string value;
+        bool missing = false;
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
-        } else if (arg == "--frames" || arg.rfind("--frames=", 0) == 0) {
+        } else if (TakeValue(args, i, "--frames", value, missing)) {
             long long frames = 0;
-            const bool taken = TakeValue(args, i, "--frames", value);
-            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
-            if (!taken || ec != std::errc() || end != value.data() + value.size() || frames < 0) {
-                options.error = "--frames needs a whole number of frames, not \"" + value + "\"";
-                return options;
-            }
+            if (missing || !WholeNumber(value, frames) || frames < 0)
+                return fail("--frames needs a whole number of frames, not " + Shown(value));
             options.frames = frames;
-        } else if (arg == "--data-dir" || arg.rfind("--data-dir=", 0) == 0) {
-            if (!TakeValue(args, i, "--data-dir", value) || value.empty()) {
-                options.error = "--data-dir needs a folder";
-                return options;
-            }
+        } else if (TakeValue(args, i, "--data-dir", value, missing)) {
+            if (value.empty()) return fail("--data-dir needs a folder");
             options.dataDir = value;
-        } else if (arg == "--script" || arg.rfind("--script=", 0) == 0) {
-            if (!TakeValue(args, i, "--script", value) || value.empty()) {
-                options.error = "--script needs a file";
-                return options;
-            }
+        } else if (TakeValue(args, i, "--script", value, missing)) {
+            if (value.empty()) return fail("--script needs a file");
             options.scriptFile = value;
-        } else if (arg == "--seed" || arg.rfind("--seed=", 0) == 0) {
+        } else if (TakeValue(args, i, "--seed", value, missing)) {
             std::int32_t seed = 0;
-            const bool taken = TakeValue(args, i, "--seed", value);
-            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
-            if (!taken || ec != std::errc() || end != value.data() + value.size()) {
-                options.error = "--seed needs a whole number, not \"" + value + "\"";
-                return options;
-            }
+            if (missing || !WholeNumber(value, seed)) return fail("--seed needs a whole number, not " + Shown(value));
             options.seed = seed;
-        } else if (arg == "--screenshot" || arg.rfind("--screenshot=", 0) == 0) {
-            if (!TakeValue(args, i, "--screenshot", value) || value.empty()) {
-                options.error = "--screenshot needs a file";
-                return options;
-            }
+        } else if (TakeValue(args, i, "--screenshot", value, missing)) {
+            if (value.empty()) return fail("--screenshot needs a file");
             options.screenshotFile = value;
+        } else if (TakeValue(args, i, "--log-level", value, missing)) {
+            const auto level = ParseLogLevel(value);
+            if (!level) return fail("--log-level needs info, warning or error, not " + Shown(value));
+            options.consoleLogLevel = *level;
+        } else if (TakeValue(args, i, "--window-size", value, missing)) {
+            if (!ParseWindowSize(value, options.windowWidth, options.windowHeight))
+                return fail("--window-size needs WIDTHxHEIGHT in pixels (1 to 8192), not " + Shown(value));
+        } else if (arg.rfind("-", 0) == 0) {
+            bool passThrough = false;
+            for (const PassThroughOption& option : PassThroughOptions()) {
+                if (TakeValue(args, i, option.name, value, missing)) {
+                    if (missing) return fail(std::string(option.name) + " needs a value");
+                    passThrough = true;
+                    break;
+                }
+            }
+            if (!passThrough) return fail("unknown option " + Shown(arg) + " (see --help)");
+        } else if (IsLaunchLink(arg) && options.launchLink.empty()) {
+            options.launchLink = arg;
+        } else {
+            return fail("unexpected argument " + Shown(arg) + " (see --help)");
         }
-        // Anything else belongs to the platform plug-ins (the SDK reads its own
-        // launch arguments through the command-line plug-in).
     }
     return options;
 }
 
-const char* AppUsage() {
-    return "usage: lexiburst [--headless] [--frames N] [--data-dir DIR] [--script FILE] [--screenshot FILE]\n"
-           "                 [--seed N]\n"
-           "  --headless         run without a window\n"
-           "  --frames N         stop after N frames\n"
-           "  --data-dir DIR     keep saved progress and settings in DIR\n"
-           "  --script FILE      deliver scripted touches, frame by frame\n"
-           "  --screenshot FILE  draw every frame (in the window, else off-screen) and\n"
-           "                     write the last one to FILE as a PNG\n"
-           "  --seed N           seed the random generators with N instead of the stored\n"
-           "                     seed, so the same board comes up every run\n";
+std::string AppUsage() {
+    std::string usage =
+        "usage: lexiburst [OPTION]... [LINK]\n"
+        "  --headless              run without a window\n"
+        "  --frames N              stop after N frames\n"
+        "  --data-dir DIR          keep saved progress, settings and the log in DIR\n"
+        "  --script FILE           deliver scripted input, frame by frame (see README)\n"
+        "  --screenshot FILE       draw every frame (in the window, else off-screen) and\n"
+        "                          write the last one to FILE as a PNG\n"
+        "  --seed N                seed the random generators with N instead of the stored\n"
+        "                          seed, so the same board comes up every run\n"
+        "  --window-size WxH       the window's size in pixels (default 540x960)\n"
+        "  --log-level LEVEL       what the console shows: info, warning (default) or\n"
+        "                          error; the full log is in DIR/lexiburst.log\n"
+        "  --help                  show this help\n"
+        "  LINK                    a launch link, \"scheme://...\", as a platform hands one\n"
+        "Passed on to the platform plug-ins:\n";
+    for (const PassThroughOption& option : PassThroughOptions()) {
+        std::string left = std::string("  ") + option.name + " " + option.value;
+        left.resize(26, ' ');
+        usage += left + option.help + "\n";
+    }
+    return usage;
 }
 
 }  // namespace lexiburst::app

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
+
 namespace lexiburst::app {
 
 // What the command line asks of this run.
@@ -15,11 +17,24 @@ struct AppOptions {
     std::string scriptFile;           // scripted input, one frame per line
     std::string screenshotFile;       // a PNG of the last frame drawn goes here
     std::optional<std::int32_t> seed; // replaces the stored seed of the random generators
+    engine::LogLevel consoleLogLevel = engine::LogLevel::Warning;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string launchLink;           // "scheme://...", as a platform hands a link to the app
     std::string error;                // set when the command line is not understood
     bool showHelp = false;
 };
 
+// Options the platform plug-ins read for themselves from the command line;
+// they are accepted and left to them.
+struct PassThroughOption {
+    const char* name;
+    const char* value;  // shown in the help
+    const char* help;
+};
+const std::vector<PassThroughOption>& PassThroughOptions();
+
 AppOptions ParseAppOptions(const std::vector<std::string>& args);
-const char* AppUsage();
+std::string AppUsage();
 
 }  // namespace lexiburst::app

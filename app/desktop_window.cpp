@@ -24,7 +24,10 @@ std::string ScreenSize() {
 }  // namespace
 
 std::unique_ptr<engine::SdlRenderer> OpenDesktopRenderer(const AppOptions& options, std::string& error) {
-    const engine::SdlRendererOptions size;
+    engine::SdlRendererOptions size;
+    size.width = options.windowWidth;
+    size.height = options.windowHeight;
+    if (!options.headless && !DisplayAvailable()) engine::Log::Warning("[Window] No display; running headless");
     if (!options.headless && DisplayAvailable()) {
         std::string why;
         if (auto window = engine::SdlRenderer::OpenWindow(size, why)) {

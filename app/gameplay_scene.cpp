@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/gameplay_hud_builder.h"
 #include "app/gameplay_hud_ctrl.h"
 #include "app/gameplay_tile_templates.h"
 #include "app/scene_object_builder.h"
@@ -27,9 +28,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/invariant_text.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "foundation/config/game_settings_config_service.h"
 #include "foundation/config/game_settings_config_state.h"
 #include "foundation/events/main_thread_dispatcher_ctrl.h"
@@ -44,7 +42,6 @@ namespace lexiburst::app {
 namespace {
 
 constexpr engine::Color BackgroundColour{0.09f, 0.11f, 0.17f, 1.0f};
-constexpr engine::Color HudTextColour{0.95f, 0.95f, 0.95f, 1.0f};
 
 // The scene plays on the game settings in force; when nothing has loaded
 // them yet, the stored copy or the packaged default serves.
@@ -79,6 +76,7 @@ std::string BoardLetters(const BoardManager& board, int row) {
 class GameplaySceneCtrl : public engine::Behaviour {
 public:
     engine::Ref<GameplayHudCtrl> hud;
+    engine::Ref<WordDictionaryDefault> words;
 
 protected:
     void OnEnable() override {
@@ -89,8 +87,9 @@ protected:
         _modifiedToken = GameEvents::BoardModified.Add([this] { LogBoardWhenFull(); });
         // The board may be up before the words have loaded; its findable
         // words (which the idle hint picks from) are then searched again.
-        _dictionaryToken = GameEvents::DefaultDictionaryLoaded.Add([] {
+        _dictionaryToken = GameEvents::DefaultDictionaryLoaded.Add([this] {
             if (BoardManager* board = BoardManager::Instance()) board->FindWordsOnBoard().Forget();
+            LogReadyWhenPlayable();
         });
     }
     void OnDisable() override {
@@ -133,12 +132,22 @@ private:
         if (rows == _lastBoard) return;
         _lastBoard = rows;
         engine::Log::Info("[Gameplay] Board " + rows);
+        LogReadyWhenPlayable();
+    }
+
+    // Once, when the board is full and its words are known: a script waits
+    // for this line before it traces.
+    void LogReadyWhenPlayable() {
+        if (_readyLogged || _lastBoard.empty() || !words || !words->DidLoadWordDictionary()) return;
+        _readyLogged = true;
+        engine::Log::Info("[Gameplay] Ready to play");
     }
 
     engine::EventToken _finishedToken = 0;
     engine::EventToken _modifiedToken = 0;
     engine::EventToken _dictionaryToken = 0;
     std::string _lastBoard;
+    bool _readyLogged = false;
 };
 
 engine::Camera* BuildCamera() {
@@ -154,49 +163,17 @@ engine::Camera* BuildCamera() {
     return camera;
 }
 
-engine::Text* AddHudText(engine::SceneObject& canvas, const char* name, engine::Vector2 anchorMin,
-                         engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax, float size,
-                         engine::TextAnchor alignment) {
-    engine::SceneObject* object = engine::CreateUIObject(name, &canvas);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetOffsetMin(offsetMin);
-    rect->SetOffsetMax(offsetMax);
-    auto* text = object->AddComponent<engine::Text>();
-    text->fontSize = size;
-    text->font = "DejaVuSans-Bold";
-    text->alignment = alignment;
-    text->wordWrap = false;
-    text->color = HudTextColour;
-    // The board lies under the HUD: its texts must not take the touches.
-    text->raycastTarget = false;
-    return text;
-}
-
-GameplayHudCtrl* BuildHud() {
-    engine::SceneObject* canvas = engine::CreateUIObject("Hud");
-    canvas->SetActive(false);
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
-    auto* hud = canvas->AddComponent<GameplayHudCtrl>();
-    hud->scoreText = AddHudText(*canvas, "Score", {0.0f, 1.0f}, {0.5f, 1.0f}, {28.0f, -100.0f}, {0.0f, -24.0f},
-                                40.0f, engine::TextAnchor::MiddleLeft);
-    hud->movesText = AddHudText(*canvas, "Moves", {0.5f, 1.0f}, {1.0f, 1.0f}, {0.0f, -100.0f}, {-28.0f, -24.0f},
-                                40.0f, engine::TextAnchor::MiddleRight);
-    hud->currentWordText = AddHudText(*canvas, "CurrentWord", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 60.0f},
-                                      {0.0f, 160.0f}, 60.0f, engine::TextAnchor::MiddleCenter);
-    canvas->SetActive(true);
-    return hud;
-}
-
 void BuildGameplayScene(engine::Scene&) {
     EnsureGameSettingsLoaded();
     InvisibleHandState::SetCurrentInvisibleHand(std::make_shared<InvisibleHandConfigDataModel>());
     SetUpOwnLevel();
 
     CreateObject("MainThreadDispatcher", [](engine::SceneObject& o) { o.AddComponent<MainThreadDispatcherCtrl>(); });
-    CreateObject("WordDictionaries", [](engine::SceneObject& o) {
+    WordDictionaryDefault* words = nullptr;
+    CreateObject("WordDictionaries", [&words](engine::SceneObject& o) {
         o.AddComponent<WordDictionaryService>();
-        o.AddComponent<WordDictionaryDefault>()->resourcesFileName = "default-words";
+        words = o.AddComponent<WordDictionaryDefault>();
+        words->resourcesFileName = "default-words";
     });
     engine::Camera* camera = BuildCamera();
 
@@ -227,8 +204,12 @@ void BuildGameplayScene(engine::Scene&) {
     CreateObject("TileInput", [camera](engine::SceneObject& o) {
         o.AddComponent<GameplayTileInputManager>()->_camera = camera;
     });
-    GameplayHudCtrl* hud = BuildHud();
-    CreateObject("Gameplay", [hud](engine::SceneObject& o) { o.AddComponent<GameplaySceneCtrl>()->hud = hud; });
+    GameplayHudCtrl* hud = BuildGameplayHud();
+    CreateObject("Gameplay", [hud, words](engine::SceneObject& o) {
+        auto* scene = o.AddComponent<GameplaySceneCtrl>();
+        scene->hud = hud;
+        scene->words = words;
+    });
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,16 +12,30 @@
 #include "app/boot_scene.h"
 #include "app/desktop_plugins.h"
 #include "app/desktop_window.h"
+#include "app/script_verbs.h"
 #include "engine/core/application.h"
+#include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/log_file.h"
 #include "engine/input/input_script.h"
+#include "engine/platform/platform_requests.h"
 #include "engine/render_sdl/sdl_image_decoder.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/storage.h"
 #include "sdk/core/data_overrides/data_source_overrides_entry_point.h"
 
 namespace {
+
+// Exit codes: 2 for a command line or script that cannot be read, 3 for a
+// script that fails while it runs.
+constexpr int kBadArguments = 2;
+constexpr int kScriptFailed = 3;
+constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) { interrupted = 1; }
 
 std::filesystem::path ExecutableDir(const char* argv0) {
     std::error_code ec;
@@ -27,12 +44,27 @@ std::filesystem::path ExecutableDir(const char* argv0) {
     return self.parent_path();
 }
 
-// Sleeps off what is left of this frame's share of a second.
+// Sleeps off what is left of this frame's share of a second. Only a window
+// is paced: a headless run goes as fast as the machine does.
 void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
     const int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
     const auto budget = std::chrono::microseconds(1'000'000 / fps);
     const auto spent = std::chrono::steady_clock::now() - frameStart;
     if (spent < budget) std::this_thread::sleep_for(budget - spent);
+}
+
+// The machine's identifier and what the platform derives from it stay in
+// the log file, never on the console.
+void KeepIdentifiersOffTheConsole() {
+    std::ifstream in("/etc/machine-id");
+    std::string machineId;
+    if (in && std::getline(in, machineId)) engine::Log::KeepOffConsole(machineId);
+    engine::Log::KeepOffConsole(engine::PlatformRequests::DeviceUniqueIdentifier());
+}
+
+int Fail(const std::string& message, int code) {
+    std::fprintf(stderr, "lexiburst: %s\n", message.c_str());
+    return code;
 }
 
 }  // namespace
@@ -41,15 +73,13 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv, argv + argc);
     const auto options = lexiburst::app::ParseAppOptions(args);
     if (options.showHelp) {
-        std::fputs(lexiburst::app::AppUsage(), stdout);
+        std::fputs(lexiburst::app::AppUsage().c_str(), stdout);
         return 0;
     }
-    if (!options.error.empty()) {
-        std::fprintf(stderr, "lexiburst: %s\n%s", options.error.c_str(), lexiburst::app::AppUsage());
-        return 2;
-    }
+    if (!options.error.empty()) return Fail(options.error, kBadArguments);
 
-    engine::Log::AddStderrSink();
+    KeepIdentifiersOffTheConsole();
+    engine::Log::AddStderrSink(options.consoleLogLevel);
     engine::EngineOptions engineOptions;
     engineOptions.persistentDataPath =
         options.dataDir.empty() ? engine::Storage::ChoosePersistentDataPath(args) : std::filesystem::path(options.dataDir);
@@ -57,37 +87,49 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(engineOptions.persistentDataPath, ec);
     if (ec) {
-        std::fprintf(stderr, "lexiburst: cannot use the data folder %s: %s\n",
-                     engineOptions.persistentDataPath.c_str(), ec.message().c_str());
-        return 1;
+        return Fail("cannot use the data folder " + engineOptions.persistentDataPath.string() + ": " + ec.message(), 1);
     }
+    engine::Log::SinkToken logFile = 0;
+    const std::string logError = engine::LogFile::Open(engineOptions.persistentDataPath / "lexiburst.log",
+                                                       engine::LogFile::kDefaultMaxBytes, logFile);
+    if (!logError.empty()) engine::Log::Warning("[App] No log file: " + logError);
+
+    std::string rendererError;
+    auto renderer = lexiburst::app::OpenDesktopRenderer(options, rendererError);
+    if (!rendererError.empty()) return Fail(rendererError, 1);
+    const bool screenshot = !options.screenshotFile.empty();
+    const bool window = renderer && renderer->hasWindow();
+    if (screenshot && !window && !options.frames) {
+        // Nothing would ever end the run to take the picture.
+        return Fail("--screenshot without a window needs --frames N to say which frame to keep", kBadArguments);
+    }
+    // Without a window nobody watches the frames: each one is a sixtieth of
+    // a second of game time and they run as fast as the machine goes, so a
+    // scripted run meets the same frames on any machine.
+    std::shared_ptr<engine::ManualClock> headlessClock;
+    if (!window) {
+        headlessClock = std::make_shared<engine::ManualClock>();
+        engineOptions.clock = headlessClock;
+    }
+
     engine::Engine::Start(engineOptions);
     // Images decode headless as well: the scenes load their art either way.
     engine::InstallSdlImageDecoder();
     RegisterDesktopPlugins(args);
     if (!options.headless) RegisterDesktopRequests();
+    lexiburst::app::RegisterScriptVerbs();
     if (!options.scriptFile.empty()) {
         const std::string scriptError = engine::InputScript::LoadFile(options.scriptFile);
         if (!scriptError.empty()) {
-            std::fprintf(stderr, "lexiburst: %s\n", scriptError.c_str());
             engine::Engine::Shutdown();
-            return 2;
+            return Fail(scriptError, kBadArguments);
         }
     }
-    std::string rendererError;
-    auto renderer = lexiburst::app::OpenDesktopRenderer(options, rendererError);
-    if (!rendererError.empty()) {
-        std::fprintf(stderr, "lexiburst: %s\n", rendererError.c_str());
-        engine::Engine::Shutdown();
-        return 1;
-    }
-    const bool screenshot = !options.screenshotFile.empty();
     if (!renderer) {
         // A run without a window sees the screen a window would have, so a
         // script's touches land where they would in the window.
-        const engine::SdlRendererOptions window;
-        engine::Screen::width = window.width;
-        engine::Screen::height = window.height;
+        engine::Screen::width = options.windowWidth;
+        engine::Screen::height = options.windowHeight;
     } else {
         renderer->Attach();
         // A run stopped by closing the window still leaves its last frame.
@@ -98,21 +140,36 @@ int main(int argc, char** argv) {
     lexiburst::app::RegisterScenes(options.seed);
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
 
+    // Ctrl-C ends the run like closing the window: the game quits and saves.
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    int exitCode = 0;
     long long frame = 0;
     while (!engine::Application::quitRequested() && (!options.frames || frame < *options.frames)) {
+        if (interrupted) {
+            engine::Log::Info("[App] Interrupted; quitting");
+            engine::Application::Quit();
+        }
         const auto frameStart = std::chrono::steady_clock::now();
+        if (headlessClock) headlessClock->Advance(kHeadlessFrameSeconds);
         if (screenshot && options.frames && frame + 1 == *options.frames) renderer->CaptureNextFrame();
         engine::Engine::Frame();
         ++frame;
-        PaceFrame(frameStart);
-    }
-    int exitCode = 0;
-    if (screenshot) {
-        std::string error;
-        if (!renderer->SaveCapture(options.screenshotFile, error)) {
-            std::fprintf(stderr, "lexiburst: %s\n", error.c_str());
-            exitCode = 1;
+        if (!engine::InputScript::RunError().empty()) {
+            exitCode = Fail(engine::InputScript::RunError(), kScriptFailed);
+            break;
         }
+        if (window) {
+            PaceFrame(frameStart);
+        } else if (engine::InputScript::IsWaiting()) {
+            // What a script waits for is mostly work on other threads (the
+            // word list loads beside the game): give it the machine.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    if (screenshot && exitCode == 0) {
+        std::string error;
+        if (!renderer->SaveCapture(options.screenshotFile, error)) exitCode = Fail(error, 1);
     }
     engine::Engine::Shutdown();
     renderer.reset();

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/reset_registry.h"
+
 namespace engine {
 
 namespace {
@@ -18,6 +20,7 @@ struct SinkStore {
     std::mutex mutex;
     std::vector<std::shared_ptr<SinkEntry>> sinks;
     Log::SinkToken nextToken = 0;
+    std::vector<std::string> keptOffConsole;
 };
 
 SinkStore& Store() {
@@ -94,10 +97,39 @@ void Log::RemoveSink(SinkToken token) {
     std::erase_if(store.sinks, [token](const auto& e) { return e->token == token; });
 }
 
-Log::SinkToken Log::AddStderrSink() {
-    return AddSink([](LogLevel level, const std::string& message) {
-        std::fprintf(stderr, "[%s] %s\n", ToString(level).data(), message.c_str());
+Log::SinkToken Log::AddStderrSink(LogLevel minimum) { return AddStreamSink(stderr, minimum); }
+
+Log::SinkToken Log::AddStreamSink(std::FILE* stream, LogLevel minimum) {
+    return AddSink([stream, minimum](LogLevel level, const std::string& message) {
+        if (level < minimum) return;
+        std::string shown = message;
+        {
+            auto& store = Store();
+            std::lock_guard lock(store.mutex);
+            for (const std::string& value : store.keptOffConsole) {
+                for (std::size_t at = shown.find(value); at != std::string::npos; at = shown.find(value, at))
+                    shown.replace(at, value.size(), "<hidden>");
+            }
+        }
+        std::fprintf(stream, "[%s] %s\n", ToString(level).data(), shown.c_str());
     });
+}
+
+namespace {
+const bool kReset = ResetRegistry::Register([] {
+    auto& store = Store();
+    std::lock_guard lock(store.mutex);
+    store.keptOffConsole.clear();
+});
+}  // namespace
+
+void Log::KeepOffConsole(std::string value) {
+    (void)kReset;
+    // Short values would hide ordinary words.
+    if (value.size() < 6) return;
+    auto& store = Store();
+    std::lock_guard lock(store.mutex);
+    store.keptOffConsole.push_back(std::move(value));
 }
 
 }  // namespace engine

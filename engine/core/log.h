@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <string>
@@ -31,8 +32,14 @@ public:
     static SinkToken AddSink(Sink sink);
     static void RemoveSink(SinkToken token);
 
-    // Writes every message to stderr: the app's default sink.
-    static SinkToken AddStderrSink();
+    // Writes the messages of `minimum` and above to stderr ("[Level] text"):
+    // the app's console.
+    static SinkToken AddStderrSink(LogLevel minimum = LogLevel::Info);
+    // The same, to any stream.
+    static SinkToken AddStreamSink(std::FILE* stream, LogLevel minimum);
+    // A value (a device or install identifier) the console sinks show as
+    // "<hidden>" wherever it appears; other sinks see it unchanged.
+    static void KeepOffConsole(std::string value);
 };
 
 }  // namespace engine

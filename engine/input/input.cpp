@@ -9,7 +9,6 @@
 #include "engine/core/reset_registry.h"
 #include "engine/core/time.h"
 #include "engine/input/event_system.h"
-#include "engine/input/input_script.h"
 
 namespace engine {
 
@@ -46,6 +45,7 @@ InputState& State() {
 // The frame loop keeps its pollers for the whole run, so this flag is never
 // reset: the step stays registered across tests while its state is reset.
 bool installed = false;
+std::vector<std::function<void()>> feeders;
 
 const bool kReset = ResetRegistry::Register([] { State() = InputState{}; });
 
@@ -245,8 +245,17 @@ void Input::Install() {
     Engine::AddInputPoller([] { Input::RunFrameStep(); });
 }
 
+void Input::AddFeeder(std::function<void()> feed) {
+    Install();
+    feeders.push_back(std::move(feed));
+}
+
 void Input::RunFrameStep() {
-    InputScript::DeliverFrame();
+    // By index: a feeder may add another while it runs.
+    for (std::size_t i = 0; i < feeders.size(); ++i) {
+        const auto feed = feeders[i];
+        feed();
+    }
     RollOver();
     ApplyPending();
     EventSystem::Process();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,13 @@ struct Input {
     // Registers the input step with the frame loop; repeated calls do
     // nothing. Feeding input, loading a script and creating a canvas call it.
     static void Install();
-    // The input step itself: apply what was fed, then route pointers.
+    // The input step itself: run the feeders, apply what was fed, then route
+    // pointers.
     static void RunFrameStep();
+    // A source of input that feeds from inside the input step (the script
+    // runner), so that what it feeds for frame N is applied in frame N. Kept
+    // for the whole run, like the frame loop's pollers.
+    static void AddFeeder(std::function<void()> feed);
 };
 
 // Where back-ends, scripts and tests put input, on the main thread. Events

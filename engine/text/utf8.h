@@ -17,4 +17,9 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 // The text with every malformed byte replaced by U+FFFD.
 std::string SanitizeUtf8(std::string_view text);
 
+// The text as it may be shown in a log or on a terminal: control characters
+// and malformed bytes become \xNN, so bytes read from a bad file can neither
+// move the cursor, ring the bell nor break the log's lines.
+std::string EscapeForLog(std::string_view text);
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 
@@ -85,8 +86,10 @@ Camera* Canvas::eventCamera() const {
 void Canvas::FitRootToScreen() {
     RectTransform* rt = rectTransform();
     if (!rt || renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
-    const float scale = scaleFactor > 0.0f ? scaleFactor : 1.0f;
     const Vector2 screen{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    if (const auto* scaler = sceneObject()->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        scaleFactor = scaler->ScaleFactorFor(screen);
+    const float scale = scaleFactor > 0.0f ? scaleFactor : 1.0f;
     Transform& t = sceneObject()->transform();
     rt->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     rt->SetPivot({0.5f, 0.5f});

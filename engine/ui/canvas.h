@@ -28,6 +28,7 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;
     float planeDistance = 100.0f;
+    // Set from a CanvasScaler on the same object, when it has one.
     float scaleFactor = 1.0f;
     int sortingOrder = 0;
     bool overrideSorting = false;

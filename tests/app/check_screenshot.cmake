@@ -1,5 +1,5 @@
 # Runs the game with --screenshot and checks it leaves a PNG of the frame.
-#   cmake -DGAME=... -DOUT=... -DDATA=... [-DXVFB_RUN=...] [-DEXPECT=text] [-DFRAMES=N] [-DSEED=N]
+#   cmake -DGAME=... -DOUT=... -DDATA=... [-DXVFB_RUN=...] [-DEXPECT=text] [-DFRAMES=N] [-DSEED=N] [-DSIZE=WxH]
 #         -P check_screenshot.cmake
 # With XVFB_RUN the game runs on a virtual display; without, with no display.
 # It runs 10 frames unless FRAMES says otherwise.
@@ -8,9 +8,12 @@ file(REMOVE_RECURSE "${DATA}")
 if(NOT FRAMES)
   set(FRAMES 10)
 endif()
-set(game "${GAME}" --screenshot "${OUT}" --frames ${FRAMES} --data-dir "${DATA}")
+set(game "${GAME}" --screenshot "${OUT}" --frames ${FRAMES} --data-dir "${DATA}" --log-level info)
 if(DEFINED SEED)
   list(APPEND game --seed "${SEED}")
+endif()
+if(DEFINED SIZE)
+  list(APPEND game --window-size "${SIZE}")
 endif()
 if(XVFB_RUN)
   set(command "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game})
@@ -39,4 +42,11 @@ if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT chunk STREQUAL "49484452")
 endif()
 if(width STREQUAL "00000000" OR height STREQUAL "00000000")
   message(FATAL_ERROR "${OUT} is an empty picture")
+endif()
+if(DEFINED SIZE)
+  math(EXPR drawn_width "0x${width}")
+  math(EXPR drawn_height "0x${height}")
+  if(NOT "${drawn_width}x${drawn_height}" STREQUAL "${SIZE}")
+    message(FATAL_ERROR "${OUT} is ${drawn_width}x${drawn_height}, not ${SIZE}")
+  endif()
 endif()

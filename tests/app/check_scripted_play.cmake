@@ -9,21 +9,25 @@
 #
 # A first run (headless) reads the board the seed gives from the log; the word
 # finder lists its three-letter words; the first of them that can be traced
-# becomes a drag script in screen pixels. The second run plays the script
+# becomes a drag script in reference units. The second run plays the script
 # (under XVFB_RUN in a window, writing the last frame to OUT).
 #
 # The view must match the gameplay scene's camera (app/gameplay_scene.h): a
-# 540 x 960 screen showing 2 * 5.4 world units from top to bottom, centred on
+# screen showing 2 * 5.4 world units from top to bottom, centred on
 # the board, where cell (row, column) of a 6 x 5 board sits at world
 # (column, 6 - row).
 
 set(rows 6)
 set(columns 5)
-set(start_frame 240)
-set(frames 380)
+# The drag starts half a second after the board is ready to play. A headless run is
+# not paced, so it is given frames to spare for the word list that loads
+# beside it; a window run is paced at 60 frames a second.
+set(start_frame 30)
+set(headless_frames 3000)
+set(window_frames 400)
 
 function(run_game out_var)
-  set(game "${GAME}" --seed "${SEED}" --data-dir "${DATA}" ${ARGN})
+  set(game "${GAME}" --seed "${SEED}" --data-dir "${DATA}" --log-level info ${ARGN})
   if(FULL)
     # Ignored, the signal a refused write would raise leaves the write failing
     # with an error instead of killing the game. Set right before the game
@@ -115,17 +119,20 @@ function(trace_word board word out_var)
   set(${out_var} "" PARENT_SCOPE)
 endfunction()
 
-# Screen pixels (origin bottom-left) of a cell's centre, or of the point
-# halfway to the next one: 960 / 10.8 = 88.89 pixels per world unit. In
-# hundredths of a cell so that halves stay whole numbers.
+# A cell's centre, or the point halfway to the next one, in the script's
+# reference units (a 1080 x 1920 screen, origin top-left): 1920 / 10.8 =
+# 177.78 units per world unit. In hundredths of a cell so that halves stay
+# whole numbers.
 function(pixel_of row100 column100 out_var)
-  math(EXPR x "270 + ((${column100} - 200) * 8889) / 10000")
-  math(EXPR y "480 + ((${rows} * 100 - ${row100} - 350) * 8889) / 10000")
+  math(EXPR x "540 + ((${column100} - 200) * 17778) / 10000")
+  math(EXPR y "960 - ((${rows} * 100 - ${row100} - 350) * 17778) / 10000")
   set(${out_var} "${x} ${y}" PARENT_SCOPE)
 endfunction()
 
 # 1. The board the seed gives.
-run_game(first_log --frames 200)
+# (A script that only waits for it keeps the frames from running out first.)
+file(WRITE "${SCRIPT}.wait" "1 wait-for [Gameplay] Ready to play\n")
+run_game(first_log --frames ${headless_frames} --script "${SCRIPT}.wait")
 boards_in("${first_log}" first_boards)
 list(LENGTH first_boards count)
 if(count EQUAL 0)
@@ -164,7 +171,7 @@ message("board ${board}: tracing \"${word}\" through ${path}")
 # 3. The drag: down on the first cell, held a frame, then through the
 # halfway points to each next cell, and up on the last.
 set(frame ${start_frame})
-set(script "# ${word} on the board of seed ${SEED}: ${board}\n")
+set(script "# ${word} on the board of seed ${SEED}: ${board}\n1 wait-for [Gameplay] Ready to play\n")
 set(previous "")
 foreach(cell IN LISTS path)
   string(REPLACE "," ";" rc_pair "${cell}")
@@ -194,6 +201,10 @@ message("${script}")
 
 # 4. Played: the word scores, and a new full board follows.
 set(RUN_IN_WINDOW ON)
+set(frames ${headless_frames})
+if(XVFB_RUN)
+  set(frames ${window_frames})
+endif()
 if(OUT)
   file(REMOVE "${OUT}")
   run_game(second_log --frames ${frames} --script "${SCRIPT}" --screenshot "${OUT}")

@@ -35,6 +35,8 @@ struct FactoryCase {
     std::vector<std::string> expectedErrors;
 };
 
+void PrintTo(const FactoryCase& c, std::ostream* out) { *out << c.name; }
+
 class LevelConstraintFactoryTest : public test::EngineTest, public ::testing::WithParamInterface<FactoryCase> {};
 
 TEST_P(LevelConstraintFactoryTest, Creates) {

@@ -83,6 +83,8 @@ struct DescriptionCase {
     std::string expected;
 };
 
+void PrintTo(const DescriptionCase& c, std::ostream* out) { *out << c.name; }
+
 class ConstraintDescriptionTest : public LevelConstraintsStateTest,
                                   public ::testing::WithParamInterface<DescriptionCase> {};
 

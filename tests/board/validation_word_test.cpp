@@ -34,6 +34,8 @@ struct LimitCase {
     int expectedMaximum;
 };
 
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
+
 class WordLengthLimitTest : public test::EngineTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(WordLengthLimitTest, TakesTheLevelsLimitsOnlyInLevelPlay) {

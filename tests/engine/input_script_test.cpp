@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/scene/behaviour.h"
@@ -53,8 +55,9 @@ TEST_F(InputScriptTest, AScriptedDragReachesABehavioursTouchHandler) {
     StepFrames(6);
     EXPECT_EQ(recorder->phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved,
                                                          TouchPhase::Ended}));
+    // Reference units from the top-left; the test screen is the reference's size.
     EXPECT_EQ(recorder->positions,
-              (std::vector<Vector2>{{100, 200}, {150.5f, 200}, {200, 210}, {200, 210}}));
+              (std::vector<Vector2>{{100, 1720}, {150.5f, 1720}, {200, 1710}, {200, 1710}}));
     EXPECT_TRUE(InputScript::IsFinished());
 }
 
@@ -79,7 +82,12 @@ TEST_F(InputScriptTest, MalformedLinesAreRefusedWithTheirLineAndNothingIsInstall
         {"1 down 0 1 2\nx move 0 1 2\n", "s:2: the frame \"x\" is not a whole number from 1 up"},
         {"0 down 0 1 2\n", "s:1: the frame \"0\" is not a whole number from 1 up"},
         {"1\n", "s:1: expected \"<frame> <event> ...\", got \"1\""},
-        {"1 jump 0\n", "s:1: unknown event \"jump\"; expected down, move, up, cancel, key, keydown, keyup or text"},
+        {"1 jump 0\n", "s:1: unknown event \"jump\"; expected down, move, up, cancel, key, keydown, keyup, text, "
+                      "wait-for"},
+        {"1 jump\x1b[2J 0\n", "s:1: unknown event \"jump\\x1b[2J\"; expected down, move, up, cancel, key, keydown, "
+                             "keyup, text, wait-for"},
+        {"1 wait-for  \n", "s:1: wait-for needs the text of a log line"},
+        {"1 down 0 5 5\n1 wait-for x\n1 up 0\n2 up 0\n", "s:4: finger 0 is not down"},
         {"1 down 0 5\n", "s:1: down needs <finger> <x> <y>"},
         {"1 down -1 5 5\n", "s:1: the finger \"-1\" is not a whole number from 0 to 1000"},
         {"1 down 0 5,5 5\n", "s:1: the x \"5,5\" is not a number"},
@@ -103,6 +111,95 @@ TEST_F(InputScriptTest, MalformedLinesAreRefusedWithTheirLineAndNothingIsInstall
 TEST_F(InputScriptTest, AMissingFileIsReported) {
     const auto path = dataDir() / "absent.txt";
     EXPECT_EQ(InputScript::LoadFile(path), "cannot read the input script \"" + path.string() + "\"");
+}
+
+TEST_F(InputScriptTest, AFolderIsNotAScript) {
+    EXPECT_EQ(InputScript::LoadFile(dataDir()),
+              "the input script \"" + dataDir().string() + "\" is a folder, not a file");
+    EXPECT_FALSE(InputScript::IsLoaded());
+}
+
+TEST_F(InputScriptTest, ALeadingByteOrderMarkIsIgnored) {
+    const auto path = Write("bom.script", "\xEF\xBB\xBF" "1 key escape\n");
+    ASSERT_EQ(InputScript::LoadFile(path), "");
+    StepFrame();
+    EXPECT_TRUE(Input::GetKeyDown(engine::KeyCode::Escape));
+}
+
+TEST_F(InputScriptTest, PositionsScaleWithTheScreenFromTheReferenceCanvas) {
+    engine::Screen::width = 540;
+    engine::Screen::height = 960;
+    auto* recorder = engine::SceneObject::Create("recorder")->AddComponent<TouchRecorder>();
+    ASSERT_EQ(InputScript::Load("1 down 0 540 480\n2 up 0\n"), "");
+    StepFrames(2);
+    EXPECT_EQ(recorder->positions, (std::vector<Vector2>{{270, 720}, {270, 720}}));
+}
+
+TEST_F(InputScriptTest, FramesAfterAWaitCountFromTheFrameTheLogLineCameIn) {
+    ASSERT_EQ(InputScript::Load("1 wait-for Board ready\n"
+                                "2 key escape\n"
+                                "3 wait-for Board ready\n"
+                                "1 key return\n"),
+              "");
+    StepFrames(5);
+    EXPECT_FALSE(InputScript::IsFinished());
+    EXPECT_TRUE(InputScript::IsWaiting());
+    engine::Log::Info("[Gameplay] Board ready: ABC");
+    StepFrame();  // the wait ends in this frame
+    EXPECT_FALSE(Input::GetKeyDown(engine::KeyCode::Escape));
+    StepFrame();
+    EXPECT_FALSE(Input::GetKeyDown(engine::KeyCode::Escape));
+    StepFrame();
+    EXPECT_TRUE(Input::GetKeyDown(engine::KeyCode::Escape));
+    EXPECT_FALSE(InputScript::IsWaiting());
+    // The second wait needs a line of its own, logged after the first one's.
+    StepFrames(3);
+    EXPECT_FALSE(Input::GetKeyDown(engine::KeyCode::Return));
+    engine::Log::Warning("Board ready again");
+    StepFrames(2);
+    EXPECT_TRUE(Input::GetKeyDown(engine::KeyCode::Return));
+    EXPECT_TRUE(InputScript::IsFinished());
+}
+
+TEST_F(InputScriptTest, ARegisteredVerbChecksItsWordsAndTouchesAtItsFrame) {
+    std::vector<std::string> seen;
+    InputScript::RegisterVerb(
+        "poke", {[](const std::vector<std::string>& words) {
+                     return words.size() == 1 ? std::string() : std::string("poke needs a name");
+                 },
+                 [&seen](const std::vector<std::string>& words, std::string& error) {
+                     seen = words;
+                     if (words[0] == "nothing") {
+                         error = "no \"nothing\" to poke";
+                         return std::vector<engine::ScriptTouch>{};
+                     }
+                     return std::vector<engine::ScriptTouch>{{0, 0, TouchPhase::Began, {10, 20}},
+                                                             {1, 0, TouchPhase::Ended, {10, 20}}};
+                 }});
+    EXPECT_EQ(InputScript::Load("1 poke\n", "s"), "s:1: poke needs a name");
+
+    auto* recorder = engine::SceneObject::Create("recorder")->AddComponent<TouchRecorder>();
+    ASSERT_EQ(InputScript::Load("2 poke button\n", "s"), "");
+    StepFrames(4);
+    EXPECT_EQ(seen, std::vector<std::string>{"button"});
+    // Touches a verb makes are in screen pixels already.
+    EXPECT_EQ(recorder->phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+    EXPECT_EQ(recorder->positions, (std::vector<Vector2>{{10, 20}, {10, 20}}));
+    EXPECT_TRUE(InputScript::IsFinished());
+    EXPECT_EQ(InputScript::RunError(), "");
+}
+
+TEST_F(InputScriptTest, AVerbThatFailsStopsTheScriptWithItsLine) {
+    InputScript::RegisterVerb("poke", {nullptr, [](const std::vector<std::string>&, std::string& error) {
+                                           error = "nothing to poke";
+                                           return std::vector<engine::ScriptTouch>{};
+                                       }});
+    ASSERT_EQ(InputScript::Load("# first\n1 poke\n2 key escape\n", "s"), "");
+    StepFrames(3);
+    EXPECT_EQ(InputScript::RunError(), "s:2: nothing to poke");
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "[Script] s:2: nothing to poke"));
+    EXPECT_FALSE(Input::GetKeyDown(engine::KeyCode::Escape));
+    EXPECT_TRUE(InputScript::IsFinished());
 }
 
 }  // namespace

@@ -82,6 +82,10 @@ struct SeedCase {
     int expectedSessionSeed;
 };
 
+void PrintTo(const SeedCase& c, std::ostream* out) {
+    *out << "seed " << c.storedSeed << " modifier " << c.storedModifier;
+}
+
 class StoredSeedTest : public AppStartTest, public ::testing::WithParamInterface<SeedCase> {};
 
 TEST_P(StoredSeedTest, TheStoredSeedAndItsModifierGiveTheSessionSeedAndTheModifierMovesOn) {

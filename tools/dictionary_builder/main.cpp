@@ -225,8 +225,10 @@ void WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+constexpr const char* kUsage = "usage: dictionary_builder --out DIR [--scowl DIR] [--wordnet DIR]\n";
+
 int Usage() {
-    std::cerr << "usage: dictionary_builder --out DIR [--scowl DIR] [--wordnet DIR]\n";
+    std::cerr << kUsage;
     return 2;
 }
 
@@ -238,6 +240,10 @@ int main(int argc, char** argv) {
     fs::path wordnet = "/usr/share/wordnet";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
         if (i + 1 >= argc) return Usage();
         if (arg == "--out") {
             out = argv[++i];

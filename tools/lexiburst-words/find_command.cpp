@@ -1,11 +1,9 @@
-// lexiburst-words find: every word that can be traced on a board file.
+// lexiburst-words find: every word that can be traced on a board.
 
 #include "find_command.h"
 
-#include <fstream>
 #include <iostream>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,41 +12,19 @@
 #include "engine/text/utf8.h"
 
 namespace lexiburst {
+
 namespace {
 
-// One character per cell; a row may not be longer or shorter than the first.
-std::vector<std::string> SplitCharacters(const std::string& line) {
-    std::vector<std::string> cells;
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-        const std::size_t start = pos;
-        if (!engine::DecodeUtf8(line, pos)) throw std::runtime_error("the board file is not UTF-8 text");
-        cells.push_back(line.substr(start, pos - start));
-    }
-    return cells;
-}
+bool IsCell(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '*' || c == '.'; }
 
-WordFinderGrid ReadBoard(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) throw std::runtime_error("cannot read " + path);
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        rows.push_back(SplitCharacters(line));
-        if (rows.back().size() != rows.front().size()) {
-            throw std::runtime_error(path + ": row " + std::to_string(rows.size()) + " has " +
-                                     std::to_string(rows.back().size()) + " cells, the first row " +
-                                     std::to_string(rows.front().size()));
-        }
-    }
-    if (rows.empty()) throw std::runtime_error(path + ": the board has no rows");
-    WordFinderGrid grid(static_cast<int>(rows.size()), static_cast<int>(rows.front().size()));
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+WordFinderGrid ToGrid(const BoardRows& board) {
+    WordFinderGrid grid(static_cast<int>(board.rows.size()), static_cast<int>(board.rows.front().size()));
     for (int r = 0; r < grid.rows; ++r) {
         for (int c = 0; c < grid.columns; ++c) {
-            const std::string& cell = rows[r][c];
-            if (cell != ".") grid.letters[static_cast<std::size_t>(grid.Index(r, c))] = cell;
+            const char cell = board.rows[r][c];
+            if (cell != '.') grid.letters[static_cast<std::size_t>(grid.Index(r, c))] = std::string(1, cell);
         }
     }
     return grid;
@@ -56,14 +32,48 @@ WordFinderGrid ReadBoard(const std::string& path) {
 
 }  // namespace
 
-int FindCommand(const std::string& dictPath, const std::string& boardPath, int minWordLength, int maxWordLength) {
-    WordFinderGrid grid;
-    try {
-        grid = ReadBoard(boardPath);
-    } catch (const std::exception& error) {
-        std::cerr << "lexiburst-words: " << error.what() << "\n";
-        return 1;
+BoardRows ParseBoardRows(const std::string& text) {
+    BoardRows board;
+    std::string row;
+    const auto endRow = [&board, &row] {
+        if (!row.empty()) board.rows.push_back(std::move(row));
+        row.clear();
+    };
+    std::size_t pos = 0;
+    // A leading byte-order mark is not part of the board.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) pos = 3;
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            endRow();
+        } else if (IsCell(c)) {
+            row += Lower(c);
+        } else {
+            std::size_t end = pos;
+            engine::DecodeUtf8(text, end);
+            board.error = "the board holds \"" + engine::EscapeForLog(text.substr(pos, end - pos)) +
+                          "\": a cell is a letter a-z, \"*\" (any letter) or \".\" (no tile)";
+            return board;
+        }
     }
+    endRow();
+    if (board.rows.empty()) {
+        board.error = "the board has no rows";
+        return board;
+    }
+    for (std::size_t r = 1; r < board.rows.size(); ++r) {
+        if (board.rows[r].size() != board.rows.front().size()) {
+            board.error = "row " + std::to_string(r + 1) + " has " + std::to_string(board.rows[r].size()) +
+                          " cells, the first row " + std::to_string(board.rows.front().size()) +
+                          "; every row needs as many";
+            return board;
+        }
+    }
+    return board;
+}
+
+int FindCommand(const std::string& dictPath, const BoardRows& board, int minWordLength, int maxWordLength) {
+    const WordFinderGrid grid = ToGrid(board);
     auto load = WordListFile::LoadDefaultWordList(dictPath);
     if (!load.error.empty()) {
         std::cerr << "lexiburst-words: cannot read " << dictPath << ": " << load.error << "\n";
@@ -75,6 +85,7 @@ int FindCommand(const std::string& dictPath, const std::string& boardPath, int m
     const auto packed = LetterTrie::TryBuild(load.words->Root());
     const auto found =
         packed ? FindWordsInGrid(grid, *packed, options) : FindWordsInGrid(grid, load.words->Root(), options);
+    // A word traced along two paths is one word.
     std::set<std::string> distinct;
     for (const auto& match : *found) distinct.insert(match.word);
     for (const auto& word : distinct) std::cout << word << "\n";

@@ -1,15 +1,18 @@
 // lexiburst-words: looks into a packaged word list with the game's own trie.
 //
-//   lexiburst-words stats --dict FILE
-//   lexiburst-words check --dict FILE [--min N] WORD...
-//   lexiburst-words find --dict FILE --board FILE [--min N] [--max N]
+//   lexiburst-words stats [--dict FILE]
+//   lexiburst-words check [--dict FILE] [--min N] WORD...
+//   lexiburst-words find [--dict FILE] (--board FILE | ROW...) [--min N] [--max N]
 //
 // FILE is a gzip word list as shipped under
-// resources/_ProjectResources/Dictionaries/ (for example default-words.bytes).
+// resources/_ProjectResources/Dictionaries/; without --dict, the packaged
+// default-words.bytes next to the program.
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -18,17 +21,66 @@
 #include "board/dictionaries/word_list.h"
 #include "board/dictionaries/word_list_file.h"
 #include "engine/text/invariant_text.h"
+#include "engine/text/utf8.h"
 #include "find_command.h"
 
 namespace {
 
 using namespace lexiburst;
 
+constexpr const char* kUsage =
+    "usage: lexiburst-words stats [--dict FILE]\n"
+    "       lexiburst-words check [--dict FILE] [--min N] WORD...\n"
+    "       lexiburst-words find [--dict FILE] (--board FILE | ROW...) [--min N] [--max N]\n"
+    "  --dict FILE   a gzip word list (default: the packaged default-words.bytes)\n"
+    "  --board FILE  the board's rows, one a line or space-separated on one line\n"
+    "  ROW...        the rows on the command line, as the game logs a board:\n"
+    "                  lexiburst-words find BTLMB IYEIC INFEP BAEAC IPEEL RWLOW\n"
+    "                a cell is a letter, \"*\" (any letter) or \".\" (no tile)\n";
+
 int Usage() {
-    std::cerr << "usage: lexiburst-words stats --dict FILE\n"
-                 "       lexiburst-words check --dict FILE [--min N] WORD...\n"
-                 "       lexiburst-words find --dict FILE --board FILE [--min N] [--max N]\n";
+    std::cerr << kUsage;
     return 2;
+}
+
+// The packaged list, from the resources installed next to the program.
+std::string DefaultDictionary() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (self.parent_path() / "resources" / "_ProjectResources" / "Dictionaries" / "default-words.bytes").string();
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return text.str();
+}
+
+int Find(const std::string& dict, const std::string& boardFile, const std::vector<std::string>& rows,
+         int minWordLength, int maxWordLength) {
+    std::string text;
+    if (!boardFile.empty()) {
+        const auto read = ReadFile(boardFile);
+        if (!read) {
+            std::cerr << "lexiburst-words: cannot read the board file " << engine::EscapeForLog(boardFile) << "\n";
+            return 1;
+        }
+        text = *read;
+    } else {
+        for (const std::string& row : rows) text += row + "\n";
+    }
+    const BoardRows board = ParseBoardRows(text);
+    if (!board.error.empty()) {
+        std::cerr << "lexiburst-words: " << (boardFile.empty() ? "" : engine::EscapeForLog(boardFile) + ": ")
+                  << board.error << "\n";
+        return 1;
+    }
+    return FindCommand(dict, board, minWordLength, maxWordLength);
 }
 
 // A line of /proc/self/status in kilobytes, if the kernel gives it.
@@ -101,6 +153,12 @@ int Check(const std::string& path, int minWordLength, const std::vector<std::str
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+    }
     std::string dict;
     std::string board;
     int minWordLength = 3;  // the game's limits outside levels
@@ -126,11 +184,11 @@ int main(int argc, char** argv) {
             words.push_back(arg);
         }
     }
-    if (dict.empty()) return Usage();
+    if (dict.empty()) dict = DefaultDictionary();
     if (command == "stats" && words.empty()) return Stats(dict);
     if (command == "check" && !words.empty()) return Check(dict, minWordLength, words);
-    if (command == "find" && words.empty() && !board.empty()) {
-        return FindCommand(dict, board, minWordLength, maxWordLength);
+    if (command == "find" && (words.empty() != board.empty())) {
+        return Find(dict, board, words, minWordLength, maxWordLength);
     }
     return Usage();
 }

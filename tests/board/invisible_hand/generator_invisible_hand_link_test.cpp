@@ -266,6 +266,10 @@ TEST_F(GeneratorInvisibleHandLinkHeldSearchTest, DestroyingTheGeneratorStopsTheS
 // or while it is still open (before its new tiles drop in).
 enum class FirstLettersLand { AfterSecondClear, DuringSecondClear };
 
+void PrintTo(FirstLettersLand when, std::ostream* out) {
+    *out << (when == FirstLettersLand::AfterSecondClear ? "AfterSecondClear" : "DuringSecondClear");
+}
+
 class GeneratorInvisibleHandLinkSecondClearTest : public GeneratorInvisibleHandLinkHeldSearchTest,
                                                   public ::testing::WithParamInterface<FirstLettersLand> {};
 

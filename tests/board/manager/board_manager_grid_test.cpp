@@ -59,6 +59,8 @@ struct InvalidSize {
     int columns;
 };
 
+void PrintTo(const InvalidSize& size, std::ostream* out) { *out << size.rows << "x" << size.columns; }
+
 class BoardManagerInvalidSizeTest : public test::BoardSceneTest, public ::testing::WithParamInterface<InvalidSize> {};
 
 TEST_P(BoardManagerInvalidSizeTest, LogsAndKeepsTheOldBoard) {

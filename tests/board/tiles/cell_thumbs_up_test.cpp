@@ -89,6 +89,13 @@ struct RecordCase {
     bool cheers;
 };
 
+// Printed by value, so that test listings are the same from run to run.
+void PrintTo(const RecordCase& c, std::ostream* out) {
+    *out << "recorded";
+    for (const int score : c.recorded) *out << " " << score;
+    *out << " word " << c.wordScore << (c.cheers ? " cheers" : " no cheer");
+}
+
 class CellThumbsUpRecordTest : public CellThumbsUpTest, public ::testing::WithParamInterface<RecordCase> {};
 
 // Three words to find: two on record plus the one being played will do. The

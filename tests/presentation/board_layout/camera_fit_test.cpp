@@ -90,6 +90,8 @@ struct BoardCase {
     int columns;
 };
 
+void PrintTo(const BoardCase& board, std::ostream* out) { *out << board.rows << "x" << board.columns; }
+
 class BoardFitTest : public CameraFitTest, public ::testing::WithParamInterface<BoardCase> {};
 
 // Laid out as the board manager does, on a phone with a notch and a home

@@ -1,0 +1,117 @@
+#include "app/script_verbs.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/manager/board_manager.h"
+#include "board/tiles/tile_cell.h"
+#include "engine/camera/camera.h"
+#include "engine/input/input_script.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+
+namespace lexiburst::app {
+
+namespace {
+
+struct CellName {
+    int row = 0;
+    int column = 0;
+};
+
+std::optional<int> Index(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<CellName> ParseCell(const std::string& word) {
+    const std::size_t comma = word.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const auto row = Index(std::string_view(word).substr(0, comma));
+    const auto column = Index(std::string_view(word).substr(comma + 1));
+    if (!row || !column) return std::nullopt;
+    return CellName{*row, *column};
+}
+
+std::string CheckTrace(const std::vector<std::string>& words) {
+    if (words.empty()) return "trace needs the cells to drag through, as row,column (from 0,0 at the top left)";
+    for (const std::string& word : words)
+        if (!ParseCell(word)) return "the cell \"" + engine::EscapeForLog(word) + "\" is not row,column";
+    return {};
+}
+
+std::vector<engine::ScriptTouch> RunTrace(const std::vector<std::string>& words, std::string& error) {
+    const BoardManager* board = BoardManager::Instance();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!board || board->Rows() == 0 || !camera) {
+        error = "there is no board to trace on";
+        return {};
+    }
+    std::vector<engine::ScriptTouch> touches;
+    for (const std::string& word : words) {
+        const CellName name = *ParseCell(word);
+        const TileCell* cell = board->GetCell(name.row, name.column);
+        if (!cell || !cell->sceneObject()) {
+            error = "the cell " + word + " is not on the " + std::to_string(board->Rows()) + " x " +
+                    std::to_string(board->Columns()) + " board";
+            return {};
+        }
+        const engine::Vector2 at = camera->WorldToScreenPoint(cell->sceneObject()->transform().position()).xy();
+        // The finger rests a frame on the first cell: the board picks a cell
+        // up from a held or moving finger, not from the touch that begins.
+        const auto offset = touches.empty() ? 0LL : static_cast<long long>(touches.size()) + 1;
+        touches.push_back({offset, 0, touches.empty() ? engine::TouchPhase::Began : engine::TouchPhase::Moved, at});
+    }
+    engine::ScriptTouch release = touches.back();
+    release.frameOffset += 1;
+    release.phase = engine::TouchPhase::Ended;
+    touches.push_back(release);
+    return touches;
+}
+
+void CollectNamed(engine::SceneObject& object, const std::string& name, std::vector<engine::SceneObject*>& found) {
+    if (!object.activeInHierarchy()) return;
+    if (object.name() == name && object.GetComponent<engine::RectTransform>()) found.push_back(&object);
+    for (engine::SceneObject* child : object.children()) CollectNamed(*child, name, found);
+}
+
+std::string CheckTap(const std::vector<std::string>& words) {
+    return words.size() == 1 ? std::string() : std::string("tap needs the name of one UI object");
+}
+
+std::vector<engine::ScriptTouch> RunTap(const std::vector<std::string>& words, std::string& error) {
+    std::vector<engine::SceneObject*> found;
+    for (engine::Scene* scene : engine::World::LoadedScenes())
+        for (engine::SceneObject* root : scene->GetRootObjects()) CollectNamed(*root, words[0], found);
+    const std::string shown = "\"" + engine::EscapeForLog(words[0]) + "\"";
+    if (found.size() != 1) {
+        error = found.empty() ? "no active UI object is named " + shown
+                              : std::to_string(found.size()) + " active UI objects are named " + shown;
+        return {};
+    }
+    const auto* rect = found.front()->GetComponent<engine::RectTransform>();
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const engine::Canvas* canvas = engine::CanvasOf(found.front());
+    const engine::Vector2 at =
+        engine::RectTransformUtility::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, centre);
+    return {{0, 0, engine::TouchPhase::Began, at}, {1, 0, engine::TouchPhase::Ended, at}};
+}
+
+}  // namespace
+
+void RegisterScriptVerbs() {
+    engine::InputScript::RegisterVerb("trace", {CheckTrace, RunTrace});
+    engine::InputScript::RegisterVerb("tap", {CheckTap, RunTap});
+}
+
+}  // namespace lexiburst::app

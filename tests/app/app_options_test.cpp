@@ -1,0 +1,81 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/app_options.h"
+
+namespace {
+
+using lexiburst::app::AppOptions;
+using lexiburst::app::AppUsage;
+using lexiburst::app::ParseAppOptions;
+
+AppOptions Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "lexiburst");
+    return ParseAppOptions(args);
+}
+
+TEST(AppOptionsTest, TheDocumentedOptionsAreRead) {
+    const auto options = Parse({"--headless", "--frames", "200", "--data-dir=/tmp/d", "--script", "s.script",
+                                "--screenshot", "shot.png", "--seed", "7", "--log-level", "info", "--window-size",
+                                "432x768"});
+    EXPECT_EQ(options.error, "");
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.frames, 200);
+    EXPECT_EQ(options.dataDir, "/tmp/d");
+    EXPECT_EQ(options.scriptFile, "s.script");
+    EXPECT_EQ(options.screenshotFile, "shot.png");
+    EXPECT_EQ(options.seed, 7);
+    EXPECT_EQ(options.consoleLogLevel, engine::LogLevel::Info);
+    EXPECT_EQ(options.windowWidth, 432);
+    EXPECT_EQ(options.windowHeight, 768);
+}
+
+TEST(AppOptionsTest, TheConsoleShowsWarningsAndErrorsByDefault) {
+    EXPECT_EQ(Parse({}).consoleLogLevel, engine::LogLevel::Warning);
+}
+
+TEST(AppOptionsTest, WhatIsNotUnderstoodIsAnErrorNamingItAndPointingAtHelp) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--frame", "200"}, "unknown option \"--frame\" (see --help)"},
+        {{"-x"}, "unknown option \"-x\" (see --help)"},
+        {{"board.txt"}, "unexpected argument \"board.txt\" (see --help)"},
+        {{"lexiburst://a", "lexiburst://b"}, "unexpected argument \"lexiburst://b\" (see --help)"},
+        {{"--frames", "ten"}, "--frames needs a whole number of frames, not \"ten\""},
+        {{"--frames"}, "--frames needs a whole number of frames, not \"\""},
+        {{"--seed", "1.5"}, "--seed needs a whole number, not \"1.5\""},
+        {{"--log-level", "loud"}, "--log-level needs info, warning or error, not \"loud\""},
+        {{"--window-size", "0x768"}, "--window-size needs WIDTHxHEIGHT in pixels (1 to 8192), not \"0x768\""},
+        {{"--window-size", "432"}, "--window-size needs WIDTHxHEIGHT in pixels (1 to 8192), not \"432\""},
+        {{"--bfnloglevel"}, "--bfnloglevel needs a value"},
+        {{"--script="}, "--script needs a file"},
+        {{"--frme\x1b[2J"}, "unknown option \"--frme\\x1b[2J\" (see --help)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        EXPECT_EQ(Parse(c.args).error, c.error);
+    }
+}
+
+TEST(AppOptionsTest, ThePlatformPlugInsOptionsAndOneLaunchLinkAreAccepted) {
+    const auto options = Parse({"--bfnloglevel", "verbose", "lexiburst://level/3", "--frames=5"});
+    EXPECT_EQ(options.error, "");
+    EXPECT_EQ(options.launchLink, "lexiburst://level/3");
+    EXPECT_EQ(options.frames, 5);
+    EXPECT_EQ(Parse({"--bfnloglevel=debug"}).error, "");
+}
+
+TEST(AppOptionsTest, TheHelpListsEveryOptionAndThePassThroughOnes) {
+    EXPECT_TRUE(Parse({"--help"}).showHelp);
+    const std::string usage = AppUsage();
+    for (const char* option : {"--headless", "--frames", "--data-dir", "--script", "--screenshot", "--seed",
+                               "--window-size", "--log-level", "--help", "--bfnloglevel", "scheme://"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+}  // namespace

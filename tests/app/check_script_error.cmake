@@ -1,0 +1,16 @@
+# A script whose trace names a cell off the board stops the run with exit
+# code 3 and the script's line.
+#   cmake -DGAME=... -DDATA=... -DSCRIPT=... -P check_script_error.cmake
+file(WRITE "${SCRIPT}" "# off the board\n1 wait-for [Gameplay] Ready to play\n2 trace 6,0 9,9\n")
+file(REMOVE_RECURSE "${DATA}")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+          "${GAME}" --headless --seed 7 --frames 3000 --data-dir "${DATA}" --script "${SCRIPT}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+message("${out}")
+if(NOT rc EQUAL 3)
+  message(FATAL_ERROR "the game exited with ${rc}, not 3")
+endif()
+if(NOT out MATCHES "lexiburst: [^\n]*:3: the cell 6,0 is not on the 6 x 5 board")
+  message(FATAL_ERROR "the error does not name the line and the cell")
+endif()

@@ -1,0 +1,120 @@
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/gameplay_hud_builder.h"
+#include "engine/camera/safe_area.h"
+#include "engine/core/application.h"
+#include "engine/math/rect.h"
+#include "engine/render_sdl/sdl_fonts.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using engine::Rect;
+using lexiburst::test::EngineTest;
+
+struct WindowCase {
+    int width;
+    int height;
+};
+
+void PrintTo(const WindowCase& window, std::ostream* out) { *out << window.width << "x" << window.height; }
+
+// The box a one-line text covers on the screen, in pixels: its laid-out
+// width and height, placed in its rectangle by its alignment.
+Rect InkBox(const engine::Text& text) {
+    const auto corners = text.rectTransform()->GetWorldCorners();
+    const Rect box{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    const float scale = box.width / text.rectTransform()->rect().width;
+    const float width = text.preferredWidth() * scale;
+    const float height = text.fontSize * engine::TextMetrics::lineHeight * scale;
+    float x = box.x + (box.width - width) / 2.0f;
+    if (text.alignment == engine::TextAnchor::MiddleLeft) x = box.x;
+    if (text.alignment == engine::TextAnchor::MiddleRight) x = box.x + box.width - width;
+    return {x, box.y + (box.height - height) / 2.0f, width, height};
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+           inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+           inner.y + inner.height <= outer.y + outer.height + 0.5f;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Measures with the fonts the window draws with, so the boxes are the
+// drawn ones.
+class GameplayHudLayoutTest : public EngineTest, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(TTF_Init(), 0);
+        fonts = new engine::SdlFonts();
+        std::string error;
+        ASSERT_TRUE(fonts->Open(engine::SdlFonts::kFontFolder, error)) << error;
+    }
+    static void TearDownTestSuite() {
+        delete fonts;
+        fonts = nullptr;
+        TTF_Quit();
+    }
+    void SetUp() override {
+        engine::TextMetrics::SetMeasure([](char32_t character, float fontSize, const std::string& font) {
+            return fonts->Advance(character, engine::SdlFonts::IsBold(font)) * fontSize;
+        });
+    }
+    void TearDown() override {
+        engine::TextMetrics::SetMeasure(nullptr);
+        EngineTest::TearDown();
+    }
+    static inline engine::SdlFonts* fonts = nullptr;
+};
+
+TEST_P(GameplayHudLayoutTest, TheLongestTextsFitTheSafeAreaWithoutTouching) {
+    const WindowCase window = GetParam();
+    engine::Screen::width = window.width;
+    engine::Screen::height = window.height;
+    // A notch of 5% at the top, as phones have.
+    const Rect safe{0.0f, 0.0f, static_cast<float>(window.width), window.height * 0.95f};
+    engine::SafeArea::Set(safe);
+    lexiburst::app::GameplayHudCtrl* hud = lexiburst::app::BuildGameplayHud();
+    StepFrame();
+    hud->scoreText->text = "Score 88888";
+    hud->movesText->text = "Moves 20";
+    hud->currentWordText->text = "Out of moves";
+    engine::Canvas::ForceUpdateCanvases();
+
+    const std::array<const engine::Text*, 3> texts{hud->scoreText.Get(), hud->movesText.Get(),
+                                                   hud->currentWordText.Get()};
+    std::vector<Rect> boxes;
+    for (const engine::Text* text : texts) {
+        SCOPED_TRACE(text->text);
+        const Rect box = InkBox(*text);
+        EXPECT_TRUE(Inside(box, safe)) << box.x << "," << box.y << " " << box.width << "x" << box.height;
+        boxes.push_back(box);
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << texts[i]->text << " and " << texts[j]->text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GameplayHudLayoutTest,
+                         ::testing::Values(WindowCase{432, 768}, WindowCase{540, 960}, WindowCase{1080, 1920},
+                                           WindowCase{960, 540}),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/script_verbs.h"
+#include "engine/core/application.h"
+#include "engine/input/input_script.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using engine::InputScript;
+using lexiburst::test::EngineTest;
+
+// A scaled overlay canvas with buttons, on a window smaller than the
+// reference, so that a tap must find the button's centre on the screen.
+class TapVerbTest : public EngineTest {
+protected:
+    void SetUp() override {
+        engine::Screen::width = 432;
+        engine::Screen::height = 768;
+        lexiburst::app::RegisterScriptVerbs();
+        canvas = engine::CreateUIObject("Menu");
+        canvas->AddComponent<engine::Canvas>();
+        engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
+    }
+
+    engine::Button* AddButton(const std::string& name, engine::Vector2 position) {
+        auto* object = engine::CreateUIObject(name, canvas);
+        auto* rect = object->GetComponent<engine::RectTransform>();
+        rect->SetSizeDelta({300.0f, 120.0f});
+        rect->SetAnchoredPosition(position);
+        object->AddComponent<engine::Image>();
+        auto* button = object->AddComponent<engine::Button>();
+        button->onClick.Add([this, name] { clicked += name + " "; });
+        return button;
+    }
+
+    engine::SceneObject* canvas = nullptr;
+    std::string clicked;
+};
+
+TEST_F(TapVerbTest, ATapPressesTheOneActiveObjectOfThatName) {
+    AddButton("Play", {0.0f, -400.0f});
+    AddButton("Quit", {0.0f, 400.0f});
+    ASSERT_EQ(InputScript::Load("2 tap Play\n", "s"), "");
+    StepFrames(5);
+    EXPECT_EQ(clicked, "Play ");
+    EXPECT_EQ(InputScript::RunError(), "");
+}
+
+TEST_F(TapVerbTest, AMissingOrAmbiguousNameStopsTheScriptWithItsLine) {
+    AddButton("Play", {0.0f, -400.0f});
+    AddButton("Play", {0.0f, 400.0f});
+    ASSERT_EQ(InputScript::Load("1 tap Play\n", "s"), "");
+    StepFrames(2);
+    EXPECT_EQ(InputScript::RunError(), "s:1: 2 active UI objects are named \"Play\"");
+
+    ASSERT_EQ(InputScript::Load("# none\n1 tap Shop\n", "s"), "");
+    StepFrames(2);
+    EXPECT_EQ(InputScript::RunError(), "s:2: no active UI object is named \"Shop\"");
+    EXPECT_EQ(clicked, "");
+}
+
+TEST_F(TapVerbTest, TraceAndTapCheckTheirWordsWhenTheScriptIsRead) {
+    EXPECT_EQ(InputScript::Load("1 tap\n", "s"), "s:1: tap needs the name of one UI object");
+    EXPECT_EQ(InputScript::Load("1 trace\n", "s"),
+              "s:1: trace needs the cells to drag through, as row,column (from 0,0 at the top left)");
+    EXPECT_EQ(InputScript::Load("1 trace 1,1 2;2\n", "s"), "s:1: the cell \"2;2\" is not row,column");
+    EXPECT_EQ(InputScript::Load("1 trace 0,0\n", "s"), "");
+    StepFrames(2);
+    EXPECT_EQ(InputScript::RunError(), "s:1: there is no board to trace on");
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+# The word tool's command line, as a user meets it.
+#   cmake -DWORDS=... -DDIR=... -P check_words_tool.cmake
+file(MAKE_DIRECTORY "${DIR}")
+
+function(run out_var rc_var err_var)
+  execute_process(COMMAND "${WORDS}" ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(${out_var} "${out}" PARENT_SCOPE)
+  set(${rc_var} "${rc}" PARENT_SCOPE)
+  set(${err_var} "${err}" PARENT_SCOPE)
+endfunction()
+
+# --help goes to stdout and succeeds.
+run(out rc err --help)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "usage: lexiburst-words" OR NOT err STREQUAL "")
+  message(FATAL_ERROR "--help: exit ${rc}, stdout \"${out}\", stderr \"${err}\"")
+endif()
+
+# Without --dict the packaged list is used; a board as the game logs it.
+run(logged rc err find BTLMB IYEIC INFEP BAEAC IPEEL RWLOW)
+if(NOT rc EQUAL 0 OR NOT logged MATCHES "(^|\n)ace\n" OR NOT logged MATCHES "words: [1-9]")
+  message(FATAL_ERROR "find on the logged board: exit ${rc}: ${logged}${err}")
+endif()
+
+# The same board from a file, one line or a row a line, gives the same words.
+file(WRITE "${DIR}/one-line.board" "BTLMB IYEIC INFEP BAEAC IPEEL RWLOW\n")
+file(WRITE "${DIR}/rows.board" "btlmb\niyeic\r\ninfep\nbaeac\nipeel\nrwlow\n")
+foreach(board one-line rows)
+  run(out rc err find --board "${DIR}/${board}.board")
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL logged)
+    message(FATAL_ERROR "find --board ${board}.board differs: exit ${rc}: ${out}${err}")
+  endif()
+endforeach()
+
+# The count is of distinct words: on a 2 x 2 board every cell touches every
+# other, so "at" can be traced along four paths.
+run(out rc err find --min 2 --max 2 TA AT)
+string(REPLACE "\n" ";" lines "${out}")
+set(count 0)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^[a-z]+$")
+    math(EXPR count "${count} + 1")
+  endif()
+endforeach()
+if(NOT rc EQUAL 0 OR NOT out MATCHES "words: ${count}\n$" OR NOT out MATCHES "(^|\n)at\n")
+  message(FATAL_ERROR "the count is not of the ${count} distinct words: ${out}")
+endif()
+
+# Ragged rows, cells that are not letters, and no board are refused clearly.
+file(WRITE "${DIR}/ragged.board" "BTLMB IYEIC INF\n")
+run(out rc err find --board "${DIR}/ragged.board")
+if(NOT rc EQUAL 1 OR NOT err MATCHES "ragged.board: row 3 has 3 cells, the first row 5")
+  message(FATAL_ERROR "a ragged board: exit ${rc}: ${err}")
+endif()
+file(WRITE "${DIR}/digits.board" "AB1\nCDE\n")
+run(out rc err find --board "${DIR}/digits.board")
+if(NOT rc EQUAL 1 OR NOT err MATCHES "the board holds \"1\": a cell is a letter")
+  message(FATAL_ERROR "a board with a digit: exit ${rc}: ${err}")
+endif()
+run(out rc err find --board "${DIR}")
+if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot read the board file")
+  message(FATAL_ERROR "a folder as the board: exit ${rc}: ${err}")
+endif()
