@@ -9,6 +9,7 @@
 #include "app/scene_object_builder.h"
 #include "board/clearing/board_clearing_ctrl.h"
 #include "board/dictionaries/word_dictionary_default.h"
+#include "board/dictionaries/word_dictionary_invisible_hand.h"
 #include "board/dictionaries/word_dictionary_service.h"
 #include "board/events/game_events.h"
 #include "board/generation/board_generator.h"
@@ -33,8 +34,13 @@
 #include "foundation/events/main_thread_dispatcher_ctrl.h"
 #include "foundation/start_up/game_state.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
+#include "foundation/start_up/chapter_state.h"
+#include "round/dynamic_game_elements/reset_dynamic_game_elements_on_destroy_ctrl.h"
+#include "round/level/gameplay_timer_manager.h"
+#include "round/level/level_initialisation_ctrl.h"
+#include "round/level/level_manager.h"
+#include "round/level/load_current_level_config_cmd.h"
 #include "round/gameplay_ending/gameplay_ending_state.h"
-#include "round/level/level_config_loaded_cmd.h"
 #include "round/level/level_state.h"
 
 namespace lexiburst::app {
@@ -49,16 +55,27 @@ void EnsureGameSettingsLoaded() {
     if (!GameSettingsConfigState::GameSettingsConfig) GameSettingsConfigService::ConfigService().UseOfflineConfig();
 }
 
-// The level this scene plays until the level flow hands it one.
-void SetUpOwnLevel() {
+// The level this scene plays while no chapter set is loaded.
+std::shared_ptr<LevelDataModel> OwnLevel() {
     auto level = std::make_shared<LevelDataModel>();
+    level->enabled = true;
+    level->name = "gameplay-scene-level";
     level->gridSize = {GameplaySceneLevel::Rows, GameplaySceneLevel::Columns};
     level->maxMoves = GameplaySceneLevel::MaxMoves;
-    LevelState::SetActiveLevel(level);
-    GameState::SetGameMode(GameMode::Level);
-    GameplayEndingState::GameEndTriggered = false;
-    LevelScoreState::ResetBeforeGameplay();
-    LevelConfigLoadedCmd::ConfigureForLevel();
+    return level;
+}
+
+// The scene plays the level chosen before it loaded. Without a chapter set
+// nothing could have chosen one, and the scene plays its own.
+void ChooseLevel() {
+    if (!ChapterState::ChapterCollection) {
+        engine::Log::Info("[Gameplay] No chapter set loaded; playing the scene's own level");
+        LevelState::ActiveLevelIndex = -1;
+        LevelState::SetActiveLevel(OwnLevel());
+    } else if (!LevelState::ActiveLevel()) {
+        LoadCurrentLevelConfigCmd::Execute();
+    }
+    if (GameState::GetGameMode() != GameMode::CustomLevel) GameState::SetGameMode(GameMode::Level);
 }
 
 std::string BoardLetters(const BoardManager& board, int row) {
@@ -71,8 +88,8 @@ std::string BoardLetters(const BoardManager& board, int row) {
     return letters;
 }
 
-// Starts the scene's own level once every object is awake, and writes what
-// the player did to the log, so a scripted run can be checked from it.
+// Writes what the player did to the log, so a scripted run can be checked
+// from it.
 class GameplaySceneCtrl : public engine::Behaviour {
 public:
     engine::Ref<GameplayHudCtrl> hud;
@@ -97,11 +114,7 @@ protected:
         GameEvents::BoardModified.Remove(_modifiedToken);
         GameEvents::DefaultDictionaryLoaded.Remove(_dictionaryToken);
     }
-    void Start() override {
-        engine::Log::Info("[Gameplay] Gameplay scene loaded");
-        GameEvents::LevelConfigLoaded.Raise();
-        GameEvents::LevelInitialised.Raise();
-    }
+    void Start() override { engine::Log::Info("[Gameplay] Gameplay scene loaded"); }
 
 private:
     static void LogPlayedWord(const PlayedWordDataModel& word) {
@@ -165,15 +178,23 @@ engine::Camera* BuildCamera() {
 
 void BuildGameplayScene(engine::Scene&) {
     EnsureGameSettingsLoaded();
-    InvisibleHandState::SetCurrentInvisibleHand(std::make_shared<InvisibleHandConfigDataModel>());
-    SetUpOwnLevel();
+    if (!InvisibleHandState::CurrentInvisibleHand)
+        InvisibleHandState::SetCurrentInvisibleHand(std::make_shared<InvisibleHandConfigDataModel>());
+    ChooseLevel();
 
     CreateObject("MainThreadDispatcher", [](engine::SceneObject& o) { o.AddComponent<MainThreadDispatcherCtrl>(); });
+    CreateObject("Level", [](engine::SceneObject& o) {
+        o.AddComponent<GameplayTimerManager>();
+        o.AddComponent<LevelInitialisationCtrl>();
+        o.AddComponent<ResetDynamicGameElementsOnDestroyCtrl>();
+        o.AddComponent<LevelManager>();
+    });
     WordDictionaryDefault* words = nullptr;
     CreateObject("WordDictionaries", [&words](engine::SceneObject& o) {
         o.AddComponent<WordDictionaryService>();
         words = o.AddComponent<WordDictionaryDefault>();
         words->resourcesFileName = "default-words";
+        o.AddComponent<WordDictionaryInvisibleHand>()->resourcesFileName = "invisible-hand-words";
     });
     engine::Camera* camera = BuildCamera();
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/json/json_fields.h"
+
 namespace lexiburst {
 
 struct GridSizeDataModel {
@@ -9,6 +11,13 @@ struct GridSizeDataModel {
     std::int32_t cols = 0;
 
     bool operator==(const GridSizeDataModel&) const = default;
+
+    static const engine::JsonFieldTable<GridSizeDataModel>& JsonFields() {
+        using M = GridSizeDataModel;
+        static const auto table =
+            engine::MakeJsonFields<M>(engine::JsonField("rows", &M::rows), engine::JsonField("cols", &M::cols));
+        return table;
+    }
 };
 
 }  // namespace lexiburst

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/json_fields.h"
+
 namespace lexiburst {
 
 // The level's starting board as its configuration and the saved session
@@ -23,18 +25,24 @@ struct ConfigCellDataModel {
     bool forceNullTileData = false;  // the cell gets no tile
 
     bool operator==(const ConfigCellDataModel&) const = default;
+
+    static const engine::JsonFieldTable<ConfigCellDataModel>& JsonFields();
 };
 
 struct ConfigBoardDataModel {
     std::vector<ConfigCellDataModel> cells;
 
     bool operator==(const ConfigBoardDataModel&) const = default;
+
+    static const engine::JsonFieldTable<ConfigBoardDataModel>& JsonFields();
 };
 
 struct StartingBoardDataModel {
     ConfigBoardDataModel board;
 
     bool operator==(const StartingBoardDataModel&) const = default;
+
+    static const engine::JsonFieldTable<StartingBoardDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

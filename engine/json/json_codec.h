@@ -229,6 +229,37 @@ struct JsonCodec<std::vector<T, Alloc>> {
     }
 };
 
+// Dictionaries keyed by text that keep the order the text gave them.
+template <typename V>
+struct JsonCodec<nlohmann::ordered_map<std::string, V>> {
+    using Map = nlohmann::ordered_map<std::string, V>;
+    static Json Write(const Map& map, JsonWriteContext& ctx) {
+        Json out = Json::object();
+        for (const auto& [key, value] : map) {
+            try {
+                out[key] = JsonCodec<V>::Write(value, ctx);
+            } catch (const JsonError& e) {
+                throw e.InMember(key);
+            }
+        }
+        return out;
+    }
+    static void Read(const Json& json, Map& map) {
+        if (!json.is_object()) json_detail::Mismatch("an object", json);
+        Map result;
+        for (const auto& [key, item] : json.items()) {
+            V value{};
+            try {
+                JsonCodec<V>::Read(item, value);
+            } catch (const JsonError& e) {
+                throw e.InMember(key);
+            }
+            result[key] = std::move(value);
+        }
+        map = std::move(result);
+    }
+};
+
 // Dictionaries keyed by text or by integers (written as decimal text), in
 // key order; keys are written unchanged.
 template <typename K, typename V, typename Compare, typename Alloc>

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/json_fields.h"
+
 namespace lexiburst {
 
 // One rule of a level's invisible-hand configuration. Shared: the runtime
@@ -27,6 +29,8 @@ struct InvisibleHandRuleDataModel {
     std::string characterWeights;
     // Chance per cell of the goal-guard rule.
     float probability = 0.0f;
+
+    static const engine::JsonFieldTable<InvisibleHandRuleDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

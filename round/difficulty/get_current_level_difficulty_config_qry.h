@@ -7,15 +7,10 @@
 #include <utility>
 
 #include "engine/core/reset_registry.h"
+#include "round/difficulty/level_difficulty_data_models.h"
 
 namespace lexiburst {
 
-// One difficulty entry of a level.
-struct LevelDynamicDifficultyContainer {
-    std::string key;
-    int maxMoves = 0;
-    int movesPerStar = 0;
-};
 
 // The active level's entry for a difficulty key. The difficulty module
 // installs the lookup; until then no level has entries.

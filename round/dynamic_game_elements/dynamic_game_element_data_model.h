@@ -23,6 +23,14 @@ struct DynamicGameElements {
     // any tile moves.
     static inline const DynamicGameElementPtr DynamicGridElement_TilesMoving =
         std::make_shared<const DynamicGameElementDataModel>(DynamicGameElementDataModel{"TilesMoving", false, false, true});
+    // Apples rolling to their cells: no letters land and the round is not
+    // judged until they rest.
+    static inline const DynamicGameElementPtr DynamicGridElement_Mechanic_Apples =
+        std::make_shared<const DynamicGameElementDataModel>(
+            DynamicGameElementDataModel{"Mechanic_Apples", true, false, true});
+    // A powerup playing: no letters land and no trace starts until it ends.
+    static inline const DynamicGameElementPtr DynamicGridElement_Powerups =
+        std::make_shared<const DynamicGameElementDataModel>(DynamicGameElementDataModel{"Powerups", true, true, false});
 };
 
 }  // namespace lexiburst

@@ -1,5 +1,7 @@
 #include "round/dynamic_game_elements/dynamic_game_element_state.h"
 
+#include <algorithm>
+
 #include "board/events/game_events.h"
 
 namespace lexiburst {
@@ -16,6 +18,30 @@ bool DynamicGameElementState::DynamicElementsUpdatingWithCondition(const Conditi
         if (instance.gameElement && condition(*instance.gameElement)) return true;
     }
     return false;
+}
+
+namespace {
+
+bool Listed(const std::vector<std::string>& keys, const std::string& key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+}  // namespace
+
+int DynamicGameElementState::SpecificDynamicElementsUpdatingAmount(const std::vector<std::string>* keys) {
+    std::lock_guard lock(_mutex);
+    if (!keys) return static_cast<int>(_registeredUpdatingDynamicGameElements.size());
+    int count = 0;
+    for (const auto& [key, instance] : _registeredUpdatingDynamicGameElements) count += Listed(*keys, key) ? 1 : 0;
+    return count;
+}
+
+int DynamicGameElementState::DynamicElementsUpdatingAmountWithExclusion(const std::vector<std::string>* keys) {
+    std::lock_guard lock(_mutex);
+    if (!keys) return static_cast<int>(_registeredUpdatingDynamicGameElements.size());
+    int count = 0;
+    for (const auto& [key, instance] : _registeredUpdatingDynamicGameElements) count += Listed(*keys, key) ? 0 : 1;
+    return count;
 }
 
 int DynamicGameElementState::Uses(const std::string& key) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/core/reset_registry.h"
 #include "round/dynamic_game_elements/dynamic_game_element_data_model.h"
@@ -29,6 +30,18 @@ struct DynamicGameElementState {
     // True when some registered element satisfies the condition. The
     // condition runs under the registry's lock: it must only test the record.
     static bool DynamicElementsUpdatingWithCondition(const Condition& condition);
+    // How many registered keys are in the list; every registered key when
+    // the list is null.
+    static int SpecificDynamicElementsUpdatingAmount(const std::vector<std::string>* keys);
+    static bool SpecificDynamicElementsUpdating(const std::vector<std::string>* keys) {
+        return SpecificDynamicElementsUpdatingAmount(keys) > 0;
+    }
+    // How many registered keys are not in the list; every registered key
+    // when the list is null.
+    static int DynamicElementsUpdatingAmountWithExclusion(const std::vector<std::string>* keys);
+    static bool DynamicElementsUpdatingWithExclusion(const std::vector<std::string>* keys) {
+        return DynamicElementsUpdatingAmountWithExclusion(keys) > 0;
+    }
     // Uses of the key; 0 when it is not registered.
     static int Uses(const std::string& key);
 

@@ -1,15 +1,38 @@
 #include "round/level/level_config_loaded_cmd.h"
 
 #include "board/combo/combo_state.h"
+#include "board/events/game_events.h"
 #include "board/moves/level_moves_state.h"
+#include "mechanics/powerups/trigger_game_started_actions_cmd.h"
 #include "round/constraints/level_constraints_state.h"
+#include "round/difficulty/dynamic_difficulty_state.h"
+#include "round/gameplay_ending/reset_before_gameplay_cmd.h"
+#include "round/level/level_initialisation_steps.h"
+#include "round/level/level_state.h"
+#include "round/missions/level_mission_state.h"
+#include "round/progression/chapter_progression_encounter.h"
 
 namespace lexiburst {
 
+void LevelConfigLoadedCmd::Execute() {
+    TriggerGameStartedCmd::Execute();
+    ConfigureForLevel();
+    GameEvents::LevelConfigLoaded.Raise();
+    GameEvents::LevelInitialisationStepComplete.Raise(std::string(LevelInitialisationSteps::LevelConfigLoaded));
+}
+
 void LevelConfigLoadedCmd::ConfigureForLevel() {
+    CreateLevelEncounteredDataCmd::Execute(LevelState::ActiveLevelIndex);
+    DynamicDifficultyState::ConfigureForLevel();
     LevelMovesState::ConfigureForLevel();
     LevelConstraintsState::ConfigureForLevel();
     ComboState::ConfigureForLevel();
+    LevelMissionState::ConfigureForLevel();
+}
+
+void TriggerGameStartedCmd::Execute() {
+    ResetBeforeGameplayCmd::Execute();
+    TriggerGameStartedActionsCmd::Execute();
 }
 
 }  // namespace lexiburst

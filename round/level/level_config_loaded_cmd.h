@@ -2,12 +2,20 @@
 
 namespace lexiburst {
 
-// Configures the round's states for the level whose configuration has just
-// loaded, in the order they depend on each other: the moves, the level's
-// constraints, then the combo. The level encounter record, dynamic
-// difficulty and missions join in their places as their modules land.
+// Applies the active level to every round state and reports the level
+// configuration loaded.
 struct LevelConfigLoadedCmd {
+    // Resets the round, runs the game-start actions, configures the level,
+    // then raises LevelConfigLoaded and the "LevelConfigLoaded" step.
+    static void Execute();
+    // Encounter record, difficulty, moves, constraints, combo, missions, in
+    // that order: the move budget sees the difficulty already assigned.
     static void ConfigureForLevel();
+};
+
+// The first half of a level start, without configuring a level.
+struct TriggerGameStartedCmd {
+    static void Execute();
 };
 
 }  // namespace lexiburst

@@ -30,9 +30,18 @@ struct ChapterProgressionState {
 
     static void SetSource(Source source) { _source = std::move(source); }
 
+    // Where the player stands: the chapter and the level inside it that play
+    // next. The chapter progression keeps them with its save file.
+    static inline int currentChapterProgress = 0;
+    static inline int currentLevelProgress = 0;
+
 private:
     static inline Source _source;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _source = nullptr; });
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
+        _source = nullptr;
+        currentChapterProgress = 0;
+        currentLevelProgress = 0;
+    });
 };
 
 }  // namespace lexiburst

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "board/model/starting_board_data_model.h"
@@ -13,6 +14,8 @@ namespace lexiburst {
 // it and the combo resumes. The level progression adds the rest (round id,
 // score, missions, played words) with its save file.
 struct SessionLevelProgressionDataModel {
+    // The `name` of the level the session belongs to.
+    std::string levelName;
     int movesMade = 0;
     int movesRemaining = 0;
     int combo = 0;
@@ -39,6 +42,14 @@ struct LevelProgressionService {
 private:
     static inline std::shared_ptr<LevelProgressionDataModel> _progressionData;
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _progressionData.reset(); });
+};
+
+// The saved level progression's session commands.
+struct LevelProgressionState {
+    // Discards the saved level in progress, when there is one.
+    static void ResetSession() {
+        if (const auto& data = LevelProgressionService::ProgressionData()) data->sessionLevelProgression = nullptr;
+    }
 };
 
 }  // namespace lexiburst

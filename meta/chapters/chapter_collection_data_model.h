@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/json/json.h"
+#include "round/level/level_data_model.h"
+
+namespace lexiburst {
+
+// One chapter of the level path and the levels it holds, in play order.
+struct ChapterDataModel {
+    std::string chapterName;
+    LevelCollectionDataModel levelCollection;
+
+    static const engine::JsonFieldTable<ChapterDataModel>& JsonFields() {
+        using M = ChapterDataModel;
+        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("chapterName", &M::chapterName),
+                                                            engine::JsonField("levelCollection", &M::levelCollection));
+        return table;
+    }
+};
+
+// Every chapter the player can reach, in order.
+struct ChapterCollectionDataModel {
+    std::vector<std::shared_ptr<ChapterDataModel>> chapters;
+
+    static const engine::JsonFieldTable<ChapterCollectionDataModel>& JsonFields() {
+        using M = ChapterCollectionDataModel;
+        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("chapters", &M::chapters));
+        return table;
+    }
+};
+
+}  // namespace lexiburst

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/config/base_config_data_model.h"
+
+namespace lexiburst {
+
+// One mission of a level as its file states it.
+struct LevelTargetDataModel : BaseConfigDataModel {
+    std::string targetType;
+    std::string targetValue;
+    int value = 0;
+    int wordLength = 0;
+
+    static const engine::JsonFieldTable<LevelTargetDataModel>& JsonFields() {
+        using M = LevelTargetDataModel;
+        using engine::JsonField;
+        static const auto table = engine::MakeJsonFields<M>(
+            BaseConfigDataModel::JsonFields(), JsonField("targetType", &M::targetType),
+            JsonField("targetValue", &M::targetValue), JsonField("value", &M::value),
+            JsonField("wordLength", &M::wordLength));
+        return table;
+    }
+};
+
+// A mission's progress as a saved round keeps it.
+struct ProgressionLevelTargetDataModel {
+    int value = 0;
+    int progress = 0;
+    std::string targetType;
+    std::string targetValue;
+
+    ProgressionLevelTargetDataModel() = default;
+    explicit ProgressionLevelTargetDataModel(const LevelTargetDataModel& target)
+        : value(target.value), targetType(target.targetType), targetValue(target.targetValue) {}
+
+    static const engine::JsonFieldTable<ProgressionLevelTargetDataModel>& JsonFields() {
+        using M = ProgressionLevelTargetDataModel;
+        using engine::JsonField;
+        static const auto table = engine::MakeJsonFields<M>(
+            JsonField("value", &M::value), JsonField("progress", &M::progress),
+            JsonField("targetType", &M::targetType), JsonField("targetValue", &M::targetValue));
+        return table;
+    }
+};
+
+}  // namespace lexiburst

@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "board/events/game_events.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/start_up/game_state.h"
+#include "mechanics/powerups/trigger_game_started_actions_cmd.h"
+#include "round/difficulty/dynamic_difficulty_state.h"
+#include "round/gameplay_ending/reset_before_gameplay_cmd.h"
+#include "round/level/gameplay_timer_manager.h"
+#include "round/level/level_config_loaded_cmd.h"
+#include "round/level/level_initialisation_ctrl.h"
+#include "round/level/level_manager.h"
+#include "round/level/level_state.h"
+#include "round/missions/level_mission_state.h"
+#include "round/missions/load_level_missions_cmd.h"
+#include "round/progression/chapter_progression_encounter.h"
+#include "tests/support/engine_test.h"
+
+namespace lexiburst {
+namespace {
+
+// Records the level-start steps and events in the order they happen.
+class LevelStartTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        test::EngineTest::SetUp();
+        ResetBeforeGameplayCmd::Step.Install([this] { calls.push_back("reset"); });
+        TriggerGameStartedActionsCmd::Step.Install([this] { calls.push_back("game started actions"); });
+        CreateLevelEncounteredDataCmd::Install([this](int index) { calls.push_back("encounter " + std::to_string(index)); });
+        DynamicDifficultyState::Step.Install([this] { calls.push_back("difficulty"); });
+        LevelMissionState::Step.Install([this] { calls.push_back("missions configured"); });
+        LoadLevelMissionsCmd::Step.Install([this] { calls.push_back("missions loaded"); });
+        GameEvents::LevelConfigLoaded.Add([this] { calls.push_back("LevelConfigLoaded"); });
+        GameEvents::LevelInitialisationStepComplete.Add(
+            [this](const std::string& step) { calls.push_back("step " + step); });
+        GameEvents::LevelInitialised.Add([this] { calls.push_back("LevelInitialised"); });
+
+        auto level = std::make_shared<LevelDataModel>();
+        level->name = "start";
+        LevelState::ActiveLevelIndex = 4;
+        LevelState::SetActiveLevel(level);
+        GameState::SetGameMode(GameMode::Level);
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(LevelStartTest, TheConfigurationLoadsInItsOrder) {
+    LevelConfigLoadedCmd::Execute();
+    EXPECT_EQ(calls, (std::vector<std::string>{"reset", "game started actions", "encounter 4", "difficulty",
+                                               "missions configured", "LevelConfigLoaded",
+                                               "step LevelConfigLoaded"}));
+}
+
+TEST_F(LevelStartTest, TheManagerLoadsAtStartAndWhenAskedAgain) {
+    auto* object = engine::SceneObject::Create("Level");
+    int started = 0;
+    auto* manager = object->AddComponent<LevelManager>();
+    manager->onStart = [&] {
+        calls.push_back("onStart");
+        ++started;
+    };
+    StepFrame();
+    EXPECT_EQ(calls.front(), "missions loaded");
+    EXPECT_EQ(calls.back(), "onStart");
+
+    calls.clear();
+    GameEvents::LoadLevelConfig.Raise();
+    EXPECT_EQ(calls.front(), "missions loaded");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "LevelConfigLoaded"), 1);  // subscribed once
+    EXPECT_EQ(started, 1);
+
+    // A disabled manager no longer listens.
+    object->SetActive(false);
+    calls.clear();
+    GameEvents::LoadLevelConfig.Raise();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(LevelStartTest, TheTutorialLoadsNoLevelAndComingFromItLoadsNoMissions) {
+    GameState::SetGameMode(GameMode::Tutorial);
+    LevelManager::LoadLevelConfig();
+    EXPECT_TRUE(calls.empty());
+
+    GameState::SetGameMode(GameMode::Level);  // previous: Tutorial
+    LevelManager::LoadLevelConfig();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "missions loaded"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "LevelConfigLoaded"), 1);
+}
+
+TEST_F(LevelStartTest, NoActiveLevelIsLoggedAndLoadsNothing) {
+    LevelState::SetActiveLevel(nullptr);
+    LevelManager::LoadLevelConfig();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "No level to load"));
+}
+
+struct HandshakeCase {
+    std::string name;
+    GameMode mode;
+    std::vector<std::string> steps;
+    int expectedInitialisations;
+};
+
+class LevelHandshakeTest : public LevelStartTest, public ::testing::WithParamInterface<HandshakeCase> {};
+
+TEST_P(LevelHandshakeTest, TheLevelIsInitialisedOnceOneFrameAfterTheSecondStep) {
+    const HandshakeCase& c = GetParam();
+    GameState::SetGameMode(c.mode);
+    auto* object = engine::SceneObject::Create("Level");
+    object->AddComponent<GameplayTimerManager>();
+    object->AddComponent<LevelInitialisationCtrl>();
+    StepFrame();
+
+    for (const std::string& step : c.steps) GameEvents::LevelInitialisationStepComplete.Raise(step);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "LevelInitialised"), 0);  // never in the same frame
+    StepFrames(3);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "LevelInitialised"), c.expectedInitialisations);
+
+    // The steps are open again for the next level.
+    calls.clear();
+    for (const std::string& step : c.steps) GameEvents::LevelInitialisationStepComplete.Raise(step);
+    StepFrames(2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "LevelInitialised"), c.expectedInitialisations);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelHandshakeTest,
+    ::testing::Values(
+        HandshakeCase{"ConfigFirst", GameMode::Level, {"LevelConfigLoaded", "InvisibleHandDictionaryLoaded"}, 1},
+        HandshakeCase{"DictionaryFirst", GameMode::Level, {"InvisibleHandDictionaryLoaded", "LevelConfigLoaded"}, 1},
+        HandshakeCase{"CustomLevel", GameMode::CustomLevel, {"LevelConfigLoaded", "InvisibleHandDictionaryLoaded"}, 1},
+        HandshakeCase{"OneStepOnly", GameMode::Level, {"LevelConfigLoaded", "LevelConfigLoaded"}, 0},
+        HandshakeCase{"UnknownStep", GameMode::Level, {"LevelConfigLoaded", "SomethingElse"}, 0},
+        HandshakeCase{"Classic", GameMode::Classic, {"LevelConfigLoaded", "InvisibleHandDictionaryLoaded"}, 0},
+        HandshakeCase{"Tutorial", GameMode::Tutorial, {"LevelConfigLoaded", "InvisibleHandDictionaryLoaded"}, 0},
+        HandshakeCase{"None", GameMode::None, {"LevelConfigLoaded", "InvisibleHandDictionaryLoaded"}, 0}),
+    [](const ::testing::TestParamInfo<HandshakeCase>& info) { return info.param.name; });
+
+TEST_F(LevelStartTest, GameTimeCountsFromTheInitialisedLevel) {
+    auto* object = engine::SceneObject::Create("Timer");
+    auto* timer = object->AddComponent<GameplayTimerManager>();
+    StepFrames(30, 0.1);  // three seconds before the level is up
+    LevelInitialisedCmd::Execute();
+    StepFrames(20, 0.1);
+    EXPECT_NEAR(timer->GetGameTime(), 2.0f, 1e-3f);
+    EXPECT_EQ(calls.back(), "LevelInitialised");
+}
+
+}  // namespace
+}  // namespace lexiburst
