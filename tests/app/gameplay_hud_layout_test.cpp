@@ -71,9 +71,10 @@ protected:
         TTF_Quit();
     }
     void SetUp() override {
-        engine::TextMetrics::SetMeasure([](char32_t character, float fontSize, const std::string& font) {
-            return fonts->Advance(character, engine::SdlFonts::IsBold(font)) * fontSize;
-        });
+        engine::TextMetrics::SetMeasure(
+            [](char32_t character, float fontSize, const std::string& font, std::uint32_t styles) {
+                return fonts->Advance(character, engine::SdlFonts::FaceFor(font, styles)) * fontSize;
+            });
     }
     void TearDown() override {
         engine::TextMetrics::SetMeasure(nullptr);
