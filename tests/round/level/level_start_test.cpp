@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +107,8 @@ struct HandshakeCase {
     std::vector<std::string> steps;
     int expectedInitialisations;
 };
+
+void PrintTo(const HandshakeCase& c, std::ostream* out) { *out << c.name; }
 
 class LevelHandshakeTest : public LevelStartTest, public ::testing::WithParamInterface<HandshakeCase> {};
 
