@@ -68,6 +68,13 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return options;
             }
             options.screenshotFile = value;
+        } else if (arg == "--bfnloglevel" || arg.rfind("--bfnloglevel=", 0) == 0) {
+            // The SDK's log level for the run; its own command-line plug-in
+            // reads it, so the app only steps over the value.
+            if (!TakeValue(args, i, "--bfnloglevel", value) || value.empty()) {
+                options.error = "--bfnloglevel needs a level (Error, Warning, Info or Verbose)";
+                return options;
+            }
         }
         // Anything else belongs to the platform plug-ins (the SDK reads its own
         // launch arguments through the command-line plug-in).
@@ -77,7 +84,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
 
 const char* AppUsage() {
     return "usage: lexiburst [--headless] [--frames N] [--data-dir DIR] [--script FILE] [--screenshot FILE]\n"
-           "                 [--seed N]\n"
+           "                 [--seed N] [--bfnloglevel LEVEL]\n"
            "  --headless         run without a window\n"
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     keep saved progress and settings in DIR\n"
@@ -85,7 +92,10 @@ const char* AppUsage() {
            "  --screenshot FILE  draw every frame (in the window, else off-screen) and\n"
            "                     write the last one to FILE as a PNG\n"
            "  --seed N           seed the random generators with N instead of the stored\n"
-           "                     seed, so the same board comes up every run\n";
+           "                     seed, so the same board comes up every run\n"
+           "  --bfnloglevel LEVEL\n"
+           "                     log the SDK at LEVEL (Error, Warning, Info or Verbose)\n"
+           "                     for the whole run, whatever the environment sets\n";
 }
 
 }  // namespace lexiburst::app
