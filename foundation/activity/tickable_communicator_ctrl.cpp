@@ -1,8 +1,8 @@
 #include "foundation/activity/tickable_communicator_ctrl.h"
 
 #include "foundation/activity/player_activity_state.h"
-#include "host_bridge/host/host_events.h"
 #include "host_bridge/host/host_builder.h"
+#include "host_bridge/host/host_events.h"
 
 namespace lexiburst {
 

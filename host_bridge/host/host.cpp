@@ -7,6 +7,8 @@
 
 #include "engine/core/time.h"
 #include "host_bridge/host/remote_config_data_source_composer.h"
+#include "sdk/ads/advertising_id/advertising_id_composer.h"
+#include "sdk/analytics/sinks/analytics_composer.h"
 #include "sdk/core/app_info/app_info_composer.h"
 #include "sdk/core/deep_links/deep_links_composer.h"
 #include "sdk/core/lifecycle/app_lifecycle_composer.h"
@@ -14,8 +16,6 @@
 #include "sdk/core/remote_config/remote_config_composer.h"
 #include "sdk/core/utilities/utilities_composer.h"
 #include "sdk/engagement/flow/i2loc_composer.h"
-#include "sdk/ads/advertising_id/advertising_id_composer.h"
-#include "sdk/analytics/sinks/analytics_composer.h"
 
 namespace lexiburst {
 
