@@ -11,6 +11,8 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/scene/scene_manager.h"
+#include "foundation/activity/tickable_communicator_ctrl.h"
 #include "foundation/events/engine_event_manager.h"
 #include "foundation/scenes/load_scene_ctrl.h"
 #include "foundation/scenes/scene_loading_elements_manager.h"
@@ -18,6 +20,13 @@
 #include "foundation/scenes/scene_loading_screen_ctrl.h"
 #include "foundation/start_up/app_start_ctrl.h"
 #include "foundation/start_up/bootstrap_ctrl.h"
+#include "host_bridge/host/game_remote_config_data_ctrl.h"
+#include "host_bridge/host/game_settings_remote_config_data_ctrl.h"
+#include "host_bridge/host/host_builder.h"
+#include "host_bridge/host/host_services.h"
+#include "host_bridge/host/mechanics_remote_config_data_ctrl.h"
+#include "host_bridge/host/meta_remote_config_data_ctrl.h"
+#include "host_bridge/host/remote_config_data_manager.h"
 
 namespace lexiburst::app {
 
@@ -52,12 +61,42 @@ void BuildPersistentServices() {
     });
 }
 
+// One config controller under the manager; offline each takes the host's
+// current record, which starts as the packaged remote configuration.
+template <typename Ctrl>
+void AddConfigCtrl(RemoteConfigDataManager& manager, const char* name, engine::SceneObject& parent) {
+    CreateObject(name, [&manager](engine::SceneObject& o) {
+        auto* ctrl = o.AddComponent<Ctrl>();
+        ctrl->useHostCachedWhenOffline = true;
+        manager.remoteConfigDataCtrls.emplace_back(ctrl);
+    }, &parent);
+}
+
+// The SDK host and what hangs on it; all of it outlives the boot scene. The
+// host services start bring-up in their first frame.
+void BuildHost() {
+    CreateObject("HostBuilder", [](engine::SceneObject& o) { o.AddComponent<HostBuilder>(); });
+    CreateObject("HostServices", [](engine::SceneObject& o) { o.AddComponent<HostServices>(); });
+    CreateObject("RemoteConfigDataManager", [](engine::SceneObject& o) {
+        auto* manager = o.AddComponent<RemoteConfigDataManager>();
+        AddConfigCtrl<GameRemoteConfigDataCtrl>(*manager, "GameRemoteConfigDataCtrl", o);
+        AddConfigCtrl<GameSettingsRemoteConfigDataCtrl>(*manager, "GameSettingsRemoteConfigDataCtrl", o);
+        AddConfigCtrl<MetaRemoteConfigDataCtrl>(*manager, "MetaRemoteConfigDataCtrl", o);
+        AddConfigCtrl<MechanicsRemoteConfigDataCtrl>(*manager, "MechanicsRemoteConfigDataCtrl", o);
+    });
+    CreateObject("TickableCommunicator", [](engine::SceneObject& o) {
+        o.AddComponent<TickableCommunicatorCtrl>();
+        engine::SceneManager::DontDestroyOnLoad(&o);
+    });
+}
+
 void BuildBootScene(std::optional<std::int32_t> seedOverride) {
     // The engine's shared generator starts from the same state every run; a
     // first launch draws its stored seed from it, so it must differ from
     // device to device.
     engine::Random::InitState(static_cast<std::int32_t>(std::random_device{}()));
     BuildPersistentServices();
+    BuildHost();
     CreateObject("Boot", [seedOverride](engine::SceneObject& o) {
         o.AddComponent<BootSceneCtrl>();
         auto* start = o.AddComponent<AppStartCtrl>();

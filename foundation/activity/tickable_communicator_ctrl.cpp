@@ -1,13 +1,23 @@
 #include "foundation/activity/tickable_communicator_ctrl.h"
 
 #include "foundation/activity/player_activity_state.h"
+#include "host_bridge/host/host_builder.h"
 #include "host_bridge/host/host_events.h"
-#include "host_bridge/host/host_state.h"
 
 namespace lexiburst {
 
+namespace {
+
+// The built host's tick; none while no host is built.
+bfn::ITickableService* HostTick() {
+    HostBuilder* builder = HostBuilder::Instance();
+    return builder && builder->Host() ? builder->Host()->TickableService() : nullptr;
+}
+
+}  // namespace
+
 void TickableCommunicatorCtrl::OnEnable() {
-    if (HostState::IsHostBuilt()) {
+    if (HostTick()) {
         Connect();
         return;
     }
@@ -24,14 +34,14 @@ void TickableCommunicatorCtrl::OnDisable() {
 // call into a freed one.
 void TickableCommunicatorCtrl::OnDestroy() {
     if (_secondToken != 0)
-        if (auto* service = HostState::TickableService()) service->RemoveSecondElapsedHandler(_secondToken);
+        if (auto* service = HostTick()) service->RemoveSecondElapsedHandler(_secondToken);
     _secondToken = 0;
 }
 
 void TickableCommunicatorCtrl::Connect() {
     HostEvents::HostBuilt.Remove(_hostBuiltToken);
     _hostBuiltToken = 0;
-    auto* service = HostState::TickableService();
+    auto* service = HostTick();
     if (!service || _secondToken != 0) return;
     _secondToken = service->AddSecondElapsedHandler([this] { OnSecondElapsed(); });
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/config/game_config_state.h"
+#include "host_bridge/host/set_game_config_cmd.h"
 
 namespace lexiburst {
 

@@ -17,10 +17,4 @@ private:
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { Config = nullptr; });
 };
 
-// Makes a game config current. The powerups and economy modules take their
-// sections from here once they own records for them.
-struct SetGameConfigCmd {
-    static void Execute(std::shared_ptr<GameConfigDataModel> config) { GameConfigState::SetConfig(std::move(config)); }
-};
-
 }  // namespace lexiburst

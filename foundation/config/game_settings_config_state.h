@@ -17,12 +17,4 @@ private:
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { GameSettingsConfig = nullptr; });
 };
 
-// Makes game settings current. Local notifications, player lives and the
-// roadmap follow the new settings from here once those modules land.
-struct SetGameSettingsConfigCmd {
-    static void Execute(std::shared_ptr<GameSettingsConfigDataModel> config) {
-        GameSettingsConfigState::SetConfig(std::move(config));
-    }
-};
-
 }  // namespace lexiburst

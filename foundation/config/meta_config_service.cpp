@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/config/meta_config_state.h"
+#include "host_bridge/host/set_meta_config_cmd.h"
 
 namespace lexiburst {
 

@@ -17,10 +17,4 @@ private:
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { Config = nullptr; });
 };
 
-// Makes a meta config current. The leaderboards and user-profile modules take
-// their sections from here once they own records for them.
-struct SetMetaConfigCmd {
-    static void Execute(std::shared_ptr<MetaConfigDataModel> config) { MetaConfigState::SetConfig(std::move(config)); }
-};
-
 }  // namespace lexiburst

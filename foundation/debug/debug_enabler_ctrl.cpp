@@ -1,7 +1,7 @@
 #include "foundation/debug/debug_enabler_ctrl.h"
 
 #include "engine/scene/scene_object.h"
-#include "host_bridge/debug/is_debug_mode_enabled_qry.h"
+#include "host_bridge/host/is_debug_mode_enabled_qry.h"
 #include "host_bridge/host/host_events.h"
 
 namespace lexiburst {

@@ -1,33 +1,23 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/reset_registry.h"
-#include "sdk/analytics/core/analytics_interface.h"
-#include "sdk/core/lifecycle/tickable_service.h"
 
 namespace lexiburst {
 
-// What the game can reach of the built SDK host. The host builder sets it
-// when the host is built (and raises HostEvents::HostBuilt); until then
-// nothing is built.
+// How far the SDK host has come up. Online needs remote configuration
+// fetched and applied; offline means the start-up time-out passed first.
+enum class ServerInitialisationType : int { None = 0, InitialisedOffline = 1, InitialisedOnline = 2 };
+
+// The host's coming-up status for the whole run: it only moves forwards,
+// from None to offline or online, and from offline to online.
 struct HostState {
-    static bool IsHostBuilt() { return static_cast<bool>(_tickableService); }
-    static bfn::ITickableService* TickableService() { return _tickableService.get(); }
-    static void SetBuiltHost(std::shared_ptr<bfn::ITickableService> tickableService) {
-        _tickableService = std::move(tickableService);
-    }
-    // The built host's analytics; nullptr until the host builder sets it.
-    static bfn::IAnalytics* Analytics() { return _analytics.get(); }
-    static void SetAnalytics(std::shared_ptr<bfn::IAnalytics> analytics) { _analytics = std::move(analytics); }
+    static inline ServerInitialisationType InitialisationStatus = ServerInitialisationType::None;
+
+    static bool Initialisated() { return InitialisationStatus != ServerInitialisationType::None; }
 
 private:
-    static inline std::shared_ptr<bfn::ITickableService> _tickableService;
-    static inline std::shared_ptr<bfn::IAnalytics> _analytics;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
-        _tickableService.reset();
-        _analytics.reset();
-    });
+    static inline const bool _resetRegistered =
+        engine::ResetRegistry::Register([] { InitialisationStatus = ServerInitialisationType::None; });
 };
 
 }  // namespace lexiburst

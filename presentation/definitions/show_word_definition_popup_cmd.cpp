@@ -7,7 +7,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "foundation/ui/ui_manager.h"
-#include "host_bridge/host/host_state.h"
+#include "host_bridge/host/host_builder.h"
 #include "presentation/board_layout/gameplay_camera_manager.h"
 #include "presentation/definitions/word_definition_popup_ui_panel.h"
 
@@ -44,7 +44,8 @@ void ShowWordDefinitionPopupCmd::Execute(const std::string& word, const engine::
 }
 
 void ShowWordDefinitionPopupCmd::SendAnalytics(const std::string& screenName) {
-    bfn::IAnalytics* analytics = HostState::Analytics();
+    HostBuilder* builder = HostBuilder::Instance();
+    const auto analytics = builder ? builder->Analytics() : nullptr;
     if (!analytics) return;
     analytics->SendWordGame_ScreenInteractionEvent(engine::Json::object(), screenName, AnalyticsArgumentType,
                                                    AnalyticsArgumentValue);

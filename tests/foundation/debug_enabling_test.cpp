@@ -10,7 +10,6 @@
 #include "foundation/debug/debug_enabler_ctrl.h"
 #include "foundation/debug/tap_detector.h"
 #include "foundation/debug/trigger_debug_sheet_ctrl.h"
-#include "host_bridge/debug/is_debug_mode_enabled_qry.h"
 #include "host_bridge/host/host_events.h"
 #include "tests/support/engine_test.h"
 
@@ -22,15 +21,23 @@ using engine::LogLevel;
 using engine::SceneObject;
 using engine::TouchPhase;
 
+// The device's debug mode as the test switches it.
+class SwitchableDebugEnablerCtrl : public DebugEnablerCtrl {
+public:
+    const bool* debugMode = nullptr;
+    bool DebugEnabled() override { return *debugMode; }
+};
+
 class DebugEnablerTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        IsDebugModeEnabledQry::SetSource([this] { return debugMode; });
         button = SceneObject::Create("debug button");
         overlay = SceneObject::Create("debug overlay");
         auto* holder = SceneObject::Create("enabler");
         holder->SetActive(false);
-        enabler = holder->AddComponent<DebugEnablerCtrl>();
+        auto* switchable = holder->AddComponent<SwitchableDebugEnablerCtrl>();
+        switchable->debugMode = &debugMode;
+        enabler = switchable;
         enabler->debugObjects = {button, nullptr, overlay};
         enabler->OnDebugActiveChanged.Add([this] { ++changes; });
         holder->SetActive(true);

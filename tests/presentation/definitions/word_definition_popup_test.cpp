@@ -8,11 +8,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "host_bridge/host/host_state.h"
 #include "presentation/definitions/show_word_definition_popup_cmd.h"
 #include "presentation/definitions/trigger_word_definition_popup_ctrl.h"
 #include "presentation/definitions/word_definition_popup_ui_panel.h"
 #include "tests/foundation/ui_test_panels.h"
+#include "tests/host_bridge/host_test_support.h"
 #include "tests/presentation/definitions/definitions_test_helpers.h"
 #include "tests/support/engine_test.h"
 
@@ -35,7 +35,10 @@ protected:
                          {"dog", std::nullopt},
                          {"ewe", ""}});
         analytics = std::make_shared<test::RecordingAnalytics>();
-        HostState::SetAnalytics(analytics);
+        hostBuilder = test::CreateHostBuilder([this](HostComposerTable& table) {
+            table.Set<bfn::AnalyticsComposer>(std::make_shared<test::FakeAnalyticsComposer>(analytics));
+        });
+        ASSERT_TRUE(test::BringUp(*hostBuilder));
 
         auto* canvas = test::MakeRootCanvas();
         panel = test::AddPanel<WordDefinitionPopupUIPanel>("DefinitionPopup", canvas->sceneObject());
@@ -74,6 +77,7 @@ protected:
 
     test::DefinedWordsDictionary* dictionary = nullptr;
     std::shared_ptr<test::RecordingAnalytics> analytics;
+    HostBuilder* hostBuilder = nullptr;
     WordDefinitionPopupUIPanel* panel = nullptr;
     engine::ScrollRect* scroll = nullptr;
     engine::RectMask2D* mask = nullptr;
@@ -188,7 +192,7 @@ TEST_F(WordDefinitionPopupTest, TheTriggerNamesItsScreenAndATransformIsTurnedInt
 }
 
 TEST_F(WordDefinitionPopupTest, WithoutAnalyticsThePopupStillOpens) {
-    HostState::SetAnalytics(nullptr);
+    engine::Destroy(hostBuilder->sceneObject());
     ShowWordDefinitionPopupCmd::Execute("cat", Vector2{}, "Game_Screen");
     EXPECT_TRUE(Showing());
 }

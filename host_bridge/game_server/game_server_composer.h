@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "sdk/analytics/attribution/attribution_composer.h"
+#include "sdk/analytics/core/analytics_interface.h"
+#include "sdk/analytics/pipeline/session_composer.h"
+#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/core/app_info/app_info_provider.h"
+#include "sdk/core/date_time/date_time_provider.h"
+#include "sdk/core/device/device_info_provider.h"
+#include "sdk/core/device/startup_time_provider.h"
+#include "sdk/core/lifecycle/host_composer.h"
+#include "sdk/core/lifecycle/lifecycle_events.h"
+#include "sdk/core/logging/logger_factory.h"
+#include "sdk/core/remote_config/remote_config_provider_interface.h"
+
+namespace lexiburst {
+
+// The game-server session as the game reaches it.
+class IGameServer {
+public:
+    virtual ~IGameServer() = default;
+};
+
+// The game server's place in the host. Until the game-server session lands
+// nothing delivers remote configuration, so the host comes up offline.
+class GameServerComposer : public bfn::IHostComposer {
+public:
+    GameServerComposer(bfn::ILoggerFactory& /*loggerFactory*/, bfn::IDateTimeProvider& /*dateTimeProvider*/,
+                       std::shared_ptr<bfn::IDeviceInfoProvider> /*deviceInfoProvider*/,
+                       std::shared_ptr<bfn::IAppInfoProvider> /*appInfoProvider*/,
+                       std::shared_ptr<bfn::IStartupTimeProvider> /*startupTimeProvider*/,
+                       std::shared_ptr<bfn::ISessionInfoProvider> /*sessionInfoProvider*/,
+                       std::shared_ptr<bfn::IAdvertisingIdManager> /*advertisingIdManager*/,
+                       std::shared_ptr<bfn::IRemoteConfigProvider> /*remoteConfigProvider*/,
+                       std::shared_ptr<bfn::IAnalytics> /*analytics*/, bfn::ILifecycleEvents& /*lifecycleEvents*/,
+                       std::shared_ptr<bfn::IAttributionManager> /*attributionManager*/) {}
+
+    virtual std::shared_ptr<IGameServer> GameServer() const { return nullptr; }
+};
+
+}  // namespace lexiburst

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/reset_registry.h"
+#include "engine/json/json_fields.h"
+
+namespace lexiburst {
+
+// The devices that run in debug mode whatever the host says, packaged as a
+// data asset.
+struct OfflineDebugIdfvsContainer {
+    std::vector<std::string> idfvs;
+
+    static const engine::JsonFieldTable<OfflineDebugIdfvsContainer>& JsonFields() {
+        static const auto table =
+            engine::MakeJsonFields<OfflineDebugIdfvsContainer>(engine::JsonField("idfvs", &OfflineDebugIdfvsContainer::idfvs));
+        return table;
+    }
+};
+
+// Whether this device is on the packaged debug list. The list is read once;
+// a list that cannot be read answers false and is tried again next time.
+struct HasOfflineDebugIdfv {
+    static constexpr const char* ContainerFolder = "OfflineDebug";
+    static constexpr const char* ContainerName = "OfflineDebugIDFVsContainer";
+
+    static bool Execute();
+
+    static std::string ContainerPath() { return std::string(ContainerFolder) + "/" + ContainerName; }
+
+private:
+    static inline std::shared_ptr<OfflineDebugIdfvsContainer> _container;
+    static inline bool debugEnabled = false;
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
+        _container = nullptr;
+        debugEnabled = false;
+    });
+};
+
+}  // namespace lexiburst

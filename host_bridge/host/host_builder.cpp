@@ -1,0 +1,161 @@
+#include "host_bridge/host/host_builder.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_manager.h"
+#include "foundation/config/remote_config_registrars.h"
+#include "host_bridge/analytics/add_analytics_decorators_cmd.h"
+#include "host_bridge/host/builder.h"
+#include "host_bridge/host/host_events.h"
+#include "host_bridge/host/host_state.h"
+#include "sdk/core/app_info/app_data.h"
+#include "sdk/core/logging/log_level.h"
+
+namespace lexiburst {
+
+void HostBuilder::Awake() {
+    _instance = engine::Ref<HostBuilder>(this);
+    engine::SceneManager::DontDestroyOnLoad(sceneObject());
+    // Remote configuration only knows the record types registered before it
+    // first reads its documents, which bring-up does; the host builder is the
+    // first thing of the game's start-up that leads there.
+    GameRemoteConfigRegistrars::RegisterAll();
+}
+
+void HostBuilder::OnDestroy() {
+    Unsubscribe();
+    engine::SceneManager::sceneLoaded.Remove(_sceneLoadedToken);
+    _sceneLoadedToken = 0;
+    if (_instance.Get() == this) _instance = nullptr;
+}
+
+engine::Task<bool> HostBuilder::WaitForInitialization() {
+    if (_isInitialized) co_return true;
+    const engine::Ref<HostBuilder> self(this);
+    try {
+        if (!_initializationTask.IsValid()) _initializationTask = InitializeHostInternal();
+        const engine::Task<> run = _initializationTask;
+        co_await run;
+        if (!self) co_return false;
+        if (!_isInitialized) engine::Log::Error("[HostBuilder] Initialization task completed but IsInitialized is still false");
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[HostBuilder] Error waiting for host initialization: ") + e.what());
+        engine::Log::Exception(e);
+    }
+    co_return self && _isInitialized;
+}
+
+engine::Task<> HostBuilder::InitializeHostInternal() {
+    try {
+        if (hostFactory) {
+            _host = hostFactory();
+        } else {
+            Builder builder;
+            _host = builder.Build();
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[HostBuilder] Failed to build Host: ") + e.what());
+        engine::Log::Exception(e);
+    }
+    if (_host) HostEvents::HostBuilt.Raise();
+
+    try {
+        if (!_host) throw std::logic_error("No host was built");
+        SubscribeToRemoteConfig();
+        AddAnalyticsDecoratorsCmd::Execute(_host->Analytics());
+        _host->Initialize();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[HostBuilder] Failed to initialize composers: ") + e.what());
+        engine::Log::Exception(e);
+    }
+
+    StartRoutine(HostInitialisationTimeout());
+
+    try {
+        bfn::ILoggerFactory* loggerFactory = _host ? _host->LoggerFactory() : nullptr;
+        if (!loggerFactory) throw std::logic_error("The host has no logger factory");
+        const auto appInfo = _host->AppInfoProvider();
+        if (!appInfo) throw std::logic_error("The host has no app information");
+        loggerFactory->Settings().SetLogLevel(appInfo->Environment() == bfn::Environment::Staging ? bfn::LogLevel::Info
+                                                                                                   : bfn::LogLevel::Error);
+        _logger = loggerFactory->GetLogger<HostBuilder>();
+        RegisterTelemetryNotifyGameIsPlayable();
+        _isInitialized = true;
+    } catch (const std::exception& e) {
+        const std::string message = std::string("Failed to initialize Host: ") + e.what();
+        if (_logger) {
+            if (const auto* error = _logger->Error()) error->Log(message);
+        } else {
+            engine::Log::Error("[HostBuilder] " + message);
+            engine::Log::Exception(e);
+        }
+    }
+    co_return;
+}
+
+engine::Routine HostBuilder::HostInitialisationTimeout() {
+    co_await engine::WaitForSeconds{HostInitialisationTimeoutSeconds};
+    if (HostState::InitialisationStatus != ServerInitialisationType::None) co_return;
+    HostState::InitialisationStatus = ServerInitialisationType::InitialisedOffline;
+    HostEvents::OnHostInitialisedOffline.Raise();
+}
+
+// The provider calls a handler added after its first fetch at once, inside
+// the add; each handler then only notes that it ran, and is taken off right
+// after the add.
+void HostBuilder::SubscribeToRemoteConfig() {
+    const auto provider = _host->RemoteConfigProvider();
+    if (!provider) throw std::logic_error("The host has no remote-config provider");
+    _configFetchedToken = provider->AddConfigFetchedHandler([this] { RemoteConfigProviderOnConfigFetched(); });
+    if (_configFetchedHandled) {
+        provider->RemoveConfigFetchedHandler(_configFetchedToken);
+        _configFetchedToken = 0;
+    }
+    _configUpdatedToken = provider->AddConfigUpdatedHandler([this] { RemoteConfigProviderOnConfigUpdated(); });
+    if (_configUpdatedHandled) {
+        provider->RemoveConfigUpdatedHandler(_configUpdatedToken);
+        _configUpdatedToken = 0;
+    }
+}
+
+void HostBuilder::RemoteConfigProviderOnConfigFetched() {
+    if (_configFetchedHandled) return;
+    _configFetchedHandled = true;
+    const auto provider = _host->RemoteConfigProvider();
+    if (_configFetchedToken != 0) provider->RemoveConfigFetchedHandler(_configFetchedToken);
+    _configFetchedToken = 0;
+    provider->ApplyFetchedConfig();
+    HostState::InitialisationStatus = ServerInitialisationType::InitialisedOnline;
+    HostEvents::OnHostInitialisedOnline.Raise();
+}
+
+void HostBuilder::RemoteConfigProviderOnConfigUpdated() {
+    if (_configUpdatedHandled) return;
+    _configUpdatedHandled = true;
+    if (_configUpdatedToken != 0) _host->RemoteConfigProvider()->RemoveConfigUpdatedHandler(_configUpdatedToken);
+    _configUpdatedToken = 0;
+}
+
+void HostBuilder::RegisterTelemetryNotifyGameIsPlayable() {
+    if (_sceneLoadedToken != 0) return;
+    _sceneLoadedToken = engine::SceneManager::sceneLoaded.Add([this](engine::Scene&) {
+        if (_host)
+            if (const auto& telemetry = _host->Telemetry()) telemetry->NotifyGameIsPlayable();
+        engine::SceneManager::sceneLoaded.Remove(_sceneLoadedToken);
+        _sceneLoadedToken = 0;
+        engine::Log::Info("[HostBuilder] TelemetryNotifyPlayableGame");
+    });
+}
+
+void HostBuilder::Unsubscribe() {
+    if (!_host) return;
+    const auto provider = _host->RemoteConfigProvider();
+    if (!provider) return;
+    if (_configFetchedToken != 0) provider->RemoveConfigFetchedHandler(_configFetchedToken);
+    if (_configUpdatedToken != 0) provider->RemoveConfigUpdatedHandler(_configUpdatedToken);
+    _configFetchedToken = _configUpdatedToken = 0;
+}
+
+}  // namespace lexiburst

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/core/lifecycle/host_composer.h"
+
+namespace bfn {
+
+// The advertising-id module's place in the host. Until that module lands it
+// hands out a manager that never has an id, so app information and the
+// modules after it run as on a device that withholds it.
+class AdvertisingIdComposer : public IHostComposer {
+public:
+    virtual std::shared_ptr<IAdvertisingIdManager> AdvertisingIdManager() const { return _advertisingIdManager; }
+
+private:
+    class NoAdvertisingIdManager final : public IAdvertisingIdManager {
+    public:
+        std::optional<std::string> AdvertisingId() const override { return std::nullopt; }
+    };
+
+    std::shared_ptr<IAdvertisingIdManager> _advertisingIdManager = std::make_shared<NoAdvertisingIdManager>();
+};
+
+}  // namespace bfn

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "sdk/ads/core/ads_composer.h"
+#include "sdk/analytics/core/analytics_interface.h"
+#include "sdk/core/app_info/app_info_provider.h"
+#include "sdk/core/device/startup_time_provider.h"
+#include "sdk/core/lifecycle/host_composer.h"
+#include "sdk/core/lifecycle/lifecycle_events.h"
+#include "sdk/core/logging/logger_factory.h"
+#include "sdk/core/remote_config/remote_config_provider_interface.h"
+
+namespace bfn {
+
+// Telemetry as the game reaches it.
+class ITelemetry {
+public:
+    virtual ~ITelemetry() = default;
+    // The game has shown its first playable screen.
+    virtual void NotifyGameIsPlayable() = 0;
+};
+
+// The telemetry module's place in the host. Until telemetry lands it builds
+// nothing and hands out no telemetry.
+class TelemetryComposer : public IHostComposer {
+public:
+    TelemetryComposer(std::shared_ptr<IAnalytics> /*analytics*/, std::shared_ptr<IAdManager> /*adManager*/,
+                      std::shared_ptr<IAppInfoProvider> /*appInfoProvider*/, ILifecycleEvents& /*lifecycleEvents*/,
+                      ILoggerFactory& /*loggerFactory*/, std::shared_ptr<IStartupTimeProvider> /*startupTimeProvider*/,
+                      std::shared_ptr<IRemoteConfigProvider> /*remoteConfigProvider*/) {}
+
+    virtual std::shared_ptr<ITelemetry> Telemetry() const { return nullptr; }
+};
+
+}  // namespace bfn

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "sdk/analytics/core/analytics_interface.h"
+#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/core/app_info/app_info_provider.h"
+#include "sdk/core/app_info/localization_service.h"
+#include "sdk/core/device/device_info_provider.h"
+#include "sdk/core/lifecycle/host_composer.h"
+#include "sdk/core/logging/logger_factory.h"
+
+namespace bfn {
+
+// The support desk as the game reaches it.
+class IZendeskManager {
+public:
+    virtual ~IZendeskManager() = default;
+};
+
+// The support-desk module's place in the host. Until the support desk lands
+// it builds nothing and hands out no manager.
+class ZendeskComposer : public IHostComposer {
+public:
+    ZendeskComposer(std::shared_ptr<IAppInfoProvider> /*appInfoProvider*/,
+                    std::shared_ptr<IDeviceInfoProvider> /*deviceInfoProvider*/,
+                    std::shared_ptr<IAdvertisingIdManager> /*advertisingIdManager*/,
+                    std::shared_ptr<ILocalizationService> /*localizationService*/, ILoggerFactory& /*loggerFactory*/,
+                    std::shared_ptr<IAnalytics> /*analytics*/) {}
+
+    virtual std::shared_ptr<IZendeskManager> ZendeskManager() const { return nullptr; }
+};
+
+}  // namespace bfn

@@ -1,0 +1,65 @@
+# Boots the game headless past the host's start-up time-out and checks the
+# host's bring-up in its log and the game settings it saved.
+#   cmake -DGAME=... -DDATA=... -DREMOTE_CONFIG=.../RemoteConfig.json -P check_host_bring_up.cmake
+#
+# The launch override keeps the library at Info from the start: the timing
+# lines come before the environment's level is set.
+
+file(REMOVE_RECURSE "${DATA}")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+          "${GAME}" --headless --frames 420 --data-dir "${DATA}" --bfnloglevel Info
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+message("${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the game exited with ${rc}")
+endif()
+
+set(expected_composers
+  GoogleCmpComposer NativePopupComposer AppLifecycleComposer AdvertisingIdComposer UtilitiesComposer
+  HapticFeedbackComposer RemoteConfigComposer I2LocComposer RemoteConfigDataSourceComposer AppInfoComposer
+  LiveOpsComposer AnalyticsComposer CrashlyticsComposer ZendeskComposer SessionComposer PushNotificationsComposer
+  DeepLinksComposer AdsComposer PopupsComposer AttributionComposer TelemetryComposer GameServerComposer)
+string(REGEX MATCHALL "\\[Info\\] \\[BFNSDK\\]\\[Host\\] Initialized composer [A-Za-z0-9]+ in [0-9]+ ms\\." lines "${out}")
+set(composers "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE ".*Initialized composer ([A-Za-z0-9]+) in.*" "\\1" name "${line}")
+  list(APPEND composers "${name}")
+endforeach()
+if(NOT composers STREQUAL expected_composers)
+  message(FATAL_ERROR "composers initialised: ${composers}\nexpected: ${expected_composers}")
+endif()
+if(out MATCHES "\\[Warning\\] [^\n]*Initialized composer")
+  message(FATAL_ERROR "a composer took over 100 ms")
+endif()
+foreach(expected "[HostServices] 0 host services initialized" "[HostBuilder] TelemetryNotifyPlayableGame")
+  string(FIND "${out}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "missing from the log: ${expected}")
+  endif()
+endforeach()
+
+# Offline after the time-out, the game settings come from the host's record:
+# the packaged remote configuration. Its legal section tells it from the
+# packaged offline default, which has none; the typed sections are written
+# back with their own defaults, so only the legal section is compared whole.
+set(saved_file "${DATA}/gamesettings/gamesettings")
+if(NOT EXISTS "${saved_file}")
+  message(FATAL_ERROR "no saved game settings at ${saved_file}")
+endif()
+file(READ "${saved_file}" saved)
+file(READ "${REMOTE_CONFIG}" document)
+string(JSON packaged_legal GET "${document}" game_settings_config legalConfig)
+string(JSON saved_legal ERROR_VARIABLE missing GET "${saved}" legalConfig)
+if(missing OR saved_legal STREQUAL "null")
+  message(FATAL_ERROR "the saved game settings have no legal section:\n${saved}")
+endif()
+string(JSON same EQUAL "${saved_legal}" "${packaged_legal}")
+if(NOT same)
+  message(FATAL_ERROR "saved legal section:\n${saved_legal}\ndiffers from the packaged one:\n${packaged_legal}")
+endif()
+string(JSON packaged_name GET "${document}" game_settings_config wordGameConfig name)
+string(JSON saved_name GET "${saved}" wordGameConfig name)
+if(NOT saved_name STREQUAL packaged_name)
+  message(FATAL_ERROR "saved word-game settings \"${saved_name}\", packaged \"${packaged_name}\"")
+endif()

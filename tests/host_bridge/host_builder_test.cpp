@@ -1,0 +1,377 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene_manager.h"
+#include "foundation/config/game_settings_config_data_model.h"
+#include "host_bridge/host/host_events.h"
+#include "host_bridge/host/host_service.h"
+#include "host_bridge/host/host_state.h"
+#include "sdk/core/logging/logger_factory.h"
+#include "sdk/core/remote_config/remote_config_registry.h"
+#include "tests/host_bridge/host_test_support.h"
+#include "tests/support/engine_test.h"
+
+namespace lexiburst {
+namespace {
+
+using engine::LogLevel;
+
+// Stands in a composer row; its initialisation takes the time it is given on
+// the test's clock, or fails.
+template <typename Row>
+class TimedComposer : public Row {
+public:
+    template <typename... Args>
+    TimedComposer(engine::ManualClock& clock, double seconds, Args&&... args)
+        : Row(std::forward<Args>(args)...), _clock(clock), _seconds(seconds) {}
+    void Initialize() override {
+        ++initializeCalls;
+        _clock.Advance(_seconds);
+    }
+    int initializeCalls = 0;
+
+private:
+    engine::ManualClock& _clock;
+    double _seconds;
+};
+class SlowConsentComposer final : public TimedComposer<bfn::GoogleCmpComposer> {
+    using TimedComposer::TimedComposer;
+};
+class QuickPopupComposer final : public TimedComposer<bfn::NativePopupComposer> {
+    using TimedComposer::TimedComposer;
+};
+
+class FailingLiveOpsComposer final : public bfn::LiveOpsComposer {
+public:
+    FailingLiveOpsComposer() : LiveOpsComposer(nullptr) {}
+    void Initialize() override { throw std::runtime_error("live-ops went away"); }
+};
+class CountingCrashlyticsComposer final : public bfn::CrashlyticsComposer {
+public:
+    CountingCrashlyticsComposer() : CrashlyticsComposer(*bfn::LoggerFactory::Default(), nullptr, nullptr) {}
+    void Initialize() override { ++initializeCalls; }
+    int initializeCalls = 0;
+};
+
+class CountingTelemetry final : public bfn::ITelemetry {
+public:
+    void NotifyGameIsPlayable() override { ++playable; }
+    int playable = 0;
+};
+class FakeTelemetryComposer final : public bfn::TelemetryComposer {
+public:
+    FakeTelemetryComposer(std::shared_ptr<bfn::ITelemetry> telemetry, bfn::ILifecycleEvents& lifecycle)
+        : TelemetryComposer(nullptr, nullptr, nullptr, lifecycle, *bfn::LoggerFactory::Default(), nullptr, nullptr),
+          _telemetry(std::move(telemetry)) {}
+    std::shared_ptr<bfn::ITelemetry> Telemetry() const override { return _telemetry; }
+
+private:
+    std::shared_ptr<bfn::ITelemetry> _telemetry;
+};
+
+const std::vector<std::string> kComposerOrder = {
+    "GoogleCmpComposer",       "NativePopupComposer",       "AppLifecycleComposer", "AdvertisingIdComposer",
+    "UtilitiesComposer",       "HapticFeedbackComposer",    "RemoteConfigComposer", "I2LocComposer",
+    "RemoteConfigDataSourceComposer", "AppInfoComposer",    "LiveOpsComposer",      "AnalyticsComposer",
+    "CrashlyticsComposer",     "ZendeskComposer",           "SessionComposer",      "PushNotificationsComposer",
+    "DeepLinksComposer",       "AdsComposer",               "PopupsComposer",       "AttributionComposer",
+    "TelemetryComposer",       "GameServerComposer"};
+
+std::vector<std::string> TimingLines(const test::LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const auto& entry : log.Entries())
+        if (entry.message.find("Initialized composer ") != std::string::npos) lines.push_back(entry.message);
+    return lines;
+}
+
+class HostBuilderTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        onlineToken = HostEvents::OnHostInitialisedOnline.Add([this] { events.push_back("online@" + Now()); });
+        offlineToken = HostEvents::OnHostInitialisedOffline.Add([this] { events.push_back("offline@" + Now()); });
+        builtToken = HostEvents::HostBuilt.Add([this] { ++built; });
+    }
+    static std::string Now() { return std::to_string(static_cast<int>(engine::Time::time + 0.5)); }
+    // Steps 60 frames a second up to the given game time.
+    void StepTo(double seconds) {
+        while (engine::Time::time + 1e-9 < seconds) StepFrame();
+    }
+    void Fetch(HostBuilder& builder) {
+        builder.RemoteConfigProvider()->HandleFetchedConfig(engine::Resources::LoadText("RemoteConfig"));
+    }
+
+    std::vector<std::string> events;
+    int built = 0;
+    engine::EventToken onlineToken = 0, offlineToken = 0, builtToken = 0;
+};
+
+TEST_F(HostBuilderTest, BuildsEveryComposerInItsOrderAndTheHostOverThem) {
+    Builder builder;
+    const auto host = builder.Build();
+    std::vector<std::string> names;
+    for (const auto& entry : builder.Composers().Entries()) {
+        const bfn::IHostComposer& composer = *entry.composer;
+        names.push_back(bfn::SimpleTypeName(typeid(composer)));
+    }
+    EXPECT_EQ(names, kComposerOrder);
+    EXPECT_TRUE(builder.ValidManufacturers().empty());
+    EXPECT_EQ(builder.HapticFeedbackComposer()->ValidManufacturers(), std::vector<std::string>{});
+
+    // What later modules hand out stays none; what callers need now is there.
+    EXPECT_EQ(host->Analytics(), nullptr);
+    EXPECT_EQ(host->AdManager(), nullptr);
+    EXPECT_EQ(host->HapticFeedback(), nullptr);
+    EXPECT_EQ(host->Telemetry(), nullptr);
+    ASSERT_NE(host->AdvertisingIdManager(), nullptr);
+    EXPECT_EQ(host->AdvertisingIdManager()->AdvertisingId(), std::nullopt);
+    ASSERT_NE(host->I2LocService(), nullptr);
+    EXPECT_FALSE(host->I2LocService()->CurrentLanguageCode().empty());
+    ASSERT_NE(host->PopupManager(), nullptr);
+    EXPECT_TRUE(host->PopupManager()->ShowPopups("start").IsCompletedSuccessfully());
+    EXPECT_NE(host->RemoteConfigProvider(), nullptr);
+    EXPECT_NE(host->RemoteConfigDataSourceProvider(), nullptr);
+    EXPECT_NE(host->AppInfoProvider(), nullptr);
+    EXPECT_NE(host->LoggerFactory(), nullptr);
+    EXPECT_NE(host->TickableService(), nullptr);
+    EXPECT_NE(host->DeepLinks(), nullptr);
+}
+
+TEST_F(HostBuilderTest, TheManufacturerListReachesTheHapticsComposer) {
+    Builder builder;
+    builder.WithHapticFeedbackComposer({"Google", "Samsung"}).Build();
+    EXPECT_EQ(builder.HapticFeedbackComposer()->ValidManufacturers(), (std::vector<std::string>{"Google", "Samsung"}));
+}
+
+TEST_F(HostBuilderTest, AHostWithoutOneOfItsRowsCannotBeMade) {
+    Builder builder;
+    builder.Build();
+    HostComposerTable table = builder.Composers();
+    ASSERT_TRUE(table.Remove<bfn::SessionComposer>());
+    EXPECT_FALSE(table.Remove<bfn::SessionComposer>());
+    try {
+        Host host(table);
+        FAIL() << "a host without its session row";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "The given key 'SessionComposer' was not present in the dictionary.");
+    }
+    EXPECT_THROW(table.Add(builder.Composers().Get<bfn::UtilitiesComposer>()), std::invalid_argument);
+}
+
+struct TimingCase {
+    const char* name;
+    bfn::LogLevel level;
+    std::vector<std::string> warnings;
+    std::vector<std::string> infos;
+};
+
+class HostTimingTest : public HostBuilderTest, public ::testing::WithParamInterface<TimingCase> {};
+
+TEST_P(HostTimingTest, SlowComposersAreLoggedAsWarningsAndTheRestAsInfo) {
+    const TimingCase& c = GetParam();
+    Builder builder;
+    builder.Build();
+    HostComposerTable table = builder.Composers();
+    auto slow = std::make_shared<SlowConsentComposer>(clock(), 0.150);
+    auto quick = std::make_shared<QuickPopupComposer>(clock(), 0.040);
+    table.Set<bfn::GoogleCmpComposer>(slow);
+    table.Set<bfn::NativePopupComposer>(quick);
+    Host host(table);
+    bfn::LoggerFactory::Default()->Settings().SetLogLevel(c.level);
+    log().Clear();
+
+    host.Initialize();
+
+    EXPECT_EQ(slow->initializeCalls, 1);
+    EXPECT_EQ(quick->initializeCalls, 1);
+    std::vector<std::string> warnings, infos;
+    for (const auto& line : log().Messages(LogLevel::Warning))
+        if (line.find("Initialized composer") != std::string::npos) warnings.push_back(line);
+    for (const auto& line : log().Messages(LogLevel::Info))
+        if (line.find("Initialized composer") != std::string::npos) infos.push_back(line);
+    EXPECT_EQ(warnings, c.warnings);
+    ASSERT_GE(infos.size(), c.infos.size());
+    EXPECT_EQ(std::vector<std::string>(infos.begin(), infos.begin() + c.infos.size()), c.infos);
+    if (c.infos.empty()) EXPECT_TRUE(infos.empty());
+    else EXPECT_EQ(infos.size(), kComposerOrder.size() - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, HostTimingTest,
+    ::testing::Values(
+        TimingCase{"Info", bfn::LogLevel::Info, {"[BFNSDK][Host] Initialized composer SlowConsentComposer in 150 ms."},
+                   {"[BFNSDK][Host] Initialized composer QuickPopupComposer in 40 ms.",
+                    "[BFNSDK][Host] Initialized composer AppLifecycleComposer in 0 ms."}},
+        TimingCase{"WarningOnly", bfn::LogLevel::Warning,
+                   {"[BFNSDK][Host] Initialized composer SlowConsentComposer in 150 ms."}, {}},
+        TimingCase{"WarningOff", bfn::LogLevel::Error, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostBuilderTest, ConcurrentWaitsShareOneBringUpAndALaterOneIsAnsweredAtOnce) {
+    HostBuilder* builder = test::CreateHostBuilder();
+    EXPECT_FALSE(builder->InitializationTask().IsValid()) << "bring-up waits for the first wait";
+    EXPECT_EQ(builder->Host(), nullptr);
+    EXPECT_EQ(builder->AppInfoProvider(), nullptr);
+
+    auto first = builder->WaitForInitialization();
+    auto second = builder->WaitForInitialization();
+    auto throughService = IHostService::GetHostAsync();
+
+    ASSERT_TRUE(first.IsCompleted() && second.IsCompleted() && throughService.IsCompleted());
+    EXPECT_TRUE(first.GetResult());
+    EXPECT_TRUE(second.GetResult());
+    EXPECT_EQ(throughService.GetResult(), builder);
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(builder->IsInitialized());
+    EXPECT_NE(builder->Host(), nullptr);
+    EXPECT_EQ(HostBuilder::Instance(), builder);
+    EXPECT_EQ(HostState::InitialisationStatus, ServerInitialisationType::None)
+        << "being initialised says nothing of remote configuration";
+}
+
+TEST_F(HostBuilderTest, RemoteConfigurationWithinTheTimeOutBringsTheHostOnlineOnly) {
+    HostBuilder* builder = test::CreateHostBuilder();
+    ASSERT_TRUE(test::BringUp(*builder));
+    StepTo(3.0);
+    EXPECT_FALSE(HostState::Initialisated());
+    Fetch(*builder);
+    EXPECT_EQ(HostState::InitialisationStatus, ServerInitialisationType::InitialisedOnline);
+    StepTo(6.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"online@3"}));
+    EXPECT_EQ(HostState::InitialisationStatus, ServerInitialisationType::InitialisedOnline);
+}
+
+TEST_F(HostBuilderTest, RemoteConfigurationAfterTheTimeOutFollowsTheOfflineStart) {
+    HostBuilder* builder = test::CreateHostBuilder();
+    ASSERT_TRUE(test::BringUp(*builder));
+    StepTo(5.0 - 1.0 / 60.0);
+    EXPECT_TRUE(events.empty());
+    StepTo(5.0 + 1.0 / 60.0);
+    EXPECT_EQ(HostState::InitialisationStatus, ServerInitialisationType::InitialisedOffline);
+    StepTo(8.0);
+    Fetch(*builder);
+    EXPECT_EQ(events, (std::vector<std::string>{"offline@5", "online@8"}));
+    EXPECT_EQ(HostState::InitialisationStatus, ServerInitialisationType::InitialisedOnline);
+    // The handler ran once: a second fetch is applied by nobody.
+    Fetch(*builder);
+    EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(HostBuilderTest, TheTimeOutFollowsGameTimeNotTheWallClock) {
+    HostBuilder* builder = test::CreateHostBuilder();
+    ASSERT_TRUE(test::BringUp(*builder));
+    engine::Time::timeScale = 0.5f;
+    StepFrames(6 * 60);  // six seconds on the clock, three in the game
+    EXPECT_TRUE(events.empty());
+    engine::Time::timeScale = 1.0f;
+    StepTo(5.1);
+    EXPECT_EQ(events, (std::vector<std::string>{"offline@5"}));
+}
+
+TEST_F(HostBuilderTest, AFailingComposerLeavesTheLaterOnesUninitialisedAndTheTimeOutStillFires) {
+    auto crashlytics = std::make_shared<CountingCrashlyticsComposer>();
+    HostBuilder* builder = test::CreateHostBuilder([&](HostComposerTable& table) {
+        table.Set<bfn::LiveOpsComposer>(std::make_shared<FailingLiveOpsComposer>());
+        table.Set<bfn::CrashlyticsComposer>(crashlytics);
+    });
+    bfn::LoggerFactory::Default()->Settings().SetLogLevel(bfn::LogLevel::Info);
+    test::BringUp(*builder);
+
+    const auto lines = TimingLines(log());
+    ASSERT_EQ(lines.size(), 10u);  // up to and including the app information
+    EXPECT_NE(lines.back().find("AppInfoComposer"), std::string::npos);
+    EXPECT_EQ(crashlytics->initializeCalls, 0);
+    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Error, "live-ops went away"));
+    EXPECT_EQ(built, 1);
+
+    StepTo(5.1);
+    EXPECT_EQ(HostState::InitialisationStatus, ServerInitialisationType::InitialisedOffline);
+    EXPECT_EQ(events, (std::vector<std::string>{"offline@5"}));
+}
+
+TEST_F(HostBuilderTest, AHostThatCannotBeBuiltAnswersFalseAndTheGameStillComesUpOffline) {
+    auto* builder = engine::SceneObject::Create("HostBuilder")->AddComponent<HostBuilder>();
+    builder->hostFactory = []() -> std::shared_ptr<Host> { throw std::runtime_error("no host today"); };
+    EXPECT_FALSE(test::BringUp(*builder));
+    EXPECT_EQ(built, 0);
+    EXPECT_FALSE(builder->IsInitialized());
+    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Error, "no host today"));
+    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Error, "[HostBuilder] Failed to initialize Host: "));
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "[HostBuilder] Initialization task completed but IsInitialized is still false"));
+    StepTo(5.1);
+    EXPECT_EQ(events, (std::vector<std::string>{"offline@5"}));
+}
+
+struct EnvironmentCase {
+    const char* name;
+    int environment;
+    bfn::LogLevel level;
+};
+
+class HostEnvironmentTest : public HostBuilderTest, public ::testing::WithParamInterface<EnvironmentCase> {};
+
+TEST_P(HostEnvironmentTest, TheLibraryLogsAtInfoOnStagingAndOnlyErrorsElsewhere) {
+    const auto root = dataDir() / "resources";
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "AppData.json") << R"({"_data":{"app_id":"lexiburst","environment":)"
+                                         << GetParam().environment << "}}";
+    engine::Resources::SetRoot(root);
+    bfn::LoggerFactory::Default()->Settings().SetLogLevel(bfn::LogLevel::Verbose);
+    HostBuilder* builder = test::CreateHostBuilder();
+    ASSERT_TRUE(test::BringUp(*builder));
+    EXPECT_EQ(builder->LoggerFactory()->Settings().LogLevel(), GetParam().level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, HostEnvironmentTest,
+                         ::testing::Values(EnvironmentCase{"Staging", 1, bfn::LogLevel::Info},
+                                           EnvironmentCase{"Production", 0, bfn::LogLevel::Error}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HostBuilderTest, TheFirstSceneLoadAfterBringUpTellsTelemetryTheGameIsPlayable) {
+    auto telemetry = std::make_shared<CountingTelemetry>();
+    HostBuilder* builder = test::CreateHostBuilder([&](HostComposerTable& table) {
+        table.Set<bfn::TelemetryComposer>(std::make_shared<FakeTelemetryComposer>(
+            telemetry, table.Get<bfn::AppLifecycleComposer>()->LifecycleEvents()));
+    });
+    engine::SceneManager::Register("First", [](engine::Scene&) {});
+    engine::SceneManager::Register("Second", [](engine::Scene&) {});
+    ASSERT_TRUE(test::BringUp(*builder));
+    EXPECT_EQ(telemetry->playable, 0);
+
+    engine::SceneManager::LoadScene("First");
+    StepFrames(3);
+    EXPECT_EQ(telemetry->playable, 1);
+    const auto infos = log().Messages(LogLevel::Info);
+    EXPECT_EQ(std::count(infos.begin(), infos.end(), "[HostBuilder] TelemetryNotifyPlayableGame"), 1);
+    engine::SceneManager::LoadScene("Second");
+    StepFrames(3);
+    EXPECT_EQ(telemetry->playable, 1);
+    const auto later = log().Messages(LogLevel::Info);
+    EXPECT_EQ(std::count(later.begin(), later.end(), "[HostBuilder] TelemetryNotifyPlayableGame"), 1);
+    EXPECT_EQ(HostBuilder::Instance(), builder) << "the builder survives scene loads";
+}
+
+TEST_F(HostBuilderTest, TheGameRecordsAreRegisteredBeforeRemoteConfigurationFirstReadsItsDocuments) {
+    EXPECT_EQ(bfn::RemoteConfigRegistry::Find(typeid(GameSettingsConfigDataModel)), nullptr);
+    HostBuilder* builder = test::CreateHostBuilder();
+    const auto* definition = bfn::RemoteConfigRegistry::Find(typeid(GameSettingsConfigDataModel));
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->Key, "game_settings_config");
+    ASSERT_TRUE(test::BringUp(*builder));
+    // The packaged document's record is current as soon as the host is up.
+    const auto settings = builder->RemoteConfigDataSourceProvider()->Load<GameSettingsConfigDataModel>();
+    ASSERT_FALSE(settings.IsError());
+    ASSERT_NE(settings.Result->legalConfig, nullptr);
+    EXPECT_EQ(settings.Result->legalConfig->supportEmail->email, "support@lexiburst.example");
+}
+
+}  // namespace
+}  // namespace lexiburst
