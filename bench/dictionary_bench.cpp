@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
+#include <malloc.h>
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 #include "board/dictionaries/word_list.h"
@@ -56,6 +61,34 @@ void BM_BuildDefaultTrie(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(DefaultList().NodeCount());
 }
 BENCHMARK(BM_BuildDefaultTrie)->Unit(benchmark::kMillisecond);
+
+// Resident pages of this process, in bytes (the kernel's count).
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    double resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+// What holding the loaded default list costs the process: resident memory
+// after the load (the build's scratch given back) less before it. Run it
+// alone (--benchmark_filter=Memory) for a clean figure.
+void BM_LoadedDefaultListMemory(benchmark::State& state) {
+    double resident = 0;
+    for (auto _ : state) {
+        ::malloc_trim(0);
+        const double before = ResidentBytes();
+        auto load = WordListFile::LoadDefaultWordList(DefaultListPath());
+        ::malloc_trim(0);
+        resident = ResidentBytes() - before;
+        benchmark::DoNotOptimize(load.words.get());
+        load = {};
+        ::malloc_trim(0);
+    }
+    state.counters["resident_MB"] = resident / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_LoadedDefaultListMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SearchSixLetterWord(benchmark::State& state) {
     const auto words = WordsOfLength(6);

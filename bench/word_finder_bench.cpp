@@ -63,7 +63,12 @@ void BM_FindWordsInGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_FindWordsInGrid)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);
 
-const LetterTrie& PackedDefaultList() {
+// The packed trie as the list loads it (its shared-suffix form).
+const LetterTrie& PackedDefaultList() { return *DefaultList().Packed(); }
+
+// The packed trie as it was before the list kept only the shared-suffix
+// form: one node per prefix, copied from the pointer trie.
+const LetterTrie& BaselineTrie() {
     static const LetterTrie trie = *LetterTrie::TryBuild(DefaultList().Root());
     return trie;
 }
@@ -105,7 +110,7 @@ BENCHMARK(BM_FindWordsInLetterTrieWithTexts)->Arg(5)->Arg(8)->Unit(benchmark::kM
 // The finder before, as it was measured.
 void BM_BaselineFindWordsInLetterTrie(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
-    const LetterTrie& trie = PackedDefaultList();
+    const LetterTrie& trie = BaselineTrie();
     const auto boards = RandomBoards(size, 256);
     const WordFinderOptions options;
     std::size_t next = 0;
@@ -118,12 +123,14 @@ void BM_BaselineFindWordsInLetterTrie(benchmark::State& state) {
 BENCHMARK(BM_BaselineFindWordsInLetterTrie)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Both finders over the same boards, board by board in turn, timed
-// separately: "speedup" is the baseline's time over today's, both with their
-// result lists. The reported time is today's finder alone.
+// separately, each on the trie it was made for: "speedup" is the baseline's
+// time over today's, both with their result lists. The reported time is
+// today's finder alone.
 void BM_SpeedupOverBaseline(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const int size = static_cast<int>(state.range(0));
     const LetterTrie& trie = PackedDefaultList();
+    const LetterTrie& before = BaselineTrie();
     const auto boards = RandomBoards(size, 256);
     const WordFinderOptions options;
     std::size_t next = 0;
@@ -131,8 +138,8 @@ void BM_SpeedupOverBaseline(benchmark::State& state) {
     Clock::duration today{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        auto before = bench::baseline::FindWordsInGrid(boards[next], trie, options);
-        benchmark::DoNotOptimize(before);
+        auto then = bench::baseline::FindWordsInGrid(boards[next], before, options);
+        benchmark::DoNotOptimize(then);
         const auto middle = Clock::now();
         auto now = SearchWordsInGrid(boards[next], trie, options);
         benchmark::DoNotOptimize(now);
@@ -140,7 +147,7 @@ void BM_SpeedupOverBaseline(benchmark::State& state) {
         baseline += middle - start;
         today += end - middle;
         state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
-        if (before->size() != now->size()) {
+        if (then->size() != now->size()) {
             state.SkipWithError("the finders disagree");
             return;
         }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/dictionaries/trie_node.h"
@@ -24,6 +26,25 @@ public:
     // nullopt when some key is not a lower-case a–z letter (such a trie is
     // searched in its own form).
     static std::optional<LetterTrie> TryBuild(const TrieNode& root);
+    // Straight from a word list in ascending byte order (a repeat is fine),
+    // without a pointer trie in between; nullopt when a word is empty, has a
+    // byte outside a–z, or comes before the one ahead of it.
+    static std::optional<LetterTrie> FromSortedWords(const std::vector<std::string_view>& words);
+
+    // The same words with every repeated subtree stored once (a word graph
+    // rather than a tree: "-ing", "-ness" and their kind are shared). It
+    // answers every query as this one does, in a fraction of the memory, and
+    // more of it stays in the cache.
+    LetterTrie Minimized() const;
+
+    // The node the text (lower-case a–z) leads to from node, or None.
+    Node Walk(Node node, std::string_view text) const {
+        for (const char c : text) {
+            node = Child(node, static_cast<TrieNode::Key>(static_cast<unsigned char>(c)));
+            if (node == None) return None;
+        }
+        return node;
+    }
 
     Node Root() const { return 0; }
 
@@ -42,6 +63,8 @@ public:
             return first + CountBits(bits & ((1u << letter) - 1u));
         }
         std::uint32_t LetterBits() const { return bits; }
+        // The child for a letter bit known to be set (no test, no branch).
+        Node At(std::uint32_t bit) const { return first + CountBits(bits & (bit - 1u)); }
     };
     Children ChildrenOf(Node node) const { return {_nodes[node].bits & LetterMask, _nodes[node].firstChild}; }
 
@@ -63,6 +86,7 @@ public:
     }
 
     std::size_t NodeCount() const { return _nodes.size(); }
+    std::size_t MemoryBytes() const { return sizeof(*this) + _nodes.capacity() * sizeof(Packed); }
     // Keys on the longest path from the root: no word is longer.
     int Height() const { return _height; }
 

@@ -18,6 +18,8 @@ public:
     // nullptr when the list has keys outside a–z (it is then searched in
     // its own form).
     std::shared_ptr<const LetterTrie> For(const std::shared_ptr<const WordList>& words) {
+        // A packed list is its own packed form.
+        if (const LetterTrie* packed = words->Packed()) return std::shared_ptr<const LetterTrie>(words, packed);
         std::lock_guard lock(_mutex);
         if (_source.lock() != words) {
             auto built = LetterTrie::TryBuild(words->Root());

@@ -2,10 +2,14 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "board/dictionaries/letter_trie.h"
 #include "board/dictionaries/text_arena.h"
 #include "board/dictionaries/trie_node.h"
 #include "board/dictionaries/trie_node_arena.h"
@@ -28,6 +32,11 @@ enum class AddWordResult {
 // length lists view it. Pure: no engine types, so tools and benchmarks use
 // it as the game does.
 //
+// Once packed (Pack(), which the list files do after loading), a list whose
+// keys are all a–z keeps only its packed, shared-suffix trie (LetterTrie):
+// it answers every query, and the pointer trie is built again only if a
+// caller asks for TrieNodes (Root, FindNode) or adds a word.
+//
 // Thread-safety: built by one thread; once handed over, any number of
 // threads may query it at once.
 //
@@ -41,8 +50,12 @@ public:
     WordList(const WordList&) = delete;
     WordList& operator=(const WordList&) = delete;
 
-    const TrieNode& Root() const { return *_root; }
-    TrieNode& Root() { return *_root; }
+    // The pointer-linked trie; for a packed list it is built on first use.
+    const TrieNode& Root() const;
+    // Unpacks first: the caller may change the trie.
+    TrieNode& Root();
+    // The packed form, or nullptr for a list that is not packed.
+    const LetterTrie* Packed() const { return _packed ? &*_packed : nullptr; }
     const WordCounts& WordCountsDictionary() const { return _wordCounts; }
 
     // Adds the word as given (callers lower-case first). Every non-empty word
@@ -83,10 +96,25 @@ public:
     // Lays the trie out again for fast lookups (see TrieNode::CopyCompact),
     // once building is done; words added later are still fine.
     void Compact();
+    // Once building is done: keeps only the packed trie when every key is
+    // a–z (true), else compacts the pointer trie (false). Words added later
+    // are still fine.
+    bool Pack();
+
+    // Lists a word (not empty), in order and without a trie yet, for a
+    // loader that has the trie built from them all at once by
+    // FinishStoredWords.
+    void StoreWord(std::string_view word);
+    // After StoreWord for each word, builds the trie and packs the list:
+    // straight into the packed form when the words came in ascending order
+    // and all a–z, else through the pointer trie as AddWord would. Words a
+    // full node refuses are taken off the length lists and given back.
+    std::vector<std::string> FinishStoredWords();
 
     // Words listed (repeats included).
     std::size_t WordCount() const { return _wordCount; }
-    std::size_t NodeCount() const { return _root->CountNodes(); }
+    // Nodes of the trie that answers queries (the packed one when packed).
+    std::size_t NodeCount() const { return _packed ? _packed->NodeCount() : _root->CountNodes(); }
     // Bytes held by the trie, the stored texts and the length lists.
     std::size_t MemoryBytes() const;
 
@@ -95,9 +123,19 @@ public:
     static const TrieNode* WalkExact(const TrieNode& from, std::string_view text);
 
 private:
-    // Holds every node, the root too.
-    TrieNodeArena _arena;
-    TrieNode* _root = _arena.NewNode();
+    // The node reached by the lower-cased text in the packed trie, or None.
+    LetterTrie::Node WalkPacked(std::string_view text) const;
+    // Builds the pointer trie from the packed one (under _rootMutex).
+    void Unpack() const;
+
+    // Holds every node, the root too; empty while the list is packed and
+    // nobody asked for nodes.
+    mutable TrieNodeArena _arena;
+    mutable TrieNode* _root = _arena.NewNode();
+    mutable std::mutex _rootMutex;
+    std::optional<LetterTrie> _packed;
+    // Set between StoreWord and FinishSortedWords.
+    std::vector<std::string_view> _stored;
     TextArena _texts;
     WordCounts _wordCounts;
     std::size_t _wordCount = 0;

@@ -55,14 +55,16 @@ WordListFile::DefaultLoad WordListFile::LoadDefaultWordList(const std::filesyste
             if (stop.stop_requested()) throw StopReading{};
             const std::string_view word = WordListLines::ParseWord(line, scratch);
             if (word.empty()) return;
-            if (load.words->AddWord(word) == AddWordResult::NodeFull) load.skippedWords.emplace_back(word);
+            load.words->StoreWord(word);
         });
     } catch (const StopReading&) {
         load.stopped = true;
     } catch (const std::exception& error) {
         load.error = error.what();
     }
-    load.words->Compact();
+    // The trie is built once every word is in: a sorted a–z list (as the
+    // packaged ones are) goes straight to its packed form.
+    load.skippedWords = load.words->FinishStoredWords();
     return load;
 }
 

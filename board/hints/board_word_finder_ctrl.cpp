@@ -54,7 +54,9 @@ BoardWordFinderCtrl::Result BoardWordFinderCtrl::FindWords(std::optional<std::ve
     const BoardManager* board = BoardManager::Instance();
     if (!board) return std::vector<FoundWord>{};
     const WordFinderGrid grid = TakeSnapshot(*board);
-    const auto matches = SearchWordsInGrid(grid, words->Root(), OptionsFor(directions, grid), cancelled);
+    const WordFinderOptions options = OptionsFor(directions, grid);
+    const auto matches = words->Packed() ? SearchWordsInGrid(grid, *words->Packed(), options, cancelled)
+                                         : SearchWordsInGrid(grid, words->Root(), options, cancelled);
     if (!matches) return std::nullopt;
     return ToLiveCells(*matches);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_set>
 #include <stdexcept>
+#include <type_traits>
 
 #include "board/dictionaries/letter_trie.h"
 #include "board/dictionaries/word_text.h"
@@ -232,6 +233,7 @@ class GridSearch {
     static constexpr int Blocked = -1;  // unusable, or on the current path
     static constexpr int Complex = -2;  // a wildcard or a several-unit letter
     static constexpr std::uint32_t CancelCheckMask = 4095;
+    static constexpr bool PackedTrie = std::is_same_v<Trie, LetterTrieView>;
 
 public:
     GridSearch(Trie trie, const WordFinderGrid& grid, const WordFinderOptions& options,
@@ -261,11 +263,17 @@ public:
         _neighbours = _neighbourTable->cells.data();
         _maxNeighbours = _neighbourTable->maxNeighbours;
         // The letters the neighbours of each cell hold, so a text no
-        // neighbour can continue ends at once.
+        // neighbour can continue ends at once; and which cells have only
+        // single-letter (or no) neighbours, whose steps need no branch.
         _neighbourLetters.assign(count, 0);
+        _cellBit.assign(count, 0);
+        _plainNeighbours.assign(count, 1);
         for (std::size_t i = 0; i < count; ++i) {
+            const unsigned letter = static_cast<unsigned>(_step[i]) - u'a';
+            if (_step[i] >= 0 && letter < LetterTrie::Letters) _cellBit[i] = 1u << letter;
             for (std::uint32_t n = _neighbourStarts[i]; n < _neighbourStarts[i + 1]; ++n) {
                 _neighbourLetters[i] |= LetterBit(_step[_neighbours[n]]);
+                if (_step[_neighbours[n]] == Complex) _plainNeighbours[i] = 0;
             }
         }
 
@@ -354,10 +362,13 @@ private:
     // Into a single-letter cell whose letter leads to child.
     void Enter(int index, Node child, int depth, int length) {
         const int key = _step[index];
+        const std::uint32_t bit = _cellBit[static_cast<std::size_t>(index)];
         _step[index] = Blocked;
+        _cellBit[static_cast<std::size_t>(index)] = 0;
         _path[static_cast<std::size_t>(depth)] = {static_cast<std::uint16_t>(index), 0};
         Visit(index, child, depth + 1, length + 1);
         _step[index] = key;
+        _cellBit[static_cast<std::size_t>(index)] = bit;
     }
 
     // node: the trie node the text up to and including this cell leads to.
@@ -368,7 +379,7 @@ private:
             _halted = true;
             return;
         }
-        if (_trie.IsEndOfWord(node) && _lengthOk[static_cast<std::size_t>(length)]) {
+        if (_trie.IsEndOfWord(node) & (_lengthOk[static_cast<std::size_t>(length)] != 0)) {
             if (_out.Count() >= _matchLimit) {
                 _halted = true;
                 return;
@@ -388,6 +399,23 @@ private:
         Next* nexts = &_nexts[static_cast<std::size_t>(length) * static_cast<std::size_t>(_maxNeighbours)];
         int count = 0;
         const std::uint32_t end = _neighbourStarts[index + 1];
+        if constexpr (PackedTrie) {
+            // Where every neighbour is a plain letter (or blocked) the steps
+            // are gathered without a branch: the walk's branches depend on
+            // the board and the words, and mispredicting them is what costs.
+            if (_plainNeighbours[static_cast<std::size_t>(index)]) {
+                const std::uint32_t bits = children.LetterBits();
+                for (std::uint32_t n = _neighbourStarts[index]; n < end; ++n) {
+                    const int next = _neighbours[n];
+                    const std::uint32_t bit = _cellBit[static_cast<std::size_t>(next)] & bits;
+                    nexts[count] = {next, children.At(bit)};
+                    count += bit != 0;
+                }
+                for (int i = 0; i < count; ++i) _trie.Prefetch(nexts[i].child);
+                for (int i = 0; i < count && !_halted; ++i) Enter(nexts[i].cell, nexts[i].child, depth, length);
+                return;
+            }
+        }
         for (std::uint32_t n = _neighbourStarts[index]; n < end; ++n) {
             const int next = _neighbours[n];
             const int step = _step[next];
@@ -426,6 +454,10 @@ private:
     const std::uint16_t* _neighbours = nullptr;
     int _maxNeighbours = 0;
     std::vector<std::uint32_t> _neighbourLetters;
+    // Each free single a–z letter cell's letter bit, 0 for any other cell
+    // and for a cell on the current path.
+    std::vector<std::uint32_t> _cellBit;
+    std::vector<std::uint8_t> _plainNeighbours;
     std::vector<std::uint8_t> _lengthOk;
     // The cells of the current path, and the steps gathered at each length
     // of the text (one row per length).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -42,6 +43,7 @@ private:
     bool _enableCalled = false;
     bool _started = false;
     bool _destroyHooksRun = false;
+    std::size_t _worldIndex = static_cast<std::size_t>(-1);  // in the frame loop's list
 };
 
 }  // namespace engine

@@ -14,13 +14,22 @@ namespace engine {
 
 namespace {
 
+// A behaviour in the frame loop's list, with whether it is active and
+// enabled: kept current by every change that can alter it (World::Refresh,
+// destroys), so the loops skip the inactive ones without touching them.
+struct BehaviourEntry {
+    Behaviour* behaviour;
+    bool active;
+};
+
 struct WorldState {
-    std::vector<Behaviour*> behaviours;  // creation order; null once freed
+    std::vector<BehaviourEntry> behaviours;  // creation order; null once freed
     std::vector<SceneObject*> destroyedObjects;
     std::vector<Component*> destroyedComponents;
     std::unique_ptr<Scene> active = std::make_unique<Scene>("");
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     std::vector<std::unique_ptr<Scene>> retired;  // unloaded, freed at the end of the frame
+    bool behavioursFreedNow = false;  // FreeNow left holes in the behaviour list
 };
 
 WorldState& State() {
@@ -68,7 +77,15 @@ void World::RunHook(Behaviour& behaviour, std::string_view hook, const std::func
     }
 }
 
+void World::UpdateActiveFlag(Behaviour& b) {
+    auto& list = State().behaviours;
+    if (b._worldIndex < list.size() && list[b._worldIndex].behaviour == &b) {
+        list[b._worldIndex].active = b.isActiveAndEnabled();
+    }
+}
+
 void World::Refresh(Behaviour& b) {
+    UpdateActiveFlag(b);
     if (!b.IsAlive() || b._destroyRequested || !b.sceneObject()) return;
     const bool objectActive = b.sceneObject()->activeInHierarchy();
     if (objectActive && !b._awoken) {
@@ -84,11 +101,15 @@ void World::Refresh(Behaviour& b) {
         RunHook(b, "OnDisable", [&] { b.OnDisable(); });
     }
     if (!b.sceneObject()->activeInHierarchy()) RoutineScheduler::StopAll(b);
+    // A hook may have changed it again.
+    UpdateActiveFlag(b);
 }
 
 void World::OnComponentAdded(SceneObject&, Component& component) {
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-        State().behaviours.push_back(b);
+        auto& list = State().behaviours;
+        b->_worldIndex = list.size();
+        list.push_back({b, false});
         Refresh(*b);
     }
 }
@@ -132,6 +153,8 @@ void World::MarkDestroyed(SceneObject& object) {
     for (auto* o : subtree) {
         o->_life->alive = false;
         o->_activeInHierarchy = false;
+        for (auto& c : o->_components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) UpdateActiveFlag(*b);
     }
     State().destroyedObjects.push_back(&object);
 }
@@ -148,6 +171,7 @@ void World::MarkDestroyed(Component& component) {
         if (b->_awoken) RunHook(*b, "OnDestroy", [&] { b->OnDestroy(); });
     }
     component._life->alive = false;
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) UpdateActiveFlag(*b);
     State().destroyedComponents.push_back(&component);
 }
 
@@ -174,22 +198,34 @@ void World::EnsureStarted(Behaviour& b) {
 
 namespace {
 
+// Runs one hook of the frame loop, logging what it throws so the frame goes
+// on; as World::RunHook, without the std::function a call.
+template <typename Call>
+void RunLoopHook(Behaviour& b, std::string_view hook, const Call& call) {
+    try {
+        call(b);
+    } catch (...) {
+        Log::Exception(std::current_exception(), Describe(b, hook));
+    }
+}
+
 // One pass over the behaviours that exist at its start, in creation order;
-// behaviours added during the pass wait for the next one.
+// behaviours added during the pass wait for the next one. Their active
+// flags are current, so an inactive one is skipped without a look at it.
 template <typename Call>
 void ForEachUpdatable(std::string_view hook, bool startFirst, const Call& call) {
     auto& list = State().behaviours;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i];
-        if (!b || !b->isActiveAndEnabled()) continue;
+        if (!list[i].active) continue;
+        Behaviour* b = list[i].behaviour;
         if (startFirst) {
             World::EnsureStarted(*b);
-            if (!b->isActiveAndEnabled()) continue;
+            if (!list[i].active) continue;  // Start may have turned it off
         } else if (!World::HasStarted(*b)) {
             continue;
         }
-        World::RunHook(*b, hook, [&] { call(*b); });
+        RunLoopHook(*b, hook, call);
     }
 }
 
@@ -214,7 +250,8 @@ void Broadcast(std::string_view hook, const Call& call) {
     auto& list = State().behaviours;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i];
+        if (!list[i].active) continue;
+        Behaviour* b = list[i].behaviour;
         if (!b || !b->isActiveAndEnabled()) continue;
         World::RunHook(*b, hook, [&] { call(*b); });
     }
@@ -243,9 +280,15 @@ void World::BroadcastQuit() {
 void World::FreeDestroyed() {
     auto& state = State();
     // Forget every dead behaviour first: nothing may reach them once freed.
-    for (auto*& b : state.behaviours)
-        if (b && !b->IsAlive()) b = nullptr;
-    std::erase(state.behaviours, nullptr);
+    if (state.destroyedObjects.empty() && state.destroyedComponents.empty() && state.retired.empty() &&
+        !state.behavioursFreedNow) {
+        return;  // nothing went this frame
+    }
+    state.behavioursFreedNow = false;
+    for (auto& entry : state.behaviours)
+        if (entry.behaviour && !entry.behaviour->IsAlive()) entry.behaviour = nullptr;
+    std::erase_if(state.behaviours, [](const BehaviourEntry& entry) { return entry.behaviour == nullptr; });
+    for (std::size_t i = 0; i < state.behaviours.size(); ++i) state.behaviours[i].behaviour->_worldIndex = i;
 
     auto components = std::move(state.destroyedComponents);
     state.destroyedComponents.clear();
@@ -273,9 +316,13 @@ void World::FreeDestroyed() {
 void World::FreeNow(SceneObject& object) {
     MarkDestroyed(object);
     auto& state = State();
-    for (auto*& b : state.behaviours)
-        if (b && !b->IsAlive() && b->sceneObject() && (b->sceneObject() == &object || b->sceneObject()->IsChildOf(&object)))
-            b = nullptr;
+    for (auto& entry : state.behaviours) {
+        Behaviour* b = entry.behaviour;
+        if (b && !b->IsAlive() && b->sceneObject() && (b->sceneObject() == &object || b->sceneObject()->IsChildOf(&object))) {
+            entry = {nullptr, false};
+            state.behavioursFreedNow = true;
+        }
+    }
     std::erase(state.destroyedObjects, &object);
     std::erase_if(state.destroyedObjects, [&](SceneObject* o) { return o->IsChildOf(&object); });
     std::erase_if(state.destroyedComponents, [&](Component* c) {

@@ -49,6 +49,7 @@ public:
 
 private:
     static void Refresh(Behaviour& behaviour);
+    static void UpdateActiveFlag(Behaviour& behaviour);
     static void RunDestroyHooks(SceneObject& object);
 };
 
