@@ -1,5 +1,6 @@
 #include "app/app_options.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace lexiburst::app {
@@ -22,6 +23,16 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::
 }
 
 }  // namespace
+
+bool LooksLikeLink(const std::string& arg) {
+    const std::size_t end = arg.find("://");
+    if (end == std::string::npos || end == 0 || !std::isalpha(static_cast<unsigned char>(arg[0]))) return false;
+    for (std::size_t i = 1; i < end; ++i) {
+        const auto c = static_cast<unsigned char>(arg[i]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
 
 AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     AppOptions options;
@@ -68,6 +79,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
                 return options;
             }
             options.screenshotFile = value;
+        } else if (options.launchLink.empty() && LooksLikeLink(arg)) {
+            options.launchLink = arg;
         }
         // Anything else belongs to the platform plug-ins (the SDK reads its own
         // launch arguments through the command-line plug-in).
@@ -77,7 +90,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
 
 const char* AppUsage() {
     return "usage: lexiburst [--headless] [--frames N] [--data-dir DIR] [--script FILE] [--screenshot FILE]\n"
-           "                 [--seed N]\n"
+           "                 [--seed N] [LINK]\n"
            "  --headless         run without a window\n"
            "  --frames N         stop after N frames\n"
            "  --data-dir DIR     keep saved progress and settings in DIR\n"
@@ -85,7 +98,9 @@ const char* AppUsage() {
            "  --screenshot FILE  draw every frame (in the window, else off-screen) and\n"
            "                     write the last one to FILE as a PNG\n"
            "  --seed N           seed the random generators with N instead of the stored\n"
-           "                     seed, so the same board comes up every run\n";
+           "                     seed, so the same board comes up every run\n"
+           "  LINK               open the game with this link (scheme://...), as a link\n"
+           "                     that launches the app\n";
 }
 
 }  // namespace lexiburst::app
