@@ -10,6 +10,7 @@
 #include "engine/camera/camera.h"
 #include "engine/media/line_renderer.h"
 #include "engine/media/particle_system.h"
+#include "engine/media/particle_system_renderer.h"
 #include "engine/render_sdl/sdl_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "tests/support/engine_test.h"
@@ -99,6 +100,36 @@ TEST_F(OffscreenEffectsTest, ABurstAndALineShowTheirColoursWhereTheyAre) {
     EXPECT_LT(empty.r + empty.g + empty.b, 30);
     // Outside its width the line draws nothing.
     EXPECT_LT(At(140, 150).g, 50);
+}
+
+TEST_F(OffscreenEffectsTest, SortingOrderDecidesWhetherParticlesOrALineShowOnTop) {
+    auto* burstObject = engine::SceneObject::Create("Burst");
+    auto* burst = burstObject->AddComponent<engine::ParticleSystem>();
+    burst->main.startSpeed = 0.0f;
+    burst->main.startSize = 2.0f;
+    burst->main.startColor = engine::MinMaxGradient::Constant({1, 0, 0, 1});
+    burst->shape.shapeType = engine::ParticleSystemShapeType::Point;
+    burst->emission.rateOverTimeMultiplier = 0.0f;
+    burst->Emit(1);
+    auto* look = burstObject->AddComponent<engine::ParticleSystemRenderer>();
+    auto* line = engine::SceneObject::Create("Line")->AddComponent<engine::LineRenderer>();
+    line->SetPositions(std::vector<engine::Vector3>{{-2, 0, 0}, {2, 0, 0}});
+    line->startWidth = line->endWidth = 0.5f;
+    line->startColor = line->endColor = engine::Color{0, 0, 1, 1};
+
+    struct Case {
+        int particleOrder;
+        int lineOrder;
+        bool lineOnTop;
+    };
+    for (const Case c : {Case{0, 1, true}, Case{2, 1, false}}) {
+        look->sortingOrder = c.particleOrder;
+        line->sortingOrder = c.lineOrder;
+        Capture();
+        const Rgb centre = At(100, 100);
+        EXPECT_EQ(centre.b > 200, c.lineOnTop) << "particles " << c.particleOrder << ", line " << c.lineOrder;
+        EXPECT_EQ(centre.r > 200, !c.lineOnTop);
+    }
 }
 
 }  // namespace
