@@ -75,8 +75,11 @@ void BM_OffscreenSpritesAndParticles(benchmark::State& state) {
     auto* camera = engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
     camera->sceneObject()->transform().localPosition = {0, 0, -10};
 
-    auto texture = std::make_shared<engine::Texture2D>(64, 64);
-    auto sprite = engine::Sprite::Create(texture, {0, 0, 64, 64});
+    // The argument is the sprite's side in texture pixels, at 100 per unit:
+    // 16 is about a 14-pixel square on the 540 x 960 picture, 64 one of 57.
+    const int side = static_cast<int>(state.range(0));
+    auto texture = std::make_shared<engine::Texture2D>(side, side);
+    auto sprite = engine::Sprite::Create(texture, {0, 0, static_cast<float>(side), static_cast<float>(side)});
     for (int i = 0; i < 2000; ++i) {
         auto* object = engine::SceneObject::Create("Sprite");
         object->transform().localPosition = {static_cast<float>(i % 50) * 0.12f - 3.0f,
@@ -105,7 +108,12 @@ void BM_OffscreenSpritesAndParticles(benchmark::State& state) {
     state.counters["particles"] = 5000;
     renderer->Detach();
 }
-BENCHMARK(BM_OffscreenSpritesAndParticles)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OffscreenSpritesAndParticles)
+    ->Arg(16)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_HeadlessGameplayFrame(benchmark::State& state) {
     BenchEngine running;

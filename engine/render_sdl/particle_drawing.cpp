@@ -64,6 +64,16 @@ void ParticleDrawing::Draw(const ParticleSystem& system, const Camera* camera) {
     const float sizeScale = local ? std::abs(transform.lossyScale().x) : 1.0f;
     const float turnOffset = local ? transform.worldRotationZ() : 0.0f;
 
+    // Plain squares that are not turned fill as rectangles, runs of one
+    // colour at a time: far cheaper than triangles for a software renderer.
+    if (!entry.texture) {
+        bool upright = std::fmod(turnOffset, 360.0f) == 0.0f;
+        for (int i : _order) upright = upright && particles[static_cast<std::size_t>(i)].rotation == 0.0f;
+        if (upright) {
+            DrawUprightSquares(system, particles, sizeScale, camera);
+            return;
+        }
+    }
     _vertices.clear();
     _indices.clear();
     for (int i : _order) {
@@ -82,6 +92,32 @@ void ParticleDrawing::Draw(const ParticleSystem& system, const Camera* camera) {
     }
     SDL_RenderGeometry(_renderer, entry.texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                        static_cast<int>(_indices.size()));
+}
+
+void ParticleDrawing::DrawUprightSquares(const ParticleSystem& system, std::span<const Particle> particles,
+                                         float sizeScale, const Camera* camera) {
+    _rects.clear();
+    SDL_Color runColor{};
+    auto flush = [&] {
+        if (_rects.empty()) return;
+        SDL_SetRenderDrawColor(_renderer, runColor.r, runColor.g, runColor.b, runColor.a);
+        SDL_RenderFillRectsF(_renderer, _rects.data(), static_cast<int>(_rects.size()));
+        _rects.clear();
+    };
+    for (int i : _order) {
+        const Particle& p = particles[static_cast<std::size_t>(i)];
+        const SDL_Color color = ToSdlColor(p.color);
+        if (!_rects.empty() && (color.r != runColor.r || color.g != runColor.g || color.b != runColor.b ||
+                                color.a != runColor.a))
+            flush();
+        runColor = color;
+        const Vector3 centre = system.WorldPosition(p);
+        const float half = p.size * sizeScale * 0.5f;
+        const SDL_FPoint lo = ToScreenPoint(camera, centre + Vector3{-half, half, 0.0f});  // top-left on screen
+        const SDL_FPoint hi = ToScreenPoint(camera, centre + Vector3{half, -half, 0.0f});
+        _rects.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    }
+    flush();
 }
 
 }  // namespace engine

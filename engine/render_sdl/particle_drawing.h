@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Vertex;
 
@@ -9,6 +11,7 @@ namespace engine {
 
 class Camera;
 class ParticleSystem;
+struct Particle;
 class SdlTextureCache;
 
 // Draws a particle system's live particles as quads, one batch per system,
@@ -22,11 +25,15 @@ public:
     void Draw(const ParticleSystem& system, const Camera* camera);
 
 private:
+    void DrawUprightSquares(const ParticleSystem& system, std::span<const Particle> particles, float sizeScale,
+                            const Camera* camera);
+
     SDL_Renderer* _renderer;
     SdlTextureCache& _textures;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<int> _order;
+    std::vector<SDL_FRect> _rects;
 };
 
 }  // namespace engine

@@ -194,7 +194,10 @@ void SdlRenderer::Render() {
         if (i == 0) {
             const Color bg = camera.backgroundColor;
             SDL_SetRenderDrawColor(_renderer, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
+            // Opaque, so no blending: a software renderer then fills at memory speed.
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(_renderer, &viewport);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         }
         for (const DrawItem* item : WorldItemsFor(list, camera)) _painter->Draw(*item, &camera, &viewport);
     }
