@@ -50,6 +50,17 @@ void Fan(LineMesh& out, const Station& s, Vector3 from, float sweep, int steps) 
     }
 }
 
+float WidthAt(const LineStyle& style, float t) {
+    const float width = style.widthCurve ? style.widthCurve->Evaluate(t)
+                                         : style.startWidth + (style.endWidth - style.startWidth) * t;
+    return std::max(0.0f, width * style.widthMultiplier);
+}
+
+Color ColorAt(const LineStyle& style, float t) {
+    const Color c = style.colorGradient ? style.colorGradient->Evaluate(t) : Color::Lerp(style.startColor, style.endColor, t);
+    return {c.r * style.tint.r, c.g * style.tint.g, c.b * style.tint.b, c.a * style.tint.a};
+}
+
 // The short way round from one direction to another.
 float Sweep(Vector3 from, Vector3 to) {
     float sweep = std::atan2(to.y, to.x) - std::atan2(from.y, from.x);
@@ -75,8 +86,7 @@ void BuildLineMesh(std::span<const Vector3> points, const LineStyle& style, Line
     auto stationAt = [&](int i) {
         if (i > 0) walked += Vector3::Distance(point(i), point(i - 1));
         const float t = total > 0.0f ? walked / total : static_cast<float>(i) / static_cast<float>(stationCount - 1);
-        const float width = (style.startWidth + (style.endWidth - style.startWidth) * t) * style.widthMultiplier;
-        return Station{point(i), std::max(0.0f, width) * 0.5f, Color::Lerp(style.startColor, style.endColor, t)};
+        return Station{point(i), WidthAt(style, t) * 0.5f, ColorAt(style, t)};
     };
     auto directionInto = [&](int i) {  // of the segment ending at station i
         if (i == 0) return loop ? Unit(point(0) - point(n - 1)) : Unit(point(1) - point(0));
@@ -127,8 +137,7 @@ void BuildLineMesh(std::span<const Vector3> points, const LineStyle& style, Line
         // the start; clockwise passes ahead of the end.
         walked = 0.0f;
         Fan(out, stationAt(0), LeftOf(directionOutOf(0)), kPi, style.capVertices);
-        const Station last{point(n - 1), std::max(0.0f, style.endWidth * style.widthMultiplier) * 0.5f,
-                           style.endColor};
+        const Station last{point(n - 1), WidthAt(style, 1.0f) * 0.5f, ColorAt(style, 1.0f)};
         Fan(out, last, LeftOf(directionInto(n - 1)), -kPi, style.capVertices);
     }
 }

@@ -3,7 +3,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/animation_curve.h"
 #include "engine/math/color.h"
+#include "engine/math/gradient.h"
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -24,8 +26,12 @@ struct LineMesh {
 };
 
 // How a line looks along its length: width and colour run from the start
-// values at the first point to the end values at the last, by distance.
+// values at the first point to the end values at the last, by distance, or
+// follow a width curve and a colour gradient over 0 … 1 of the length.
 struct LineStyle {
+    const AnimationCurve* widthCurve = nullptr;  // replaces the start and end widths
+    const Gradient* colorGradient = nullptr;     // replaces the start and end colours
+    Color tint = Color::white();                 // multiplies the colour
     float startWidth = 1.0f;
     float endWidth = 1.0f;
     float widthMultiplier = 1.0f;

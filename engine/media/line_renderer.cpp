@@ -19,10 +19,11 @@ LineStyle StripRenderer::Style(bool loop) const {
     style.startWidth = startWidth;
     style.endWidth = endWidth;
     style.widthMultiplier = widthMultiplier;
-    const Color t = tint();
-    auto tinted = [&t](Color c) { return Color{c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a}; };
-    style.startColor = tinted(startColor);
-    style.endColor = tinted(endColor);
+    style.startColor = startColor;
+    style.endColor = endColor;
+    style.widthCurve = widthCurve ? &*widthCurve : nullptr;
+    style.colorGradient = colorGradient ? &*colorGradient : nullptr;
+    style.tint = tint();
     style.cornerVertices = numCornerVertices;
     style.capVertices = numCapVertices;
     style.loop = loop;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,8 +14,8 @@ namespace engine {
 
 // What line and trail renderers share: the look along the length, the
 // material's values this renderer puts over its own, and the mesh a renderer
-// back-end draws as a triangle strip. Width and colour run from start to end
-// (the curve and gradient forms come with the engine's curve types).
+// back-end draws as a triangle strip. Width and colour run from start to
+// end, or, when set, follow the width curve and the colour gradient.
 class StripRenderer : public Renderer {
 public:
     float startWidth = 1.0f;
@@ -22,6 +23,8 @@ public:
     float widthMultiplier = 1.0f;
     Color startColor = Color::white();
     Color endColor = Color::white();
+    std::optional<AnimationCurve> widthCurve;
+    std::optional<Gradient> colorGradient;
     int numCornerVertices = 0;
     int numCapVertices = 0;
 

@@ -17,12 +17,6 @@ constexpr float kCountTolerance = 1e-4f;
 // lifetime is a whole number of frames must not live one frame more.
 constexpr float kLifeTolerance = 1e-5f;
 
-Vector3 TurnZ(Vector3 v, float degrees) {
-    const float radians = degrees * 3.14159265f / 180.0f;
-    const float c = std::cos(radians), s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
-
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 }  // namespace
@@ -99,7 +93,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 void ParticleSystem::Emit(int count) {
     if (!Object::IsAlive()) return;
     Warm();
-    for (int i = 0; i < count; ++i) EmitOne(0.0f);
+    for (int i = 0; i < count; ++i) EmitOne(0.0f, _time);
     // Emitted particles live on even in a system that was not playing.
     if (!_particles.empty() && _state == State::Stopped) {
         _state = State::Playing;
@@ -219,7 +213,8 @@ void ParticleSystem::EmitOverSpan(float from, float to, float distance) {
     // The j-th particle owed became due (carry - j) / rate seconds before the span's end.
     for (int j = 1; j <= due; ++j) {
         const float age = perSecond > 0.0f ? std::max(0.0f, (_rateCarry - static_cast<float>(j)) / perSecond) : 0.0f;
-        EmitOne(std::min(age, span));
+        const float clamped = std::min(age, span);
+        EmitOne(clamped, to - clamped);
     }
     _rateCarry = std::max(0.0f, _rateCarry - static_cast<float>(due));
 }
@@ -236,14 +231,15 @@ void ParticleSystem::FireBursts(float upTo) {
             if (at > upTo) break;
             ++fired;
             if (burst.probability < 1.0f && _random.Value() > burst.probability) continue;
-            for (int i = 0; i < burst.count; ++i) EmitOne(upTo - at);
+            for (int i = 0; i < burst.count; ++i) EmitOne(upTo - at, at);
         }
     }
 }
 
-void ParticleSystem::EmitOne(float age) {
+void ParticleSystem::EmitOne(float age, float bornAt) {
     if (static_cast<int>(_particles.size()) >= main.maxParticles) return;
-    const float fraction = main.duration > 0.0f ? std::clamp(_time / main.duration, 0.0f, 1.0f) : 0.0f;
+    // Start settings read their curves at the moment of birth within the duration.
+    const float fraction = main.duration > 0.0f ? std::clamp(bornAt / main.duration, 0.0f, 1.0f) : 0.0f;
     Particle p;
     p.startLifetime = main.startLifetime.Evaluate(fraction, _random.Value());
     p.remainingLifetime = p.startLifetime - age;
@@ -265,7 +261,7 @@ void ParticleSystem::EmitOne(float age) {
     if (main.simulationSpace == ParticleSystemSimulationSpace::World && sceneObject()) {
         const Transform& t = sceneObject()->transform();
         position = t.TransformPoint(sample.position);
-        direction = TurnZ(direction, t.worldRotationZ());
+        direction = t.rotation() * direction;
     }
     p.velocity = direction * speed;
     p.position = position + p.velocity * age;

@@ -159,7 +159,9 @@ private:
     void Simulate(float dt);
     void EmitOverSpan(float from, float to, float distance);
     void FireBursts(float upTo);
-    void EmitOne(float age);
+    // age: how long before the end of this step it was born; bornAt: when,
+    // in the duration's time.
+    void EmitOne(float age, float bornAt);
     void ApplyOverLifetime(Particle& particle) const;
 
     State _state = State::Stopped;

@@ -124,6 +124,23 @@ TEST_F(LineRendererTest, ThePropertyBlockTintsOverTheMaterial) {
     EXPECT_EQ(mesh.vertices[0].color, (engine::Color{1, 0, 0, 0.5f}));
 }
 
+TEST_F(LineRendererTest, AWidthCurveAndAColourGradientRunAlongTheLength) {
+    auto* line = engine::SceneObject::Create("outline")->AddComponent<engine::LineRenderer>();
+    line->SetPositions(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+    line->widthCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f);
+    engine::Gradient gradient;
+    gradient.SetKeys({{engine::Color::black(), 0.0f}, {{0, 0, 1, 1}, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+    line->colorGradient = gradient;
+    line->widthMultiplier = 0.5f;
+    LineMesh mesh;
+    line->BuildMesh(mesh);
+    ASSERT_EQ(mesh.vertices.size(), 6u);
+    EXPECT_NEAR(mesh.vertices[2].position.y, 0.25f, 1e-5f);  // width 0.5 half way
+    EXPECT_NEAR(mesh.vertices[4].position.y, 0.5f, 1e-5f);
+    EXPECT_NEAR(mesh.vertices[2].color.b, 0.5f, 1e-5f);
+    EXPECT_NEAR(mesh.vertices[0].position.y, 0.0f, 1e-5f);
+}
+
 TEST_F(LineRendererTest, ATrailKeepsOnlyPointsYoungerThanItsTime) {
     auto* object = engine::SceneObject::Create("comet");
     auto* trail = object->AddComponent<engine::TrailRenderer>();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/math/animation_curve.h"
+#include "engine/math/gradient.h"
 #include "engine/media/particle_system.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/scene/scene_object.h"
@@ -192,6 +194,33 @@ TEST_F(ParticleSystemTest, OverLifetimeSettingsScaleTheStartValues) {
     EXPECT_FLOAT_EQ(p.size, 1.0f);
     EXPECT_EQ(p.color, (engine::Color{1.0f, 0.5f, 0.0f, 0.5f}));
     EXPECT_NEAR(p.position.x, 1.0f, 1e-5f);
+}
+
+TEST_F(ParticleSystemTest, CurvesAndGradientsFollowTheParticlesLifeAndTheDuration) {
+    auto* system = engine::SceneObject::Create("curves")->AddComponent<ParticleSystem>();
+    system->main.duration = 2.0f;
+    system->main.startLifetime = 1.0f;
+    system->main.startSpeed = 0.0f;
+    system->main.startSize = ParticleSystem::MinMaxCurve::FromCurve(engine::AnimationCurve::Linear(0, 1, 1, 3));
+    engine::Gradient fade;
+    fade.SetKeys({{engine::Color::white(), 0.0f}, {engine::Color::white(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    system->colorOverLifetime.enabled = true;
+    system->colorOverLifetime.color = ParticleSystem::MinMaxGradient::FromGradient(fade);
+    system->sizeOverLifetime.enabled = true;
+    system->sizeOverLifetime.size = ParticleSystem::MinMaxCurve::FromCurve(engine::AnimationCurve::Linear(0, 1, 1, 0), 2.0f);
+    system->shape.shapeType = engine::ParticleSystemShapeType::Point;
+    system->emission.rateOverTimeMultiplier = 0.0f;
+    system->emission.bursts = {{0.0f, 1}, {1.0f, 1}};
+    StepFrame(0.0);  // the first burst, at the start of the duration
+    StepFrame(0.5);  // half its life
+    ASSERT_EQ(system->particleCount(), 1);
+    const engine::Particle& first = system->particles()[0];
+    EXPECT_FLOAT_EQ(first.startSize, 1.0f);
+    EXPECT_NEAR(first.size, 1.0f, 1e-4f);  // 1 × (2 × 0.5)
+    EXPECT_NEAR(first.color.a, 0.5f, 1e-4f);
+    StepFrame(0.5);  // the second burst, half way through the duration
+    ASSERT_EQ(system->particleCount(), 1);
+    EXPECT_NEAR(system->particles()[0].startSize, 2.0f, 1e-4f);
 }
 
 TEST_F(ParticleSystemTest, EveryShapeStartsParticlesInsideItself) {
