@@ -19,6 +19,7 @@
 #include "engine/media/particle_system.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
+#include "engine/render_sdl/sdl_image_decoder.h"
 #include "engine/render_sdl/sdl_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
@@ -46,6 +47,8 @@ public:
         options.persistentDataPath = _data;
         options.resourceRoot = std::filesystem::path(LEXIBURST_SOURCE_DIR) / "resources";
         engine::Engine::Start(options);
+        // The scenes load their art as the game does.
+        engine::InstallSdlImageDecoder();
     }
     ~BenchEngine() {
         engine::Engine::Shutdown();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/media/sprite.h"
+#include "engine/media/texture.h"
 
 namespace engine {
 
@@ -67,6 +68,26 @@ ParticleShapeSample FromMesh(const ParticleShapeMesh& mesh, RandomGenerator& ran
     return sample;
 }
 
+// A point where the sprite's picture is: a few tries for a pixel that is not
+// transparent, else anywhere in its box (a sprite without pixels is all box).
+Vector3 FromSprite(const Sprite& sprite, RandomGenerator& random) {
+    constexpr int kTries = 16;
+    float u = random.Value(), v = random.Value();
+    const Texture2D* texture = sprite.texture.get();
+    if (texture && texture->hasPixels() && sprite.rect.width > 0.0f && sprite.rect.height > 0.0f) {
+        for (int attempt = 1; attempt < kTries; ++attempt) {
+            const int x = static_cast<int>(sprite.rect.x + u * sprite.rect.width);
+            const int y = static_cast<int>(sprite.rect.y + v * sprite.rect.height);
+            if (texture->GetPixel32(x, y).a > 0) break;
+            u = random.Value();
+            v = random.Value();
+        }
+    }
+    const Bounds box = sprite.bounds();
+    const Vector3 lo = box.min(), hi = box.max();
+    return {lo.x + u * (hi.x - lo.x), lo.y + v * (hi.y - lo.y), 0.0f};
+}
+
 }  // namespace
 
 ParticleShapeSample SampleParticleShape(const ParticleShapeModule& shape, RandomGenerator& random) {
@@ -99,13 +120,7 @@ ParticleShapeSample SampleParticleShape(const ParticleShapeModule& shape, Random
             sample.position = {random.Range(-shape.radius, shape.radius), 0.0f, 0.0f};
             break;
         case ParticleSystemShapeType::Sprite:
-            // Emits over the sprite's box; the sprite's opaque pixels alone
-            // are the seam for when sprites carry their pixels.
-            if (shape.sprite) {
-                const Bounds box = shape.sprite->bounds();
-                const Vector3 lo = box.min(), hi = box.max();
-                sample.position = {random.Range(lo.x, hi.x), random.Range(lo.y, hi.y), 0.0f};
-            }
+            if (shape.sprite) sample.position = FromSprite(*shape.sprite, random);
             sample.direction = Direction(random.Range(0.0f, 360.0f));
             break;
         case ParticleSystemShapeType::Mesh:

@@ -5,6 +5,8 @@
 #include "engine/math/animation_curve.h"
 #include "engine/math/gradient.h"
 #include "engine/media/particle_system.h"
+#include "engine/media/sprite.h"
+#include "engine/media/texture.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/scene/scene_object.h"
 #include "tests/support/engine_test.h"
@@ -259,6 +261,23 @@ TEST_F(ParticleSystemTest, EveryShapeStartsParticlesInsideItself) {
                 default: break;
             }
         }
+    }
+}
+
+TEST_F(ParticleSystemTest, ASpriteShapeEmitsWhereThePictureIsOpaque) {
+    // A 4 x 4 picture opaque only in its right half, one unit wide.
+    auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) texture->SetPixel32(x, y, {255, 255, 255, static_cast<std::uint8_t>(x >= 2 ? 255 : 0)});
+    engine::ParticleShapeModule shape;
+    shape.shapeType = engine::ParticleSystemShapeType::Sprite;
+    shape.sprite = engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4.0f);
+    engine::RandomGenerator random(11);
+    for (int i = 0; i < 200; ++i) {
+        const auto s = engine::SampleParticleShape(shape, random);
+        EXPECT_GE(s.position.x, 0.0f);
+        EXPECT_LE(s.position.x, 0.5f);
+        EXPECT_LE(std::abs(s.position.y), 0.5f);
     }
 }
 
