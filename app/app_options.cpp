@@ -1,5 +1,6 @@
 #include "app/app_options.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "engine/text/utf8.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/gameplay_camera_fit_ctrl.h"
 #include "app/gameplay_hud_builder.h"
 #include "app/gameplay_hud_ctrl.h"
 #include "app/gameplay_tile_templates.h"
@@ -172,6 +173,16 @@ engine::Camera* BuildCamera() {
         camera = o.AddComponent<engine::Camera>();
         camera->orthographicSize = GameplaySceneView::OrthographicSize;
         camera->backgroundColor = BackgroundColour;
+        auto* resizer = o.AddComponent<OrthographicCameraBoundsResizer>();
+        resizer->targetCamera = camera;
+        auto* fit = o.AddComponent<GameplayCameraFitCtrl>();
+        fit->resizer = resizer;
+        // What the camera shows in the portrait reference window: its whole
+        // height and the width that goes with it.
+        constexpr float kReferenceAspect = 1080.0f / 1920.0f;
+        const float height = 2.0f * GameplaySceneView::OrthographicSize;
+        fit->view = engine::Bounds({GameplaySceneView::CentreX, GameplaySceneView::CentreY, 0.0f},
+                                   {height * kReferenceAspect, height, 0.0f});
     });
     return camera;
 }

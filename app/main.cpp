@@ -20,6 +20,7 @@
 #include "engine/core/log_file.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/platform_requests.h"
+#include "engine/platform/app_links.h"
 #include "engine/render_sdl/sdl_image_decoder.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/storage.h"
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
     engine::Engine::Start(engineOptions);
     // Images decode headless as well: the scenes load their art either way.
     engine::InstallSdlImageDecoder();
+    // Before any scene, so the deep-link module finds it when it starts.
+    if (!options.launchLink.empty()) engine::AppLinks::SetLaunchUrl(options.launchLink);
     RegisterDesktopPlugins(args);
     if (!options.headless) RegisterDesktopRequests();
     lexiburst::app::RegisterScriptVerbs();

@@ -16,6 +16,18 @@ std::vector<Camera*>& Registry() {
 }  // namespace
 
 Camera::Camera() { Registry().push_back(this); }
+Camera::Camera(const Camera& other)
+    : Behaviour(other),
+      orthographicSize(other.orthographicSize),
+      rect(other.rect),
+      nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane),
+      depth(other.depth),
+      backgroundColor(other.backgroundColor),
+      cullingMask(other.cullingMask),
+      _aspect(other._aspect) {
+    Registry().push_back(this);
+}
 
 Camera::~Camera() {
     auto& cameras = Registry();

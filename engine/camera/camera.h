@@ -20,6 +20,7 @@ namespace engine {
 class Camera : public Behaviour {
 public:
     Camera();
+    Camera(const Camera& other);
     ~Camera() override;
 
     // Half the visible height, in scene units.

@@ -43,11 +43,22 @@ struct Screen {
     static inline float dpi = 160.0f;
     static inline int refreshRate = 60;  // 0 when the display does not say
 
+    // Raised with the new width and height when SetSize changes them.
+    static inline Event<int, int> sizeChanged;
+    // What a back-end calls when the drawable size changes.
+    static void SetSize(int newWidth, int newHeight) {
+        if (newWidth == width && newHeight == height) return;
+        width = newWidth;
+        height = newHeight;
+        sizeChanged.Raise(width, height);
+    }
+
     static void Reset() {
         width = 1080;
         height = 1920;
         dpi = 160.0f;
         refreshRate = 60;
+        sizeChanged.Clear();
     }
 };
 

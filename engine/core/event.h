@@ -18,10 +18,20 @@ using EventToken = std::uint64_t;
 // order, so a handler may add or remove handlers (itself included) while it
 // runs: additions are heard from the next raise on, a handler removed during a
 // raise is not called later in that raise.
+//
+// A copy starts with no handlers (and assigning one keeps the target's own):
+// whoever listened to the original never asked to hear the copy, as when a
+// scene object is copied with its components.
 template <typename... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
 
     EventToken Add(Handler handler) {
         if (!handler) return 0;

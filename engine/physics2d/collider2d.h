@@ -12,12 +12,16 @@ namespace engine {
 class Collider2D : public Behaviour {
 public:
     Collider2D();
+    Collider2D(const Collider2D& other);
     ~Collider2D() override;
 
     Vector2 offset;
     bool isTrigger = false;
 
     virtual bool OverlapPoint(Vector2 worldPoint) const = 0;
+    // Whether a circle in the world touches the shape; a negative radius
+    // touches nothing.
+    virtual bool OverlapCircle(Vector2 worldCenter, float radius) const = 0;
     // World-space box around the shape, at the object's z.
     virtual Bounds bounds() const = 0;
 
@@ -33,6 +37,7 @@ public:
     Vector2 size{1.0f, 1.0f};
 
     bool OverlapPoint(Vector2 worldPoint) const override;
+    bool OverlapCircle(Vector2 worldCenter, float radius) const override;
     Bounds bounds() const override;
 };
 
@@ -43,6 +48,7 @@ public:
     float radius = 0.5f;
 
     bool OverlapPoint(Vector2 worldPoint) const override;
+    bool OverlapCircle(Vector2 worldCenter, float radius) const override;
     Bounds bounds() const override;
     float worldRadius() const;
     Vector2 worldCenter() const;

@@ -4,6 +4,9 @@
 #include <tuple>
 
 #include "engine/camera/camera.h"
+#include "engine/media/line_renderer.h"
+#include "engine/media/particle_system.h"
+#include "engine/media/particle_system_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -57,6 +60,17 @@ void WalkCanvas(const SceneObject& object, const Canvas* sorting, std::vector<co
     masks.resize(masksBefore);
 }
 
+// Where a renderer's drawing sorts among the world's.
+DrawItem PlacedItem(const SceneObject& object, int sortingLayerID, int sortingOrder, int drawIndex) {
+    DrawItem item;
+    item.objectLayer = object.layer;
+    item.layerValue = SortingLayer::GetLayerValueFromID(sortingLayerID);
+    item.order = sortingOrder;
+    item.z = object.transform().position().z;
+    item.drawIndex = drawIndex;
+    return item;
+}
+
 // Sprites and labels sit on plain objects anywhere in the loaded scenes.
 void WalkWorld(const SceneObject& object, std::vector<DrawItem>& into, int& drawIndex) {
     if (!object.activeSelf()) return;
@@ -85,6 +99,20 @@ void WalkWorld(const SceneObject& object, std::vector<DrawItem>& into, int& draw
         item.z = object.transform().position().z;
         item.drawIndex = drawIndex;
         into.push_back(item);
+    }
+    for (const ParticleSystem* system : object.GetComponents<ParticleSystem>()) {
+        ++drawIndex;
+        if (!system->enabled() || system->particleCount() == 0) continue;
+        // Without a renderer of its own a system sorts with the defaults.
+        const auto* look = object.GetComponent<ParticleSystemRenderer>();
+        DrawItem& item = into.emplace_back(
+            PlacedItem(object, look ? look->sortingLayerID : 0, look ? look->sortingOrder : 0, drawIndex));
+        item.particles = system;
+    }
+    for (const StripRenderer* strip : object.GetComponents<StripRenderer>()) {
+        ++drawIndex;
+        if (strip->enabled())
+            into.emplace_back(PlacedItem(object, strip->sortingLayerID, strip->sortingOrder, drawIndex)).strip = strip;
     }
     for (const SceneObject* child : object.children()) WalkWorld(*child, into, drawIndex);
 }

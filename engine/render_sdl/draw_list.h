@@ -7,16 +7,20 @@ namespace engine {
 class Camera;
 class Canvas;
 class Graphic;
+class ParticleSystem;
 class RectTransform;
 class SpriteRenderer;
+class StripRenderer;
 class Text;
 
 // One thing to draw this frame, with what decides its place in the order.
-// Exactly one of graphic, sprite and label is set.
+// Exactly one of graphic, sprite, label, particles and strip is set.
 struct DrawItem {
     const Graphic* graphic = nullptr;        // a UI graphic on a canvas
     const SpriteRenderer* sprite = nullptr;  // a sprite in the world
     const Text* label = nullptr;             // a text on no canvas: a world label
+    const ParticleSystem* particles = nullptr;  // live particles in the world
+    const StripRenderer* strip = nullptr;       // a line or trail in the world
     const Canvas* rootCanvas = nullptr;      // the graphic's root canvas
     // RectMask2D rectangles above a graphic: it shows only inside all of them.
     std::vector<const RectTransform*> masks;

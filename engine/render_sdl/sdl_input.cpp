@@ -39,10 +39,9 @@ void SdlInput::Poll() {
 void SdlInput::UpdateScreenSize() {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0 || width <= 0 || height <= 0) return;
-    Screen::width = width;
-    Screen::height = height;
     // A desktop window has no notch or rounded corners.
     SafeArea::Set({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+    Screen::SetSize(width, height);
 }
 
 // Window points to screen pixels from the bottom-left, as touches are read.
@@ -70,6 +69,14 @@ void SdlInput::Handle(const SDL_Event& event) {
                 SDL_GetMouseState(&x, &y);
                 FeedTouch(TouchPhase::Canceled, x, y);
                 _touchDown = false;
+            }
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocused(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: Application::SetPaused(false); break;
+                default: break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

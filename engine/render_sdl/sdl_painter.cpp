@@ -11,6 +11,8 @@
 #include "engine/media/texture.h"
 #include "engine/render_sdl/draw_list.h"
 #include "engine/render_sdl/image_drawing.h"
+#include "engine/render_sdl/line_drawing.h"
+#include "engine/render_sdl/particle_drawing.h"
 #include "engine/render_sdl/quad_projection.h"
 #include "engine/render_sdl/sdl_fonts.h"
 #include "engine/render_sdl/sdl_texture_cache.h"
@@ -49,6 +51,15 @@ bool Intersect(SDL_Rect& into, const SDL_Rect& other) {
 }
 
 }  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlFonts* fonts, SdlTextureCache& textures)
+    : _renderer(renderer),
+      _fonts(fonts),
+      _textures(textures),
+      _particles(std::make_unique<ParticleDrawing>(renderer, textures)),
+      _lines(std::make_unique<LineDrawing>(renderer)) {}
+
+SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& quads) {
     if (quads.empty()) return;
@@ -91,6 +102,10 @@ void SdlPainter::Draw(const DrawItem& item, const Camera* camera, const SDL_Rect
         DrawSprite(*item.sprite, map);
     } else if (item.label) {
         DrawText(*item.label, 1.0f, map);
+    } else if (item.particles) {
+        _particles->Draw(*item.particles, camera);
+    } else if (item.strip) {
+        _lines->Draw(*item.strip, camera);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -13,6 +14,8 @@ namespace engine {
 
 class Camera;
 class Graphic;
+class LineDrawing;
+class ParticleDrawing;
 class SdlFonts;
 class SdlTextureCache;
 class SpriteRenderer;
@@ -24,8 +27,8 @@ struct DrawItem;
 // none (an overlay canvas); SDL counts rows from the top.
 class SdlPainter {
 public:
-    SdlPainter(SDL_Renderer* renderer, SdlFonts* fonts, SdlTextureCache& textures)
-        : _renderer(renderer), _fonts(fonts), _textures(textures) {}
+    SdlPainter(SDL_Renderer* renderer, SdlFonts* fonts, SdlTextureCache& textures);
+    ~SdlPainter();
 
     // viewport: the camera's part of the target, or null for all of it.
     void Draw(const DrawItem& item, const Camera* camera, const SDL_Rect* viewport);
@@ -40,6 +43,8 @@ private:
     SDL_Renderer* _renderer;
     SdlFonts* _fonts;  // none: no text is drawn
     SdlTextureCache& _textures;
+    std::unique_ptr<ParticleDrawing> _particles;
+    std::unique_ptr<LineDrawing> _lines;
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/clipboard.h"
+#include "engine/render_sdl/sdl_clipboard.h"
 #include "engine/render_sdl/draw_list.h"
 #include "engine/render_sdl/sdl_fonts.h"
 #include "engine/render_sdl/sdl_input.h"
@@ -106,9 +108,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenOffscreen(const SdlRendererOptions
         error = std::string("cannot draw off-screen: ") + SDL_GetError();
         return nullptr;
     }
-    Screen::width = width;
-    Screen::height = height;
     SafeArea::Set({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+    Screen::SetSize(width, height);
     if (!self->Finish(error)) return nullptr;
     return self;
 }
@@ -160,6 +161,7 @@ void SdlRenderer::Attach() {
             });
     }
     Engine::SetRenderer([this] { Render(); });
+    if (_window) InstallSdlClipboard();
     if (_input) {
         // The engine keeps its pollers for the whole run: once this back-end
         // is detached or gone, its poller does nothing.
@@ -175,6 +177,7 @@ void SdlRenderer::Detach() {
     _attachToken.reset();
     Engine::SetRenderer(nullptr);
     if (_fonts) TextMetrics::SetMeasure(nullptr);
+    if (_window) Clipboard::SetBackend({});
 }
 
 void SdlRenderer::Render() {
@@ -192,7 +195,10 @@ void SdlRenderer::Render() {
         if (i == 0) {
             const Color bg = camera.backgroundColor;
             SDL_SetRenderDrawColor(_renderer, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
+            // Opaque, so no blending: a software renderer then fills at memory speed.
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(_renderer, &viewport);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         }
         for (const DrawItem* item : WorldItemsFor(list, camera)) _painter->Draw(*item, &camera, &viewport);
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/storage/storage.h"
+#include "engine/tasks/run_on_worker.h"
 
 namespace engine {
 
@@ -21,11 +22,10 @@ void RefuseUnsafe(std::string_view name) {
     if (unsafe) throw std::invalid_argument("Refused resource name \"" + std::string(name) + "\": it must be a relative path without \"..\"");
 }
 
-}  // namespace
-
-std::optional<fs::path> Resources::Find(std::string_view name) {
+// Takes the root as a value, so a worker thread never reads the setting.
+std::optional<fs::path> FindUnder(const fs::path& root, std::string_view name) {
     RefuseUnsafe(name);
-    const fs::path wanted = _root / fs::path(std::string(name));
+    const fs::path wanted = root / fs::path(std::string(name));
     std::error_code ec;
     if (fs::is_regular_file(wanted, ec)) return wanted;
     const fs::path folder = wanted.parent_path();
@@ -41,10 +41,28 @@ std::optional<fs::path> Resources::Find(std::string_view name) {
     return matches.front();
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view name) {
-    const auto path = Find(name);
+std::optional<std::string> LoadTextUnder(const fs::path& root, std::string_view name) {
+    const auto path = FindUnder(root, name);
     if (!path) return std::nullopt;
     return Storage::ReadFile(*path);
+}
+
+}  // namespace
+
+std::optional<fs::path> Resources::Find(std::string_view name) { return FindUnder(_root, name); }
+
+std::optional<std::string> Resources::LoadText(std::string_view name) { return LoadTextUnder(_root, name); }
+
+Task<std::optional<std::string>> Resources::LoadTextAsync(std::string name) {
+    return RunOnWorker([root = _root, name = std::move(name)] { return LoadTextUnder(root, name); });
+}
+
+Task<std::optional<nlohmann::ordered_json>> Resources::LoadJsonAsync(std::string name) {
+    return RunOnWorker([root = _root, name = std::move(name)]() -> std::optional<nlohmann::ordered_json> {
+        const auto text = LoadTextUnder(root, name);
+        if (!text) return std::nullopt;
+        return nlohmann::ordered_json::parse(*text);
+    });
 }
 
 std::optional<std::vector<unsigned char>> Resources::LoadBytes(std::string_view name) {

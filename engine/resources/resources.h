@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/tasks/task.h"
+
 namespace engine {
 
 // Read-only packaged resources, looked up by a path without extension under
@@ -25,6 +27,12 @@ struct Resources {
     static std::optional<std::vector<unsigned char>> LoadBytes(std::string_view name);
     // Nothing when absent; throws nlohmann::json::parse_error for bad JSON.
     static std::optional<nlohmann::ordered_json> LoadJson(std::string_view name);
+
+    // The same, read (and parsed) on a worker thread; the task completes on
+    // the main thread, in frame step 5. A refused name or bad JSON faults
+    // the task with the exception the plain load throws.
+    static Task<std::optional<std::string>> LoadTextAsync(std::string name);
+    static Task<std::optional<nlohmann::ordered_json>> LoadJsonAsync(std::string name);
 
 private:
     static inline std::filesystem::path _root;

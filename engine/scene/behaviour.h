@@ -13,6 +13,7 @@ namespace engine {
 // the frame goes on.
 class Behaviour : public Component {
 public:
+    Behaviour() = default;
     bool enabled() const { return _enabled; }
     void SetEnabled(bool value);
     // Enabled and on an object that is active in the hierarchy.
@@ -35,6 +36,10 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+
+protected:
+    // A copy keeps the enabled flag; its own life, from Awake on, is yet to come.
+    Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled) {}
 
 private:
     friend class World;

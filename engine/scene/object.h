@@ -14,12 +14,16 @@ struct LifeToken {
 class Object {
 public:
     Object() = default;
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { _life->alive = false; }
 
     bool IsAlive() const { return _life->alive; }
     const std::shared_ptr<LifeToken>& LifeOf() const { return _life; }
+
+protected:
+    // For copies of a live object (engine/scene/object_copy.h): the copy is
+    // a new object with a life of its own.
+    Object(const Object&) {}
 
 private:
     friend class World;

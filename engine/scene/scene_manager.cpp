@@ -12,6 +12,7 @@ struct SceneManagerReset {
     static void Run() {
         SceneManager::sceneLoaded.Clear();
         SceneManager::sceneUnloaded.Clear();
+        SceneManager::activeSceneChanged.Clear();
         SceneManager::_loads.clear();
         SceneManager::_builders.clear();
     }
@@ -47,6 +48,7 @@ void SceneManager::Activate(const std::string& name) {
     } catch (...) {
         Log::Exception(std::current_exception(), "Building scene \"" + name + "\"");
     }
+    activeSceneChanged.Raise(previous, scene);
     sceneLoaded.Raise(scene);
 }
 

@@ -52,6 +52,9 @@ public:
     static void PollLoads();
 
     static inline Event<Scene&> sceneLoaded;
+    // The name of the scene that was active (empty at the first load), then
+    // the scene that now is, once it is built and before sceneLoaded.
+    static inline Event<const std::string&, Scene&> activeSceneChanged;
     static inline Event<const std::string&> sceneUnloaded;
 
     // Frames an asynchronous load spends before it can activate.

@@ -159,6 +159,13 @@ std::vector<Component*> SceneObject::components() const {
     return live;
 }
 
+Component* SceneObject::AddExistingComponent(std::unique_ptr<Component> component) {
+    if (!component) return nullptr;
+    Component* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_owner = this;

@@ -62,6 +62,10 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        if constexpr (std::is_copy_constructible_v<T>)
+            component->_cloner = [](const Component& original) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(original));
+            };
         Attach(std::move(component));
         return raw;
     }
@@ -109,6 +113,9 @@ public:
     }
 
     std::vector<Component*> components() const;
+
+    // Adds a component made elsewhere, such as a copy; null is ignored.
+    Component* AddExistingComponent(std::unique_ptr<Component> component);
 
 private:
     friend class World;

@@ -38,6 +38,18 @@ Canvas::Canvas() {
     Input::Install();
 }
 
+Canvas::Canvas(const Canvas& other)
+    : Behaviour(other),
+      renderMode(other.renderMode),
+      worldCamera(other.worldCamera),
+      planeDistance(other.planeDistance),
+      scaleFactor(other.scaleFactor),
+      sortingOrder(other.sortingOrder),
+      overrideSorting(other.overrideSorting),
+      sortingLayerID(other.sortingLayerID) {
+    Registry().push_back(this);
+}
+
 Canvas::~Canvas() {
     auto& canvases = Registry();
     canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());

@@ -23,6 +23,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 class Canvas : public Behaviour {
 public:
     Canvas();
+    Canvas(const Canvas& other);
     ~Canvas() override;
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

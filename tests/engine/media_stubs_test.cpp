@@ -26,7 +26,8 @@ TEST_F(MediaTest, AParticleSystemLivesForItsDurationAndItsParticlesLifetime) {
     effect->main.startLifetime = 0.5f;
     effect->main.startColor = engine::ParticleSystem::MinMaxGradient::Between(engine::Color::black(),
                                                                            engine::Color::white());
-    effect->emission.rateOverTimeMultiplier = 0;
+    // Emitted up to the end of the duration, the last particles outlive it.
+    effect->emission.rateOverTimeMultiplier = 8;
     effect->emission.bursts = {{0.0f, 12}};
     auto* child = engine::SceneObject::Create("trail", object)->AddComponent<engine::ParticleSystem>();
     child->main.loop = false;

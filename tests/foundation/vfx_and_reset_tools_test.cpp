@@ -38,7 +38,7 @@ TEST_F(VfxExtensionsTest, SettersChangeOnlyWhatTheyName) {
     VfxExtensions::SetShapeRotation(ps, 90);
 
     EXPECT_FLOAT_EQ(ps->main.duration, 2.5f);
-    EXPECT_FLOAT_EQ(ps->main.startLifetime, 0.75f);
+    EXPECT_FLOAT_EQ(ps->main.startLifetime.constant(), 0.75f);
     EXPECT_FLOAT_EQ(ps->emission.rateOverTimeMultiplier, 12.0f);
     EXPECT_FLOAT_EQ(ps->emission.rateOverDistanceMultiplier, 3.0f);
     ASSERT_EQ(ps->emission.bursts.size(), 1u);

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "sdk/core/app_info/app_info_provider.h"
+#include "sdk/core/debug_tools/copy_on_click.h"
 #include "sdk/core/debug_tools/debug_method_repository.h"
 
 namespace bfn {
@@ -55,6 +56,11 @@ void AppInfoPanel::Bind() {
     SetLabel("first_startup", _provider.FirstStartup() ? "True" : "False");
     SetLabel("environment", EnvironmentName(_provider.Environment()));
     SetLabel("install_date", engine::DateTimeFormat::Format(_provider.InstallDate(), InstallDateFormat));
+    // The ids a tester is asked for copy on click.
+    auto marker = std::make_shared<engine::Ref<CopyOnClick>>();
+    for (std::size_t i = 0; i < CopyOnClickLabelCount; ++i)
+        if (auto* label = FindElement<engine::Text>(LabelNames[i]))
+            label->sceneObject()->AddComponent<CopyOnClick>(*label, marker);
 }
 
 void AppInfoPanel::SetLabel(const char* name, const std::string& text) const {

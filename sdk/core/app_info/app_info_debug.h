@@ -52,6 +52,8 @@ public:
                                                  "app_id",        "app_start_count", "first_startup", "environment",
                                                  "install_date"};
     static constexpr const char* InstallDateFormat = "MM/dd/yyyy HH:mm";
+    // The first labels, the ids, copy their text on click.
+    static constexpr std::size_t CopyOnClickLabelCount = 4;
 
     explicit AppInfoPanel(IAppInfoProvider& provider) : _provider(provider) {}
 

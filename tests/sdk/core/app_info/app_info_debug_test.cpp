@@ -11,6 +11,8 @@
 #include "engine/ui/text.h"
 #include "sdk/core/app_info/app_info_debug.h"
 #include "sdk/core/app_info/app_info_provider.h"
+#include "sdk/core/debug_tools/copy_on_click.h"
+#include "engine/platform/clipboard.h"
 #include "sdk/core/debug_tools/debug_method_repository.h"
 #include "sdk/core/remote_config/remote_config_data_source.h"
 #include "tests/sdk/core/app_info/app_info_test_support.h"
@@ -60,6 +62,27 @@ TEST_F(AppInfoDebugTest, RegistersOneMethodThatDrawsThePanel) {
     EXPECT_EQ(Label(root, "environment"), "Staging");
     EXPECT_EQ(Label(root, "build_variant"), "default");
     EXPECT_EQ(Label(root, "install_date"), "03/05/2024 09:07");
+}
+
+TEST_F(AppInfoDebugTest, TheIdLabelsCopyOnClickAndTheLastClickedIsMarked) {
+    const auto method = bfn::DebugMethodRepository::Find("App Info", "App Info");
+    ASSERT_TRUE(method);
+    engine::SceneObject* root = engine::CreateUIObject("DebugRoot");
+    method->CustomDrawer()->CreateUi(*method, root);
+    auto copier = [&](const std::string& name) {
+        return root->Find("AppInfoPanel/" + name)->GetComponent<bfn::CopyOnClick>();
+    };
+    for (const char* name : {"idfv", "advertising_id", "install_id", "external_id"}) EXPECT_TRUE(copier(name)) << name;
+    EXPECT_FALSE(copier("build_number"));
+
+    engine::PointerEventData click;
+    copier("idfv")->OnPointerClick(click);
+    EXPECT_EQ(engine::Clipboard::GetText(), "device-1");
+    EXPECT_TRUE(copier("idfv")->styleClasses().contains("label-selected"));
+    copier("advertising_id")->OnPointerClick(click);
+    EXPECT_EQ(engine::Clipboard::GetText(), "ad-2");
+    EXPECT_FALSE(copier("idfv")->styleClasses().contains("label-selected"));
+    EXPECT_TRUE(copier("advertising_id")->styleClasses().contains("label-selected"));
 }
 
 TEST_F(AppInfoDebugTest, MethodRefusesToRunOnceItsProviderIsGone) {

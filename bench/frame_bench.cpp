@@ -1,0 +1,146 @@
+// Frame costs: the off-screen renderer drawing a busy scene (2,000 sprites
+// and 5,000 particles), and a headless frame of the gameplay scene. Each
+// runs several repetitions; read the median.
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+
+#include "app/boot_scene.h"
+#include "engine/camera/camera.h"
+#include "engine/core/clock.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/reset_registry.h"
+#include "engine/media/particle_system.h"
+#include "engine/media/sprite.h"
+#include "engine/media/texture.h"
+#include "engine/render_sdl/sdl_image_decoder.h"
+#include "engine/render_sdl/sdl_renderer.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/renderer.h"
+
+#ifndef LEXIBURST_SOURCE_DIR
+#define LEXIBURST_SOURCE_DIR "."
+#endif
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A running engine on a manual clock with a fresh data folder, shut down
+// and reset when the benchmark ends.
+class BenchEngine {
+public:
+    BenchEngine() {
+        engine::ResetRegistry::ResetAll();
+        _data = std::filesystem::temp_directory_path() /
+                ("lexiburst-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::filesystem::create_directories(_data);
+        engine::EngineOptions options;
+        options.clock = _clock;
+        options.persistentDataPath = _data;
+        options.resourceRoot = std::filesystem::path(LEXIBURST_SOURCE_DIR) / "resources";
+        engine::Engine::Start(options);
+        // The scenes load their art as the game does.
+        engine::InstallSdlImageDecoder();
+    }
+    ~BenchEngine() {
+        engine::Engine::Shutdown();
+        engine::ResetRegistry::ResetAll();
+        std::error_code ignored;
+        std::filesystem::remove_all(_data, ignored);
+    }
+    void Frame() {
+        _clock->Advance(kFrame);
+        engine::Engine::Frame();
+    }
+
+private:
+    std::shared_ptr<engine::ManualClock> _clock = std::make_shared<engine::ManualClock>();
+    std::filesystem::path _data;
+};
+
+void BM_OffscreenSpritesAndParticles(benchmark::State& state) {
+    BenchEngine running;
+    std::string error;
+    auto renderer = engine::SdlRenderer::OpenOffscreen({}, error);
+    if (!renderer) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    renderer->Attach();
+    auto* camera = engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->sceneObject()->transform().localPosition = {0, 0, -10};
+
+    // The argument is the sprite's side in texture pixels, at 100 per unit:
+    // 16 is about a 14-pixel square on the 540 x 960 picture, 64 one of 57.
+    const int side = static_cast<int>(state.range(0));
+    auto texture = std::make_shared<engine::Texture2D>(side, side);
+    auto sprite = engine::Sprite::Create(texture, {0, 0, static_cast<float>(side), static_cast<float>(side)});
+    for (int i = 0; i < 2000; ++i) {
+        auto* object = engine::SceneObject::Create("Sprite");
+        object->transform().localPosition = {static_cast<float>(i % 50) * 0.12f - 3.0f,
+                                             static_cast<float>(i / 50) * 0.25f - 5.0f, 0.0f};
+        auto* drawn = object->AddComponent<engine::SpriteRenderer>();
+        drawn->sprite = sprite;
+        drawn->color = {0.3f, 0.6f, 0.9f, 1.0f};
+    }
+    // Five systems of a thousand particles each, full before timing starts.
+    for (int s = 0; s < 5; ++s) {
+        auto* system = engine::SceneObject::Create("Particles")->AddComponent<engine::ParticleSystem>();
+        system->main.startLifetime = 1000.0f;
+        system->main.startSpeed = engine::MinMaxCurve::Between(0.0f, 0.2f);
+        system->main.startSize = 0.1f;
+        system->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+        system->shape.radius = 2.5f;
+        system->emission.rateOverTimeMultiplier = 0.0f;
+        system->emission.bursts = {{0.0f, 1000}};
+        system->useAutoRandomSeed = false;
+        system->randomSeed = static_cast<std::uint32_t>(s + 1);
+    }
+    for (int i = 0; i < 3; ++i) running.Frame();
+
+    for (auto _ : state) running.Frame();
+    state.counters["sprites"] = 2000;
+    state.counters["particles"] = 5000;
+    renderer->Detach();
+}
+BENCHMARK(BM_OffscreenSpritesAndParticles)
+    ->Arg(16)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_HeadlessGameplayFrame(benchmark::State& state) {
+    BenchEngine running;
+    bool boardUp = false;
+    const auto sink = engine::Log::AddSink([&boardUp](engine::LogLevel, const std::string& message) {
+        if (message.rfind("[Gameplay] Board ", 0) == 0) boardUp = true;
+    });
+    lexiburst::app::RegisterScenes(7);
+    engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
+    // Boot, splash and the dictionary load on its worker; bounded in real time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!boardUp && std::chrono::steady_clock::now() < deadline) {
+        running.Frame();
+        std::this_thread::yield();
+    }
+    engine::Log::RemoveSink(sink);
+    if (!boardUp) {
+        state.SkipWithError("the gameplay board never came up");
+        return;
+    }
+    for (int i = 0; i < 60; ++i) running.Frame();  // the reveal settles
+
+    for (auto _ : state) running.Frame();
+}
+BENCHMARK(BM_HeadlessGameplayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

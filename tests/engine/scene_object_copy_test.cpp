@@ -1,0 +1,108 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/event.h"
+#include "engine/media/particle_system.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/object_copy.h"
+#include "engine/scene/scene_object.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using engine::SceneObject;
+using lexiburst::test::EngineTest;
+
+// Counts its own hooks, so a copy shows that its life starts afresh.
+class Counter : public engine::Behaviour {
+public:
+    int step = 1;
+    int value = 0;
+    int awakes = 0;
+    engine::Event<int> changed;
+
+    void Awake() override { ++awakes; }
+    void Update() override {
+        value += step;
+        changed.Raise(value);
+    }
+};
+
+class SceneObjectCopyTest : public EngineTest {};
+
+TEST_F(SceneObjectCopyTest, ACopyOwnsFreshComponentsWithTheFieldsOfTheOriginal) {
+    auto* original = SceneObject::Create("Hint");
+    original->layer = 5;
+    original->transform().localPosition = {1, 2, 0};
+    auto* counter = original->AddComponent<Counter>();
+    counter->step = 10;
+    int heard = 0;
+    counter->changed.Add([&heard](int) { ++heard; });
+    auto* child = SceneObject::Create("Arrow", original);
+    child->transform().localPosition = {0, 1, 0};
+    child->AddComponent<engine::CircleCollider2D>()->radius = 0.25f;
+    auto* hidden = SceneObject::Create("Hidden", original);
+    hidden->SetActive(false);
+    StepFrame();
+    ASSERT_EQ(counter->value, 10);
+
+    SceneObject* copy = engine::Instantiate(*original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "Hint (Clone)");
+    EXPECT_EQ(copy->layer, 5);
+    EXPECT_EQ(copy->transform().position(), (engine::Vector3{1, 2, 0}));
+    auto* copied = copy->GetComponent<Counter>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, counter);
+    EXPECT_EQ(copied->step, 10);
+    EXPECT_EQ(copied->value, 10);  // the fields as they were
+    EXPECT_EQ(copied->awakes, 2);  // the count copied, then its own Awake
+    ASSERT_EQ(copy->childCount(), 2);
+    EXPECT_EQ(copy->GetChild(0)->name(), "Arrow");
+    EXPECT_FALSE(copy->GetChild(1)->activeSelf());
+    // The copied collider answers queries on its own.
+    EXPECT_EQ(engine::Physics2D::OverlapPointAll({1.0f, 3.0f}).size(), 2u);
+
+    heard = 0;
+    StepFrame();
+    EXPECT_EQ(copied->value, 20);
+    EXPECT_EQ(heard, 1);  // the original's listener hears the original only
+    engine::Destroy(original);
+    StepFrame();
+    EXPECT_TRUE(copy->IsAlive());
+    EXPECT_EQ(copied->value, 30);
+}
+
+TEST_F(SceneObjectCopyTest, UnderANewParentTheCopyKeepsItsLocalOrItsWorldPlacement) {
+    auto* original = SceneObject::Create("Card");
+    original->transform().localPosition = {3, 0, 0};
+    auto* parent = SceneObject::Create("Panel");
+    parent->transform().localPosition = {10, 0, 0};
+
+    SceneObject* local = engine::Instantiate(*original, parent);
+    SceneObject* world = engine::Instantiate(*original, parent, true);
+    EXPECT_EQ(local->parent(), parent);
+    EXPECT_EQ(local->transform().position(), (engine::Vector3{13, 0, 0}));
+    EXPECT_EQ(world->transform().position(), (engine::Vector3{3, 0, 0}));
+
+    engine::Destroy(original);
+    EXPECT_EQ(engine::Instantiate(*original), nullptr);
+}
+
+TEST_F(SceneObjectCopyTest, ACopiedParticleSystemHasTheSettingsButNoneOfTheParticles) {
+    auto* original = SceneObject::Create("Sparks");
+    auto* sparks = original->AddComponent<engine::ParticleSystem>();
+    sparks->main.startLifetime = 10.0f;
+    sparks->emission.rateOverTimeMultiplier = 20.0f;
+    StepFrames(5, 0.1);
+    ASSERT_GT(sparks->particleCount(), 0);
+    auto* copy = engine::Instantiate(*original)->GetComponent<engine::ParticleSystem>();
+    EXPECT_EQ(copy->particleCount(), 0);
+    EXPECT_FLOAT_EQ(copy->emission.rateOverTimeMultiplier, 20.0f);
+}
+
+}  // namespace
