@@ -8,7 +8,7 @@
 file(REMOVE_RECURSE "${DATA}")
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-          "${GAME}" --headless --frames 420 --data-dir "${DATA}" --bfnloglevel Info
+          "${GAME}" --headless --frames 420 --data-dir "${DATA}" --bfnloglevel Info --log-level info
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 message("${out}")
 if(NOT rc EQUAL 0)

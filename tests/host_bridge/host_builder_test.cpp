@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -173,6 +174,9 @@ struct TimingCase {
     std::vector<std::string> infos;
 };
 
+// Parameters print as their names, so test listings stay the same run to run.
+void PrintTo(const TimingCase& c, std::ostream* out) { *out << c.name; }
+
 class HostTimingTest : public HostBuilderTest, public ::testing::WithParamInterface<TimingCase> {};
 
 TEST_P(HostTimingTest, SlowComposersAreLoggedAsWarningsAndTheRestAsInfo) {
@@ -315,6 +319,9 @@ struct EnvironmentCase {
     int environment;
     bfn::LogLevel level;
 };
+
+// Parameters print as their names, so test listings stay the same run to run.
+void PrintTo(const EnvironmentCase& c, std::ostream* out) { *out << c.name; }
 
 class HostEnvironmentTest : public HostBuilderTest, public ::testing::WithParamInterface<EnvironmentCase> {};
 

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -151,6 +152,9 @@ struct HostEventCase {
     bool online;
 };
 
+// Parameters print as their names, so test listings stay the same run to run.
+void PrintTo(const HostEventCase& c, std::ostream* out) { *out << c.name; }
+
 class EmptyManagerTest : public RemoteConfigDataTest, public ::testing::WithParamInterface<HostEventCase> {};
 
 TEST_P(EmptyManagerTest, AnEmptyControllerListCompletesAtOnce) {
@@ -251,6 +255,9 @@ struct OfflineCase {
     bool hostHasRecord;
     bool expectRemoteRecord;
 };
+
+// Parameters print as their names, so test listings stay the same run to run.
+void PrintTo(const OfflineCase& c, std::ostream* out) { *out << c.name; }
 
 class OfflineFallbackTest : public RemoteConfigDataTest, public ::testing::WithParamInterface<OfflineCase> {};
 
