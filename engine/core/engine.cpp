@@ -1,6 +1,8 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/application.h"
 #include "engine/core/frame_events.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/storage.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/tasks/run_on_worker.h"
 #include "engine/tasks/task_scheduler.h"
 
 namespace engine {
@@ -162,11 +165,27 @@ void Engine::Frame() {
     StoredSettings::Save();
 }
 
+// Saves handed to workers just before quitting (a config that arrived in the
+// last frames, say) still land: their continuations are run until nothing is
+// left in flight, for a bounded time so a stuck worker cannot hold the exit.
+void Engine::FinishPendingWork() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (detail::WorkerThreads::RunningCount() > 0 || MainThreadQueue::PendingCount() > 0) {
+        MainThreadQueue::Drain();
+        if (std::chrono::steady_clock::now() >= deadline) {
+            Log::Warning("[Engine] Quitting with work still in flight");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void Engine::Shutdown() {
     auto& loop = Loop();
     if (!loop.running) return;
     World::BroadcastQuit();
     Guarded("Quitting", [] { Application::quitting.Raise(); });
+    FinishPendingWork();
     World::DestroyEverything();
     StoredSettings::Save();
     // Workers are joined and suspended task frames freed before what they use goes away.

@@ -32,6 +32,7 @@ public:
     // Destroys every scene object (their disable and destroy hooks run) and
     // flushes stored settings.
     static void Shutdown();
+    static void FinishPendingWork();
     static bool IsRunning();
 
     static Clock& GetClock();
