@@ -1,5 +1,6 @@
 #include "app/gameplay_scene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -164,25 +165,35 @@ private:
     bool _readyLogged = false;
 };
 
+// What the camera shows for a board of the given size in the portrait
+// reference window: the board centred (cell (row, column) sits at
+// (column, rows - row)), with the margins the scene's own 6×5 level has.
+engine::Bounds BoardView(int rows, int columns) {
+    constexpr float kReferenceAspect = 1080.0f / 1920.0f;
+    constexpr float kHeightPerRow = 2.0f * GameplaySceneView::OrthographicSize / GameplaySceneLevel::Rows;
+    constexpr float kWidthPerColumn = 2.0f * GameplaySceneView::OrthographicSize * kReferenceAspect /
+                                      GameplaySceneLevel::Columns;
+    const float height = std::max(rows * kHeightPerRow, columns * kWidthPerColumn / kReferenceAspect);
+    return engine::Bounds({(columns - 1) / 2.0f, (rows + 1) / 2.0f, 0.0f}, {height * kReferenceAspect, height, 0.0f});
+}
+
 engine::Camera* BuildCamera() {
+    const auto& level = LevelState::ActiveLevel();
+    const bool sized = level && level->gridSize.rows > 0 && level->gridSize.cols > 0;
+    const engine::Bounds view = sized ? BoardView(level->gridSize.rows, level->gridSize.cols)
+                                      : BoardView(GameplaySceneLevel::Rows, GameplaySceneLevel::Columns);
     engine::Camera* camera = nullptr;
-    CreateObject("Main Camera", [&camera](engine::SceneObject& o) {
+    CreateObject("Main Camera", [&camera, &view](engine::SceneObject& o) {
         o.tag = "MainCamera";
-        o.transform().localPosition =
-            engine::Vector3(GameplaySceneView::CentreX, GameplaySceneView::CentreY, -10.0f);
+        o.transform().localPosition = engine::Vector3(view.center.x, view.center.y, -10.0f);
         camera = o.AddComponent<engine::Camera>();
-        camera->orthographicSize = GameplaySceneView::OrthographicSize;
+        camera->orthographicSize = view.extents.y;
         camera->backgroundColor = BackgroundColour;
         auto* resizer = o.AddComponent<OrthographicCameraBoundsResizer>();
         resizer->targetCamera = camera;
         auto* fit = o.AddComponent<GameplayCameraFitCtrl>();
         fit->resizer = resizer;
-        // What the camera shows in the portrait reference window: its whole
-        // height and the width that goes with it.
-        constexpr float kReferenceAspect = 1080.0f / 1920.0f;
-        const float height = 2.0f * GameplaySceneView::OrthographicSize;
-        fit->view = engine::Bounds({GameplaySceneView::CentreX, GameplaySceneView::CentreY, 0.0f},
-                                   {height * kReferenceAspect, height, 0.0f});
+        fit->view = view;
     });
     return camera;
 }
