@@ -17,39 +17,46 @@ std::string IndexError(std::string_view indexName, std::string_view what) {
 
 }  // namespace
 
-VisualDatabaseIndex::LoadResult VisualDatabaseIndex::Load(std::string_view indexResourceName) {
-    LoadResult result;
+std::vector<std::string> VisualDatabaseIndex::ReadNames(std::string_view indexResourceName,
+                                                        std::vector<std::string>& errors) {
+    std::vector<std::string> names;
     std::optional<std::string> text;
     try {
         text = engine::Resources::LoadText(indexResourceName);
     } catch (const std::invalid_argument& e) {
-        result.errors.push_back(IndexError(indexResourceName, e.what()));
-        return result;
+        errors.push_back(IndexError(indexResourceName, e.what()));
+        return names;
     }
     if (!text) {
-        result.errors.push_back(IndexError(indexResourceName, "no such resource"));
-        return result;
+        errors.push_back(IndexError(indexResourceName, "no such resource"));
+        return names;
     }
     engine::Json json;
     try {
         json = engine::ParseJson(*text);
     } catch (const std::exception& e) {
-        result.errors.push_back(IndexError(indexResourceName, std::string("not valid JSON: ") + e.what()));
-        return result;
+        errors.push_back(IndexError(indexResourceName, std::string("not valid JSON: ") + e.what()));
+        return names;
     }
     const auto list = json.is_object() ? json.find("visualDatabases") : json.end();
     if (!json.is_object() || list == json.end() || !list->is_array()) {
-        result.errors.push_back(IndexError(indexResourceName, "expected {\"visualDatabases\": [...]}"));
-        return result;
+        errors.push_back(IndexError(indexResourceName, "expected {\"visualDatabases\": [...]}"));
+        return names;
     }
     for (std::size_t i = 0; i < list->size(); ++i) {
         const auto& entry = (*list)[i];
-        if (!entry.is_string()) {
-            result.errors.push_back(IndexError(indexResourceName, "entry " + std::to_string(i) + " is not a string"));
-            continue;
-        }
-        const auto& name = entry.get_ref<const std::string&>();
-        result.databaseNames.push_back(name);
+        if (entry.is_string())
+            names.push_back(entry.get<std::string>());
+        else
+            errors.push_back(IndexError(indexResourceName, "entry " + std::to_string(i) + " is not a string"));
+    }
+    return names;
+}
+
+VisualDatabaseIndex::LoadResult VisualDatabaseIndex::Load(std::string_view indexResourceName) {
+    LoadResult result;
+    result.databaseNames = ReadNames(indexResourceName, result.errors);
+    for (const auto& name : result.databaseNames) {
         auto read = VisualDataReader::ReadDatabase(name);
         for (auto& error : read.errors) result.errors.push_back(std::move(error));
         if (read.database) result.databases.push_back(std::move(read.database));

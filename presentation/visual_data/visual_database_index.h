@@ -20,6 +20,9 @@ struct VisualDatabaseIndex {
         std::vector<std::string> errors;
     };
 
+    // The database names the index lists, or none with the errors.
+    static std::vector<std::string> ReadNames(std::string_view indexResourceName, std::vector<std::string>& errors);
+
     // Every listed database that loads, in listed order; a database that
     // cannot be read is left out and the others still load.
     static LoadResult Load(std::string_view indexResourceName = PackagedIndex);
