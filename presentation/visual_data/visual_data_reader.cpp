@@ -52,7 +52,7 @@ std::shared_ptr<VisualDataModel> ReadOneRecord(const engine::Json& json, std::st
     auto record = entry->create();
     try {
         entry->readMembers(json, *record);
-    } catch (const engine::JsonError& e) {
+    } catch (const std::exception& e) {
         error = e.what();
         return nullptr;
     }

@@ -22,5 +22,17 @@ TEST_F(VisualDatabaseHolderTest, TheSplashSceneHoldsThePackagedDatabases) {
     EXPECT_EQ(log().Count(LogLevel::Error), 0u);
 }
 
+TEST_F(VisualDatabaseHolderTest, ALoadedSceneHoldsItsOwnDatabasesAfterThePreviousSceneWent) {
+    app::RegisterScenes();
+    engine::SceneManager::LoadScene(app::kBootSceneName);
+    ASSERT_TRUE(GetVisualDatabaseQry::Execute(VisualDataConstants::SoundConfigDatabase));
+    engine::SceneManager::LoadScene(app::kSplashSceneName);
+    StepFrame();
+    auto* holder = VisualDatabaseScriptableObjectManager::Instance();
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->sceneObject()->scene(), &engine::SceneManager::GetActiveScene());
+    EXPECT_TRUE(GetVisualDatabaseQry::Execute(VisualDataConstants::SoundConfigDatabase));
+}
+
 }  // namespace
 }  // namespace lexiburst
