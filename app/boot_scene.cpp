@@ -6,6 +6,7 @@
 
 #include "app/gameplay_scene.h"
 #include "app/scene_object_builder.h"
+#include "app/visual_database_holder.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/behaviour.h"
@@ -97,6 +98,7 @@ void BuildBootScene(std::optional<std::int32_t> seedOverride) {
     engine::Random::InitState(static_cast<std::int32_t>(std::random_device{}()));
     BuildPersistentServices();
     BuildHost();
+    AddVisualDatabaseHolder();
     CreateObject("Boot", [seedOverride](engine::SceneObject& o) {
         o.AddComponent<BootSceneCtrl>();
         auto* start = o.AddComponent<AppStartCtrl>();
@@ -116,6 +118,7 @@ void RegisterScenes(std::optional<std::int32_t> seedOverride) {
     engine::SceneManager::Register(kBootSceneName,
                                    [seedOverride](engine::Scene&) { BuildBootScene(seedOverride); });
     engine::SceneManager::Register(kSplashSceneName, [](engine::Scene&) {
+        AddVisualDatabaseHolder();
         CreateObject("SplashPlaceholder", [](engine::SceneObject& o) {
             o.AddComponent<SplashPlaceholderCtrl>();
             // Nothing is shown here yet, so the hand-over to the game skips

@@ -9,6 +9,7 @@
 #include "app/gameplay_hud_ctrl.h"
 #include "app/gameplay_tile_templates.h"
 #include "app/scene_object_builder.h"
+#include "app/visual_database_holder.h"
 #include "board/clearing/board_clearing_ctrl.h"
 #include "board/dictionaries/word_dictionary_default.h"
 #include "board/dictionaries/word_dictionary_invisible_hand.h"
@@ -204,6 +205,7 @@ void BuildGameplayScene(engine::Scene&) {
         InvisibleHandState::SetCurrentInvisibleHand(std::make_shared<InvisibleHandConfigDataModel>());
     ChooseLevel();
 
+    AddVisualDatabaseHolder();
     CreateObject("MainThreadDispatcher", [](engine::SceneObject& o) { o.AddComponent<MainThreadDispatcherCtrl>(); });
     CreateObject("Level", [](engine::SceneObject& o) {
         o.AddComponent<GameplayTimerManager>();

@@ -12,7 +12,8 @@ struct TextColorProfileAsset : VisualDataModel {
 
     static const engine::JsonFieldTable<TextColorProfileAsset>& JsonFields() {
         static const auto table =
-            engine::MakeJsonFields<TextColorProfileAsset>(engine::JsonField("textProfile", &TextColorProfileAsset::textProfile));
+            engine::MakeJsonFields<TextColorProfileAsset>(
+            VisualDataModel::JsonFields(), engine::JsonField("textProfile", &TextColorProfileAsset::textProfile));
         return table;
     }
 };

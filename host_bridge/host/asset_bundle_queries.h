@@ -3,14 +3,13 @@
 #include <memory>
 #include <string>
 
-namespace lexiburst {
+#include "engine/resources/asset_bundle.h"
 
-// A bundle of assets downloaded at run time.
-class AssetBundle;
+namespace lexiburst {
 
 // The game keeps no asset bundles of its own: nothing is ever cached.
 struct GetCachedAssetBundleQry {
-    static std::shared_ptr<AssetBundle> Execute(const std::string& /*bundleID*/) { return nullptr; }
+    static std::shared_ptr<engine::AssetBundle> Execute(const std::string& /*bundleID*/) { return nullptr; }
 };
 
 struct IsBundleCachedQry {

@@ -1,11 +1,37 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "engine/json/json.h"
+
 namespace lexiburst {
 
-// Base of the looks the visual data module serves to features; a derived
-// record adds its own fields only.
+// Base of every authored look a feature fetches by database and id: icons,
+// colours, tween settings, sounds. A derived record adds its own fields and
+// lists this table first in its own.
 struct VisualDataModel {
     virtual ~VisualDataModel() = default;
+
+    std::string visualID;
+
+    const std::string& VisualID() const { return visualID; }
+
+    static const engine::JsonFieldTable<VisualDataModel>& JsonFields() {
+        static const auto table =
+            engine::MakeJsonFields<VisualDataModel>(engine::JsonField("visualID", &VisualDataModel::visualID));
+        return table;
+    }
+};
+
+// The record kinds an authored file may name as its "$type". A kind is
+// registered once under its own name, with its field table, in
+// VisualDataKinds::RegisterAll (visual_data_kinds.cpp).
+using VisualDataTypeRegistry = engine::JsonTypeRegistry<VisualDataModel>;
+
+struct VisualDataKinds {
+    // Idempotent and thread-safe; every reader calls it before its first read.
+    static void RegisterAll();
 };
 
 }  // namespace lexiburst
