@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/text/invariant_text.h"
 #include "tests/support/self_signed_certificate.h"
@@ -22,6 +25,75 @@ namespace lexiburst::test {
 
 namespace {
 constexpr const char* LoopbackHost = "127.0.0.1";
+// Answered before any test sees the server, and never recorded.
+constexpr const char* WarmUpPath = "/__loopback-warm-up";
+
+// The workers that serve requests, as httplib's own pool does, but built
+// here, so that ThreadSanitizer sees how jobs pass between threads.
+//
+// Why: httplib is a system library, built without the sanitizer. Its first
+// request initialises function-local statics (a header table among them);
+// later readers on other workers see them through the compiler's inlined
+// guard check, which the sanitizer cannot see, and so it reported the
+// concurrent requests of a test as racing on that table. A warm-up request
+// served to its end before the server is handed out initialises them, and
+// this queue's mutex orders every later job after it.
+class OrderedTaskQueue final : public httplib::TaskQueue {
+public:
+    explicit OrderedTaskQueue(std::size_t threads) {
+        for (std::size_t i = 0; i < threads; ++i) _threads.emplace_back([this] { Work(); });
+    }
+    ~OrderedTaskQueue() override = default;
+
+    void enqueue(std::function<void()> fn) override {
+        {
+            std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(fn));
+        }
+        _changed.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            std::lock_guard lock(_mutex);
+            _shutdown = true;
+        }
+        _changed.notify_all();
+        for (auto& thread : _threads) thread.join();
+    }
+
+    bool WaitForFinishedJobs(std::size_t count, std::chrono::milliseconds bound) {
+        std::unique_lock lock(_mutex);
+        return _changed.wait_for(lock, bound, [&] { return _finished >= count; });
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(_mutex);
+                _changed.wait(lock, [&] { return _shutdown || !_jobs.empty(); });
+                if (_jobs.empty()) return;
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+            }
+            job();
+            {
+                std::lock_guard lock(_mutex);
+                ++_finished;
+            }
+            _changed.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<std::function<void()>> _jobs;
+    std::vector<std::thread> _threads;
+    std::size_t _finished = 0;
+    bool _shutdown = false;
+};
 }
 
 std::vector<std::string> RecordedRequest::HeaderValues(std::string_view name) const {
@@ -39,6 +111,7 @@ std::optional<std::string> RecordedRequest::Header(std::string_view name) const 
 
 struct LoopbackServer::Impl {
     std::unique_ptr<httplib::Server> server;
+    OrderedTaskQueue* queue = nullptr;  // owned by the server
     std::string certificatePem;
     bool tls = false;
     std::thread thread;
@@ -51,6 +124,10 @@ struct LoopbackServer::Impl {
     std::vector<RecordedRequest> requests;
 
     void Serve(const httplib::Request& in, httplib::Response& out) {
+        if (in.path == WarmUpPath) {
+            out.status = 204;
+            return;
+        }
         RecordedRequest request;
         request.method = in.method;
         request.path = in.path;
@@ -126,6 +203,12 @@ LoopbackServer::LoopbackServer(Scheme scheme) : _impl(std::make_unique<Impl>()) 
     } else {
         impl.server = std::make_unique<httplib::Server>();
     }
+    impl.server->new_task_queue = [&impl] {
+        auto* queue = new OrderedTaskQueue(8);
+        std::lock_guard lock(impl.mutex);
+        impl.queue = queue;
+        return queue;
+    };
     impl.server->set_keep_alive_max_count(1);  // one request per connection: nothing lingers at shutdown
     impl.server->set_read_timeout(std::chrono::seconds(2));
     impl.server->set_write_timeout(std::chrono::seconds(2));
@@ -152,6 +235,23 @@ LoopbackServer::LoopbackServer(Scheme scheme) : _impl(std::make_unique<Impl>()) 
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    WarmUp();
+}
+
+void LoopbackServer::WarmUp() {
+    auto& impl = *_impl;
+    httplib::Client client(BaseUrl());
+    client.enable_server_certificate_verification(false);  // our own server, for a request that carries nothing
+    client.set_connection_timeout(std::chrono::seconds(5));
+    client.set_read_timeout(std::chrono::seconds(5));
+    const auto answer = client.Get(WarmUpPath);
+    OrderedTaskQueue* queue = nullptr;
+    {
+        std::lock_guard lock(impl.mutex);
+        queue = impl.queue;
+    }
+    if (!answer || !queue || !queue->WaitForFinishedJobs(1, std::chrono::seconds(10)))
+        throw std::runtime_error("loopback server did not answer its warm-up request");
 }
 
 LoopbackServer::~LoopbackServer() {

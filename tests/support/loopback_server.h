@@ -76,6 +76,9 @@ public:
     static int RefusedPort();
 
 private:
+    // Serves one request to its end before the server is handed out.
+    void WarmUp();
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };
