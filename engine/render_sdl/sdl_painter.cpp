@@ -39,10 +39,6 @@ struct SdlPainter::Mapper {
 
 namespace {
 
-void PushQuad(std::vector<SDL_Vertex>& out, const SDL_FPoint (&at)[4], SDL_Color color, const SDL_FPoint (&uv)[4]) {
-    for (int i = 0; i < 4; ++i) out.push_back({at[i], color, uv[i]});
-}
-
 bool Intersect(SDL_Rect& into, const SDL_Rect& other) {
     SDL_Rect result;
     if (!SDL_IntersectRect(&into, &other, &result)) return false;
