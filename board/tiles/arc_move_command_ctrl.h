@@ -19,7 +19,7 @@ public:
     // What moves; the object itself when unset.
     engine::Ref<engine::RectTransform> moveTarget;
     // The command asset; without one a move completes at once.
-    std::shared_ptr<const SequencerCommandSo> arcMoveData;
+    std::shared_ptr<const BaseSequencerCommandSo> arcMoveData;
     engine::Event<> onMoveStarted;
     engine::Event<> onMoveCompleted;
 

@@ -18,7 +18,7 @@ public:
     // What scales; the object itself when unset.
     engine::Ref<engine::SceneObject> scaleTarget;
     // The command asset; without one a scale completes at once.
-    std::shared_ptr<const SequencerCommandSo> scaleData;
+    std::shared_ptr<const BaseSequencerCommandSo> scaleData;
     engine::Event<> onScaleStarted;
     engine::Event<> onScaleCompleted;
 

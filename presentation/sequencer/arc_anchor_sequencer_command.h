@@ -12,17 +12,22 @@ namespace lexiburst {
 
 // Moves a UI object's anchored position from one point to another. This
 // form places it at the end at once; the authored arc overrides Execute.
-class ArcAnchorSequencerCommand : public SequencerCommand {
+class ArcAnchorSequencerCommand : public ISequencerCommand {
 public:
     explicit ArcAnchorSequencerCommand(engine::SceneObject* target) : _target(target) {}
 
     // Finds the target's rectangle and remembers where it stands.
-    virtual void Init();
+    void Init() override;
+    void SequenceTriggered() override {}
+    // Without authored values there is nothing to animate: done at once.
+    void Execute(std::function<void()> onCommandComplete) override {
+        if (onCommandComplete) onCommandComplete();
+    }
     virtual void Execute(engine::Vector2 from, engine::Vector2 to, std::function<void()> onComplete);
     // Stops a move under way.
-    virtual void Disable() {}
+    void Disable() override {}
     // Puts the rectangle back where Init found it.
-    virtual void Restore();
+    void Restore() override;
 
 protected:
     engine::Ref<engine::SceneObject> _target;
@@ -30,9 +35,9 @@ protected:
     engine::Vector2 _initialPosition;
 };
 
-class ArcAnchorSequencerCommandSo : public SequencerCommandSo {
+class ArcAnchorSequencerCommandSo : public BaseSequencerCommandSo {
 public:
-    std::shared_ptr<SequencerCommand> CreateInstance(engine::SceneObject* target) const override {
+    std::shared_ptr<ISequencerCommand> CreateInstance(engine::SceneObject* target) const override {
         return std::make_shared<ArcAnchorSequencerCommand>(target);
     }
 };

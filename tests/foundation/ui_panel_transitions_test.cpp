@@ -9,6 +9,7 @@
 #include "foundation/ui/ui_panel_transition_ctrl.h"
 #include "presentation/sequencer/sequencer_ctrl.h"
 #include "tests/foundation/ui_test_panels.h"
+#include "tests/presentation/sequencer/timed_sequencer.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -28,17 +29,12 @@ protected:
     void TransitionComplete() override { PanelLog().push_back("transition complete"); }
 };
 
-// A sequence of set length.
-class TimedSequencer : public SequencerCtrl {
-public:
-    double seconds = 0.3;
-
-protected:
-    engine::Routine PlaySequence() override {
-        PanelLog().push_back("sequence");
-        co_await engine::WaitForSeconds{seconds};
-    }
-};
+// A sequence of set length that says when it starts.
+SequencerCtrl* AddTimedSequencer(engine::SceneObject* object) {
+    SequencerCtrl* sequencer = test::AddTimedSequencer(object, 0.3);
+    sequencer->onSequenceStart.Add([] { PanelLog().push_back("sequence"); });
+    return sequencer;
+}
 
 class PanelTransitionsTest : public test::EngineTest {
 protected:
@@ -110,7 +106,7 @@ TEST_F(PanelTransitionsTest, AShowOutsideTheManagerTakesInputOnlyAsTheActivePane
 }
 
 TEST_F(PanelTransitionsTest, ASequencerTransitionEndsWithItsSequence) {
-    auto* sequencer = panel->sceneObject()->AddComponent<TimedSequencer>();
+    auto* sequencer = AddTimedSequencer(panel->sceneObject());
     panel->showTransition = panel->sceneObject()->AddComponent<SequencerUIPanelTransitionCtrl>();
     Start();
 
@@ -118,13 +114,14 @@ TEST_F(PanelTransitionsTest, ASequencerTransitionEndsWithItsSequence) {
     EXPECT_EQ(PanelLog(), (Log{"A configure", "A activate", "sequence"}));
     const double took = SecondsUntil([&] { return PanelLog().back() == "PanelShown A"; });
     EXPECT_GE(took, 0.3 - 1e-9);
-    EXPECT_LT(took, 0.33);
+    // The sequence's own time, its start frame and the frames that hand its end on.
+    EXPECT_LT(took, 0.345);
     EXPECT_FALSE(sequencer->IsPlaying());
 }
 
 TEST_F(PanelTransitionsTest, AnInactiveSequencerLetsTheShowFinishOneFrameLater) {
     auto* sequencerObject = engine::SceneObject::Create("Sequencer", panel->sceneObject());
-    auto* sequencer = sequencerObject->AddComponent<TimedSequencer>();
+    auto* sequencer = AddTimedSequencer(sequencerObject);
     sequencerObject->SetActive(false);
     auto* transition = panel->sceneObject()->AddComponent<SequencerUIPanelTransitionCtrl>();
     transition->sequencerCtrl = sequencer;

@@ -12,21 +12,13 @@
 #include "presentation/effects/grid_outline_renderer_ctrl.h"
 #include "presentation/sequencer/sequencer_ctrl.h"
 #include "presentation/text/multi_layer_text_colorisation_ctrl.h"
+#include "tests/presentation/sequencer/timed_sequencer.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
 namespace {
 
 class ComboEffectsTest : public test::EngineTest {};
-
-// A sequence that lasts a given time.
-class TimedSequencer : public SequencerCtrl {
-public:
-    double seconds = 0.5;
-
-protected:
-    engine::Routine PlaySequence() override { co_await engine::WaitForSeconds{seconds}; }
-};
 
 TEST_F(ComboEffectsTest, TheComboTextEnlargesTheNumberAndGradesOnlyTheFrontLayer) {
     EXPECT_EQ(ComboTextIndicatorCtrl::MainText(7, 1.5f), "Combo <gradient=\"ColorGradient_ComboNumber\"><size=1.5em>7");
@@ -43,7 +35,7 @@ TEST_F(ComboEffectsTest, ASpawnedTextTakesItsLookAndGoesBackToThePoolWhenItsSequ
     colouring->otherTextLayers = {shadow};
     auto* glow = engine::SceneObject::Create("Glow", object)->AddComponent<engine::ParticleSystem>();
     auto* motes = engine::SceneObject::Create("Motes", object)->AddComponent<engine::ParticleSystem>();
-    auto* sequence = object->AddComponent<TimedSequencer>();
+    auto* sequence = test::AddTimedSequencer(object, 0.5);
     auto* indicator = object->AddComponent<ComboTextIndicatorCtrl>();
     indicator->multiLayerTextColorCtrl = colouring;
     indicator->glowParticle = glow;

@@ -14,22 +14,19 @@
 #include "round/constraints/level_constraints_config_data_model.h"
 #include "round/constraints/level_constraints_state.h"
 #include "round/level/level_state.h"
+#include "tests/presentation/sequencer/timed_sequencer.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
 namespace {
 
 // A sequence that lasts a given time and counts its plays.
-class CountingSequencer : public SequencerCtrl {
-public:
-    double seconds = 0.25;
-    int plays = 0;
-
-protected:
-    engine::Routine PlaySequence() override {
-        ++plays;
-        co_await engine::WaitForSeconds{seconds};
+struct CountingSequencer {
+    explicit CountingSequencer(engine::SceneObject* object) : sequencer(test::AddTimedSequencer(object, 0.25)) {
+        sequencer->onSequenceStart.Add([this] { ++plays; });
     }
+    SequencerCtrl* sequencer;
+    int plays = 0;
 };
 
 class ConstraintsHudTest : public test::EngineTest {
@@ -37,13 +34,13 @@ protected:
     LevelConstraintsPopupCtrl* MakePopup() {
         auto* object = engine::SceneObject::Create("ConstraintPopup");
         text = engine::CreateUIObject("Text", object)->AddComponent<engine::Text>();
-        show = engine::SceneObject::Create("Show", object)->AddComponent<CountingSequencer>();
-        hide = engine::SceneObject::Create("Hide", object)->AddComponent<CountingSequencer>();
+        show = std::make_unique<CountingSequencer>(engine::SceneObject::Create("Show", object));
+        hide = std::make_unique<CountingSequencer>(engine::SceneObject::Create("Hide", object));
         auto* popup = object->AddComponent<LevelConstraintsPopupCtrl>();
         popup->text = text;
         popup->bannedInstanceColor = {1.0f, 0.5f, 0.0f, 0.2f};
-        popup->popupShowSequencer = show;
-        popup->popupHideSequencer = hide;
+        popup->popupShowSequencer = show->sequencer;
+        popup->popupHideSequencer = hide->sequencer;
         return popup;
     }
 
@@ -57,8 +54,8 @@ protected:
     }
 
     engine::Text* text = nullptr;
-    CountingSequencer* show = nullptr;
-    CountingSequencer* hide = nullptr;
+    std::unique_ptr<CountingSequencer> show;
+    std::unique_ptr<CountingSequencer> hide;
 };
 
 TEST_F(ConstraintsHudTest, ABannedLengthShowsTheLengthInTheColourThenHidesAfterItsTime) {
