@@ -40,6 +40,8 @@ public:
     void Init();
 
     bool IsPlaying() const { return _sequence.IsRunning(); }
+    // Whether Init has run (on Awake or by hand).
+    bool HasInitialised() const { return _initialised; }
 
     void Awake() override { Init(); }
     void OnEnable() override;
@@ -51,6 +53,7 @@ private:
     void DisableSteps();
 
     engine::RoutineHandle _sequence;
+    bool _initialised = false;
 };
 
 }  // namespace lexiburst

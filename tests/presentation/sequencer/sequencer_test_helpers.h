@@ -83,7 +83,8 @@ public:
     RecordingCommandSo(std::string name, Finish finish, std::shared_ptr<SequenceLog> log, double seconds = 0.5)
         : name(std::move(name)), finish(finish), seconds(seconds), log(std::move(log)) {}
 
-    std::shared_ptr<ISequencerCommand> CreateInstance(engine::SceneObject*) const override {
+    std::shared_ptr<ISequencerCommand> CreateInstance(engine::SceneObject* target) const override {
+        lastTarget = target;
         if (throws) throw std::invalid_argument(name + " is missing a Thing component");
         lastInstance = std::make_shared<RecordingCommand>(name, finish, seconds, log);
         return lastInstance;
@@ -95,6 +96,7 @@ public:
     std::shared_ptr<SequenceLog> log;
     bool throws = false;
     mutable std::shared_ptr<RecordingCommand> lastInstance;
+    mutable engine::SceneObject* lastTarget = nullptr;
 };
 
 // A condition with a set answer.
