@@ -82,7 +82,9 @@ int FindCommand(const std::string& dictPath, const BoardRows& board, int minWord
     WordFinderOptions options;
     options.minWordLength = minWordLength;
     options.maxWordLength = maxWordLength;
-    const auto packed = LetterTrie::TryBuild(load.words->Root());
+    // The packed trie the list already holds; the pointer trie is built only
+    // for a list with keys beyond a-z.
+    const LetterTrie* packed = load.words->Packed();
     const auto found =
         packed ? FindWordsInGrid(grid, *packed, options) : FindWordsInGrid(grid, load.words->Root(), options);
     // A word traced along two paths is one word.
