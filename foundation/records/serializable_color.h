@@ -6,17 +6,12 @@
 
 #include "engine/json/json_codec.h"
 #include "engine/math/color.h"
+#include "engine/math/color32.h"
 
 namespace lexiburst {
 
-// A colour as 8-bit channels.
-struct Color32 {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 255;
-    constexpr bool operator==(const Color32&) const = default;
-};
+// A colour as 8-bit channels: the engine's, as pixels and vertices store it.
+using Color32 = engine::Color32;
 
 // A colour authored as HTML colour text ("#FFFFFF", "#FF000080", "red").
 // The text is parsed on first read and the result kept; a text that is empty
