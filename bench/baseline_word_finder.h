@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "board/dictionaries/letter_trie.h"
-#include "board/dictionaries/word_text.h"
-#include "board/hints/word_finder.h"
+#include "wordgrid/trie/letter_trie.h"
+#include "wordgrid/words/word_text.h"
+#include "wordgrid/finder/word_finder.h"
 
 namespace lexiburst::bench::baseline {
 

@@ -20,8 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/dictionaries/word_list.h"
-#include "board/dictionaries/word_list_file.h"
+#include "wordgrid/words/word_list.h"
 #include "bench/packaged_default_list.h"
 
 namespace {
@@ -47,9 +46,11 @@ void BM_BuildDefaultTrie(benchmark::State& state) {
     std::size_t words = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        auto load = WordListFile::LoadDefaultWordList(path);
-        if (!load.error.empty()) {
-            state.SkipWithError(load.error.c_str());
+        WordListText::DefaultLoad load;
+        try {
+            load = bench::LoadPackagedList(path);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
             return;
         }
         words = load.words->WordCount();
@@ -79,7 +80,7 @@ void BM_LoadedDefaultListMemory(benchmark::State& state) {
     for (auto _ : state) {
         ::malloc_trim(0);
         const double before = ResidentBytes();
-        auto load = WordListFile::LoadDefaultWordList(DefaultListPath());
+        auto load = bench::LoadPackagedList(DefaultListPath());
         ::malloc_trim(0);
         resident = ResidentBytes() - before;
         benchmark::DoNotOptimize(load.words.get());

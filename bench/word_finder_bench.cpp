@@ -16,11 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "board/dictionaries/word_list.h"
-#include "board/dictionaries/word_list_file.h"
+#include "wordgrid/words/word_list.h"
 #include "bench/baseline_word_finder.h"
 #include "bench/packaged_default_list.h"
-#include "board/hints/word_finder.h"
+#include "wordgrid/finder/word_finder.h"
 #include "board/letters/letter_factory.h"
 #include "foundation/random/tracked_random.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/dictionaries/word_information.h"
-#include "board/dictionaries/word_text.h"
+#include "wordgrid/words/word_text.h"
 #include "engine/text/utf8.h"
 
 namespace lexiburst {

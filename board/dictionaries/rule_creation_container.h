@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "board/dictionaries/arena_trie.h"
+#include "wordgrid/trie/arena_trie.h"
 #include "mechanics/invisible_hand/invisible_hand_rule_data_model.h"
 #include "mechanics/invisible_hand/invisible_hand_rule_runtime_data.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "board/dictionaries/word_information.h"
-#include "board/dictionaries/word_list.h"
+#include "wordgrid/words/word_list.h"
 #include "board/dictionaries/word_list_file.h"
 #include "board/validation/get_word_length_limit_qry.h"
 #include "engine/storage/storage.h"

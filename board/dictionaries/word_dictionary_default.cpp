@@ -5,7 +5,7 @@
 
 #include <pthread.h>
 
-#include "board/dictionaries/word_list_lines.h"
+#include "wordgrid/words/word_list_lines.h"
 #include "board/events/game_events.h"
 #include "engine/core/log.h"
 #include "foundation/events/main_thread_dispatcher_ctrl.h"

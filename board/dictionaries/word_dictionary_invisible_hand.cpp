@@ -4,8 +4,8 @@
 #include <exception>
 #include <optional>
 
-#include "board/dictionaries/word_list_lines.h"
-#include "board/dictionaries/word_text.h"
+#include "wordgrid/words/word_list_lines.h"
+#include "wordgrid/words/word_text.h"
 #include "board/events/game_events.h"
 #include "engine/core/log.h"
 #include "mechanics/invisible_hand/invisible_hand_constants.h"

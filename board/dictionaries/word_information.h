@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "board/dictionaries/text_arena.h"
+#include "wordgrid/words/text_arena.h"
 
 namespace lexiburst {
 

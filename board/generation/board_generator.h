@@ -12,7 +12,7 @@
 #include "board/model/board_data_model.h"
 #include "board/model/candidate_board_data_model.h"
 #include "engine/scene/object.h"
-#include "foundation/random/random_generator.h"
+#include "wordgrid/letters/random_generator.h"
 #include "foundation/singletons/singleton.h"
 #include "mechanics/model/mechanic_value_data_model.h"
 

@@ -1,5 +1,9 @@
 #include "board/generation/board_gravity.h"
 
+#include <vector>
+
+#include "wordgrid/gravity/column_gravity.h"
+
 namespace lexiburst {
 
 void BoardGravity::ApplyGravityToBoard(BoardDataModel* board) {
@@ -8,27 +12,22 @@ void BoardGravity::ApplyGravityToBoard(BoardDataModel* board) {
 }
 
 void BoardGravity::ApplyGravityToColumn(BoardDataModel& board, std::int32_t column) {
-    const auto isTarget = [&board, column](std::int32_t row) {
-        const auto cell = board.GetCell(row, column);
-        return cell && !cell->Immobile() && !cell->HasDataPrevention();
-    };
-
-    std::int32_t target = board.Rows() - 1;
-    for (std::int32_t row = board.Rows() - 1; row >= 0; --row) {
+    std::vector<ColumnGravityCell> cells(static_cast<std::size_t>(std::max(board.Rows(), 0)));
+    for (std::int32_t row = 0; row < board.Rows(); ++row) {
         const auto cell = board.GetCell(row, column);
         if (!cell) continue;
-        if (cell->Immobile()) {
-            if (row == target || cell->BlocksFallingTiles()) target = row - 1;
-            continue;
-        }
-        if (!cell->HasData()) continue;
-        // Never past the tile's own row: a tile does not rise.
-        while (target > row && !isTarget(target)) --target;
-        if (target != row) {
-            board.GetCell(target, column)->tileData = std::move(cell->tileData);
-            cell->tileData = nullptr;
-        }
-        --target;
+        cells[static_cast<std::size_t>(row)] = ColumnGravityCell{
+            .exists = true,
+            .immobile = cell->Immobile(),
+            .blocksFallingTiles = cell->BlocksFallingTiles(),
+            .takesTiles = !cell->HasDataPrevention(),
+            .hasTile = cell->HasData(),
+        };
+    }
+    for (const TileFall& fall : ColumnTileFalls(cells)) {
+        const auto from = board.GetCell(fall.fromRow, column);
+        board.GetCell(fall.toRow, column)->tileData = std::move(from->tileData);
+        from->tileData = nullptr;
     }
 }
 

@@ -13,11 +13,7 @@ struct BoardGravity {
     // Nothing for a board without a grid; otherwise every column, left to
     // right.
     static void ApplyGravityToBoard(BoardDataModel* board);
-    // Rows are walked bottom-up with a target row. An immobile cell keeps
-    // its tile and lets tiles above fall past it, unless it stands at the
-    // target or blocks falling tiles, when the target moves above it. A tile
-    // falls to the lowest free target; immobile cells and cells that never
-    // take a tile are never targets.
+    // The column falls as ColumnTileFalls says.
     static void ApplyGravityToColumn(BoardDataModel& board, std::int32_t column);
 };
 

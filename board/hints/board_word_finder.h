@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "board/dictionaries/letter_trie_cache.h"
-#include "board/dictionaries/word_list.h"
-#include "board/hints/word_finder.h"
+#include "wordgrid/trie/letter_trie_cache.h"
+#include "wordgrid/words/word_list.h"
+#include "wordgrid/finder/word_finder.h"
 #include "engine/tasks/task.h"
 
 namespace lexiburst {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/hints/board_word_finder.h"
-#include "board/hints/word_finder.h"
+#include "wordgrid/finder/word_finder.h"
 #include "board/model/found_word.h"
 #include "engine/tasks/task.h"
 #include "foundation/records/direction.h"

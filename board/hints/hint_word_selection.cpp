@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "board/dictionaries/word_text.h"
+#include "wordgrid/words/word_text.h"
 #include "foundation/random/collection_utils.h"
 
 namespace lexiburst {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/model/found_word.h"
-#include "foundation/random/random_generator.h"
+#include "wordgrid/letters/random_generator.h"
 
 namespace lexiburst {
 

@@ -6,7 +6,6 @@
 
 #include "board/scoring/letter_scoring.h"
 #include "engine/core/log.h"
-#include "foundation/random/random_utils.h"
 
 namespace lexiburst {
 namespace {
@@ -36,28 +35,6 @@ const LetterWeightTable& RandomLetterWeights() {
 char ToUpper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 char ToLower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-// A negative count would turn the damping into a division by zero or a
-// negative weight; it counts as none.
-int HistogramCount(const LetterHistogram& histogram, char letter) {
-    const auto found = histogram.find(letter);
-    return found == histogram.end() ? 0 : std::max(found->second, 0);
-}
-
-// r is drawn from 1 to the total, both included; the first letter whose
-// running total reaches r wins. Nothing is drawn from an empty table.
-std::optional<char> DrawByWeights(const LetterWeightTable& table, IRandomGenerator& random) {
-    int total = 0;
-    for (const auto& [letter, weight] : table) total += std::max(weight, 0);
-    if (total <= 0) return std::nullopt;
-    const int r = RandomUtils::Range(1, total + 1, &random);
-    int running = 0;
-    for (const auto& [letter, weight] : table) {
-        running += std::max(weight, 0);
-        if (running >= r) return letter;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 LetterFactory::LetterFactory()
@@ -81,7 +58,7 @@ void LetterFactory::InitializeInvisibleHandCharacterProbabilities() {
 }
 
 char LetterFactory::GetRandomInvHandCharacter(IRandomGenerator& random) const {
-    return DrawByWeights(*Weights(), random).value_or(BlankCharacter);
+    return LetterDraws::DrawByWeights(*Weights(), random).value_or(BlankCharacter);
 }
 
 LetterData LetterFactory::GetRandomInvHandLetterData(IRandomGenerator& random) const {
@@ -122,7 +99,7 @@ const LetterWeightTable& LetterFactory::ScrabbleDisribution(bool allowBlank) con
 }
 
 char LetterFactory::GenerateRandomScrabbleLetter(bool allowBlank, IRandomGenerator& random) const {
-    if (const auto letter = DrawByWeights(ScrabbleDisribution(allowBlank), random)) return *letter;
+    if (const auto letter = LetterDraws::DrawByWeights(ScrabbleDisribution(allowBlank), random)) return *letter;
     engine::Log::Error(FailedToGenerateLetter);
     return BlankCharacter;
 }
@@ -130,24 +107,9 @@ char LetterFactory::GenerateRandomScrabbleLetter(bool allowBlank, IRandomGenerat
 char LetterFactory::GenerateRandomScrabbleLetter(const LetterHistogram& histogram,
                                                  const std::vector<std::string>& desiredLetters, bool allowBlank,
                                                  IRandomGenerator& random) const {
-    const auto& table = ScrabbleDisribution(allowBlank);
-    std::vector<float> weights;
-    weights.reserve(table.size());
-    float total = 0.0f;
-    for (const auto& [letter, count] : table) {
-        float weight = static_cast<float>(count) / static_cast<float>(HistogramCount(histogram, letter) + 1);
-        const std::string text(1, letter);
-        if (std::find(desiredLetters.begin(), desiredLetters.end(), text) != desiredLetters.end()) weight *= 3.0f;
-        weights.push_back(weight);
-        total += weight;
-    }
-    if (!table.empty()) {
-        const float r = RandomUtils::Range(0.0f, total, &random);
-        float running = 0.0f;
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            running += weights[i];
-            if (r <= running) return table[i].first;
-        }
+    if (const auto letter =
+            LetterDraws::DrawDamped(ScrabbleDisribution(allowBlank), histogram, desiredLetters, random)) {
+        return *letter;
     }
     engine::Log::Error(FailedToGenerateLetter);
     return BlankCharacter;
@@ -176,21 +138,7 @@ char LetterFactory::GetInvHandCharacter(const LetterHistogram& histogram,
 
 char LetterFactory::GetHighestScoreChar(const LetterHistogram& histogram,
                                         const std::vector<std::string>& desiredLetters, bool excluded) const {
-    char best = BlankCharacter;
-    float bestScore = 0.0f;
-    bool any = false;
-    for (const auto& [letter, weight] : *Weights()) {
-        float score = static_cast<float>(weight) / static_cast<float>(HistogramCount(histogram, letter) + 1);
-        const bool desired = std::any_of(desiredLetters.begin(), desiredLetters.end(),
-                                         [letter](const std::string& text) { return text.find(letter) != std::string::npos; });
-        if (desired) score *= excluded ? 0.0f : 10.0f;
-        if (!any || score >= bestScore) {
-            best = letter;
-            bestScore = score;
-            any = true;
-        }
-    }
-    return best;
+    return LetterDraws::HighestScoreLetter(*Weights(), histogram, desiredLetters, excluded).value_or(BlankCharacter);
 }
 
 }  // namespace lexiburst

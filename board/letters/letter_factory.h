@@ -1,23 +1,16 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "board/model/letter_data.h"
-#include "foundation/random/random_generator.h"
+#include "wordgrid/letters/letter_draws.h"
+#include "wordgrid/letters/random_generator.h"
 
 namespace lexiburst {
-
-// Letter to count or weight, walked in insertion order: the draws depend on
-// that order, so it is a sequence and not a sorted map.
-using LetterWeightTable = std::vector<std::pair<char, int>>;
-// How many of each letter are already counted; a missing letter counts 0.
-using LetterHistogram = std::map<char, int>;
 
 // Makes the letters that appear on tiles: records for known letters, and
 // random letters by fixed weights. One instance is shared by the board

@@ -8,7 +8,7 @@
 
 #include "board/model/tile_cell_data.h"
 #include "board/model/tile_data.h"
-#include "foundation/random/random_generator.h"
+#include "wordgrid/letters/random_generator.h"
 
 namespace lexiburst {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/json/json_fields.h"
-#include "foundation/random/random_generator.h"
+#include "wordgrid/letters/random_generator.h"
 
 namespace lexiburst {
 

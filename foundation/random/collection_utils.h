@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/random/random_generator.h"
+#include "wordgrid/letters/random_generator.h"
 #include "foundation/random/random_utils.h"
 
 namespace lexiburst {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/random/random_generator.h"
+#include "wordgrid/letters/random_generator.h"
 
 namespace lexiburst {
 

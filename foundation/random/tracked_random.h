@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/json/json_fields.h"
-#include "foundation/random/random_generator.h"
+#include "wordgrid/letters/random_generator.h"
 
 namespace lexiburst {
 

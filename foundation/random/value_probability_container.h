@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "engine/json/json_fields.h"
-#include "foundation/random/random_generator.h"
+#include "wordgrid/letters/random_generator.h"
 #include "foundation/random/weighted_choice.h"
 
 namespace lexiburst {

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "engine/math/animation_curve.h"
-#include "foundation/random/random_generator.h"
+#include "wordgrid/letters/random_generator.h"
 #include "foundation/random/weighted_choice.h"
 
 namespace lexiburst {

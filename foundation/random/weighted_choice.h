@@ -4,7 +4,7 @@
 #include <ranges>
 #include <type_traits>
 
-#include "foundation/random/random_generator.h"
+#include "wordgrid/letters/random_generator.h"
 #include "foundation/random/random_utils.h"
 
 namespace lexiburst::detail {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/reset_registry.h"
-#include "foundation/random/random_generator.h"
+#include "wordgrid/letters/random_generator.h"
 
 namespace lexiburst {
 

@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "board/dictionaries/trie_node.h"
+#include "wordgrid/trie/trie_node.h"
 #include "mechanics/invisible_hand/invisible_hand_rule_data_model.h"
 
 namespace lexiburst {

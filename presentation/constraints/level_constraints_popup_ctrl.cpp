@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "board/dictionaries/word_text.h"
+#include "wordgrid/words/word_text.h"
 #include "board/events/game_events.h"
 #include "engine/ui/text.h"
 #include "presentation/sequencer/sequencer_ctrl.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "board/dictionaries/word_dictionary_default.h"
-#include "board/dictionaries/word_text.h"
+#include "wordgrid/words/word_text.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "foundation/ui/ui_manager.h"

@@ -10,7 +10,7 @@
 
 #include "board/dictionaries/rule_creation_container.h"
 #include "board/dictionaries/word_dictionary_invisible_hand.h"
-#include "board/dictionaries/word_list.h"
+#include "wordgrid/words/word_list.h"
 #include "board/events/game_events.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_object.h"

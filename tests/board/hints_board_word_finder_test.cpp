@@ -8,7 +8,7 @@
 
 #include "board/hints/board_word_finder.h"
 #include "engine/tasks/task.h"
-#include "tests/board/hints_test_helpers.h"
+#include "tests/wordgrid/word_finder_test_helpers.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {

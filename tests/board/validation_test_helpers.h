@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/dictionaries/word_dictionary_default.h"
-#include "board/dictionaries/word_list.h"
+#include "wordgrid/words/word_list.h"
 #include "engine/scene/scene_object.h"
 
 namespace lexiburst::test {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/random/random_generator.h"
+#include "wordgrid/letters/random_generator.h"
 
 namespace lexiburst::test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/dictionaries/word_list_file.h"
-#include "board/hints/word_finder.h"
+#include "wordgrid/finder/word_finder.h"
 #include "engine/text/utf8.h"
 
 namespace lexiburst {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "board/dictionaries/word_list.h"
+#include "wordgrid/words/word_list.h"
 #include "board/dictionaries/word_list_file.h"
 #include "engine/text/invariant_text.h"
 #include "engine/text/utf8.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "board/dictionaries/letter_trie.h"
+#include "wordgrid/trie/letter_trie.h"
 #include "board/dictionaries/word_list_file.h"
-#include "board/hints/word_finder.h"
-#include "tests/board/hints_test_helpers.h"
+#include "wordgrid/finder/word_finder.h"
+#include "tests/wordgrid/word_finder_test_helpers.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {

@@ -8,7 +8,7 @@
 
 #include "board/dictionaries/word_dictionary_default.h"
 #include "board/dictionaries/word_information.h"
-#include "board/dictionaries/word_list.h"
+#include "wordgrid/words/word_list.h"
 #include "engine/scene/scene_object.h"
 #include "sdk/analytics/core/analytics_interface.h"
 

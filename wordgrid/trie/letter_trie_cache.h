@@ -3,8 +3,8 @@
 #include <memory>
 #include <mutex>
 
-#include "board/dictionaries/letter_trie.h"
-#include "board/dictionaries/word_list.h"
+#include "wordgrid/trie/letter_trie.h"
+#include "wordgrid/words/word_list.h"
 
 namespace lexiburst {
 

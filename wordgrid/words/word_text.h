@@ -1,16 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "board/dictionaries/trie_node.h"
-#include "engine/text/utf8.h"
+#include "wordgrid/trie/trie_node.h"
 
 namespace lexiburst::word_text {
 
 // Words are UTF-8 text; the trie keys them by UTF-16 code units, and a
 // word's length is its count of those units (for a-z words, its bytes).
+// The word-grid code stands on the standard library alone, so it reads and
+// writes UTF-8 itself, by the same rules as the engine's text functions.
+
+// Reads the code point that starts at text[pos] and moves pos past it;
+// nothing for a malformed sequence, and pos moves by one byte.
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 // Calls visit(TrieNode::Key) for each UTF-16 code unit of the text, in order,
 // until visit returns false; returns whether every unit was visited. A
@@ -25,7 +32,7 @@ bool ForEachUnit(std::string_view text, Visit visit) {
             if (!visit(static_cast<TrieNode::Key>(byte))) return false;
             continue;
         }
-        const char32_t cp = engine::DecodeUtf8(text, pos).value_or(U'\uFFFD');
+        const char32_t cp = DecodeUtf8(text, pos).value_or(U'\uFFFD');
         if (cp < 0x10000) {
             if (!visit(static_cast<TrieNode::Key>(cp))) return false;
         } else {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "board/dictionaries/trie_node.h"
-#include "board/dictionaries/word_list.h"
+#include "wordgrid/trie/trie_node.h"
+#include "wordgrid/words/word_list.h"
 
 namespace lexiburst {
 namespace {

@@ -1,11 +1,11 @@
-#include "board/dictionaries/trie_node.h"
+#include "wordgrid/trie/trie_node.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <vector>
 
-#include "board/dictionaries/trie_node_arena.h"
+#include "wordgrid/trie/trie_node_arena.h"
 
 namespace lexiburst {
 

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "board/hints/word_finder.h"
-#include "tests/board/hints_test_helpers.h"
+#include "wordgrid/finder/word_finder.h"
+#include "tests/wordgrid/word_finder_test_helpers.h"
 
 namespace lexiburst {
 namespace {

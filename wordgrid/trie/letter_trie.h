@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/dictionaries/trie_node.h"
+#include "wordgrid/trie/trie_node.h"
 
 namespace lexiburst {
 

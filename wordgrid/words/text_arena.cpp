@@ -1,4 +1,4 @@
-#include "board/dictionaries/text_arena.h"
+#include "wordgrid/words/text_arena.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "board/dictionaries/letter_trie.h"
+#include "wordgrid/trie/letter_trie.h"
 
 #include <algorithm>
 #include <limits>

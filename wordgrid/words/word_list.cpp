@@ -1,6 +1,6 @@
-#include "board/dictionaries/word_list.h"
+#include "wordgrid/words/word_list.h"
 
-#include "board/dictionaries/word_text.h"
+#include "wordgrid/words/word_text.h"
 
 namespace lexiburst {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/dictionaries/word_list.h"
-#include "board/hints/word_finder.h"
+#include "wordgrid/words/word_list.h"
+#include "wordgrid/finder/word_finder.h"
 
 namespace lexiburst::test {
 

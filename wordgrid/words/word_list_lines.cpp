@@ -1,8 +1,8 @@
-#include "board/dictionaries/word_list_lines.h"
+#include "wordgrid/words/word_list_lines.h"
 
 #include <algorithm>
 
-#include "board/dictionaries/word_text.h"
+#include "wordgrid/words/word_text.h"
 
 namespace lexiburst {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board/dictionaries/letter_trie.h"
-#include "board/dictionaries/trie_node.h"
+#include "wordgrid/trie/letter_trie.h"
+#include "wordgrid/trie/trie_node.h"
 
 namespace lexiburst {
 

@@ -1,4 +1,4 @@
-#include "board/hints/word_finder.h"
+#include "wordgrid/finder/word_finder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "board/dictionaries/letter_trie.h"
-#include "board/dictionaries/word_text.h"
+#include "wordgrid/trie/letter_trie.h"
+#include "wordgrid/words/word_text.h"
 
 namespace lexiburst {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/dictionaries/letter_trie.h"
-#include "board/dictionaries/word_list.h"
+#include "wordgrid/trie/letter_trie.h"
+#include "wordgrid/words/word_list.h"
 
 namespace lexiburst {
 namespace {

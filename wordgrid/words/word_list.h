@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "board/dictionaries/letter_trie.h"
-#include "board/dictionaries/text_arena.h"
-#include "board/dictionaries/trie_node.h"
-#include "board/dictionaries/trie_node_arena.h"
+#include "wordgrid/trie/letter_trie.h"
+#include "wordgrid/words/text_arena.h"
+#include "wordgrid/trie/trie_node.h"
+#include "wordgrid/trie/trie_node_arena.h"
 
 namespace lexiburst {
 

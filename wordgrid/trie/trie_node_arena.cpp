@@ -1,4 +1,4 @@
-#include "board/dictionaries/trie_node_arena.h"
+#include "wordgrid/trie/trie_node_arena.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,7 @@
 
 #include <sys/mman.h>
 
-#include "board/dictionaries/trie_node.h"
+#include "wordgrid/trie/trie_node.h"
 
 namespace lexiburst {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "board/dictionaries/trie_node.h"
-#include "board/dictionaries/trie_node_arena.h"
-#include "board/dictionaries/word_list.h"
+#include "wordgrid/trie/trie_node.h"
+#include "wordgrid/trie/trie_node_arena.h"
+#include "wordgrid/words/word_list.h"
 
 namespace lexiburst {
 
