@@ -167,7 +167,7 @@ void BoardGenerator::ApplyMechanicsToNewTile(CandidateBoardDataModel& candidate,
 
         for (const auto& config : queries->MechanicConfigs()) {
             if (!config || !config->enabled) continue;
-            const MechanicType type = config->Type();
+            const MechanicType type = config->MechanicType();
             if (type == MechanicType::None) continue;
             if (!queries->IsSpawnEnabledForLevel(type)) continue;
             if (tile.tileMechanics().HasMechanic(type)) continue;

@@ -19,7 +19,7 @@
 #include "foundation/start_up/game_state.h"
 #include "foundation/waits/coroutine_helper.h"
 #include "mechanics/config/get_config_for_mechanic_qry.h"
-#include "mechanics/config/multiplier_config_data_model.h"
+#include "mechanics/config/level_mechanic_config_data_models.h"
 #include "meta/player_stats/player_stats_progression_service.h"
 #include "round/level_end/check_level_end_conditions_cmd.h"
 
@@ -95,7 +95,7 @@ void PlayWordCmd::QueueMechanicSpawnsFromPlayedWord(const PlayedWordDataModel& p
     const auto length = static_cast<std::int64_t>(playedWord.word.size());
     for (const auto& config : queries->MechanicConfigs()) {
         if (!config || !config->enabled) continue;
-        const MechanicType type = config->Type();
+        const MechanicType type = config->MechanicType();
         if (type == MechanicType::None || !queries->IsSpawnEnabledForLevel(type)) continue;
         const auto& spawn = config->spawnConfig;
         if (!spawn || !spawn->enabled || !spawn->queueSpawnFromPlayedWordLength) continue;

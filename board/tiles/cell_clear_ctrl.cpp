@@ -7,7 +7,7 @@
 #include "board/tiles/tile.h"
 #include "board/tiles/tile_cell.h"
 #include "board/tiles/tile_clear_ctrl.h"
-#include "mechanics/config/multiplier_config_data_model.h"
+#include "mechanics/config/level_mechanic_config_data_models.h"
 #include "mechanics/grid_items/grid_item_mechanics_parent_ctrl.h"
 #include "mechanics/model/clear_mechanic_components.h"
 #include "presentation/tile_visuals/cell_animation_ctrl.h"

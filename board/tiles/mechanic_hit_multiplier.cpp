@@ -1,7 +1,7 @@
 #include "board/tiles/mechanic_hit_multiplier.h"
 
 #include "mechanics/config/get_config_for_mechanic_qry.h"
-#include "mechanics/config/multiplier_config_data_model.h"
+#include "mechanics/config/level_mechanic_config_data_models.h"
 #include "mechanics/level/is_mechanic_enabled_for_level_qry.h"
 
 namespace lexiburst {

@@ -8,7 +8,7 @@
 #include "board/tiles/mechanic_hit_multiplier.h"
 #include "board/tiles/tile.h"
 #include "board/tiles/tile_cell.h"
-#include "mechanics/config/multiplier_config_data_model.h"
+#include "mechanics/config/level_mechanic_config_data_models.h"
 #include "mechanics/grid_items/grid_item_mechanics_parent_ctrl.h"
 #include "mechanics/model/clear_mechanic_components.h"
 #include "round/missions/contribute_mission_progress_cmd.h"

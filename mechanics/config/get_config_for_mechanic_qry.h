@@ -1,35 +1,31 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
-#include "engine/core/reset_registry.h"
-#include "mechanics/config/level_mechanic_config_data_model.h"
+#include "mechanics/config/base_level_mechanic_config_data_model.h"
+#include "mechanics/config/mechanics_config_state.h"
 
 namespace lexiburst {
 
-// The level configuration of a mechanic kind. The mechanics configuration
-// installs the source; until then every kind reads as unconfigured.
+// The settings of one mechanic kind in the record in force.
 struct GetConfigForMechanicQry {
-    using Source = std::function<std::shared_ptr<LevelMechanicConfigDataModel>(MechanicType)>;
-
-    // nullptr when there is no configuration for the type.
-    static std::shared_ptr<LevelMechanicConfigDataModel> Execute(MechanicType type) {
-        return _source ? _source(type) : nullptr;
+    // The first configuration of the type; nullptr without a record or when
+    // the record has none for it.
+    static std::shared_ptr<BaseLevelMechanicConfigDataModel> Execute(lexiburst::MechanicType type) {
+        const auto& record = MechanicsConfigState::mechanicsConfig;
+        if (!record) return nullptr;
+        for (const auto& config : record->mechanicConfigs) {
+            if (config && config->MechanicType() == type) return config;
+        }
+        return nullptr;
     }
 
     // The configuration as its own kind; nullptr when absent or of another
     // kind.
     template <typename T>
-    static std::shared_ptr<T> Execute(MechanicType type) {
+    static std::shared_ptr<T> Execute(lexiburst::MechanicType type) {
         return std::dynamic_pointer_cast<T>(Execute(type));
     }
-
-    static void SetSource(Source source) { _source = std::move(source); }
-
-private:
-    static inline Source _source;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _source = nullptr; });
 };
 
 }  // namespace lexiburst

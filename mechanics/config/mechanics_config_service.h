@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "engine/core/reset_registry.h"
 #include "foundation/config/mechanics_config_data_model.h"
@@ -9,12 +8,11 @@
 
 namespace lexiburst {
 
-// Holds the MechanicsConfigDataModel service for the whole run; the first touch makes it.
+// Keeps the mechanics record on the device ("mechanics/mechanic-config.json",
+// packaged default "Mechanics") for the whole run; the first touch makes it.
+// A record set goes to SetMechanicsConfigCmd, a change in place to
+// MechanicsConfigModifiedCmd.
 struct MechanicsConfigService {
-    static constexpr std::string_view DirName = "mechanics";
-    static constexpr std::string_view FileName = "mechanic-config.json";
-    static constexpr std::string_view OfflineResourcesPath = "Mechanics";
-
     static PersistentConfigService<MechanicsConfigDataModel>& ConfigService();
 
 private:

@@ -1,28 +1,32 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <utility>
 
 #include "engine/core/reset_registry.h"
+#include "mechanics/level/mechanics_enabled_data_model.h"
+#include "mechanics/model/board_mechanic_amounts_container.h"
 
 namespace lexiburst {
 
 struct LevelDataModel;
 
-// Which board mechanics the active level allows. Working them out from the
-// level is the mechanics module's; it installs the work.
+// The mechanics of the active level: which kinds it enables, and how many of
+// each the live board holds. Both start empty.
 struct LevelMechanicsState {
-    using Action = std::function<void(const std::shared_ptr<LevelDataModel>&)>;
+    static inline BoardMechanicAmountsContainer boardMechanicAmounts;
+    static inline MechanicsEnabledDataModel MechanicsEnabled;
 
-    static void SetNewLevelMechanicsEnabled(const std::shared_ptr<LevelDataModel>& level) {
-        if (_action) _action(level);
-    }
-    static void Install(Action action) { _action = std::move(action); }
+    // Called when a level becomes active; no level enables nothing.
+    static void SetNewLevelMechanicsEnabled(const std::shared_ptr<LevelDataModel>& level);
+    // Recounts the live board, when there is one; called after every change
+    // of it.
+    static void RecalculateMechanicsOnBoard();
 
 private:
-    static inline Action _action;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _action = nullptr; });
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
+        boardMechanicAmounts.Reset();
+        MechanicsEnabled = MechanicsEnabledDataModel{};
+    });
 };
 
 }  // namespace lexiburst

@@ -36,14 +36,14 @@ public:
 class ConditionalForceClearMechanicComponent final
     : public CopyableMechanicComponent<ConditionalForceClearMechanicComponent> {};
 
-// A hit on the cell changes the value by `modifierValue` (through the
-// components below).
+// A hit on the cell changes the value by `modifierValue`, -1 unless set
+// (through the components below).
 class CellTryClearEventMechanicComponent final
     : public CopyableMechanicComponent<CellTryClearEventMechanicComponent> {};
 class CellTryClearModifyValueMechanicComponent final
     : public CopyableMechanicComponent<CellTryClearModifyValueMechanicComponent> {
 public:
-    int modifierValue = 0;
+    int modifierValue = -1;
 };
 // The change is multiplied by the word's multiplier, when the multiplier
 // mechanic says so.
@@ -55,6 +55,10 @@ class CellValueModifiedEventMechanicComponent final
 // The clear of the cell is told to the mechanic's controller.
 class CellClearedEventMechanicComponent final
     : public CopyableMechanicComponent<CellClearedEventMechanicComponent> {};
+// A change of another mechanic on the cell. No kind carries it and the
+// clear reads nothing of it.
+class CellOtherMechanicValueModifiedEventMechanicComponent final
+    : public CopyableMechanicComponent<CellOtherMechanicValueModifiedEventMechanicComponent> {};
 
 // The same four for the tile.
 class TileTryClearEventMechanicComponent final
@@ -62,7 +66,7 @@ class TileTryClearEventMechanicComponent final
 class TileTryClearModifyValueMechanicComponent final
     : public CopyableMechanicComponent<TileTryClearModifyValueMechanicComponent> {
 public:
-    int modifierValue = 0;
+    int modifierValue = -1;
 };
 class TileTryClearValueModifiedMultipliedMechanicComponent final
     : public CopyableMechanicComponent<TileTryClearValueModifiedMultipliedMechanicComponent> {};
@@ -70,6 +74,8 @@ class TileValueModifiedEventMechanicComponent final
     : public CopyableMechanicComponent<TileValueModifiedEventMechanicComponent> {};
 class TileClearedEventMechanicComponent final
     : public CopyableMechanicComponent<TileClearedEventMechanicComponent> {};
+class TileOtherMechanicValueModifiedEventMechanicComponent final
+    : public CopyableMechanicComponent<TileOtherMechanicValueModifiedEventMechanicComponent> {};
 
 // What the played word records of the mechanic: its value when hit, its
 // change, or its value when cleared.
@@ -89,5 +95,16 @@ class CollectableTileValueModifiedProgressMissionMechanicComponent final
     : public CopyableMechanicComponent<CollectableTileValueModifiedProgressMissionMechanicComponent> {};
 class CollectableTileTryClearProgressMissionMechanicComponent final
     : public CopyableMechanicComponent<CollectableTileTryClearProgressMissionMechanicComponent> {};
+// The mechanic's controller contributes when the tile clears (apples) or when
+// the trace passes over the cell (scanner).
+class CollectableTileClearedProgressMissionMechanicComponent final
+    : public CopyableMechanicComponent<CollectableTileClearedProgressMissionMechanicComponent> {};
+class CollectableTraversedProgressMissionMechanicComponent final
+    : public CopyableMechanicComponent<CollectableTraversedProgressMissionMechanicComponent> {};
+// Read by the mission preview of a played word; no kind carries them yet.
+class CollectableMissionProgressMultipliedMechanicComponent final
+    : public CopyableMechanicComponent<CollectableMissionProgressMultipliedMechanicComponent> {};
+class CollectablePlayedWordProgressMissionMechanicComponent final
+    : public CopyableMechanicComponent<CollectablePlayedWordProgressMissionMechanicComponent> {};
 
 }  // namespace lexiburst

@@ -9,9 +9,11 @@
 namespace lexiburst {
 
 struct GenerateMechanicsContainerFromDictionaryQry {
-    // A container holding, in map order, each named mechanic with its value.
-    // A name that is no mechanic kind (or names None) is skipped, so a typo
-    // in a level file never becomes a mechanic.
+    // The container of one cell or tile of a level's starting board: each
+    // named mechanic in map order, its value clamped by
+    // ValidateMechanicsValueQry. A name that is no kind, ignoring case,
+    // becomes None, which has no settings and so validates to 0 with an
+    // error.
     static MechanicsContainer Execute(const nlohmann::ordered_map<std::string, int>& mechanics);
 };
 

@@ -27,5 +27,18 @@ class TileTraversedEventMechanicComponent final
 // The landing of the tile fires the mechanic's below-row rule.
 class TileMovementPositionReachedEventMechanicComponent final
     : public CopyableMechanicComponent<TileMovementPositionReachedEventMechanicComponent> {};
+// The end of the tile's move; nothing reads it yet.
+class TileMovementCompleteEventMechanicComponent final
+    : public CopyableMechanicComponent<TileMovementCompleteEventMechanicComponent> {};
+
+// The clear preview and the combo highlight skip the cell.
+class PreventClearPreviewMechanicComponent final
+    : public CopyableMechanicComponent<PreventClearPreviewMechanicComponent> {};
+// The clear preview leaves the cell's colour alone.
+class PreventClearPreviewTintingMechanicComponent final
+    : public CopyableMechanicComponent<PreventClearPreviewTintingMechanicComponent> {};
+// The clear preview shows and tints the cell although it does not clear.
+class ForceClearPreviewMechanicComponent final
+    : public CopyableMechanicComponent<ForceClearPreviewMechanicComponent> {};
 
 }  // namespace lexiburst

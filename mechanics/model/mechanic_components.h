@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/text/guid.h"
 #include "mechanics/model/mechanic_component.h"
 
 namespace lexiburst {
@@ -10,6 +13,10 @@ namespace lexiburst {
 // The tile holds no letter.
 class LetterPreventionMechanicComponent final
     : public CopyableMechanicComponent<LetterPreventionMechanicComponent> {};
+
+// The letter search puts no goal letter on the tile.
+class GoalLetterPreventionMechanicComponent final
+    : public CopyableMechanicComponent<GoalLetterPreventionMechanicComponent> {};
 
 // The cell never receives a tile.
 class NoTileSpawningComponent final : public CopyableMechanicComponent<NoTileSpawningComponent> {};
@@ -38,5 +45,12 @@ class BlocksRepositionMechanicsComponent final
 // word.
 class PreventClearScoreMechanicComponent final
     : public CopyableMechanicComponent<PreventClearScoreMechanicComponent> {};
+
+// The identity of one moving mechanic as it hops from tile to tile; a clone
+// keeps it.
+class GuidMechanicComponent final : public CopyableMechanicComponent<GuidMechanicComponent> {
+public:
+    std::string Guid = engine::NewGuidText();
+};
 
 }  // namespace lexiburst

@@ -1,5 +1,7 @@
 #include "mechanics/model/mechanic_value_data_model.h"
 
+#include "foundation/utils/string_extensions.h"
+
 namespace lexiburst {
 
 std::shared_ptr<MechanicValueDataModel> MechanicValueDataModel::Clone() const {
@@ -12,6 +14,10 @@ std::shared_ptr<MechanicValueDataModel> MechanicValueDataModel::Clone() const {
         if (component) clone->components.push_back(component->Clone());
     }
     return clone;
+}
+
+std::string MechanicValueDataModel::ToString() const {
+    return "c:" + StringExtensions::ToShortGuid(cellGuid) + " t:" + StringExtensions::ToShortGuid(tileGuid);
 }
 
 }  // namespace lexiburst

@@ -47,6 +47,8 @@ public:
     }
 
     std::shared_ptr<MechanicValueDataModel> Clone() const;
+    // "c:<short cell GUID> t:<short tile GUID>".
+    std::string ToString() const;
 };
 
 }  // namespace lexiburst

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/utils/string_extensions.h"
 #include "mechanics/model/generate_mechanic_data_container_qry.h"
 
 namespace lexiburst {
@@ -57,6 +58,15 @@ void MechanicsContainer::Add(const std::shared_ptr<MechanicValueDataModel>& mech
     _mechanicValues.emplace_back(mechanicValue->type, mechanicValue);
 }
 
+void MechanicsContainer::Add(MechanicType type, const std::shared_ptr<MechanicValueDataModel>& mechanicValue) {
+    if (!mechanicValue) return;
+    if (Entry* entry = Find(type)) {
+        entry->second->value += mechanicValue->value;
+        return;
+    }
+    _mechanicValues.emplace_back(type, mechanicValue);
+}
+
 bool MechanicsContainer::Remove(MechanicType type) {
     auto it = std::find_if(_mechanicValues.begin(), _mechanicValues.end(),
                            [type](const Entry& e) { return e.first == type; });
@@ -69,6 +79,18 @@ bool MechanicsContainer::HasMechanic(MechanicType type) const { return Find(type
 
 bool MechanicsContainer::HasMechanic(const std::vector<MechanicType>& types) const {
     return std::any_of(types.begin(), types.end(), [this](MechanicType t) { return HasMechanic(t); });
+}
+
+bool MechanicsContainer::MechanicHasValue(const std::vector<MechanicType>& types) const {
+    return std::any_of(types.begin(), types.end(), [this](MechanicType t) {
+        const Entry* entry = Find(t);
+        return entry && entry->second->value > 0;
+    });
+}
+
+std::string MechanicsContainer::ToString() const {
+    return "(" + std::to_string(_mechanicValues.size()) + ") mc:" + StringExtensions::ToShortGuid(_cellGuid) +
+           " mt:" + StringExtensions::ToShortGuid(_tileGuid);
 }
 
 MechanicsContainer MechanicsContainer::Clone() const {

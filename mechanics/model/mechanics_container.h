@@ -43,12 +43,17 @@ public:
     // stamped with the container's GUIDs; otherwise the record's value is added
     // to the existing entry and the record itself is not kept.
     void Add(const std::shared_ptr<MechanicValueDataModel>& mechanicValue);
+    // Nothing for nullptr. Stores this very record under `type`, GUIDs as
+    // they are, or adds its value to the existing entry of that type.
+    void Add(MechanicType type, const std::shared_ptr<MechanicValueDataModel>& mechanicValue);
     // Whether an entry was removed.
     bool Remove(MechanicType type);
 
     // Whether any of the types has an entry, whatever its value.
     bool HasMechanic(MechanicType type) const;
     bool HasMechanic(const std::vector<MechanicType>& types) const;
+    // Whether any of the types has an entry with a value above 0.
+    bool MechanicHasValue(const std::vector<MechanicType>& types) const;
 
     // Whether any entry with a value above 0 carries a T: a spent mechanic no
     // longer acts.
@@ -60,6 +65,19 @@ public:
         }
         return false;
     }
+
+    // The entries with a value above 0 that carry a T, in entry order.
+    template <typename T>
+    std::vector<std::shared_ptr<MechanicValueDataModel>> GetMechanicsWithComponent() const {
+        std::vector<std::shared_ptr<MechanicValueDataModel>> found;
+        for (const Entry& entry : _mechanicValues) {
+            if (entry.second->value > 0 && entry.second->HasComponent<T>()) found.push_back(entry.second);
+        }
+        return found;
+    }
+
+    // "(<count>) mc:<short cell GUID> mt:<short tile GUID>".
+    std::string ToString() const;
 
     // Same GUIDs, a clone of every value under its key, in the same order.
     MechanicsContainer Clone() const;

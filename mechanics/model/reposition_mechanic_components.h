@@ -7,26 +7,48 @@
 
 namespace lexiburst {
 
-// Where a moving mechanic goes when the board changes. The two kinds of
-// source say when it moves; the selector (nullptr: any cell) picks the cell.
-class RepositionSourceMechanicComponent : public MechanicComponent {
+// What moves a moving mechanic: the two kinds say when it moves; the
+// selector (nullptr: any cell) picks where.
+class RepositionAfterEventMechanicComponent : public MechanicComponent {
 public:
     CellSelector CustomCellSelector;
 };
 
-// Moves after every board change made by moves.
+// Moves once its count of played words runs out.
 class RepositionAfterMovesMechanicComponent final
-    : public CopyableMechanicComponent<RepositionAfterMovesMechanicComponent, RepositionSourceMechanicComponent> {};
-
-// Moves after a discard of tiles.
-class RepositionAfterDiscardMechanicComponent final
-    : public CopyableMechanicComponent<RepositionAfterDiscardMechanicComponent, RepositionSourceMechanicComponent> {};
-
-// Marks a mechanic that moves, with the source that moves it. The source is
-// fixed configuration, so a clone shares it.
-class RepositionDataMechanicComponent final : public CopyableMechanicComponent<RepositionDataMechanicComponent> {
+    : public CopyableMechanicComponent<RepositionAfterMovesMechanicComponent, RepositionAfterEventMechanicComponent> {
 public:
-    std::shared_ptr<const RepositionSourceMechanicComponent> source;
+    int StartingMoves = 1;
+    int MovesLeft = 1;
+
+    // The count left starts over from the new number only when asked to.
+    void SetStartingMoveCount(int startingMoves, bool alsoResetMovesLeft) {
+        StartingMoves = startingMoves;
+        if (alsoResetMovesLeft) MovesLeft = startingMoves;
+    }
+    void ResetMovesLeft() { MovesLeft = StartingMoves; }
+};
+
+// Moves when its tile is discarded.
+class RepositionAfterDiscardMechanicComponent final
+    : public CopyableMechanicComponent<RepositionAfterDiscardMechanicComponent, RepositionAfterEventMechanicComponent> {
+};
+
+// Marks a mechanic that is due to move, with the component that moves it
+// (none until a move is due). A clone gets its own copy of the source, so two
+// boards never share one.
+class RepositionDataMechanicComponent final : public MechanicComponent {
+public:
+    std::shared_ptr<RepositionAfterEventMechanicComponent> source;
+
+    std::unique_ptr<MechanicComponent> Clone() const override {
+        auto clone = std::make_unique<RepositionDataMechanicComponent>();
+        if (source) {
+            std::unique_ptr<MechanicComponent> copied = source->Clone();
+            clone->source.reset(static_cast<RepositionAfterEventMechanicComponent*>(copied.release()));
+        }
+        return clone;
+    }
 };
 
 // The mechanic sits on the cell, or on the tile, and moves with that record.

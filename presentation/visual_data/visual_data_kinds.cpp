@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "foundation/records/text_color_profile_asset.h"
+#include "mechanics/visuals/mechanics_visual_data.h"
 #include "presentation/visual_data/visual_data_model.h"
 
 namespace lexiburst {
@@ -13,6 +14,7 @@ void VisualDataKinds::RegisterAll() {
     std::call_once(once, [] {
         VisualDataTypeRegistry::Register<VisualDataModel>("VisualDataModel");
         VisualDataTypeRegistry::Register<TextColorProfileAsset>("TextColorProfileAsset");
+        VisualDataTypeRegistry::Register<MechanicsVisualData>("MechanicsVisualData");
     });
 }
 

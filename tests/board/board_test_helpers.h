@@ -25,10 +25,10 @@ inline std::shared_ptr<BoardDataModel> MakeLetterBoard(int rows, int columns) {
     return board;
 }
 
-// A mechanic of the type and value carrying one component of kind T.
+// A mechanic of the type and value carrying only one component, of kind T.
 template <typename T>
 std::shared_ptr<MechanicValueDataModel> MechanicWith(MechanicType type, int value = 1) {
-    auto mechanic = GenerateMechanicDataContainerQry::Execute(type);
+    auto mechanic = std::make_shared<MechanicValueDataModel>(type);
     mechanic->value = value;
     GenerateMechanicDataContainerQry::AddComponent<T>(*mechanic);
     return mechanic;

@@ -134,8 +134,8 @@ TEST(CollateMultipliersFromPlayedWordCmdTest, MultiplierTable) {
          std::numeric_limits<int>::max()},
     };
     for (const auto& c : cases) {
-        GetConfigForMechanicQry::SetSource(nullptr);
-        IsMechanicEnabledForLevelQry::SetSource(nullptr);
+        MechanicsConfigState::mechanicsConfig = nullptr;
+        test::EnableMechanicsForLevel({});
         c.configure();
         auto word = std::make_shared<PlayedWordDataModel>();
         word->wordPath = c.path();

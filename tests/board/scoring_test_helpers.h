@@ -6,7 +6,8 @@
 #include "board/model/played_word_data_model.h"
 #include "board/model/tile_cell_data.h"
 #include "mechanics/config/get_config_for_mechanic_qry.h"
-#include "mechanics/config/multiplier_config_data_model.h"
+#include "tests/mechanics/mechanics_test_helpers.h"
+#include "mechanics/config/level_mechanic_config_data_models.h"
 #include "mechanics/level/is_mechanic_enabled_for_level_qry.h"
 
 namespace lexiburst::test {
@@ -38,12 +39,9 @@ inline std::shared_ptr<PlayedWordDataModel> PlayedWord(const std::string& word, 
 inline void ConfigureMultipliers(bool configEnabled, bool levelEnabled) {
     auto config = std::make_shared<MultiplierConfigDataModel>();
     config->enabled = configEnabled;
-    GetConfigForMechanicQry::SetSource([config](MechanicType type) -> std::shared_ptr<LevelMechanicConfigDataModel> {
-        return type == MechanicType::Multiplier ? config : nullptr;
-    });
-    IsMechanicEnabledForLevelQry::SetSource([levelEnabled](MechanicType type) {
-        return levelEnabled && type == MechanicType::Multiplier;
-    });
+    UseMechanicConfigs({config});
+    EnableMechanicsForLevel(levelEnabled ? std::vector<MechanicType>{MechanicType::Multiplier}
+                                         : std::vector<MechanicType>{});
 }
 
 }  // namespace lexiburst::test

@@ -7,7 +7,8 @@
 
 #include "foundation/hud/hud_element_registry.h"
 #include "mechanics/config/get_config_for_mechanic_qry.h"
-#include "mechanics/config/multiplier_config_data_model.h"
+#include "tests/mechanics/mechanics_test_helpers.h"
+#include "mechanics/config/level_mechanic_config_data_models.h"
 #include "mechanics/level/is_mechanic_enabled_for_level_qry.h"
 #include "mechanics/model/clear_mechanic_components.h"
 #include "presentation/effects/tile_shatter_events.h"
@@ -110,8 +111,7 @@ struct MultiplierCase {
 TEST_F(TilesClearTest, TheMultiplierMultipliesHitsOnMechanicsThatAllowIt) {
     auto config = std::make_shared<MultiplierConfigDataModel>();
     config->multipliesMechanics = true;
-    GetConfigForMechanicQry::SetSource(
-        [config](MechanicType type) { return type == MechanicType::Multiplier ? config : nullptr; });
+    test::UseMechanicConfigs({config});
     const std::vector<MultiplierCase> cases{
         {true, false, 3, 5, -1, 7},   {true, false, 1, 5, -1, 9},  {true, false, 0, 5, -1, 9},
         {true, true, 3, 5, -1, 5},    {false, false, 3, 5, -1, 9}, {true, false, 3, 5, -100, 0},
@@ -121,7 +121,8 @@ TEST_F(TilesClearTest, TheMultiplierMultipliesHitsOnMechanicsThatAllowIt) {
         SCOPED_TRACE(testing::Message() << "word x" << c.wordMultiplier << " total x" << c.totalMultiplier
                                         << " modifier " << c.modifier << (c.usesTotal ? " total" : "")
                                         << (c.enabledForLevel ? "" : " disabled"));
-        IsMechanicEnabledForLevelQry::SetSource([&c](MechanicType) { return c.enabledForLevel; });
+        test::EnableMechanicsForLevel(c.enabledForLevel ? std::vector<MechanicType>{MechanicType::Multiplier, MechanicType::Box}
+                                                        : std::vector<MechanicType>{});
         config->mechanicsUsesTotalMultiplier = c.usesTotal;
         TileCell* cell = BoundCell(0, 0);
         auto counted = CellHitMechanic<CellTryClearValueModifiedMultipliedMechanicComponent>(MechanicType::Box, 10,

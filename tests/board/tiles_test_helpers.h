@@ -164,10 +164,10 @@ inline RecordingMechanicCtrl* AddController(GridItemMechanicsParentCtrl& parent,
     return controller;
 }
 
-// A mechanic value of the type carrying the given component kinds.
+// A mechanic value of the type carrying only the given component kinds.
 template <typename... Components>
 std::shared_ptr<MechanicValueDataModel> Mechanic(MechanicType type, int value) {
-    auto mechanic = GenerateMechanicDataContainerQry::Execute(type);
+    auto mechanic = std::make_shared<MechanicValueDataModel>(type);
     mechanic->value = value;
     (GenerateMechanicDataContainerQry::AddComponent<Components>(*mechanic), ...);
     return mechanic;

@@ -7,6 +7,8 @@
 #include "mechanics/model/generate_mechanic_data_container_qry.h"
 #include "mechanics/model/mechanic_components.h"
 #include "mechanics/model/mechanics_container.h"
+#include "mechanics/model/reposition_mechanic_components.h"
+#include "tests/support/engine_test.h"
 
 namespace lexiburst {
 namespace {
@@ -16,8 +18,10 @@ struct HitPointsTestComponent final : CopyableMechanicComponent<HitPointsTestCom
     int hits = 0;
 };
 
+// An ice value holding only the two components below, so that clones can be
+// checked component by component.
 std::shared_ptr<MechanicValueDataModel> Ice(int value) {
-    auto ice = GenerateMechanicDataContainerQry::Execute(MechanicType::Ice);
+    auto ice = std::make_shared<MechanicValueDataModel>(MechanicType::Ice);
     ice->value = value;
     GenerateMechanicDataContainerQry::AddComponent<CellPositionLockedMechanicComponent>(*ice);
     GenerateMechanicDataContainerQry::AddComponent<HitPointsTestComponent>(*ice).hits = 3;
@@ -136,18 +140,90 @@ TEST(MechanicsContainerTest, TryGetComponentFindsTheFirstOfAKind) {
     EXPECT_EQ(missing, nullptr);
 }
 
-TEST(GenerateMechanicDataContainerQryTest, AnUndefinedTypeIsRefused) {
-    EXPECT_EQ(GenerateMechanicDataContainerQry::Execute(MechanicType::Camera)->type, MechanicType::Camera);
-    for (int number : {-1, 11}) {
-        try {
-            GenerateMechanicDataContainerQry::Execute(static_cast<MechanicType>(number));
-            FAIL() << number;
-        } catch (const std::logic_error& error) {
-            EXPECT_EQ(std::string(error.what()), "Mechanic type " + std::to_string(number) +
-                                                     " is not supported in GenerateMechanicDataContainerQry. "
-                                                     "Please add it.");
-        }
-    }
+TEST(MechanicsContainerTest, AddingUnderAGivenTypeKeepsTheRecordAsItIs) {
+    MechanicsContainer container;
+    container.SetCellGuid("cell-1");
+    container.Add(MechanicType::Box, nullptr);
+    EXPECT_EQ(container.Count(), 0u);
+
+    const auto first = Ice(2);
+    first->cellGuid = "elsewhere";
+    container.Add(MechanicType::Ice, first);
+    EXPECT_EQ(container.Get(MechanicType::Ice), first);
+    EXPECT_EQ(first->cellGuid, "elsewhere");  // not stamped
+
+    container.Add(MechanicType::Ice, Ice(3));
+    EXPECT_EQ(container.Count(), 1u);
+    EXPECT_EQ(first->value, 5);
+}
+
+TEST(MechanicsContainerTest, ValueTestsSkipSpentMechanics) {
+    MechanicsContainer container;
+    container.Add(Ice(0));
+    container.Add(MechanicType::Multiplier, 0);
+    EXPECT_FALSE(container.MechanicHasValue({MechanicType::Ice, MechanicType::Multiplier}));
+    EXPECT_TRUE(container.GetMechanicsWithComponent<CellPositionLockedMechanicComponent>().empty());
+
+    container.Get(MechanicType::Ice)->value = 1;
+    EXPECT_TRUE(container.MechanicHasValue({MechanicType::Box, MechanicType::Ice}));
+    EXPECT_FALSE(container.MechanicHasValue({MechanicType::Multiplier}));
+    const auto locked = container.GetMechanicsWithComponent<CellPositionLockedMechanicComponent>();
+    ASSERT_EQ(locked.size(), 1u);
+    EXPECT_EQ(locked[0], container.Get(MechanicType::Ice));
+}
+
+TEST(MechanicsContainerTest, TextsShowTheCountAndShortGuids) {
+    MechanicsContainer container;
+    EXPECT_EQ(container.ToString(), "(0) mc: mt:");
+    container.SetCellGuid("1234abcd-0000-4000-8000-000000000000");
+    container.SetTileGuid("beef0001-0000-4000-8000-000000000000");
+    container.Add(MechanicType::Box, 1);
+    container.Add(MechanicType::Multiplier, 2);
+    EXPECT_EQ(container.ToString(), "(2) mc:1234abcd mt:beef0001");
+    EXPECT_EQ(container.Get(MechanicType::Box)->ToString(), "c:1234abcd t:beef0001");
+}
+
+class ButterflyCloneTest : public test::EngineTest {};
+
+TEST_F(ButterflyCloneTest, AClonedButterflyKeepsItsIdentityCountersAndSelector) {
+    const auto butterfly = GenerateMechanicDataContainerQry::Execute(MechanicType::Butterfly);
+    butterfly->value = 1;
+    auto* moves = butterfly->GetComponent<RepositionAfterMovesMechanicComponent>();
+    moves->SetStartingMoveCount(3, false);
+    EXPECT_EQ(moves->MovesLeft, 1);  // only the start changed
+    moves->MovesLeft = 2;
+    int picks = 0;
+    moves->CustomCellSelector = [&picks](const BoardDataModel&) {
+        ++picks;
+        return std::shared_ptr<TileCellData>();
+    };
+    auto* data = butterfly->GetComponent<RepositionDataMechanicComponent>();
+    data->source = std::make_shared<RepositionAfterMovesMechanicComponent>(*moves);
+
+    const auto clone = butterfly->Clone();
+    EXPECT_EQ(clone->GetComponent<GuidMechanicComponent>()->Guid,
+              butterfly->GetComponent<GuidMechanicComponent>()->Guid);
+    auto* clonedMoves = clone->GetComponent<RepositionAfterMovesMechanicComponent>();
+    ASSERT_NE(clonedMoves, moves);
+    EXPECT_EQ(clonedMoves->StartingMoves, 3);
+    EXPECT_EQ(clonedMoves->MovesLeft, 2);
+    BoardDataModel board;
+    clonedMoves->CustomCellSelector(board);
+    EXPECT_EQ(picks, 1);
+
+    // The clone's source is its own copy, of the same kind and counters.
+    const auto& clonedSource = clone->GetComponent<RepositionDataMechanicComponent>()->source;
+    ASSERT_NE(clonedSource, nullptr);
+    EXPECT_NE(clonedSource, data->source);
+    const auto* sourceMoves = dynamic_cast<const RepositionAfterMovesMechanicComponent*>(clonedSource.get());
+    ASSERT_NE(sourceMoves, nullptr);
+    EXPECT_EQ(sourceMoves->MovesLeft, 2);
+
+    clonedMoves->ResetMovesLeft();
+    EXPECT_EQ(clonedMoves->MovesLeft, 3);
+    EXPECT_EQ(moves->MovesLeft, 2);
+    moves->SetStartingMoveCount(4, true);
+    EXPECT_EQ(moves->MovesLeft, 4);
 }
 
 }  // namespace

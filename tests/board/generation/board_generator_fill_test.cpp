@@ -8,6 +8,7 @@
 #include "foundation/random/tracked_random.h"
 #include "foundation/start_up/game_state.h"
 #include "mechanics/config/get_config_for_mechanic_qry.h"
+#include "tests/mechanics/mechanics_test_helpers.h"
 #include "mechanics/model/generate_mechanic_data_container_qry.h"
 #include "mechanics/model/mechanic_components.h"
 #include "tests/support/engine_test.h"
@@ -15,19 +16,19 @@
 namespace lexiburst {
 namespace {
 
-class BoxConfig : public LevelMechanicConfigDataModel {
+class BoxConfig : public BaseLevelMechanicConfigDataModel {
 public:
-    MechanicType Type() const override { return MechanicType::Box; }
+    lexiburst::MechanicType MechanicType() const override { return lexiburst::MechanicType::Box; }
 };
 
 // Spawn answers with a fixed allowance per board and no random spawns.
 class FakeSpawnQueries : public IMechanicSpawnQueries {
 public:
-    std::vector<std::shared_ptr<LevelMechanicConfigDataModel>> MechanicConfigs() const override { return configs; }
+    std::vector<std::shared_ptr<BaseLevelMechanicConfigDataModel>> MechanicConfigs() const override { return configs; }
     bool IsSpawnEnabledForLevel(MechanicType) const override { return true; }
     int GetMechanicSpawnAmountAllowed(const BoardMechanicAmountsContainer& amounts, MechanicType type,
                                       const MechanicSpawningConfigDataModel&) const override {
-        return maxOnBoard - amounts.GetAmount(type);
+        return maxOnBoard - BoardMechanicAmountsContainer::Get(amounts.TileMechanicsOnBoard, type);
     }
     float CalculateMechanicSpawnProbability(MechanicType, const MechanicSpawningConfigDataModel&,
                                             const BoardMechanicAmountsContainer&) const override {
@@ -35,7 +36,7 @@ public:
     }
     int CalculateMechanicSpawnValue(MechanicType) const override { return 3; }
 
-    std::vector<std::shared_ptr<LevelMechanicConfigDataModel>> configs;
+    std::vector<std::shared_ptr<BaseLevelMechanicConfigDataModel>> configs;
     int maxOnBoard = 10;
     float probability = 0.0f;
 };
@@ -47,12 +48,10 @@ protected:
         generator = object->AddComponent<BoardGenerator>();
         generator->random = std::make_shared<TrackedRandom>(11);
         box = std::make_shared<BoxConfig>();
+        box->enabled = true;
         box->spawnConfig = std::make_shared<MechanicSpawningConfigDataModel>();
         box->spawnConfig->enabled = true;
-        GetConfigForMechanicQry::SetSource(
-            [this](MechanicType type) -> std::shared_ptr<LevelMechanicConfigDataModel> {
-                return type == MechanicType::Box ? box : nullptr;
-            });
+        test::UseMechanicConfigs({box});
         queries = std::make_shared<FakeSpawnQueries>();
         MechanicSpawnQueries::Set(queries);
         GameState::SetGameMode(GameMode::Level);
@@ -143,7 +142,7 @@ TEST_F(BoardGeneratorFillTest, AStartingGridFillsBelowABlockingTileARefillDoesNo
     for (const bool startingGrid : {true, false}) {
         auto board = BoardGenerator::CreateEmptyBoard(3, 1);
         auto blocker = std::make_shared<TileData>();
-        auto mechanic = GenerateMechanicDataContainerQry::Execute(MechanicType::Blocked);
+        auto mechanic = std::make_shared<MechanicValueDataModel>(MechanicType::Blocked);
         mechanic->value = 1;
         GenerateMechanicDataContainerQry::AddComponent<CellBlocksFallingTilesMechanicComponent>(*mechanic);
         GenerateMechanicDataContainerQry::AddComponent<LetterPreventionMechanicComponent>(*mechanic);

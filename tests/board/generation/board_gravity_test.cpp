@@ -20,7 +20,7 @@ std::shared_ptr<TileData> LetterTile(const std::string& letter) {
 
 template <typename... Components>
 void AddCellMechanic(TileCellData& cell) {
-    auto mechanic = GenerateMechanicDataContainerQry::Execute(MechanicType::Ice);
+    auto mechanic = std::make_shared<MechanicValueDataModel>(MechanicType::Ice);
     mechanic->value = 1;
     (GenerateMechanicDataContainerQry::AddComponent<Components>(*mechanic), ...);
     cell.cellMechanics().Add(mechanic);

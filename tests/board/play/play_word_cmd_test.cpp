@@ -19,7 +19,8 @@
 #include "board/tiles/tile_cell.h"
 #include "foundation/start_up/game_state.h"
 #include "mechanics/config/get_config_for_mechanic_qry.h"
-#include "mechanics/config/multiplier_config_data_model.h"
+#include "tests/mechanics/mechanics_test_helpers.h"
+#include "mechanics/config/level_mechanic_config_data_models.h"
 #include "meta/player_stats/player_stats_progression_service.h"
 #include "round/level_end/check_level_end_conditions_cmd.h"
 #include "round/missions/calculate_played_word_potential_mission_contribution_cmd.h"
@@ -155,32 +156,33 @@ TEST_F(PlayWordCmdTest, FinalScoreFollowsTheMultiplierConfiguration) {
         config->enabled = enabled;
         config->multipliesScore = multiplies;
         config->scoreUsesTotalMultiplier = total;
-        GetConfigForMechanicQry::SetSource([config](MechanicType) { return config; });
+        test::UseMechanicConfigs({config});
         auto word = Word("cat");
         PlayWordCmd::CalculateFinalScore(*word);
         EXPECT_EQ(word->FinalScore, expected);
     }
-    GetConfigForMechanicQry::SetSource(nullptr);
+    MechanicsConfigState::mechanicsConfig = nullptr;
     auto word = Word("cat");
     PlayWordCmd::CalculateFinalScore(*word);
     EXPECT_EQ(word->FinalScore, 10);
 }
 
-class SpawnConfig : public LevelMechanicConfigDataModel {
+class SpawnConfig : public BaseLevelMechanicConfigDataModel {
 public:
-    SpawnConfig(MechanicType type, int minLength, bool queue = true) : type(type) {
+    SpawnConfig(lexiburst::MechanicType type, int minLength, bool queue = true) : type(type) {
+        enabled = true;
         spawnConfig = std::make_shared<MechanicSpawningConfigDataModel>();
         spawnConfig->enabled = true;
         spawnConfig->queueSpawnFromPlayedWordLength = queue;
         spawnConfig->queueSpawnMinWordLength = minLength;
     }
-    MechanicType Type() const override { return type; }
-    MechanicType type;
+    lexiburst::MechanicType MechanicType() const override { return type; }
+    lexiburst::MechanicType type;
 };
 
 class FakeSpawnQueries : public IMechanicSpawnQueries {
 public:
-    std::vector<std::shared_ptr<LevelMechanicConfigDataModel>> MechanicConfigs() const override { return configs; }
+    std::vector<std::shared_ptr<BaseLevelMechanicConfigDataModel>> MechanicConfigs() const override { return configs; }
     bool IsSpawnEnabledForLevel(MechanicType type) const override { return type != MechanicType::Ice; }
     int GetMechanicSpawnAmountAllowed(const BoardMechanicAmountsContainer&, MechanicType,
                                       const MechanicSpawningConfigDataModel&) const override {
@@ -191,7 +193,7 @@ public:
         return 0.0f;
     }
     int CalculateMechanicSpawnValue(MechanicType) const override { return 2; }
-    std::vector<std::shared_ptr<LevelMechanicConfigDataModel>> configs;
+    std::vector<std::shared_ptr<BaseLevelMechanicConfigDataModel>> configs;
 };
 
 TEST_F(PlayWordCmdTest, LongWordsQueueTheSpawnsTheyEarn) {

@@ -6,7 +6,7 @@
 
 #include "foundation/start_up/chapter_state.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
-#include "mechanics/level/level_mechanics_state.h"
+#include "mechanics/level/is_mechanic_enabled_for_level_qry.h"
 #include "meta/chapters/chapter_collection_data_model.h"
 #include "round/level/level_state.h"
 #include "round/level/load_current_level_config_cmd.h"
@@ -54,24 +54,29 @@ TEST_F(LevelStateTest, SettingALevelLogsItAndKeepsOnlyItsOwnSavedRound) {
 }
 
 TEST_F(LevelStateTest, TheLevelsLetterFillAndMechanicsFollowIt) {
-    std::vector<std::string> mechanicsSetFor;
-    LevelMechanicsState::Install([&](const std::shared_ptr<LevelDataModel>& level) {
-        mechanicsSetFor.push_back(level ? level->name : "none");
-    });
+    // Each level enables a kind of its own, so the set shows which level it follows.
+    const auto enabling = [](std::shared_ptr<LevelDataModel> level, const std::string& kind) {
+        level->mechanicsEnabled = std::make_shared<MechanicsEnabledDataModel>();
+        level->mechanicsEnabled->mechanicTypes.push_back({kind, true});
+        return level;
+    };
     auto earlier = std::make_shared<InvisibleHandConfigDataModel>();
     InvisibleHandState::SetCurrentInvisibleHand(earlier);
 
-    LevelState::SetActiveLevel(Level("no-fill"));
+    LevelState::SetActiveLevel(enabling(Level("no-fill"), "ice"));
     EXPECT_EQ(InvisibleHandState::CurrentInvisibleHand, earlier);  // kept as it was
+    EXPECT_TRUE(IsMechanicEnabledForLevelQry::Execute(MechanicType::Ice));
 
-    auto own = Level("own-fill");
+    auto own = enabling(Level("own-fill"), "box");
     own->invisibleHandConfig = std::make_shared<InvisibleHandConfigDataModel>();
     LevelState::SetActiveLevel(own);
     EXPECT_EQ(InvisibleHandState::CurrentInvisibleHand, own->invisibleHandConfig);
+    EXPECT_TRUE(IsMechanicEnabledForLevelQry::Execute(MechanicType::Box));
+    EXPECT_FALSE(IsMechanicEnabledForLevelQry::Execute(MechanicType::Ice));
 
     LevelState::SetActiveLevel(nullptr);
     EXPECT_EQ(InvisibleHandState::CurrentInvisibleHand, nullptr);
-    EXPECT_EQ(mechanicsSetFor, (std::vector<std::string>{"no-fill", "own-fill", "none"}));
+    EXPECT_TRUE(LevelMechanicsState::MechanicsEnabled.mechanicTypes.empty());
 }
 
 class LoadCurrentLevelConfigTest : public test::EngineTest {
