@@ -28,6 +28,10 @@
 #include "host_bridge/host/mechanics_remote_config_data_ctrl.h"
 #include "host_bridge/host/meta_remote_config_data_ctrl.h"
 #include "host_bridge/host/remote_config_data_manager.h"
+#include "meta/levels/chapter_remote_config_data_ctrl.h"
+#include "meta/levels/chapter_set_initialisation_step_ctrl.h"
+#include "foundation/start_up/initialisation_ctrl.h"
+#include "round/level/load_current_level_config_cmd.h"
 
 namespace lexiburst::app {
 
@@ -38,9 +42,24 @@ public:
     void Start() override { engine::Log::Info("[Boot] Boot scene loaded"); }
 };
 
+// Stands in for the splash screen: runs its start-up steps, then sets the
+// level to play and hands over to the game.
 class SplashPlaceholderCtrl : public engine::Behaviour {
 public:
-    void Start() override { engine::Log::Info("[Splash] Placeholder splash scene loaded"); }
+    engine::Ref<InitialisationCtrl> initialisation;
+    engine::Ref<LoadSceneCtrl> loader;
+
+    void Start() override {
+        engine::Log::Info("[Splash] Placeholder splash scene loaded");
+        if (auto* steps = initialisation.Get()) StartRoutine(RunSteps(steps->Initialise()));
+    }
+
+private:
+    engine::Routine RunSteps(engine::Task<> steps) {
+        while (!steps.IsCompleted()) co_await engine::NextFrame{};
+        LoadCurrentLevelConfigCmd::Execute();
+        if (auto* load = loader.Get()) load->LoadScene("");
+    }
 };
 
 // What outlives the boot scene: the frame events the saves hang on, and the
@@ -84,6 +103,7 @@ void BuildHost() {
         AddConfigCtrl<GameSettingsRemoteConfigDataCtrl>(*manager, "GameSettingsRemoteConfigDataCtrl", o);
         AddConfigCtrl<MetaRemoteConfigDataCtrl>(*manager, "MetaRemoteConfigDataCtrl", o);
         AddConfigCtrl<MechanicsRemoteConfigDataCtrl>(*manager, "MechanicsRemoteConfigDataCtrl", o);
+        AddConfigCtrl<ChapterRemoteConfigDataCtrl>(*manager, "ChapterRemoteConfigDataCtrl", o);
     });
     CreateObject("TickableCommunicator", [](engine::SceneObject& o) {
         o.AddComponent<TickableCommunicatorCtrl>();
@@ -120,13 +140,19 @@ void RegisterScenes(std::optional<std::int32_t> seedOverride) {
     engine::SceneManager::Register(kSplashSceneName, [](engine::Scene&) {
         AddVisualDatabaseHolder();
         CreateObject("SplashPlaceholder", [](engine::SceneObject& o) {
-            o.AddComponent<SplashPlaceholderCtrl>();
+            auto* splash = o.AddComponent<SplashPlaceholderCtrl>();
+            // The game plays a level of the chapter set, so the hand-over
+            // waits until one is loaded.
+            auto* chapterSet = o.AddComponent<ChapterSetInitialisationStepCtrl>();
+            auto* initialisation = o.AddComponent<InitialisationCtrl>();
+            initialisation->initialisationSteps.emplace_back(chapterSet);
+            splash->initialisation = initialisation;
             // Nothing is shown here yet, so the hand-over to the game skips
             // the loading screen.
             auto* loader = o.AddComponent<LoadSceneCtrl>();
             loader->sceneNameToLoad = kGameplaySceneName;
-            loader->loadOnStart = true;
             loader->handleLoadItself = true;
+            splash->loader = loader;
         });
     });
     RegisterGameplayScene();

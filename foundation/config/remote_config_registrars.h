@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/config/chapter_set_config.h"
+#include "meta/levels/chapter_set_config.h"
 #include "foundation/config/game_config_data_model.h"
 #include "foundation/config/game_settings_config_data_model.h"
 #include "foundation/config/haptics_config_data_model.h"

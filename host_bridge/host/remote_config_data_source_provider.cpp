@@ -1,6 +1,6 @@
 #include "host_bridge/host/remote_config_data_source_provider.h"
 
-#include "foundation/config/chapter_set_config.h"
+#include "meta/levels/chapter_set_config.h"
 #include "foundation/config/game_config_data_model.h"
 #include "foundation/config/mechanics_config_data_model.h"
 #include "foundation/config/meta_config_data_model.h"

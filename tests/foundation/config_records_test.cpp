@@ -56,20 +56,20 @@ TEST_F(ConfigRecordsTest, ChapterSetReadsItsPacksAndChapters) {
     ASSERT_FALSE(result.IsError()) << *result.ErrorMessage;
     const auto set = bfn::ConfigRecordAs<ChapterSetConfig>(*result.Value->Configs.Find(Type<ChapterSetConfig>()));
     ASSERT_NE(set, nullptr);
-    EXPECT_EQ(set->Id, 12);
-    ASSERT_EQ(set->LevelPackConfigs.size(), 2u);
-    EXPECT_EQ(set->LevelPackConfigs[1]->From, 51);
-    EXPECT_EQ(set->LevelPackConfigs[1]->To, 100);
-    EXPECT_EQ(set->LevelPackConfigs[1]->Hash, "cd02");
-    EXPECT_EQ(set->LevelPackConfigs[1]->FileUrl, "https://cdn.example/51-100.json");
-    ASSERT_EQ(set->Chapters.size(), 2u);
-    EXPECT_EQ(set->Chapters[0]->Name, "Meadow");
-    EXPECT_EQ(set->Chapters[0]->LevelsCount, 20);
-    EXPECT_EQ(set->Chapters[1]->LevelsCount, 30);
+    EXPECT_EQ(set->id, 12);
+    ASSERT_EQ(set->levelPackConfigs.size(), 2u);
+    EXPECT_EQ(set->levelPackConfigs[1]->from, 51);
+    EXPECT_EQ(set->levelPackConfigs[1]->to, 100);
+    EXPECT_EQ(set->levelPackConfigs[1]->hash, "cd02");
+    EXPECT_EQ(set->levelPackConfigs[1]->fileUrl, "https://cdn.example/51-100.json");
+    ASSERT_EQ(set->chapters.size(), 2u);
+    EXPECT_EQ(set->chapters[0]->name, "Meadow");
+    EXPECT_EQ(set->chapters[0]->levelsCount, 20);
+    EXPECT_EQ(set->chapters[1]->levelsCount, 30);
 
     ChaptersData data;
     engine::FromJson(Json::parse(R"({"chapter_set_config_id": 12})"), data);
-    EXPECT_EQ(data.ChapterSetConfigId, 12);
+    EXPECT_EQ(data.chapterSetConfigId, 12);
 }
 
 TEST_F(ConfigRecordsTest, SectionsWithoutTheirOwnRecordsSurviveARoundTrip) {

@@ -12,7 +12,7 @@
 
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/config/chapter_set_config.h"
+#include "meta/levels/chapter_set_config.h"
 #include "foundation/config/game_config_state.h"
 #include "foundation/config/game_settings_config_service.h"
 #include "foundation/config/game_settings_config_state.h"
