@@ -14,17 +14,18 @@
 #
 # The view must match the gameplay scene's camera (app/gameplay_scene.h): a
 # screen showing 2 * 5.4 world units from top to bottom, centred on
-# the board, where cell (row, column) of a 6 x 5 board sits at world
-# (column, 6 - row).
+# the board, where cell (row, column) of a 5 x 5 board (the first level of
+# the built-in chapter set) sits at world (column, 5 - row).
 
-set(rows 6)
+set(rows 5)
 set(columns 5)
 # The drag starts half a second after the board is ready to play. A headless run is
 # not paced, so it is given frames to spare for the word list that loads
-# beside it; a window run is paced at 60 frames a second.
+# beside it; a window run is paced at 60 frames a second, and without a
+# server the levels come only after the host's five-second time-out.
 set(start_frame 30)
 set(headless_frames 3000)
-set(window_frames 400)
+set(window_frames 800)
 
 function(run_game out_var)
   set(game "${GAME}" --seed "${SEED}" --data-dir "${DATA}" --log-level info ${ARGN})
@@ -125,7 +126,7 @@ endfunction()
 # whole numbers.
 function(pixel_of row100 column100 out_var)
   math(EXPR x "540 + ((${column100} - 200) * 17778) / 10000")
-  math(EXPR y "960 - ((${rows} * 100 - ${row100} - 350) * 17778) / 10000")
+  math(EXPR y "960 - ((${rows} * 100 - ${row100} - (${rows} + 1) * 50) * 17778) / 10000")
   set(${out_var} "${x} ${y}" PARENT_SCOPE)
 endfunction()
 
