@@ -57,6 +57,23 @@ TEST_F(LoadLevelsTest, ALineOfTheWrongKindIsLoggedAndSetsNothing) {
     EXPECT_TRUE(ChaptersState::RawLevelsData.empty());
 }
 
+TEST_F(LoadLevelsTest, ABigPackReadInSlicesKeepsItsOrderAndNamesItsFirstBadLine) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 600; ++i) lines.push_back(i % 7 == 3 ? std::string("  ") : LevelLine(std::to_string(i), i));
+    ASSERT_TRUE(LoadLevels(lines, 1));
+    const auto names = PlayedLevelNames();
+    ASSERT_EQ(names.size(), ChaptersState::RawLevelsData.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        ASSERT_EQ(names[i], std::to_string(ChaptersState::RawLevelsData[i]->BankId)) << i;
+    EXPECT_EQ(names.size(), 600u - 86u);
+
+    lines[500] = "{broken";
+    lines[400] = "{broken";
+    EXPECT_FALSE(LoadLevels(lines, 2));
+    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Error, "[LoadLevels] Line 401 is not a level record"));
+    EXPECT_EQ(ChaptersState::CurrentChapterId, 1);
+}
+
 TEST(LevelPackLines, BreaksOfEveryKindSplitAndEmptyPiecesAreKeptOrDropped) {
     EXPECT_EQ(SplitLevelPackLines("a\r\nb\rc\nd\n"), (std::vector<std::string>{"a", "b", "c", "d", ""}));
     EXPECT_EQ(SplitLevelPackLines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
