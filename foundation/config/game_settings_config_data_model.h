@@ -6,6 +6,7 @@
 #include "foundation/config/legal_config_data_model.h"
 #include "foundation/config/local_notifications_config_data_model.h"
 #include "foundation/config/rate_us_config_data_model.h"
+#include "meta/progress/roadmap_config_data_model.h"
 #include "round/config/word_game_config_data_model.h"
 #include "round/difficulty/dynamic_difficulty_config_data_model.h"
 #include "sdk/core/remote_config/remote_config_definition.h"
@@ -22,7 +23,7 @@ struct GameSettingsConfigDataModel {
     std::shared_ptr<RateUsConfigDataModel> rateUsConfig;
     engine::Json rewardsConfig;
     std::shared_ptr<DynamicDifficultyConfigDataModel> dynamicDifficultyConfig;
-    engine::Json roadmapConfig;
+    std::shared_ptr<RoadmapConfigDataModel> roadmapConfig;
     engine::Json adsConfig;
     std::shared_ptr<LocalNotificationsConfigDataModel> localNotificationsConfig;
     engine::Json playerLivesConfig;

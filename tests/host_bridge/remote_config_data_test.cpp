@@ -34,7 +34,10 @@
 #include "meta/economy/economy_config_state.h"
 #include "meta/lives/player_lives_progression_state.h"
 #include "meta/notifications/local_notification_config_state.h"
-#include "meta/progress/roadmap_config_set_cmd.h"
+#include "foundation/start_up/chapter_state.h"
+#include "meta/chapters/chapter_collection_data_model.h"
+#include "meta/progress/roadmap_config_data_model.h"
+#include "meta/progress/roadmap_progression_service.h"
 #include "meta/progress/user_profile_config_state.h"
 #include "meta/rewards/calculate_timed_rewards_boost_while_away_cmd.h"
 #include "tests/host_bridge/host_test_support.h"
@@ -289,15 +292,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, OfflineFallbackTest,
 
 TEST_F(RemoteConfigDataTest, TheConfigCommandsHandEachModuleItsSectionInOrder) {
     std::vector<std::string> calls;
+    // The roadmap has run once its ranges are saved.
+    const auto roadmapBuilt = [] { return RoadmapProgressionService::ProgressionData()->mechanicLevelRanges.has_value(); };
     LocalNotificationConfigState::OnConfigChanged.Add([&] { calls.push_back("notifications"); });
-    PlayerLivesProgressionState::ConfigSetPass::SetImplementation([&] { calls.push_back("lives"); });
-    RoadmapConfigSetCmd::SetImplementation([&] { calls.push_back("roadmap"); });
+    PlayerLivesProgressionState::ConfigSetPass::SetImplementation([&] {
+        calls.push_back(roadmapBuilt() ? "roadmap" : "lives");
+    });
+    auto collection = std::make_shared<ChapterCollectionDataModel>();
+    collection->chapters.push_back(std::make_shared<ChapterDataModel>());
+    collection->chapters[0]->levelCollection.levels.push_back(std::make_shared<LevelDataModel>());
+    ChapterState::SetChapterCollection(collection);
 
     auto settings = std::make_shared<GameSettingsConfigDataModel>();
     settings->localNotificationsConfig = std::make_shared<LocalNotificationsConfigDataModel>();
+    settings->roadmapConfig = std::make_shared<RoadmapConfigDataModel>();
+    settings->roadmapConfig->enabled = true;
     SetGameSettingsConfigCmd::Execute(settings);
     EXPECT_EQ(GameSettingsConfigState::GameSettingsConfig, settings);
     EXPECT_EQ(LocalNotificationConfigState::GetConfig(), settings->localNotificationsConfig);
+    if (roadmapBuilt()) calls.push_back("roadmap");
     EXPECT_EQ(calls, (std::vector<std::string>{"notifications", "lives", "roadmap"}));
 
     auto game = std::make_shared<GameConfigDataModel>();

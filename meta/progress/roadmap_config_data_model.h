@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "foundation/config/base_config_data_model.h"
+#include "mechanics/model/mechanic_type.h"
+
+namespace lexiburst {
+
+// Where the roadmap of mechanics shows, and which mechanics count for it.
+struct RoadmapConfigDataModel : BaseConfigDataModel {
+    bool enabledInLobby = false;
+    bool enabledInGameComplete = false;
+    bool enabledWhenNoMoreMechanics = false;  // carried; nothing depends on it
+    std::optional<std::vector<MechanicType>> mechanicsUnlockable;
+
+    static const engine::JsonFieldTable<RoadmapConfigDataModel>& JsonFields() {
+        using M = RoadmapConfigDataModel;
+        using engine::JsonField;
+        static const auto table = engine::MakeJsonFields<M>(
+            BaseConfigDataModel::JsonFields(), JsonField("enabledInLobby", &M::enabledInLobby),
+            JsonField("enabledInGameComplete", &M::enabledInGameComplete),
+            JsonField("enabledWhenNoMoreMechanics", &M::enabledWhenNoMoreMechanics),
+            JsonField("mechanicsUnlockable", &M::mechanicsUnlockable));
+        return table;
+    }
+};
+
+}  // namespace lexiburst

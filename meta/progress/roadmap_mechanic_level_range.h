@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/json/json_fields.h"
+#include "foundation/utils/int_range.h"
+#include "mechanics/model/mechanic_type.h"
+
+namespace lexiburst {
+
+// The levels from the one that introduces a mechanic to the one that
+// introduces the next; neighbouring ranges share their boundary level.
+struct RoadmapMechanicLevelRange {
+    IntRange range;
+    MechanicType previousMechanicType = MechanicType::None;  // introduced at `min`
+    MechanicType nextMechanicType = MechanicType::None;      // introduced at `max`
+
+    bool operator==(const RoadmapMechanicLevelRange&) const = default;
+
+    static const engine::JsonFieldTable<RoadmapMechanicLevelRange>& JsonFields() {
+        using M = RoadmapMechanicLevelRange;
+        static const auto table = engine::MakeJsonFields<M>(
+            engine::JsonField("range", &M::range), engine::JsonField("previousMechanicType", &M::previousMechanicType),
+            engine::JsonField("nextMechanicType", &M::nextMechanicType));
+        return table;
+    }
+};
+
+}  // namespace lexiburst
