@@ -7,6 +7,7 @@
 #include "meta/levels/chapter_data_source.h"
 #include "meta/levels/chapter_set_initialisation_step_ctrl.h"
 #include "meta/levels/chapters_service.h"
+#include "meta/levels/level_config_converter.h"
 #include "meta/levels/level_pack_address.h"
 #include "meta/levels/level_pack_lines.h"
 #include "meta/levels/level_pack_registry.h"
@@ -151,6 +152,31 @@ TEST_F(ChaptersServiceTest, ASetWithoutPacksLoadsNothingAndAnEmptyMapReadsAsNone
     auto read = service.GetJsonFromLevelPack(LevelPackHashFileMap{});
     ASSERT_TRUE(read.IsCompleted());
     EXPECT_FALSE(read.GetResult()) << "none, not an empty list";
+}
+
+TEST(LevelConfigConverterTest, ReadsASingleLevelTextAndNothingFromAnEmptyOne) {
+    LevelConfigConverter converter;
+    EXPECT_EQ(converter.ConvertFromData<LevelDataModel>(""), nullptr);
+    const auto level = converter.ConvertFromData<LevelDataModel>(R"({"name": "single", "maxMoves": 12})");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->name, "single");
+    EXPECT_EQ(level->maxMoves, 12);
+    EXPECT_THROW(converter.ConvertFromData<LevelDataModel>("{nope"), engine::JsonError);
+}
+
+TEST_F(ChaptersServiceTest, ACanceledLoadAsksForNoPack) {
+    test::LoopbackServer server;
+    server.Route("GET", "/p.txt", test::ScriptedResponse(200, LevelLine("p")));
+    auto set = std::make_shared<ChapterSetConfig>();
+    set->levelPackConfigs.push_back(std::make_shared<LevelPackConfig>(LevelPackConfig{1, 10, "p", server.Url("/p.txt")}));
+    engine::CancellationTokenSource cancellation;
+    cancellation.Cancel();
+    ChaptersService service(downloader, *bfn::LoggerFactory::Default(), set, cancellation.Token());
+    auto load = service.LoadLevelPacksAsync();
+    ASSERT_TRUE(load.IsCompleted());
+    EXPECT_FALSE(load.GetResult());
+    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_TRUE(service.GetHashFileMap().empty());
 }
 
 class ChapterSetStepTest : public test::ChapterSetTest {
