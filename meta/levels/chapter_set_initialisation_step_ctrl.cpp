@@ -26,8 +26,7 @@ engine::Routine ChapterSetInitialisationStepCtrl::WaitForChapterCollection() {
 bool ChapterSetInitialisationStepCtrl::NoLevelsFromAnySource() {
     if (!chapterRemoteConfigDataCtrl) chapterRemoteConfigDataCtrl = engine::FindObjectOfType<ChapterRemoteConfigDataCtrl>();
     const ChapterRemoteConfigDataCtrl* ctrl = chapterRemoteConfigDataCtrl.Get();
-    return ctrl && ctrl->Retrieved && ctrl->InitialisationType == ServerInitialisationType::InitialisedOffline &&
-           ctrl->OfflineLoadFinished() && !ctrl->LoadInProgress();
+    return ctrl && ctrl->Retrieved && ctrl->OfflineLoadFinished() && !ctrl->LoadInProgress();
 }
 
 }  // namespace lexiburst

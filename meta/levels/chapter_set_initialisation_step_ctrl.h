@@ -8,9 +8,9 @@
 namespace lexiburst {
 
 // Holds the start-up until a chapter collection is set. When every source
-// came up empty (the chapter controller retrieved offline and its offline
-// load done) it logs an error and lets the start-up go on rather than hold
-// the splash for ever.
+// came up empty (the chapter controller retrieved, its offline load done and
+// no load running) it logs an error and lets the start-up go on rather than
+// hold the splash for ever.
 class ChapterSetInitialisationStepCtrl : public InitialisationStepCtrl {
 public:
     // The controller to watch; none: the scene's own, found when the step runs.

@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <string_view>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/json/json.h"
@@ -72,11 +73,18 @@ ParsedLines ParseLines(const std::vector<std::string>& lines) {
     std::vector<std::optional<LineFailure>> failures(slices);
     {
         std::vector<std::jthread> helpers;
-        for (std::size_t slice = 1; slice < slices; ++slice) {
-            helpers.emplace_back([&, slice] {
-                pthread_setname_np(pthread_self(), "LevelPackRead");
-                failures[slice] = ParseSlice(lines, bound(slice), bound(slice + 1), result.wrappers);
-            });
+        std::size_t slice = 1;
+        try {
+            for (; slice < slices; ++slice) {
+                helpers.emplace_back([&, slice] {
+                    pthread_setname_np(pthread_self(), "LevelPackRead");
+                    failures[slice] = ParseSlice(lines, bound(slice), bound(slice + 1), result.wrappers);
+                });
+            }
+        } catch (const std::system_error&) {
+            // No thread to be had: the slices left are read here.
+            for (std::size_t rest = slice; rest < slices; ++rest)
+                failures[rest] = ParseSlice(lines, bound(rest), bound(rest + 1), result.wrappers);
         }
         failures[0] = ParseSlice(lines, 0, bound(1), result.wrappers);
     }
