@@ -7,22 +7,24 @@
 #include "engine/core/log.h"
 #include "foundation/config/game_settings_config_state.h"
 #include "foundation/start_up/chapter_state.h"
+#include "mechanics/level/get_mechanics_enabled_for_level_qry.h"
 #include "meta/chapters/chapter_collection_data_model.h"
 #include "meta/levels/chapters_state.h"
-#include "meta/progress/roadmap_level_mechanics.h"
 #include "meta/progress/roadmap_progression_service.h"
 
 namespace lexiburst {
 
 namespace {
 
-// The first of the level's mechanics that counts for the roadmap; None
-// when it has none of them.
+// The first of the level's enabled mechanics, in the level's order, that
+// counts for the roadmap; None when it has none of them.
 MechanicType RoadmapMechanicOf(const std::shared_ptr<LevelDataModel>& level,
                                const std::vector<MechanicType>& unlockable) {
     if (unlockable.empty()) return MechanicType::None;
-    for (const MechanicType type : RoadmapLevelMechanics(level))
+    for (const auto& entry : GetMechanicsEnabledForLevelQry::Execute(level).mechanicTypes) {
+        const MechanicType type = entry.MechanicType();
         if (std::find(unlockable.begin(), unlockable.end(), type) != unlockable.end()) return type;
+    }
     return MechanicType::None;
 }
 

@@ -106,6 +106,16 @@ TEST_F(RoadmapTest, AFirstLevelWithAMechanicStartsTheRoadmapBehindIt) {
     EXPECT_EQ(*Ranges(), (std::vector<RoadmapMechanicLevelRange>{Range(0, 1, M::Ice, M::Box)}));
 }
 
+TEST_F(RoadmapTest, AMechanicOnTheStartingBoardCountsAsEnabled) {
+    auto iced = LevelWith({});
+    iced->startingBoard.emplace();
+    ConfigCellDataModel cell;
+    cell.tileMechanics["Ice"] = 1;
+    iced->startingBoard->board.cells.push_back(cell);
+    SetLevels(1, {LevelWith({}), iced, LevelWith({"Box"})});
+    EXPECT_EQ(*Ranges(), (std::vector<RoadmapMechanicLevelRange>{Range(0, 1, M::None, M::Ice), Range(1, 2, M::Ice, M::Box)}));
+}
+
 TEST_F(RoadmapTest, TheSameSetAndCountKeepTheirRangesAndANewIdOrCountRebuilds) {
     SetLevels(4, EdgeCaseLevels());
     auto& saved = *RoadmapProgressionService::ProgressionData();
