@@ -21,6 +21,7 @@
 #include "foundation/scenes/scene_loading_screen_ctrl.h"
 #include "foundation/start_up/app_start_ctrl.h"
 #include "foundation/start_up/bootstrap_ctrl.h"
+#include "foundation/start_up/initialisation_ctrl.h"
 #include "host_bridge/host/game_remote_config_data_ctrl.h"
 #include "host_bridge/host/game_settings_remote_config_data_ctrl.h"
 #include "host_bridge/host/host_builder.h"
@@ -30,7 +31,6 @@
 #include "host_bridge/host/remote_config_data_manager.h"
 #include "meta/levels/chapter_remote_config_data_ctrl.h"
 #include "meta/levels/chapter_set_initialisation_step_ctrl.h"
-#include "foundation/start_up/initialisation_ctrl.h"
 #include "round/level/load_current_level_config_cmd.h"
 
 namespace lexiburst::app {
