@@ -75,6 +75,30 @@ TEST_F(LoadLevelsTest, ABigPackReadInSlicesKeepsItsOrderAndNamesItsFirstBadLine)
     EXPECT_EQ(ChaptersState::CurrentChapterId, 1);
 }
 
+TEST_F(LoadLevelsTest, TheBuiltInFileHoldsThreeFiveByFiveLevels) {
+    const auto file = engine::Resources::LoadText(ChapterRemoteConfigDataCtrl::OfflineChapterSetResource);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(LoadLevels(SplitLevelPackLinesDroppingEmpty(*file), 0));
+    const auto& levels = ChapterState::ChapterCollection->chapters[0]->levelCollection.levels;
+    ASSERT_EQ(levels.size(), 3u);
+    for (const auto& level : levels) EXPECT_EQ(level->gridSize, (GridSizeDataModel{5, 5})) << level->name;
+
+    ASSERT_TRUE(levels[0]->startingBoard);
+    EXPECT_EQ(levels[0]->startingBoard->board.cells.size(), 25u) << "every cell authored";
+    EXPECT_EQ((*levels[0]->targets)[0]->targetType, "levelscore");
+
+    EXPECT_EQ((*levels[1]->targets)[0]->targetType, "wordcontains");
+    ASSERT_TRUE(levels[1]->difficultyTag);
+    EXPECT_EQ(levels[1]->difficultyTag->difficultyTag, "level_difficulty_hard");
+    ASSERT_TRUE(levels[1]->rewards);
+    EXPECT_EQ(levels[1]->rewards->at("coins"), R"({"currencyAmount":25})");
+
+    ASSERT_TRUE(levels[2]->startingBoard);
+    EXPECT_EQ(levels[2]->startingBoard->board.cells[0].tileMechanics.at("Ice"), 1);
+    EXPECT_EQ((*levels[2]->targets)[0]->targetType, "collectable");
+    EXPECT_EQ((*levels[2]->targets)[0]->targetValue, "Ice");
+}
+
 TEST(LevelPackLines, BreaksOfEveryKindSplitAndEmptyPiecesAreKeptOrDropped) {
     EXPECT_EQ(SplitLevelPackLines("a\r\nb\rc\nd\n"), (std::vector<std::string>{"a", "b", "c", "d", ""}));
     EXPECT_EQ(SplitLevelPackLines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
