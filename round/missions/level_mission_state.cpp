@@ -1,0 +1,54 @@
+#include "round/missions/level_mission_state.h"
+
+#include <algorithm>
+
+#include "board/events/game_events.h"
+#include "engine/core/log.h"
+#include "foundation/start_up/game_state.h"
+#include "round/missions/load_mission_from_json_str_qry.h"
+#include "round/missions/set_mission_colours_cmd.h"
+
+namespace lexiburst {
+
+void LevelMissionState::SetActiveMissions(const TargetList& targets) {
+    auto missions = LoadMissionFromJsonStrQry::Execute(targets);
+    if (!missions) {
+        engine::Log::Error("[WordBoardManager][LoadJsonLevelConfig] -> the level has no targets");
+        return;
+    }
+    _activeMissions.insert(_activeMissions.end(), missions->begin(), missions->end());
+    SetMissionColoursCmd::Execute();
+    SetMissionsByType();
+    GameEvents::MissionsAssigned.Raise();
+}
+
+void LevelMissionState::SetMissionsByType() {
+    _missionsByType.clear();
+    for (const auto& mission : _activeMissions) {
+        MissionList& list = _missionsByType[mission->TargetType()];
+        if (std::find(list.begin(), list.end(), mission) == list.end()) list.push_back(mission);
+    }
+}
+
+void LevelMissionState::ResetCurrentMissions() {
+    // A handler may clear the list: walk a copy.
+    const MissionList missions = _activeMissions;
+    for (const auto& mission : missions) mission->Reset();
+    SetMissionsByType();
+}
+
+void LevelMissionState::ClearCurrentMissions() {
+    _activeMissions.clear();
+    _missionsByType.clear();
+}
+
+void LevelMissionState::ConfigureForLevel() {
+    if (GameState::PreviousGameMode() != GameMode::Tutorial) ResetCurrentMissions();
+}
+
+bool LevelMissionState::AllMissionsComplete() {
+    return std::all_of(_activeMissions.begin(), _activeMissions.end(),
+                       [](const auto& mission) { return mission->IsComplete(); });
+}
+
+}  // namespace lexiburst
