@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -26,12 +27,16 @@ struct GetMissionsMatchedQry {
         } else if constexpr (std::is_same_v<T, MechanicsContainer>) {
             return ExecuteMechanicsContainer(valueToMatch, false);
         } else {
-            static_assert(std::is_constructible_v<MissionValue, T>, "missions match letters, scores and mechanics");
+            // A letter may come as any text; missions hold it as a string.
+            using Value = std::conditional_t<std::is_convertible_v<const T&, std::string_view>, std::string, T>;
+            static_assert(std::is_same_v<Value, std::string> || std::is_same_v<Value, int> ||
+                              std::is_same_v<Value, MechanicType>,
+                          "missions match letters, scores and mechanic types");
             MissionList matched;
             const auto& byType = LevelMissionState::MissionsByType();
-            const auto found = byType.find(std::type_index(typeid(T)));
+            const auto found = byType.find(std::type_index(typeid(Value)));
             if (found == byType.end()) return matched;
-            const MissionValue value{valueToMatch};
+            const MissionValue value{Value(valueToMatch)};
             for (const auto& mission : found->second) {
                 if ((includeComplete || !mission->IsComplete()) && mission->ValueMatchesMission(value))
                     matched.push_back(mission);

@@ -95,7 +95,7 @@ TEST_F(MissionProgressTest, TheCommandAddsTheSizeOfTheProgressToEveryOpenMatchAn
     missions[2]->SetIsComplete();
     events.clear();
 
-    ContributeMissionProgressCmd::Execute(std::string("a"), 1, true);
+    ContributeMissionProgressCmd::Execute("a", 1, true);
     ContributeMissionProgressCmd::Execute(MechanicType::Ice, -2, false);
     EXPECT_EQ(missions[0]->Progress(), 1);
     EXPECT_EQ(missions[1]->Progress(), 2);
