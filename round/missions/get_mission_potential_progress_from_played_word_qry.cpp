@@ -38,9 +38,8 @@ int LetterProgress(const LetterMission& mission, const std::shared_ptr<PlayedWor
     int count = CountOf(word->potentialWordPathLetterMissionContribution, letter);
     if (contribution->extraClearsContribute) count += CountOf(word->potentialExtraClearLetterMissionContribution, letter);
     const int counted = contribution->allMissionInstancesContribute ? count : (count > 0 ? 1 : 0);
-    if (multiplier && MissionMechanicReads::MultipliesLetters(*multiplier))
-        return counted * (MissionMechanicReads::LettersUseTotalMultiplier(*multiplier) ? word->multiplier
-                                                                                        : word->wordMultiplier);
+    if (multiplier && multiplier->multipliesLetters)
+        return counted * (multiplier->lettersUsesTotalMultiplier ? word->multiplier : word->wordMultiplier);
     return counted;
 }
 

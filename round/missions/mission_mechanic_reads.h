@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "mechanics/config/get_config_for_mechanic_qry.h"
-#include "mechanics/config/multiplier_config_data_model.h"
+#include "mechanics/config/level_mechanic_config_data_models.h"
 #include "mechanics/level/is_mechanic_enabled_for_level_qry.h"
 #include "mechanics/model/clear_mechanic_components.h"
 #include "mechanics/model/mechanic_value_data_model.h"
 
 namespace lexiburst {
 
-// What the mission preview reads of the mechanics module, in one place.
+// What the mission preview reads of the mechanics module.
 struct MissionMechanicReads {
     // The multiplier configuration while the level enables the multiplier;
     // nullptr otherwise.
@@ -19,15 +19,15 @@ struct MissionMechanicReads {
         return GetConfigForMechanicQry::Execute<MultiplierConfigDataModel>(MechanicType::Multiplier);
     }
 
-    static bool MultipliesLetters(const MultiplierConfigDataModel&) { return false; }
-    static bool LettersUseTotalMultiplier(const MultiplierConfigDataModel&) { return false; }
-
     // The mechanic's items count towards a collectable mission as the word
     // is traced.
     static bool CountsForPlayedWordProgress(const MechanicValueDataModel& value) {
-        return value.HasComponent<CollectableMechanicComponent>() && false;
+        return value.HasComponent<CollectableMechanicComponent>() &&
+               value.HasComponent<CollectablePlayedWordProgressMissionMechanicComponent>();
     }
-    static bool ProgressIsMultiplied(const MechanicValueDataModel&) { return false; }
+    static bool ProgressIsMultiplied(const MechanicValueDataModel& value) {
+        return value.HasComponent<CollectableMissionProgressMultipliedMechanicComponent>();
+    }
 };
 
 }  // namespace lexiburst

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "board/model/played_word_data_model.h"
-#include "mechanics/config/get_config_for_mechanic_qry.h"
-#include "mechanics/config/multiplier_config_data_model.h"
-#include "mechanics/level/is_mechanic_enabled_for_level_qry.h"
+#include "foundation/config/mechanics_config_data_model.h"
+#include "mechanics/config/mechanics_config_state.h"
+#include "mechanics/level/level_mechanics_state.h"
+#include "mechanics/model/clear_mechanic_components.h"
+#include "mechanics/model/generate_mechanic_data_container_qry.h"
 #include "round/missions/get_mission_potential_progress_from_played_word_qry.h"
 #include "tests/board/use_word_game_config.h"
 #include "tests/round/missions/mission_test_helpers.h"
@@ -19,12 +21,15 @@ namespace {
 
 using test::Target;
 
-// The level enables the multiplier mechanic with this configuration.
-void UseMultiplier(std::shared_ptr<MultiplierConfigDataModel> config) {
-    IsMechanicEnabledForLevelQry::SetSource([](MechanicType type) { return type == MechanicType::Multiplier; });
-    GetConfigForMechanicQry::SetSource([config](MechanicType type) {
-        return type == MechanicType::Multiplier ? config : nullptr;
-    });
+// The mechanics record holds this multiplier configuration; the level
+// enables the multiplier or not.
+void UseMultiplier(std::shared_ptr<MultiplierConfigDataModel> config, bool enabledForLevel = true) {
+    auto record = std::make_shared<MechanicsConfigDataModel>();
+    record->multiplierConfig = std::move(config);
+    record->BuildMechanicConfigs();
+    SetMechanicsConfigCmd::Execute(record);
+    LevelMechanicsState::MechanicsEnabled = MechanicsEnabledDataModel{};
+    if (enabledForLevel) LevelMechanicsState::MechanicsEnabled.mechanicTypes.push_back({"Multiplier", true});
 }
 
 void UseContribution(bool allMissionInstancesContribute, bool extraClearsContribute) {
@@ -77,6 +82,70 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterCase{"unconfigured_absent_letter", "c", false, false, false, 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
+struct MultipliedCase {
+    const char* what;
+    bool enabledForLevel;
+    bool multipliesLetters;
+    bool lettersUsesTotalMultiplier;
+    int expected;  // for the letter "a", every instance counting
+};
+void PrintTo(const MultipliedCase& c, std::ostream* out) { *out << c.what; }
+
+class MultipliedLetterPreviewTest : public test::EngineTest, public ::testing::WithParamInterface<MultipliedCase> {};
+
+TEST_P(MultipliedLetterPreviewTest, TheMultiplierMechanicMultipliesTheLettersWhenItSaysSo) {
+    const MultipliedCase& c = GetParam();
+    UseContribution(true, false);
+    auto multiplier = std::make_shared<MultiplierConfigDataModel>();
+    multiplier->multipliesLetters = c.multipliesLetters;
+    multiplier->lettersUsesTotalMultiplier = c.lettersUsesTotalMultiplier;
+    UseMultiplier(multiplier, c.enabledForLevel);
+    const auto mission = test::AssignMissions({Target("wordcontains", "a", 10)}).front();
+    EXPECT_EQ(GetMissionPotentialProgressFromPlayedWordQry::Execute(mission, AabWord()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Multiplier, MultipliedLetterPreviewTest,
+    ::testing::Values(MultipliedCase{"by_the_path_multiplier", true, true, false, 4},
+                      MultipliedCase{"by_the_whole_clears_multiplier", true, true, true, 6},
+                      MultipliedCase{"letters_not_multiplied", true, false, true, 2},
+                      MultipliedCase{"multiplier_not_in_the_level", false, true, true, 2}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A word that cleared two items of a mechanic carrying these components.
+template <typename... Components>
+std::shared_ptr<PlayedWordDataModel> WordClearing(MechanicType type) {
+    auto word = AabWord();
+    auto mechanic = GenerateMechanicDataContainerQry::Execute(type);
+    mechanic->components.clear();
+    mechanic->value = -2;
+    (GenerateMechanicDataContainerQry::AddComponent<Components>(*mechanic), ...);
+    word->clearedMechanics.Add(mechanic);
+    return word;
+}
+
+TEST(MissionPreviewTest, ACollectableMissionCountsTheItemsAWordCollectsAsItIsTraced) {
+    const auto mission = test::AssignMissions({Target("collectable", "Box", 10)}).front();
+    using Collectable = CollectableMechanicComponent;
+    using PlayedWordProgress = CollectablePlayedWordProgressMissionMechanicComponent;
+    using Multiplied = CollectableMissionProgressMultipliedMechanicComponent;
+    const auto preview = [&](const std::shared_ptr<PlayedWordDataModel>& word) {
+        return GetMissionPotentialProgressFromPlayedWordQry::Execute(mission, word);
+    };
+    EXPECT_EQ(preview(WordClearing<Collectable, PlayedWordProgress>(MechanicType::Box)), 2);  // the value's size
+    EXPECT_EQ(preview(WordClearing<Collectable>(MechanicType::Box)), 0);
+    EXPECT_EQ(preview(WordClearing<PlayedWordProgress>(MechanicType::Box)), 0);
+    EXPECT_EQ(preview(WordClearing<Collectable, PlayedWordProgress>(MechanicType::Ice)), 0);
+
+    auto multiplier = std::make_shared<MultiplierConfigDataModel>();
+    multiplier->multipliesMechanics = true;
+    UseMultiplier(multiplier);
+    EXPECT_EQ(preview(WordClearing<Collectable, PlayedWordProgress>(MechanicType::Box)), 2);
+    EXPECT_EQ(preview(WordClearing<Collectable, PlayedWordProgress, Multiplied>(MechanicType::Box)), 4);
+    multiplier->mechanicsUsesTotalMultiplier = true;
+    EXPECT_EQ(preview(WordClearing<Collectable, PlayedWordProgress, Multiplied>(MechanicType::Box)), 6);
+}
+
 TEST(MissionPreviewTest, ACompletedMissionWouldGainNothing) {
     const auto mission = test::AssignMissions({Target("wordcontains", "a", 10)}).front();
     mission->SetIsComplete();
@@ -89,6 +158,7 @@ TEST(MissionPreviewTest, TheScoreMissionGainsTheScoreTheMultiplierMechanicAllows
     EXPECT_EQ(GetMissionPotentialProgressFromPlayedWordQry::Execute(mission, AabWord()), 7);
 
     auto multiplier = std::make_shared<MultiplierConfigDataModel>();
+    multiplier->enabled = true;
     UseMultiplier(multiplier);
     EXPECT_EQ(GetMissionPotentialProgressFromPlayedWordQry::Execute(mission, AabWord()), 7);
     multiplier->multipliesScore = true;
