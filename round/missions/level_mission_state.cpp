@@ -5,10 +5,25 @@
 #include "board/events/game_events.h"
 #include "engine/core/log.h"
 #include "foundation/start_up/game_state.h"
+#include "mechanics/spawning/get_mechanic_missions_remaining_progress_qry.h"
+#include "round/missions/get_missions_matched_qry.h"
 #include "round/missions/load_mission_from_json_str_qry.h"
 #include "round/missions/set_mission_colours_cmd.h"
 
 namespace lexiburst {
+
+namespace {
+
+// What the missions of a mechanic kind still need, completed ones as 0: the
+// spawn rules hold back items the missions no longer want.
+std::vector<int> MechanicMissionsRemainingProgress(MechanicType type) {
+    std::vector<int> remaining;
+    for (const auto& mission : GetMissionsMatchedQry::Execute(type, true))
+        remaining.push_back(mission->IsComplete() ? 0 : std::max(0, mission->ProgressLeft()));
+    return remaining;
+}
+
+}  // namespace
 
 void LevelMissionState::SetActiveMissions(const TargetList& targets) {
     auto missions = LoadMissionFromJsonStrQry::Execute(targets);
@@ -19,6 +34,7 @@ void LevelMissionState::SetActiveMissions(const TargetList& targets) {
     _activeMissions.insert(_activeMissions.end(), missions->begin(), missions->end());
     SetMissionColoursCmd::Execute();
     SetMissionsByType();
+    GetMechanicMissionsRemainingProgressQry::SetSource(MechanicMissionsRemainingProgress);
     GameEvents::MissionsAssigned.Raise();
 }
 

@@ -8,6 +8,7 @@
 #include "board/events/game_events.h"
 #include "engine/core/log.h"
 #include "foundation/start_up/game_state.h"
+#include "mechanics/spawning/get_mechanic_missions_remaining_progress_qry.h"
 #include "round/level/level_state.h"
 #include "round/missions/get_score_mission_qry.h"
 #include "round/missions/get_target_values_for_mission_type_qry.h"
@@ -195,6 +196,16 @@ TEST_F(MissionLoadingTest, ConfiguringForTheLevelReannouncesProgressUnlessTheTut
     GameState::SetGameMode(GameMode::Level);
     LevelMissionState::ConfigureForLevel();
     EXPECT_EQ(changed, 1);
+}
+
+TEST_F(MissionLoadingTest, TheSpawnRulesSeeWhatTheMechanicMissionsStillNeed) {
+    EXPECT_TRUE(GetMechanicMissionsRemainingProgressQry::Execute(MechanicType::Ice).empty());
+    const auto& missions = test::AssignMissions({Target("collectable", "Ice", 5), Target("wordcontains", "a", 5),
+                                                 Target("collectable", "ice", 3), Target("collectable", "Ice", 2)});
+    missions[0]->AddProgress(2);
+    missions[2]->AddProgress(4);  // past its amount: needs nothing more
+    EXPECT_EQ(GetMechanicMissionsRemainingProgressQry::Execute(MechanicType::Ice), (std::vector<int>{3, 0, 2}));
+    EXPECT_TRUE(GetMechanicMissionsRemainingProgressQry::Execute(MechanicType::Box).empty());
 }
 
 TEST_F(MissionLoadingTest, ATargetOfNoAmountReadsAsDoneWithoutDividingByZero) {
