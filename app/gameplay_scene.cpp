@@ -43,6 +43,7 @@
 #include "round/level/level_initialisation_ctrl.h"
 #include "round/level/level_manager.h"
 #include "round/level/load_current_level_config_cmd.h"
+#include "round/missions/mission_manager.h"
 #include "round/gameplay_ending/gameplay_ending_state.h"
 #include "round/level/level_state.h"
 
@@ -65,6 +66,11 @@ std::shared_ptr<LevelDataModel> OwnLevel() {
     level->name = "gameplay-scene-level";
     level->gridSize = {GameplaySceneLevel::Rows, GameplaySceneLevel::Columns};
     level->maxMoves = GameplaySceneLevel::MaxMoves;
+    auto score = std::make_shared<LevelTargetDataModel>();
+    score->enabled = true;
+    score->targetType = "levelscore";
+    score->value = GameplaySceneLevel::TargetScore;
+    level->targets = std::vector{score};
     return level;
 }
 
@@ -207,6 +213,7 @@ void BuildGameplayScene(engine::Scene&) {
 
     AddVisualDatabaseHolder();
     CreateObject("MainThreadDispatcher", [](engine::SceneObject& o) { o.AddComponent<MainThreadDispatcherCtrl>(); });
+    CreateObject("MissionManager", [](engine::SceneObject& o) { o.AddComponent<MissionManager>(); });
     CreateObject("Level", [](engine::SceneObject& o) {
         o.AddComponent<GameplayTimerManager>();
         o.AddComponent<LevelInitialisationCtrl>();

@@ -10,6 +10,8 @@ struct GameplaySceneLevel {
     static constexpr int Rows = 6;
     static constexpr int Columns = 5;
     static constexpr int MaxMoves = 20;
+    // Its one mission: reach this score.
+    static constexpr int TargetScore = 500;
 };
 
 // The board seen by the gameplay camera: the camera's centre and half height

@@ -126,14 +126,20 @@ void BuildTile(engine::SceneObject& object) {
     hint->scaleInTweenData->endValue = engine::Vector3(1.15f, 1.15f, 1.0f);
     hint->scaleOutTweenData = ScaleTweenData{};
     hint->scaleOutTweenData->duration = 0.2f;
-    object.AddComponent<TileColourVisualCtrl>()->tileBackground = body;
+    auto* colours = object.AddComponent<TileColourVisualCtrl>();
+    colours->tileBackground = body;
     object.AddComponent<TileMoverCtrl>();
     auto* flipper = object.AddComponent<TileFlipperCtrl>();
     flipper->frontParent = front;
     flipper->backParent = back;
     flipper->visualParent = display;
     object.AddComponent<TilePopOffCtrl>();
-    object.AddComponent<TileMissionMatchingCtrl>();
+    // A tile that starts or stops serving a mission takes on its colours;
+    // at a level load at once, later with a fade.
+    object.AddComponent<TileMissionMatchingCtrl>()->MissionsMatchedRefreshed.Add(
+        [colours = engine::Ref<TileColourVisualCtrl>(colours)](bool fromLevelConfigLoad) {
+            if (colours) colours->RefreshDisplay(!fromLevelConfigLoad);
+        });
     object.AddComponent<TileClearCtrl>();
     object.AddComponent<TileDebugCtrl>();
     object.AddComponent<TileLevelCelebrationCtrl>();

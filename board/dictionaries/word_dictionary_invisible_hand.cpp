@@ -10,6 +10,8 @@
 #include "engine/core/log.h"
 #include "mechanics/invisible_hand/invisible_hand_constants.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
+#include "round/missions/get_target_values_for_mission_type_qry.h"
+#include "round/missions/level_mission_state.h"
 
 namespace lexiburst {
 
@@ -106,34 +108,29 @@ void WordDictionaryInvisibleHand::LoadWordListFromTextAsset() {
 void WordDictionaryInvisibleHand::RefreshTrieNodesForRules() { RequestBuild(false); }
 
 void WordDictionaryInvisibleHand::SubscribeToMissions() {
-    const auto source = WordDictionaryMissions::Source;
-    if (!source) return;
-    for (const auto& mission : source->Missions()) {
-        if (!mission) continue;
+    for (const auto& mission : LevelMissionState::ActiveMissions()) {
         const engine::EventToken token =
-            mission->AddProgressChanged([this](IWordDictionaryMission& changed) { OnMissionProgressChanged(changed); });
+            mission->OnProgressChanged.Add([this](Mission& changed) { OnMissionProgressChanged(changed); });
         _missionTokens.emplace_back(mission, token);
     }
 }
 
 void WordDictionaryInvisibleHand::UnsubscribeFromMissions() {
-    for (const auto& [mission, token] : _missionTokens) mission->RemoveProgressChanged(token);
+    for (const auto& [mission, token] : _missionTokens) mission->OnProgressChanged.Remove(token);
     _missionTokens.clear();
 }
 
-void WordDictionaryInvisibleHand::OnMissionProgressChanged(IWordDictionaryMission& mission) {
-    if (!mission.completed()) return;
+void WordDictionaryInvisibleHand::OnMissionProgressChanged(Mission& mission) {
+    if (!mission.IsComplete()) return;
     engine::Log::Info("[LX-359][WordDictionaryInvisibleHand][OnMissionProgressChanged] -> " + mission.Title() +
                       " -> Completed");
-    const auto source = WordDictionaryMissions::Source;
-    if (source && source->AllMissionsComplete()) return;
+    if (LevelMissionState::AllMissionsComplete()) return;
     // The goal letters have changed.
     RefreshTrieNodesForRules();
 }
 
 std::vector<std::string> WordDictionaryInvisibleHand::GetGoalCharacters() {
-    const auto source = WordDictionaryMissions::Source;
-    return source ? source->GoalCharacters() : std::vector<std::string>{};
+    return GetTargetValuesForMissionTypeQry::Execute<LetterMission, std::string>();
 }
 
 void WordDictionaryInvisibleHand::LogOversizedThresholds(const InvisibleHandRuleDataModel& rule) {

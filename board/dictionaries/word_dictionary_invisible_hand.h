@@ -9,11 +9,11 @@
 
 #include "board/dictionaries/rule_creation_container.h"
 #include "board/dictionaries/word_dictionary.h"
-#include "board/dictionaries/word_dictionary_missions.h"
 #include "engine/core/event.h"
 #include "engine/core/reset_registry.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/task.h"
+#include "round/missions/mission.h"
 
 namespace lexiburst {
 
@@ -63,7 +63,7 @@ private:
     void RequestBuild(bool triggerEvents);
     void SubscribeToMissions();
     void UnsubscribeFromMissions();
-    void OnMissionProgressChanged(IWordDictionaryMission& mission);
+    void OnMissionProgressChanged(Mission& mission);
     void LogOversizedThresholds(const InvisibleHandRuleDataModel& rule);
 
     bool _copyAttempted = false;
@@ -71,7 +71,7 @@ private:
     bool _buildPending = false;
     bool _buildPendingEvents = false;
     engine::EventToken _levelConfigToken = 0;
-    std::vector<std::pair<std::shared_ptr<IWordDictionaryMission>, engine::EventToken>> _missionTokens;
+    std::vector<std::pair<std::shared_ptr<Mission>, engine::EventToken>> _missionTokens;
     std::set<std::string> _oversizedRulesLogged;
 
     static inline const bool _resetRegistered =

@@ -253,7 +253,7 @@ void BoardGenerator::DeregisterMechanicToReposition(const std::shared_ptr<Mechan
 
 void BoardGenerator::RegisterCandidateBoard(std::shared_ptr<CandidateBoardDataModel> candidate) {
     candidateData = std::move(candidate);
-    desiredLetters = GetTargetValuesForMissionTypeQry::ExecuteLetterMissions();
+    desiredLetters = GetTargetValuesForMissionTypeQry::Execute<LetterMission, std::string>();
 }
 
 void BoardGenerator::ClearCandidateBoard() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/model/tile_cell_data.h"
@@ -26,8 +27,10 @@ public:
     int multiplier = 0;                  // wordMultiplier times the multipliers on the extra cells
     MechanicsContainer clearedMechanics;           // what the clear actually removed
     MechanicsContainer potentialClearedMechanics;  // what the clear would remove
-    std::map<std::string, int> potentialWordPathLetterMissionContribution;
-    std::map<std::string, int> potentialExtraClearLetterMissionContribution;
+    // Per one-character letter, how many the path and the extra cells would
+    // clear; none until worked out.
+    std::optional<std::map<std::string, int>> potentialWordPathLetterMissionContribution;
+    std::optional<std::map<std::string, int>> potentialExtraClearLetterMissionContribution;
     bool fullBoardClear = false;
     int FinalScore = 0;  // the score the level counts
 

@@ -1,27 +1,22 @@
 #pragma once
 
-#include <functional>
+#include <map>
 #include <memory>
-#include <utility>
+#include <string>
 
 #include "board/model/played_word_data_model.h"
-#include "engine/core/reset_registry.h"
 
 namespace lexiburst {
 
-// Fills a played word's two potential letter-mission contribution maps. The
-// level's missions install the work; until then the maps stay as they are.
+// Counts the letters a played word would clear, on its path and in its extra
+// cells, for the letter missions' preview.
 struct CalculatePlayedWordPotentialMissionContributionCmd {
-    using Implementation = std::function<void(const std::shared_ptr<PlayedWordDataModel>&)>;
+    static void Execute(const std::shared_ptr<PlayedWordDataModel>& playedWord);
 
-    static void Execute(const std::shared_ptr<PlayedWordDataModel>& playedWord) {
-        if (_implementation && playedWord) _implementation(playedWord);
-    }
-    static void SetImplementation(Implementation implementation) { _implementation = std::move(implementation); }
-
-private:
-    static inline Implementation _implementation;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _implementation = nullptr; });
+    // Per one-character letter, how many the cells' tiles on the board show.
+    // Cells the board does not have, cells without a letter and cells that
+    // would not clear count nothing.
+    static std::map<std::string, int> GetContributionFromCells(const TileCellDataList& cells);
 };
 
 }  // namespace lexiburst

@@ -1,23 +1,33 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "board/tiles/cell_component.h"
 #include "engine/core/event.h"
+#include "round/missions/mission.h"
+#include "round/missions/mission_matching_subscriptions.h"
 
 namespace lexiburst {
 
-// Which of the level's missions a cell's mechanics serve. The matching is
-// the round flow's: it overrides RecomputeMatchedMissions.
+// The open missions the mechanics of a cell serve.
 class CellMissionMatchingCtrl : public CellComponent {
 public:
-    // Raised after every refresh that ran.
-    engine::Event<> MissionMatchingRefreshed;
+    std::vector<std::shared_ptr<Mission>> currentMatchedMissions;
 
-    // Recomputes and raises MissionMatchingRefreshed; does nothing while a
-    // clear flag of the cell is set.
+    // Raised after every refresh that ran; true when it came from a level
+    // load. The cell's visuals listen.
+    engine::Event<bool> MissionsMatchedRefreshed;
+
+    // Keeps the list while the cell has no mechanics or is being cleared.
     void RefreshMissionMatchingState(bool fromLevelConfigLoad);
 
 protected:
-    virtual void RecomputeMatchedMissions(bool /*fromLevelConfigLoad*/) {}
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    MissionMatchingSubscriptions _subscriptions;
 };
 
 }  // namespace lexiburst

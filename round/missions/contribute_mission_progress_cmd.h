@@ -1,39 +1,26 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <variant>
+#include <cstdlib>
 
-#include "engine/core/reset_registry.h"
-#include "mechanics/model/mechanic_type.h"
+#include "round/level_end/check_level_end_conditions_cmd.h"
+#include "round/missions/get_missions_matched_qry.h"
+#include "round/missions/mission_manager.h"
 
 namespace lexiburst {
 
-// What a contribution is matched against: a mechanic type or a letter text.
-using MissionMatchingCondition = std::variant<MechanicType, std::string>;
-
-// Adds progress to the level's missions that match a condition. The round
-// flow installs the implementation (which finds the incomplete matching
-// missions and adds the absolute progress to each); until then a
-// contribution goes nowhere.
+// Adds progress to the open missions a cleared tile's letter or a mechanic's
+// items serve. A contribution that serves no mission changes nothing and
+// runs no level-end check.
 struct ContributeMissionProgressCmd {
-    using Implementation = std::function<void(const MissionMatchingCondition&, int progress, bool checkLevelEndConditions)>;
-
-    static void Execute(MechanicType type, int progress, bool checkLevelEndConditions) {
-        Execute(MissionMatchingCondition{type}, progress, checkLevelEndConditions);
+    template <typename T>
+    static void Execute(const T& matchingCondition, int progress, bool checkLevelEndConditions) {
+        const auto missions = GetMissionsMatchedQry::Execute(matchingCondition, false);
+        if (missions.empty()) return;
+        if (MissionManager* manager = MissionManager::Instance()) {
+            for (const auto& mission : missions) manager->ContributeMissionProgress(mission, std::abs(progress));
+        }
+        if (checkLevelEndConditions) CheckLevelEndConditionsCmd::Execute();
     }
-    static void Execute(const std::string& letter, int progress, bool checkLevelEndConditions) {
-        Execute(MissionMatchingCondition{letter}, progress, checkLevelEndConditions);
-    }
-    static void Execute(const MissionMatchingCondition& condition, int progress, bool checkLevelEndConditions) {
-        if (_implementation) _implementation(condition, progress, checkLevelEndConditions);
-    }
-
-    static void SetImplementation(Implementation implementation) { _implementation = std::move(implementation); }
-
-private:
-    static inline Implementation _implementation;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _implementation = nullptr; });
 };
 
 }  // namespace lexiburst

@@ -1,27 +1,19 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <utility>
 
-#include "engine/core/reset_registry.h"
-#include "round/missions/mission.h"
+#include "round/missions/level_mission_state.h"
 
 namespace lexiburst {
 
-// The level's score mission. The level's missions install the source; until
-// then no level has one.
 struct GetScoreMissionQry {
-    using Source = std::function<std::shared_ptr<Mission>()>;
-
-    // The mission, or nullptr.
-    static std::shared_ptr<Mission> Execute() { return _source ? _source() : nullptr; }
-
-    static void SetSource(Source source) { _source = std::move(source); }
-
-private:
-    static inline Source _source;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _source = nullptr; });
+    // The first score mission of the round, complete or not; nullptr for none.
+    static std::shared_ptr<LevelScoreMission> Execute() {
+        for (const auto& mission : LevelMissionState::ActiveMissions()) {
+            if (auto score = std::dynamic_pointer_cast<LevelScoreMission>(mission)) return score;
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace lexiburst

@@ -1,25 +1,25 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <utility>
 #include <vector>
 
-#include "engine/core/reset_registry.h"
+#include "round/missions/level_mission_state.h"
 
 namespace lexiburst {
 
-// The target letters of the level's letter missions. The mission state
-// installs the source; until then there are none.
+// The targets of the open missions of one kind, in mission order, duplicates
+// kept: Execute<LetterMission, std::string>() gives the letters still wanted,
+// which the board generator and the invisible hand aim for.
 struct GetTargetValuesForMissionTypeQry {
-    using Source = std::function<std::vector<std::string>()>;
-
-    static std::vector<std::string> ExecuteLetterMissions() { return _source ? _source() : std::vector<std::string>{}; }
-    static void SetSource(Source source) { _source = std::move(source); }
-
-private:
-    static inline Source _source;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _source = nullptr; });
+    template <typename TMission, typename TValue>
+    static std::vector<TValue> Execute() {
+        std::vector<TValue> values;
+        for (const auto& mission : LevelMissionState::ActiveMissions()) {
+            if (mission->IsComplete()) continue;
+            if (const auto* typed = dynamic_cast<const TMission*>(mission.get()))
+                values.push_back(static_cast<TValue>(typed->TargetValue()));
+        }
+        return values;
+    }
 };
 
 }  // namespace lexiburst

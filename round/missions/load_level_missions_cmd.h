@@ -1,14 +1,10 @@
 #pragma once
 
-#include "foundation/flow/installable_step.h"
-
 namespace lexiburst {
 
-// Builds the active level's missions; the missions module installs the work.
+// Builds the active level's missions in place of the last level's.
 struct LoadLevelMissionsCmd {
-    static void Execute() { Step.Run(); }
-
-    static inline InstallableStep Step;
+    static void Execute();
 };
 
 }  // namespace lexiburst

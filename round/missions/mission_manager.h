@@ -4,32 +4,40 @@
 
 #include "board/model/played_word_data_model.h"
 #include "board/validation/word_state.h"
-#include "engine/core/reset_registry.h"
+#include "engine/core/event.h"
+#include "foundation/singletons/singleton.h"
 #include "round/missions/mission.h"
 
 namespace lexiburst {
 
-// The scene's mission manager, as far as the board's modules call it. The
-// round flow's manager implements it and installs itself while it lives;
-// with none installed, progress goes nowhere.
-class MissionManager {
+// The gameplay scene's mission manager: the one place where the round adds
+// progress to a mission, logs it and tells listeners.
+class MissionManager : public Singleton<MissionManager> {
 public:
-    virtual ~MissionManager() = default;
+    // Raised after a contribution that changed the mission's progress fraction.
+    engine::Event<const std::shared_ptr<Mission>&> OnMissionUpdated;
 
-    virtual void ContributeMissionProgress(const std::shared_ptr<Mission>& mission, int amount) = 0;
-    // Lets every mission display preview what the traced word would bring.
-    virtual void CheckWordAgainstMissions(const std::shared_ptr<PlayedWordDataModel>& /*playedWord*/,
-                                          WordState /*wordState*/) {}
+    // Nothing for 0 or a completed mission.
+    void ContributeMissionProgress(const std::shared_ptr<Mission>& mission, int progress);
+
+    // Builds the mission displays; the HUD's displays are not part of the
+    // scene yet, so there is nothing to build.
+    void CreateMissionUI();
+    void InitialiseLevel();
     // Every mission display back to its state without a traced word.
-    virtual void ResetMissionDisplay() {}
+    void ResetMissionDisplay() {}
+    void ClearMissionDisplay() {}
+    // Lets every mission display preview what the traced word would bring.
+    void CheckWordAgainstMissions(const std::shared_ptr<PlayedWordDataModel>& /*playedWord*/,
+                                  WordState /*wordState*/) {}
 
-    // The installed manager, or nullptr. Not owned.
-    static MissionManager* Instance() { return _instance; }
-    static void SetInstance(MissionManager* instance) { _instance = instance; }
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    static inline MissionManager* _instance = nullptr;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _instance = nullptr; });
+    engine::EventToken _levelConfigToken = 0;
+    engine::EventToken _createUiToken = 0;
 };
 
 }  // namespace lexiburst

@@ -6,27 +6,31 @@
 #include "board/tiles/tile_component.h"
 #include "engine/core/event.h"
 #include "round/missions/mission.h"
+#include "round/missions/mission_matching_subscriptions.h"
 
 namespace lexiburst {
 
-// Which of the level's missions a tile serves (its letter and its
-// mechanics). The matching itself is the round flow's: it overrides
-// RecomputeMatchedMissions.
+// The open missions a tile serves, through its letter and its mechanics.
 class TileMissionMatchingCtrl : public TileComponent {
 public:
     std::vector<std::shared_ptr<Mission>> currentMatchedMissions;
 
-    // Raised after every refresh that ran.
-    engine::Event<> MissionMatchingRefreshed;
+    // Raised after every refresh that ran; true when it came from a level
+    // load. The tile's visuals listen.
+    engine::Event<bool> MissionsMatchedRefreshed;
 
-    // Recomputes the matched missions and raises MissionMatchingRefreshed;
-    // does nothing while a clear flag of the tile or of its cell is set, so
-    // that highlights stay as they were during a clear.
+    // Leaves the list as it is while the tile or its cell is being cleared,
+    // so that a clearing tile keeps its look.
     void RefreshMissionMatchingState(bool fromLevelConfigLoad);
+    // Without telling the visuals: the tile is going back to its pool.
     void ClearMatchedMissions() { currentMatchedMissions.clear(); }
 
 protected:
-    virtual void RecomputeMatchedMissions(bool /*fromLevelConfigLoad*/) {}
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    MissionMatchingSubscriptions _subscriptions;
 };
 
 }  // namespace lexiburst

@@ -4,15 +4,17 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "board/model/starting_board_data_model.h"
 #include "engine/core/reset_registry.h"
+#include "round/level/level_target_data_model.h"
 
 namespace lexiburst {
 
 // The saved state of a level in progress, as far as the move budget restores
 // it and the combo resumes. The level progression adds the rest (round id,
-// score, missions, played words) with its save file.
+// score, played words) with its save file.
 struct SessionLevelProgressionDataModel {
     // The `name` of the level the session belongs to.
     std::string levelName;
@@ -21,6 +23,8 @@ struct SessionLevelProgressionDataModel {
     int combo = 0;
     // The board as it was saved; none when the session saved no board.
     std::optional<StartingBoardDataModel> board;
+    // Each mission's progress, which loading the level's missions restores.
+    std::vector<ProgressionLevelTargetDataModel> targets;
 };
 
 // The saved level progression: the level in progress while a started level

@@ -170,7 +170,7 @@ TEST(PlayedWordDataModelTest, CopyKeepsTheScoresAndNothingElse) {
     played.multiplier = 3;
     played.FinalScore = 27;
     played.clearedMechanics.Add(MechanicType::ExtraMove, 1);
-    played.potentialWordPathLetterMissionContribution["a"] = 1;
+    played.potentialWordPathLetterMissionContribution = std::map<std::string, int>{{"a", 1}};
     played.fullBoardClear = true;
 
     EXPECT_EQ(played.TotalWordMultipliedWordScore(), 14);
@@ -187,7 +187,7 @@ TEST(PlayedWordDataModelTest, CopyKeepsTheScoresAndNothingElse) {
     EXPECT_TRUE(copy->wordPath.empty());
     EXPECT_TRUE(copy->extraClearedCells.empty());
     EXPECT_EQ(copy->clearedMechanics.Count(), 0u);
-    EXPECT_TRUE(copy->potentialWordPathLetterMissionContribution.empty());
+    EXPECT_FALSE(copy->potentialWordPathLetterMissionContribution.has_value());
     EXPECT_FALSE(copy->fullBoardClear);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
 #include "tests/board/dictionaries_test_helpers.h"
+#include "tests/round/missions/mission_test_helpers.h"
 #include "tests/engine/tasks_test_fixture.h"
 
 namespace lexiburst {
@@ -98,38 +99,6 @@ TEST(InvisibleHandRuleFilterTest, EveryTestOfTheRuleMustPass) {
         EXPECT_EQ(container.rootNode->Root().HasChildren(), c.inserted) << c.what;
     }
 }
-
-class FakeMission : public IWordDictionaryMission {
-public:
-    explicit FakeMission(std::string title) : _title(std::move(title)) {}
-    bool completed() const override { return done; }
-    std::string Title() const override { return _title; }
-    engine::EventToken AddProgressChanged(std::function<void(IWordDictionaryMission&)> handler) override {
-        return _changed.Add(std::move(handler));
-    }
-    void RemoveProgressChanged(engine::EventToken token) override { _changed.Remove(token); }
-    void Progress() { _changed.Raise(*this); }
-    std::size_t Listeners() const { return _changed.HandlerCount(); }
-
-    bool done = false;
-
-private:
-    std::string _title;
-    engine::Event<IWordDictionaryMission&> _changed;
-};
-
-struct FakeMissions : IWordDictionaryMissionSource {
-    std::vector<std::shared_ptr<IWordDictionaryMission>> Missions() const override {
-        return {missions.begin(), missions.end()};
-    }
-    bool AllMissionsComplete() const override {
-        return std::all_of(missions.begin(), missions.end(), [](const auto& m) { return m->done; });
-    }
-    std::vector<std::string> GoalCharacters() const override { return goals; }
-
-    std::vector<std::shared_ptr<FakeMission>> missions;
-    std::vector<std::string> goals;
-};
 
 class WordDictionaryInvisibleHandTest : public test::TasksTest {
 protected:
@@ -250,9 +219,7 @@ TEST_F(WordDictionaryInvisibleHandTest, ASearchKeepsTheTrieItStartedWithAcrossAR
 }
 
 TEST_F(WordDictionaryInvisibleHandTest, GoalLettersComeFromTheLevelsMissions) {
-    auto missions = std::make_shared<FakeMissions>();
-    missions->goals = {"c"};
-    WordDictionaryMissions::Source = missions;
+    test::AssignMissions({test::Target("wordcontains", "c", 3), test::Target("levelscore", "", 100)});
     const auto first = Rule("W1");
     first->useGoalLetters = true;
     first->onlyFirstLetterGoalWords = true;
@@ -299,10 +266,7 @@ TEST_F(WordDictionaryInvisibleHandTest, AMissingResourceIsLoggedTriedAgainAtTheN
 }
 
 TEST_F(WordDictionaryInvisibleHandTest, ACompletedMissionRebuildsTheTriesWithoutEventsWhileOthersAreOpen) {
-    auto missions = std::make_shared<FakeMissions>();
-    missions->missions = {std::make_shared<FakeMission>("Collect C"), std::make_shared<FakeMission>("Collect T")};
-    missions->goals = {"c", "t"};
-    WordDictionaryMissions::Source = missions;
+    const auto& missions = test::AssignMissions({test::Target("wordcontains", "c", 2), test::Target("wordcontains", "t", 1)});
     const auto rule = Rule("W1");
     rule->useGoalLetters = true;
     rule->onlyFirstLetterGoalWords = true;
@@ -310,28 +274,24 @@ TEST_F(WordDictionaryInvisibleHandTest, ACompletedMissionRebuildsTheTriesWithout
     auto* dictionary = CreateDictionary();
     GameEvents::LevelConfigLoaded.Raise();
     GameEvents::LevelConfigLoaded.Raise();  // a second load does not subscribe twice
-    EXPECT_EQ(missions->missions[0]->Listeners(), 1u);
+    EXPECT_EQ(missions[0]->OnProgressChanged.HandlerCount(), 1u);
     EXPECT_EQ(RuleWords(rule), (Words{"cat", "crab", "tree", "trees"}));
     events.clear();
 
-    missions->missions[0]->Progress();  // progress, not completed: nothing
+    missions[0]->AddProgress(1);  // progress, not completed: nothing
     EXPECT_EQ(RuleWords(rule).size(), 4u);
 
-    missions->missions[0]->done = true;
-    missions->goals = {"t"};
-    missions->missions[0]->Progress();
+    missions[0]->AddProgress(1);  // "c" is no longer wanted
     EXPECT_TRUE(log().Contains(LogLevel::Info,
-                               "[LX-359][WordDictionaryInvisibleHand][OnMissionProgressChanged] -> Collect C -> Completed"));
+                               "[LX-359][WordDictionaryInvisibleHand][OnMissionProgressChanged] -> Collect 2 c -> Completed"));
     EXPECT_EQ(RuleWords(rule), (Words{"tree", "trees"}));
     EXPECT_TRUE(events.empty());
 
-    missions->missions[1]->done = true;
-    missions->goals = {};
-    missions->missions[1]->Progress();  // all complete: no rebuild
+    missions[1]->AddProgress(1);  // all complete: no rebuild
     EXPECT_EQ(RuleWords(rule), (Words{"tree", "trees"}));
 
     dictionary->sceneObject()->SetActive(false);
-    EXPECT_EQ(missions->missions[0]->Listeners(), 0u);
+    EXPECT_EQ(missions[0]->OnProgressChanged.HandlerCount(), 0u);
     GameEvents::LevelConfigLoaded.Raise();
     EXPECT_TRUE(events.empty());
 }

@@ -12,7 +12,9 @@
 #include "round/level/level_state.h"
 #include "round/missions/get_score_mission_qry.h"
 #include "round/missions/mission_manager.h"
+#include "engine/scene/scene_object.h"
 #include "tests/board/scoring_test_helpers.h"
+#include "tests/round/missions/mission_test_helpers.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -20,14 +22,6 @@ namespace {
 
 using test::PlayedWord;
 using Words = std::set<std::string>;
-
-class RecordingMissionManager : public MissionManager {
-public:
-    void ContributeMissionProgress(const std::shared_ptr<Mission>& mission, int amount) override {
-        contributions.emplace_back(mission, amount);
-    }
-    std::vector<std::pair<std::shared_ptr<Mission>, int>> contributions;
-};
 
 TEST(LevelScoreStateTest, APlayedWordScoresOnceAndKeepsACopy) {
     std::vector<int> added;
@@ -80,19 +74,20 @@ TEST(LevelScoreStateTest, RecordWords) {
 TEST(LevelScoreStateTest, TheScoreMissionGetsEveryAddedScore) {
     LevelScoreState::AddScore(3);  // neither a mission nor a manager: only the score changes
 
-    RecordingMissionManager manager;
-    MissionManager::SetInstance(&manager);
+    auto* manager = engine::SceneObject::Create("Missions")->AddComponent<MissionManager>();
+    std::vector<std::pair<std::shared_ptr<Mission>, int>> updates;  // (mission, its progress)
+    manager->OnMissionUpdated.Add(
+        [&](const std::shared_ptr<Mission>& mission) { updates.emplace_back(mission, mission->Progress()); });
     LevelScoreState::AddScore(4);  // no score mission in this level
-    EXPECT_TRUE(manager.contributions.empty());
+    EXPECT_TRUE(updates.empty());
 
-    auto mission = std::make_shared<Mission>();
-    GetScoreMissionQry::SetSource([mission] { return mission; });
+    const auto mission = test::AssignMissions({test::Target("levelscore", "", 100)}).front();
     LevelScoreState::PlayWord(PlayedWord("cat", 5, 10));
     LevelScoreState::AddScore(-2);
 
-    ASSERT_EQ(manager.contributions.size(), 2u);
-    EXPECT_EQ(manager.contributions[0], std::make_pair(mission, 10));
-    EXPECT_EQ(manager.contributions[1], std::make_pair(mission, -2));
+    ASSERT_EQ(updates.size(), 2u);
+    EXPECT_EQ(updates[0], std::make_pair(mission, 10));
+    EXPECT_EQ(updates[1], std::make_pair(mission, 8));
     EXPECT_EQ(LevelScoreState::CurrentScore(), 15);
 }
 

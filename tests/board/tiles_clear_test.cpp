@@ -14,7 +14,9 @@
 #include "presentation/effects/tile_shatter_events.h"
 #include "round/missions/contribute_mission_progress_cmd.h"
 #include "round/missions/mission.h"
+#include "round/missions/mission_manager.h"
 #include "tests/board/tiles_test_helpers.h"
+#include "tests/round/missions/mission_test_helpers.h"
 
 namespace lexiburst {
 namespace {
@@ -51,10 +53,10 @@ std::shared_ptr<MechanicValueDataModel> BelowRowMechanic(int row) {
     return mechanic;
 }
 
+// A mission's progress as the mission manager reported it.
 struct Contribution {
-    std::string condition;
+    std::string mission;
     int progress;
-    bool check;
     bool operator==(const Contribution&) const = default;
 };
 
@@ -62,16 +64,16 @@ class TilesClearTest : public test::TilesTest {
 protected:
     void SetUp() override {
         TilesTest::SetUp();
-        ContributeMissionProgressCmd::SetImplementation(
-            [this](const MissionMatchingCondition& condition, int progress, bool check) {
-                const std::string name = std::holds_alternative<std::string>(condition)
-                                             ? std::get<std::string>(condition)
-                                             : "type " + std::to_string(static_cast<int>(std::get<MechanicType>(condition)));
-                contributions.push_back({name, progress, check});
-            });
+        auto* manager = engine::SceneObject::Create("Missions")->AddComponent<MissionManager>();
+        manager->OnMissionUpdated.Add([this](const std::shared_ptr<Mission>& mission) {
+            contributions.push_back({mission->Title(), mission->Progress()});
+        });
+        CheckLevelEndConditionsCmd::SetImplementation([this] { ++levelEndChecks; });
+        test::AssignMissions({test::Target("collectable", "Ice", 10), test::Target("wordcontains", "e", 10)});
     }
 
     std::vector<Contribution> contributions;
+    int levelEndChecks = 0;
 };
 
 TEST_F(TilesClearTest, IceOfHealthOneAbsorbsTheFirstHitAndClearsOnTheSecond) {
@@ -89,7 +91,9 @@ TEST_F(TilesClearTest, IceOfHealthOneAbsorbsTheFirstHitAndClearsOnTheSecond) {
     EXPECT_FALSE(clear.ClearPending);
     EXPECT_FALSE(clear.ClearCalculating);
     EXPECT_EQ(TilesLog(), (std::vector<std::string>{"ice.OnCellValueModified(-1)"}));
-    EXPECT_EQ(contributions, (std::vector<Contribution>{{"type 5", -1, true}}));
+    // The value's change is counted as its size.
+    EXPECT_EQ(contributions, (std::vector<Contribution>{{"Collect 10 Ice", 1}}));
+    EXPECT_EQ(levelEndChecks, 1);
     EXPECT_TRUE(clear.Clearable());
 
     EXPECT_TRUE(clear.TryClearCell(nullptr));
@@ -192,17 +196,19 @@ TEST_F(TilesClearTest, AClearTellsTheMechanicsRecordsWhatTheWordClearedAndCounts
     ASSERT_NE(word->clearedMechanics.Get(MechanicType::Ice), nullptr);
     EXPECT_EQ(word->clearedMechanics.Get(MechanicType::Ice)->value, 2);
     EXPECT_EQ(word->clearedMechanics.Get(MechanicType::Multiplier)->value, 3);
-    EXPECT_EQ(contributions, (std::vector<Contribution>{{"e", 1, true}}));
+    EXPECT_EQ(contributions, (std::vector<Contribution>{{"Collect 10 e", 1}}));
+    EXPECT_EQ(levelEndChecks, 1);
     EXPECT_TRUE(cell->CellClearCtrl()->ClearPending);
 }
 
 TEST_F(TilesClearTest, ARefusedClearRefreshesTheMissionMatchingOfCellAndTile) {
     TileCell* cell = BoundCell(0, 0);
     cell->Data()->locked = true;
+    CellMechanics(cell).Add(Mechanic<CollectableMechanicComponent>(MechanicType::Ice, 1));
     int cellRefreshes = 0;
     int tileRefreshes = 0;
-    cell->MissionMatchingCtrl()->MissionMatchingRefreshed.Add([&] { ++cellRefreshes; });
-    cell->Item()->MissionMatchingCtrl()->MissionMatchingRefreshed.Add([&] { ++tileRefreshes; });
+    cell->MissionMatchingCtrl()->MissionsMatchedRefreshed.Add([&](bool) { ++cellRefreshes; });
+    cell->Item()->MissionMatchingCtrl()->MissionsMatchedRefreshed.Add([&](bool) { ++tileRefreshes; });
     cell->CellClearCtrl()->TryClearCell(nullptr);
     EXPECT_EQ(cellRefreshes, 1);
     EXPECT_GE(tileRefreshes, 1);
@@ -240,9 +246,9 @@ TEST_F(TilesClearTest, TheShatterTakesTheCorrectColourOnThePathAndTheTileColourE
 
 TEST_F(TilesClearTest, ATileFliesToItsLetterMissionOnlyWhenTheHudHasItsCounter) {
     TileCell* cell = BoundCell(0, 0);
-    auto mission = std::make_shared<LetterMission>();
+    auto mission = std::make_shared<LetterMission>("a", 1);
     mission->MissionTileUiGuid = "mission-a";
-    cell->Item()->MissionMatchingCtrl()->currentMatchedMissions.push_back(std::make_shared<Mission>());
+    cell->Item()->MissionMatchingCtrl()->currentMatchedMissions.push_back(std::make_shared<LevelScoreMission>(10));
     cell->Item()->MissionMatchingCtrl()->currentMatchedMissions.push_back(mission);
 
     EXPECT_FALSE(cell->FlyItemToMissionGoal(1.0f));

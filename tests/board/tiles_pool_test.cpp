@@ -19,7 +19,7 @@ TEST_F(TilesPoolTest, AReleasedTileComesBackClean) {
     tile->TileHighlightCtrl()->Highlight(WordState::Correct);
     tile->TileClearCtrl()->ClearCalculating = true;
     tile->TileClearCtrl()->ClearPending = true;
-    tile->MissionMatchingCtrl()->currentMatchedMissions.push_back(std::make_shared<LetterMission>());
+    tile->MissionMatchingCtrl()->currentMatchedMissions.push_back(std::make_shared<LetterMission>("a", 1));
     tile->transform().localScale = engine::Vector3(2, 2, 2);
     tile->DisplayParent().localScale = engine::Vector3(0.5f, 0.5f, 1);
     auto oldData = tile->TileData();

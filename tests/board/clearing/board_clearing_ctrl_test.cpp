@@ -366,7 +366,7 @@ public:
 
 TEST_F(BoardClearingTest, ItemFlightsToMissionGoalsAreStaggeredInACycleOfElevenSteps) {
     HudElementRegistry::Register("letters", &engine::SceneObject::Create("Counter")->transform());
-    auto mission = std::make_shared<LetterMission>();
+    auto mission = std::make_shared<LetterMission>("a", 1);
     mission->MissionTileUiGuid = "letters";
     std::vector<float> offsets;
     std::vector<TileCell*> flying;

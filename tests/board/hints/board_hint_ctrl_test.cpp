@@ -10,6 +10,7 @@
 #include "round/missions/get_missions_matched_qry.h"
 #include "round/progression/level_progression_service.h"
 #include "tests/board/hints/hints_scene_helpers.h"
+#include "tests/round/missions/mission_test_helpers.h"
 
 namespace lexiburst {
 namespace {
@@ -69,19 +70,12 @@ TEST_F(BoardHintCtrlTest, WithOnlyLongerWordsThanTheLimitItStillPicksAmongAll) {
 
 TEST_F(BoardHintCtrlTest, MoreMissionsWinAndEqualCountsAreDrawnAtRandom) {
     SetWords({"tone", "tones", "one", "ones"});
-    // One mission wants an "s", another a word starting with "t".
-    bool startMissionActive = true;
-    GetMissionsMatchedQry::SetImplementation([&](const std::shared_ptr<PlayedWordDataModel>& word, bool includeComplete) {
-        EXPECT_FALSE(includeComplete) << "the hint counts open missions only";
-        std::vector<std::shared_ptr<Mission>> missions;
-        if (word->word.find('s') != std::string::npos) missions.push_back(std::make_shared<Mission>());
-        if (startMissionActive && word->word.front() == 't') missions.push_back(std::make_shared<Mission>());
-        return missions;
-    });
+    // One mission wants an "s", another a "t".
     StartLevel(SetBoard({"tones"}));
+    const auto& missions = test::AssignMissions({test::Target("wordcontains", "s", 5), test::Target("wordcontains", "t", 5)});
     EXPECT_EQ(ChosenOverSeeds(20), (std::set<std::string>{"tones"}));
 
-    startMissionActive = false;  // "tones" and "ones" now match one each
+    missions[1]->SetIsComplete();  // "tones" and "ones" now match one open mission each
     EXPECT_EQ(ChosenOverSeeds(20), (std::set<std::string>{"tones", "ones"}));
 }
 

@@ -272,9 +272,6 @@ TEST_F(PlayWordCmdTest, CreatePlayedWordTakesTheTracedTilesInOrder) {
     empty->Initialise(MakeRecord(0, 1, std::nullopt));
     TileCell* t = MakeCell(0, 2);
     t->Initialise(MakeRecord(0, 2, "t"));
-    int contributions = 0;
-    CalculatePlayedWordPotentialMissionContributionCmd::SetImplementation([&](const auto&) { ++contributions; });
-
     auto word = CreatePlayedWordQry::Execute({c, empty, nullptr, t}, true, true);
     EXPECT_EQ(word->word, "ct");
     ASSERT_EQ(word->wordPath.size(), 2u);
@@ -282,11 +279,11 @@ TEST_F(PlayWordCmdTest, CreatePlayedWordTakesTheTracedTilesInOrder) {
     EXPECT_EQ(word->wordPath[1]->column, 2);
     EXPECT_EQ(word->extraClearedCells.size(), 1u);
     EXPECT_EQ(word->wordScore, 2);
-    EXPECT_EQ(contributions, 1);
+    EXPECT_TRUE(word->potentialWordPathLetterMissionContribution.has_value());
 
     auto preview = CreatePlayedWordQry::Execute({c}, false, false);
     EXPECT_TRUE(preview->extraClearedCells.empty());
-    EXPECT_EQ(contributions, 1);
+    EXPECT_FALSE(preview->potentialWordPathLetterMissionContribution.has_value());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ protected:
     }
 
     static std::shared_ptr<Mission> MissionWith(std::shared_ptr<TileVisualConfigDataModel> visuals) {
-        auto mission = std::make_shared<LetterMission>();
+        auto mission = std::make_shared<LetterMission>("a", 1);
         mission->MissionTileVisuals = std::move(visuals);
         return mission;
     }

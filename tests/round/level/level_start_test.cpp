@@ -19,6 +19,7 @@
 #include "round/level/level_state.h"
 #include "round/missions/level_mission_state.h"
 #include "round/missions/load_level_missions_cmd.h"
+#include "tests/round/missions/mission_test_helpers.h"
 #include "round/progression/chapter_progression_encounter.h"
 #include "tests/support/engine_test.h"
 
@@ -34,8 +35,12 @@ protected:
         TriggerGameStartedActionsCmd::Step.Install([this] { calls.push_back("game started actions"); });
         CreateLevelEncounteredDataCmd::Install([this](int index) { calls.push_back("encounter " + std::to_string(index)); });
         DynamicDifficultyState::Step.Install([this] { calls.push_back("difficulty"); });
-        LevelMissionState::Step.Install([this] { calls.push_back("missions configured"); });
-        LoadLevelMissionsCmd::Step.Install([this] { calls.push_back("missions loaded"); });
+        // Configuring the missions for the level re-announces their progress.
+        GameEvents::MissionsAssigned.Add([this] {
+            calls.push_back("missions loaded");
+            for (const auto& mission : LevelMissionState::ActiveMissions())
+                mission->OnProgressChanged.Add([this](Mission&) { calls.push_back("missions configured"); });
+        });
         GameEvents::LevelConfigLoaded.Add([this] { calls.push_back("LevelConfigLoaded"); });
         GameEvents::LevelInitialisationStepComplete.Add(
             [this](const std::string& step) { calls.push_back("step " + step); });
@@ -43,6 +48,7 @@ protected:
 
         auto level = std::make_shared<LevelDataModel>();
         level->name = "start";
+        level->targets = std::vector{test::Target("levelscore", "", 100)};
         LevelState::ActiveLevelIndex = 4;
         LevelState::SetActiveLevel(level);
         GameState::SetGameMode(GameMode::Level);
@@ -52,6 +58,8 @@ protected:
 };
 
 TEST_F(LevelStartTest, TheConfigurationLoadsInItsOrder) {
+    LoadLevelMissionsCmd::Execute();
+    calls.clear();
     LevelConfigLoadedCmd::Execute();
     EXPECT_EQ(calls, (std::vector<std::string>{"reset", "game started actions", "encounter 4", "difficulty",
                                                "missions configured", "LevelConfigLoaded",

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/json/json_fields.h"
+#include "foundation/records/serializable_color.h"
+
+namespace lexiburst {
+
+// The colours of a letter mission's word display: the dashes of the word
+// length and the letters, plain and once correct.
+struct MissionTileColourConfigDataModel {
+    SerializableColor wordLengthDashDefaultColour;
+    SerializableColor wordLengthDashCorrectColour;
+    SerializableColor wordDefaultLetterColour;
+    SerializableColor wordCorrectLetterColour;
+
+    static const engine::JsonFieldTable<MissionTileColourConfigDataModel>& JsonFields() {
+        using M = MissionTileColourConfigDataModel;
+        using engine::JsonField;
+        static const auto table = engine::MakeJsonFields<M>(
+            JsonField("wordLengthDashDefaultColour", &M::wordLengthDashDefaultColour),
+            JsonField("wordLengthDashCorrectColour", &M::wordLengthDashCorrectColour),
+            JsonField("wordDefaultLetterColour", &M::wordDefaultLetterColour),
+            JsonField("wordCorrectLetterColour", &M::wordCorrectLetterColour));
+        return table;
+    }
+};
+
+}  // namespace lexiburst
