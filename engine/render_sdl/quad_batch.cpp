@@ -50,9 +50,7 @@ void QuadBatch::Add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) 
         SDL_Rect rect;
         if (replaces && uniform && _softwareRaster && UprightRect(quad, rect)) {
             StartRects(quad[0].color);
-            if (rect.h > 0)
-                for (int x = rect.x; x < rect.x + rect.w; x += kStripWidth)
-                    _rects.push_back({x, rect.y, std::min(kStripWidth, rect.x + rect.w - x), rect.h});
+            if (rect.w > 0 && rect.h > 0) _rects.push_back(rect);
             continue;
         }
         StartGeometry(texture, replaces);
@@ -77,12 +75,31 @@ void QuadBatch::StartGeometry(SDL_Texture* texture, bool replaces) {
     _replaces = replaces;
 }
 
+void QuadBatch::SetClip(const SDL_Rect& clip) {
+    Flush();
+    _clip = clip;
+}
+
+void QuadBatch::FillRects() {
+    // Many rectangles of one colour, drawn over each other: each pixel they
+    // cover is written once.
+    std::span<const SDL_Rect> rects = _rects;
+    _covered.clear();
+    if (_rects.size() >= kUnionFrom && _union.Cover(_rects, _clip, _covered)) rects = _covered;
+    _strips.clear();
+    for (const SDL_Rect& rect : rects)
+        for (int x = rect.x; x < rect.x + rect.w; x += kStripWidth)
+            _strips.push_back({x, rect.y, std::min(kStripWidth, rect.x + rect.w - x), rect.h});
+    if (_strips.empty()) return;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, _rectColour.r, _rectColour.g, _rectColour.b, _rectColour.a);
+    SDL_RenderFillRects(_renderer, _strips.data(), static_cast<int>(_strips.size()));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
 void QuadBatch::Flush() {
     if (_kind == Kind::Rects && !_rects.empty()) {
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, _rectColour.r, _rectColour.g, _rectColour.b, _rectColour.a);
-        SDL_RenderFillRects(_renderer, _rects.data(), static_cast<int>(_rects.size()));
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        FillRects();
     } else if (_kind == Kind::Geometry && !_indices.empty()) {
         // Untextured geometry blends as the renderer's draw mode says.
         if (_replaces) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/render_sdl/rect_union.h"
+
 namespace engine {
 
 // Quads of consecutive draw items, sent to SDL in as few calls as keeping
@@ -24,14 +26,18 @@ namespace engine {
 //    corner to whole pixels towards zero and fills the pixels whose centres
 //    fall inside, which for an upright quad is the rectangle between the
 //    cut corners. Filling a rectangle costs far less than two triangles.
-// A quad whose every corner is fully transparent changes nothing and is
-// left out.
+// A run of such rectangles in one colour is filled as their union, so a
+// pixel under several of them is written once. A quad whose every corner is
+// fully transparent changes nothing and is left out.
 class QuadBatch {
 public:
     QuadBatch(SDL_Renderer* renderer, bool softwareRaster) : _renderer(renderer), _softwareRaster(softwareRaster) {}
 
     void Add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices);
     void Flush();
+    // The renderer's clip rectangle for what is added from now on (what is
+    // queued is drawn first).
+    void SetClip(const SDL_Rect& clip);
 
     // The rectangle SDL's software triangles fill for an upright quad, or
     // false when the quad is not one this form is known to match.
@@ -41,6 +47,10 @@ private:
     enum class Kind { Empty, Rects, Geometry };
     void StartRects(SDL_Color colour);
     void StartGeometry(SDL_Texture* texture, bool replaces);
+    void FillRects();
+
+    // From this many rectangles in one run on, they are joined first.
+    static constexpr std::size_t kUnionFrom = 32;
 
     SDL_Renderer* _renderer;
     bool _softwareRaster;
@@ -48,7 +58,11 @@ private:
     SDL_Color _rectColour{};
     SDL_Texture* _texture = nullptr;
     bool _replaces = false;  // drawn without blending
+    SDL_Rect _clip{0, 0, 1 << 14, 1 << 14};
     std::vector<SDL_Rect> _rects;
+    RectUnion _union;
+    std::vector<SDL_Rect> _covered;
+    std::vector<SDL_Rect> _strips;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
 };

@@ -60,7 +60,7 @@ SdlPainter::~SdlPainter() = default;
 
 void SdlPainter::SetClip(const SDL_Rect& clip) {
     if (_clipSet && SDL_RectEquals(&clip, &_clip)) return;
-    _batch.Flush();  // what is queued was meant for the old clip
+    _batch.SetClip(clip);  // draws what was queued for the old one first
     SDL_RenderSetClipRect(_renderer, &clip);
     _clip = clip;
     _clipSet = true;

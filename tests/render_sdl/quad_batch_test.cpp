@@ -59,6 +59,7 @@ protected:
     std::vector<std::uint32_t> DrawBatched(const std::vector<Quad>& quads, const SDL_Rect& clip) {
         Clear(clip);
         QuadBatch batch(_renderer.get(), true);
+        batch.SetClip(clip);
         for (const Quad& q : quads) batch.Add(q.texture, q.corners);
         batch.Flush();
         return Picture();
@@ -124,6 +125,25 @@ TEST_F(QuadBatchTest, BatchedQuadsLeaveExactlyThePixelsOfBlendingEachInTurn) {
             quads.push_back(q);
         }
         const SDL_Rect clip = frame % 2 ? SDL_Rect{7, 9, 131, 97} : SDL_Rect{0, 0, kWidth, kHeight};
+        EXPECT_EQ(Differing(DrawEachBlended(quads, clip), DrawBatched(quads, clip)), 0) << "frame " << frame;
+    }
+}
+
+TEST_F(QuadBatchTest, LongRunsOfOneColourFillTheSamePixelsAsTheirQuads) {
+    // Past a few dozen quads a run is filled as the union of its rectangles.
+    std::mt19937 random(99);
+    std::uniform_real_distribution<float> place(-20.0f, 170.0f), side(0.0f, 50.0f);
+    for (int frame = 0; frame < 12; ++frame) {
+        std::vector<Quad> quads;
+        const int runs = 1 + frame % 3;
+        for (int run = 0; run < runs; ++run) {
+            const SDL_Color colour{static_cast<Uint8>(60 * run + 50), 120, static_cast<Uint8>(200 - 40 * run), 255};
+            for (int i = 0; i < 30 + frame * 25; ++i) {
+                const float x = place(random), y = place(random);
+                quads.push_back(Rect(nullptr, x, y, x + side(random), y + side(random) * (i % 2 ? 0.2f : 1.0f), colour));
+            }
+        }
+        const SDL_Rect clip = frame % 2 ? SDL_Rect{11, 5, 120, 101} : SDL_Rect{0, 0, kWidth, kHeight};
         EXPECT_EQ(Differing(DrawEachBlended(quads, clip), DrawBatched(quads, clip)), 0) << "frame " << frame;
     }
 }
