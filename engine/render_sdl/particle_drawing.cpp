@@ -76,6 +76,7 @@ void ParticleDrawing::Draw(const ParticleSystem& system, const Camera* camera) {
     }
     _vertices.clear();
     _indices.clear();
+    bool opaque = !entry.texture;
     for (int i : _order) {
         const Particle& p = particles[static_cast<std::size_t>(i)];
         const Vector3 centre = system.WorldPosition(p);
@@ -86,12 +87,17 @@ void ParticleDrawing::Draw(const ParticleSystem& system, const Camera* camera) {
                                     centre + Vector3{c - s, s + c, 0.0f}, centre + Vector3{c + s, s - c, 0.0f}};
         const SDL_FPoint uvs[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
         const SDL_Color color = ToSdlColor(p.color);
+        opaque = opaque && color.a == 255;
         const int base = static_cast<int>(_vertices.size());
         for (int k = 0; k < 4; ++k) _vertices.push_back({ToScreenPoint(camera, corners[k]), color, uvs[k]});
         for (int k : {0, 1, 2, 2, 3, 0}) _indices.push_back(base + k);
     }
+    // Plain opaque squares cover what is under them: blending would give the
+    // same pixels, only slower.
+    if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(_renderer, entry.texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                        static_cast<int>(_indices.size()));
+    if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void ParticleDrawing::DrawUprightSquares(const ParticleSystem& system, std::span<const Particle> particles,
@@ -101,7 +107,10 @@ void ParticleDrawing::DrawUprightSquares(const ParticleSystem& system, std::span
     auto flush = [&] {
         if (_rects.empty()) return;
         SDL_SetRenderDrawColor(_renderer, runColor.r, runColor.g, runColor.b, runColor.a);
+        // An opaque run covers what is under it: the same pixels without blending.
+        if (runColor.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectsF(_renderer, _rects.data(), static_cast<int>(_rects.size()));
+        if (runColor.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         _rects.clear();
     };
     for (int i : _order) {

@@ -48,23 +48,39 @@ bool Intersect(SDL_Rect& into, const SDL_Rect& other) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlFonts* fonts, SdlTextureCache& textures)
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlFonts* fonts, SdlTextureCache& textures, bool softwareRaster)
     : _renderer(renderer),
       _fonts(fonts),
       _textures(textures),
       _particles(std::make_unique<ParticleDrawing>(renderer, textures)),
-      _lines(std::make_unique<LineDrawing>(renderer)) {}
+      _lines(std::make_unique<LineDrawing>(renderer)),
+      _batch(renderer, softwareRaster) {}
 
 SdlPainter::~SdlPainter() = default;
 
-void SdlPainter::Submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& quads) {
-    if (quads.empty()) return;
-    std::vector<int> indices;
-    indices.reserve(quads.size() / 4 * 6);
-    for (int q = 0; q + 3 < static_cast<int>(quads.size()); q += 4)
-        for (int k : {0, 1, 2, 2, 3, 0}) indices.push_back(q + k);
-    SDL_RenderGeometry(_renderer, texture, quads.data(), static_cast<int>(quads.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+void SdlPainter::SetClip(const SDL_Rect& clip) {
+    if (_clipSet && SDL_RectEquals(&clip, &_clip)) return;
+    _batch.SetClip(clip);  // draws what was queued for the old one first
+    SDL_RenderSetClipRect(_renderer, &clip);
+    _clip = clip;
+    _clipSet = true;
+}
+
+void SdlPainter::Submit(SDL_Texture* texture) {
+    if (_vertices.empty()) return;
+    float minX = _vertices[0].position.x, maxX = minX, minY = _vertices[0].position.y, maxY = minY;
+    for (const SDL_Vertex& v : _vertices) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    // SDL fills no pixel more than one beyond the corners; a NaN corner
+    // fails these tests and leaves the quads to SDL.
+    const float left = static_cast<float>(_clip.x), top = static_cast<float>(_clip.y);
+    const float right = left + static_cast<float>(_clip.w), bottom = top + static_cast<float>(_clip.h);
+    if (maxX < left - 1.0f || minX > right + 1.0f || maxY < top - 1.0f || minY > bottom + 1.0f) return;
+    _batch.Add(texture, _vertices);
 }
 
 void SdlPainter::Draw(const DrawItem& item, const Camera* camera, const SDL_Rect* viewport) {
@@ -87,15 +103,21 @@ void SdlPainter::Draw(const DrawItem& item, const Camera* camera, const SDL_Rect
                             static_cast<int>(std::ceil(maxY) - std::floor(minY))};
         if (!Intersect(clip, area)) return;
     }
-    SDL_RenderSetClipRect(_renderer, &clip);
+    SetClip(clip);
 
-    if (item.graphic) {
-        if (const auto* text = dynamic_cast<const Text*>(item.graphic))
-            DrawText(*text, CanvasGroup::CombinedAlpha(text->sceneObject()), map);
-        else
-            DrawGraphic(*item.graphic, map);
-    } else if (item.sprite) {
+    if (item.sprite) {
         DrawSprite(*item.sprite, map);
+        return;
+    }
+    const Text* text = item.graphic ? dynamic_cast<const Text*>(item.graphic) : nullptr;
+    if (item.graphic && !text) {
+        DrawGraphic(*item.graphic, map);
+        return;
+    }
+    // The rest draws straight away: what is queued goes first.
+    _batch.Flush();
+    if (text) {
+        DrawText(*text, CanvasGroup::CombinedAlpha(text->sceneObject()), map);
     } else if (item.label) {
         DrawText(*item.label, 1.0f, map);
     } else if (item.particles) {
@@ -114,14 +136,20 @@ void SdlPainter::DrawGraphic(const Graphic& graphic, const Mapper& map) {
     if (alpha <= 0.0f) return;
     const Transform& transform = graphic.sceneObject()->transform();
     const auto toScreen = [&](Vector3 local) { return map(transform.TransformPoint(local)); };
-    Submit(_textures.Find(texture).texture, MeshVertices(mesh, alpha, toScreen));
+    _vertices.clear();
+    AppendMeshVertices(mesh, alpha, toScreen, _vertices);
+    Submit(_textures.Find(texture).texture);
 }
 
 void SdlPainter::DrawSprite(const SpriteRenderer& renderer, const Mapper& map) {
+    const SDL_Color colour = ToSdl(Color32::FromColor(renderer.color), 1.0f);
+    if (colour.a == 0) return;  // blending a clear colour leaves every pixel as it was
+    renderer.BuildQuads(_quads);
     const Transform& transform = renderer.sceneObject()->transform();
     const auto toScreen = [&](Vector3 local) { return map(transform.TransformPoint(local)); };
-    Submit(_textures.Find(renderer.sprite->texture.get()).texture,
-           QuadVertices(renderer.BuildQuads(), Color32::FromColor(renderer.color), toScreen));
+    _vertices.clear();
+    AppendQuadVertices(_quads, colour, toScreen, _vertices);
+    Submit(_textures.Find(renderer.sprite->texture.get()).texture);
 }
 
 void SdlPainter::DrawText(const Text& text, float alpha, const Mapper& map) {

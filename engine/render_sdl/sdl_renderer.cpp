@@ -131,7 +131,9 @@ bool SdlRenderer::Finish(std::string& error) {
         Log::Warning("[Renderer] No text will be drawn: " + fontError);
     }
     _textures = std::make_unique<SdlTextureCache>(_renderer);
-    _painter = std::make_unique<SdlPainter>(_renderer, _fonts.get(), *_textures);
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _painter = std::make_unique<SdlPainter>(_renderer, _fonts.get(), *_textures, software);
     return true;
 }
 
@@ -187,6 +189,7 @@ void SdlRenderer::Render() {
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _painter->BeginFrame();
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
     for (std::size_t i = 0; i < cameras.size(); ++i) {
@@ -203,6 +206,7 @@ void SdlRenderer::Render() {
         for (const DrawItem* item : WorldItemsFor(list, camera)) _painter->Draw(*item, &camera, &viewport);
     }
     for (const DrawItem& item : list.overlay) _painter->Draw(item, nullptr, nullptr);
+    _painter->Flush();
     SDL_RenderSetClipRect(_renderer, nullptr);
     _textures->EndFrame();
 

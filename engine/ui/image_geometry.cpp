@@ -140,9 +140,11 @@ Vector2 UvAt(Rect rect, Rect uv, Vector2 point) {
     return {uv.x + tx * uv.width, uv.y + ty * uv.height};
 }
 
-std::vector<ImageQuad> Simple(Rect rect, Rect uv) {
-    return {Quad(rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax())};
+ImageQuad SimpleQuad(Rect rect, Rect uv) {
+    return Quad(rect.xMin(), rect.yMin(), rect.xMax(), rect.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax());
 }
+
+std::vector<ImageQuad> Simple(Rect rect, Rect uv) { return {SimpleQuad(rect, uv)}; }
 
 Rect PreserveAspect(Rect rect, Vector2 spriteSize) {
     if (spriteSize.x <= 0.0f || spriteSize.y <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return rect;

@@ -25,6 +25,7 @@ struct ImageQuad {
 namespace ImageGeometry {
 
 // The whole rect showing the whole uv rect.
+ImageQuad SimpleQuad(Rect rect, Rect uv);
 std::vector<ImageQuad> Simple(Rect rect, Rect uv);
 
 // The largest rect of the sprite's proportions centred in `rect`.

@@ -62,35 +62,37 @@ Bounds SpriteRenderer::localBounds() const {
 }
 
 std::vector<ImageQuad> SpriteRenderer::BuildQuads() const {
-    if (!sprite) return {};
+    std::vector<ImageQuad> quads;
+    BuildQuads(quads);
+    return quads;
+}
+
+void SpriteRenderer::BuildQuads(std::vector<ImageQuad>& into) const {
+    into.clear();
+    if (!sprite) return;
     const Bounds box = localBounds();
     const Rect rect{box.min().x, box.min().y, box.size().x, box.size().y};
     const Rect uv = sprite->uvRect();
-    const float ppu = sprite->pixelsPerUnit > 0.0f ? sprite->pixelsPerUnit : 100.0f;
-    const Vector4 px = sprite->border;
-    const Vector2 pixels = sprite->rect.size();
-    const Vector4 border{px.x / ppu, px.y / ppu, px.z / ppu, px.w / ppu};
-    const Vector4 uvBorder = ImageGeometry::UvBorder(px, pixels, uv);
-    std::vector<ImageQuad> quads;
-    switch (drawMode) {
-        case SpriteDrawMode::Sliced:
-            quads = ImageGeometry::Sliced(rect, uv, border, uvBorder);
-            break;
-        case SpriteDrawMode::Tiled:
-            quads = ImageGeometry::Tiled(rect, uv, border, uvBorder,
-                                         {(pixels.x - px.x - px.z) / ppu, (pixels.y - px.y - px.w) / ppu});
-            break;
-        case SpriteDrawMode::Simple:
-            quads = ImageGeometry::Simple(rect, uv);
-            break;
+    if (drawMode == SpriteDrawMode::Simple) {
+        into.push_back(ImageGeometry::SimpleQuad(rect, uv));
+    } else {
+        const float ppu = sprite->pixelsPerUnit > 0.0f ? sprite->pixelsPerUnit : 100.0f;
+        const Vector4 px = sprite->border;
+        const Vector2 pixels = sprite->rect.size();
+        const Vector4 border{px.x / ppu, px.y / ppu, px.z / ppu, px.w / ppu};
+        const Vector4 uvBorder = ImageGeometry::UvBorder(px, pixels, uv);
+        if (drawMode == SpriteDrawMode::Sliced)
+            into = ImageGeometry::Sliced(rect, uv, border, uvBorder);
+        else
+            into = ImageGeometry::Tiled(rect, uv, border, uvBorder,
+                                        {(pixels.x - px.x - px.z) / ppu, (pixels.y - px.y - px.w) / ppu});
     }
     if (flipX || flipY)
-        for (ImageQuad& q : quads)
+        for (ImageQuad& q : into)
             for (Vector2& p : q.position) {
                 if (flipX) p.x = rect.xMin() + rect.xMax() - p.x;
                 if (flipY) p.y = rect.yMin() + rect.yMax() - p.y;
             }
-    return quads;
 }
 
 }  // namespace engine

@@ -63,6 +63,9 @@ public:
     Bounds localBounds() const;
     // What is drawn, in the object's own space, with texture coordinates.
     std::vector<ImageQuad> BuildQuads() const;
+    // The same into a buffer the caller keeps, so drawing every frame does
+    // not allocate: `into` is cleared first.
+    void BuildQuads(std::vector<ImageQuad>& into) const;
 };
 
 // A mesh drawn in the world; the mesh itself is the back-end's, its box is

@@ -31,8 +31,13 @@ struct WordFinderResultsWriter {
         results._steps.reserve(steps);
     }
     void Add(const WordFinderStep* path, int length) {
-        results._steps.insert(results._steps.end(), path, path + length);
-        results._starts.push_back(static_cast<std::uint32_t>(results._steps.size()));
+        // Called for every match: a few cells each, appended in place (the
+        // general range insert is a call and handles inserting mid-list).
+        std::vector<WordFinderStep>& steps = results._steps;
+        if (steps.capacity() - steps.size() < static_cast<std::size_t>(length))
+            steps.reserve(std::max(steps.capacity() * 2, steps.size() + static_cast<std::size_t>(length)));
+        for (int i = 0; i < length; ++i) steps.push_back(path[i]);
+        results._starts.push_back(static_cast<std::uint32_t>(steps.size()));
     }
     std::size_t Count() const { return results.size(); }
     void LimitReached() { results.limitReached = true; }
@@ -266,15 +271,30 @@ public:
         // neighbour can continue ends at once; and which cells have only
         // single-letter (or no) neighbours, whose steps need no branch.
         _neighbourLetters.assign(count, 0);
-        _cellBit.assign(count, 0);
+        // One more cell than the board, never free: what the padding of the
+        // neighbour slots points to.
+        _cellBit.assign(count + 1, 0);
         _plainNeighbours.assign(count, 1);
+        _plainBoard = PackedTrie;
         for (std::size_t i = 0; i < count; ++i) {
+            if (_step[i] == Complex) _plainBoard = false;
             const unsigned letter = static_cast<unsigned>(_step[i]) - u'a';
             if (_step[i] >= 0 && letter < LetterTrie::Letters) _cellBit[i] = 1u << letter;
             for (std::uint32_t n = _neighbourStarts[i]; n < _neighbourStarts[i + 1]; ++n) {
                 _neighbourLetters[i] |= LetterBit(_step[_neighbours[n]]);
                 if (_step[_neighbours[n]] == Complex) _plainNeighbours[i] = 0;
             }
+        }
+
+        if (_plainBoard) {
+            // Each cell's neighbours in a row of the same length, the rest
+            // of the row pointing past the board, so the walk reads a fixed
+            // number of them without a test for where a row ends.
+            const std::size_t slots = static_cast<std::size_t>(_maxNeighbours);
+            _slots.assign(count * slots, static_cast<std::uint16_t>(count));
+            for (std::size_t i = 0; i < count; ++i)
+                for (std::uint32_t n = _neighbourStarts[i]; n < _neighbourStarts[i + 1]; ++n)
+                    _slots[i * slots + (n - _neighbourStarts[i])] = _neighbours[n];
         }
 
         // No text is longer than the board's letters spell or the trie's
@@ -287,10 +307,14 @@ public:
             _lengthOk[static_cast<std::size_t>(length)] = std::find(banned.begin(), banned.end(), length) == banned.end();
         }
         _path.resize(static_cast<std::size_t>(_maxLength) + 1);
+        _frames.resize(static_cast<std::size_t>(_maxLength) + 1);
         _nexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
         _maxMatches = static_cast<std::size_t>(std::max(options.maxMatches, 0));
         _maxSteps = std::max<long long>(options.maxSteps, 0);
-        _out.Reserve(256, 1024);  // a typical board's paths, so the lists seldom move
+        // About what a board of ordinary letters holds (a 5 x 5 board about
+        // 170 paths of four or five cells, an 8 x 8 one about 630), so the
+        // lists seldom move.
+        _out.Reserve(std::max<std::size_t>(256, count * 12), std::max<std::size_t>(1024, count * 56));
     }
 
     // The letter-set bit of a step: one bit for a–z, every bit for a cell
@@ -318,7 +342,15 @@ public:
             _stepLimit = _steps + (stepsLeft + shares - 1) / shares;
             --startCellsLeft;
             _halted = false;
-            Step(index, root, 0, 0);
+            if constexpr (PackedTrie) {
+                if (_plainBoard) {
+                    WalkPlain(index, root);
+                } else {
+                    Step(index, root, 0, 0);
+                }
+            } else {
+                Step(index, root, 0, 0);
+            }
             if (_halted && !_wasCancelled) _out.LimitReached();
             if (_wasCancelled) return false;
         }
@@ -326,6 +358,107 @@ public:
     }
 
 private:
+    // The search from one start cell on a board of single a–z letters (and
+    // blocked cells) in the packed trie: the same steps, in the same order,
+    // with the same caps, as Step, Enter and Visit below, but as a loop over
+    // a stack of frames rather than calls. The walk is what a search spends
+    // its time on, and a call per cell entered (with its registers saved and
+    // restored, and the search's state read again from memory) was a good
+    // part of it.
+    void WalkPlain(int start, Node root) {
+        const Node first = _trie.Child(root, static_cast<TrieNode::Key>(_step[start]));
+        if (first == Trie::None) return;
+        // The walk's state in locals: stores into the cell bits could alias
+        // the members, which would then be read again at every step.
+        std::uint32_t* const cellBit = _cellBit.data();
+        const std::uint8_t* const lengthOk = _lengthOk.data();
+        const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
+        const std::uint16_t* const slotRows = _slots.data();
+        Next* const nextRows = _nexts.data();
+        WordFinderStep* const path = _path.data();
+        Frame* const frames = _frames.data();
+        const std::size_t slotCount = static_cast<std::size_t>(_maxNeighbours);
+        const int maxLength = _maxLength;
+        const long long stepLimit = _stepLimit;
+        const std::size_t matchLimit = _matchLimit;
+        // On letters alone no path goes through a wildcard, which is all
+        // that search keeps.
+        const bool keepMatches = _mode != SearchMode::WildcardWords;
+        long long steps = _steps;
+        bool halted = false;
+        int depth = 0;  // cells on the path before the one being entered
+        int cell = start;
+        Node node = first;
+        for (;;) {
+            // Enter the cell: the text is now depth + 1 letters long.
+            Frame& frame = frames[depth];
+            frame.cell = cell;
+            frame.bit = cellBit[cell];
+            frame.count = 0;
+            frame.next = 0;
+            cellBit[cell] = 0;
+            path[depth] = {static_cast<std::uint16_t>(cell), 0};
+            const int length = depth + 1;
+            if (length <= maxLength) {
+                if (++steps >= stepLimit || ((steps & CancelCheckMask) == 0 && Cancelled())) {
+                    _wasCancelled = Cancelled();
+                    halted = true;
+                } else if (_trie.IsEndOfWord(node) & (lengthOk[length] != 0)) {
+                    if (_out.Count() >= matchLimit) {
+                        halted = true;
+                    } else if (keepMatches) {
+                        _out.Add(path, length);
+                    }
+                }
+                const auto children = _trie.ChildrenOf(node);
+                const std::uint32_t bits = children.LetterBits();
+                if (!halted && length != maxLength && (bits & neighbourLetters[cell])) {
+                    // Which neighbours continue the text, without a branch
+                    // each; then their trie nodes, fetched as they are found.
+                    const std::uint16_t* slots = slotRows + static_cast<std::size_t>(cell) * slotCount;
+                    unsigned viable = 0;
+                    if (slotCount == 8) {  // the usual eight directions: a loop of known length
+                        for (int k = 0; k < 8; ++k)
+                            viable |= static_cast<unsigned>((cellBit[slots[k]] & bits) != 0) << k;
+                    } else {
+                        for (std::size_t k = 0; k < slotCount; ++k)
+                            viable |= static_cast<unsigned>((cellBit[slots[k]] & bits) != 0) << k;
+                    }
+                    Next* nexts = nextRows + static_cast<std::size_t>(length) * slotCount;
+                    int count = 0;
+                    while (viable) {
+                        const int next = slots[__builtin_ctz(viable)];
+                        viable &= viable - 1;
+                        const Node child = children.At(cellBit[next] & bits);
+                        _trie.Prefetch(child);
+                        nexts[count++] = {next, child};
+                    }
+                    frame.count = count;
+                }
+            }
+            // The next cell to enter: the deepest frame with a step left,
+            // leaving (and freeing) the cells of the frames that have none.
+            for (;;) {
+                Frame& top = frames[depth];
+                if (!halted && top.next < top.count) {
+                    const Next& step = nextRows[static_cast<std::size_t>(depth + 1) * slotCount +
+                                                static_cast<std::size_t>(top.next++)];
+                    cell = step.cell;
+                    node = step.child;
+                    ++depth;
+                    break;
+                }
+                cellBit[top.cell] = top.bit;
+                if (depth == 0) {
+                    _steps = steps;
+                    _halted = halted;
+                    return;
+                }
+                --depth;
+            }
+        }
+    }
+
     // One step from parent into the cell at index, when it is free. depth:
     // the cells before it on the path; length: the keys they spell.
     void Step(int index, Node parent, int depth, int length) {
@@ -405,11 +538,14 @@ private:
             // the board and the words, and mispredicting them is what costs.
             if (_plainNeighbours[static_cast<std::size_t>(index)]) {
                 const std::uint32_t bits = children.LetterBits();
-                for (std::uint32_t n = _neighbourStarts[index]; n < end; ++n) {
-                    const int next = _neighbours[n];
-                    const std::uint32_t bit = _cellBit[static_cast<std::size_t>(next)] & bits;
-                    nexts[count] = {next, children.At(bit)};
-                    count += bit != 0;
+                const std::uint32_t begin = _neighbourStarts[index];
+                unsigned viable = 0;
+                for (std::uint32_t n = begin; n < end; ++n)
+                    viable |= static_cast<unsigned>((_cellBit[_neighbours[n]] & bits) != 0) << (n - begin);
+                while (viable) {
+                    const int next = _neighbours[begin + static_cast<unsigned>(__builtin_ctz(viable))];
+                    viable &= viable - 1;
+                    nexts[count++] = {next, children.At(_cellBit[static_cast<std::size_t>(next)] & bits)};
                 }
                 for (int i = 0; i < count; ++i) _trie.Prefetch(nexts[i].child);
                 for (int i = 0; i < count && !_halted; ++i) Enter(nexts[i].cell, nexts[i].child, depth, length);
@@ -441,6 +577,14 @@ private:
         int cell;
         Node child;
     };
+    // A cell on the path of WalkPlain: its letter bit while it is taken, and
+    // how many of the steps gathered from it have been tried.
+    struct Frame {
+        int cell;
+        std::uint32_t bit;
+        int count;
+        int next;
+    };
 
     Trie _trie;
     const std::atomic<bool>* _cancelled;
@@ -458,6 +602,9 @@ private:
     // and for a cell on the current path.
     std::vector<std::uint32_t> _cellBit;
     std::vector<std::uint8_t> _plainNeighbours;
+    bool _plainBoard = false;  // no wildcard or several-unit letter: WalkPlain serves
+    std::vector<Frame> _frames;
+    std::vector<std::uint16_t> _slots;  // _maxNeighbours a cell, for WalkPlain
     std::vector<std::uint8_t> _lengthOk;
     // The cells of the current path, and the steps gathered at each length
     // of the text (one row per length).

@@ -1,0 +1,116 @@
+#include "engine/render_sdl/quad_batch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Past this many pixels from the origin the rectangle form is not relied
+// on; such quads are left to SDL's triangles, whatever those do there.
+constexpr float kRectFormReach = 16384.0f;
+
+// SDL fills rows of 64 bytes and more with stores that bypass the cache.
+// For the many small rectangles of a frame, drawn over each other, that is
+// several times slower than plain stores, so wider rectangles are filled as
+// strips of rows under 64 bytes (16 pixels of 4 bytes).
+constexpr int kStripWidth = 15;
+
+}  // namespace
+
+bool QuadBatch::UprightRect(const SDL_Vertex* quad, SDL_Rect& rect) {
+    const SDL_FPoint bl = quad[0].position, tl = quad[1].position, tr = quad[2].position, br = quad[3].position;
+    // Screen rows run down: the bottom-left corner has the larger y. Mirrored
+    // or turned quads arrive in another corner order, which SDL may draw
+    // another way, so they keep the triangles. NaN fails every test here.
+    if (!(bl.x == tl.x && tr.x == br.x && tl.y == tr.y && bl.y == br.y && bl.x < br.x && tl.y < bl.y)) return false;
+    if (!(std::abs(bl.x) < kRectFormReach && std::abs(br.x) < kRectFormReach && std::abs(tl.y) < kRectFormReach &&
+          std::abs(bl.y) < kRectFormReach))
+        return false;
+    const int left = static_cast<int>(bl.x), right = static_cast<int>(br.x);
+    const int top = static_cast<int>(tl.y), bottom = static_cast<int>(bl.y);
+    rect = {left, top, right - left, bottom - top};
+    return true;
+}
+
+void QuadBatch::Add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) {
+    for (std::size_t q = 0; q + 4 <= vertices.size(); q += 4) {
+        const SDL_Vertex* quad = &vertices[q];
+        bool seen = false, opaque = true, uniform = true;
+        for (int k = 0; k < 4; ++k) {
+            seen = seen || quad[k].color.a > 0;
+            opaque = opaque && quad[k].color.a == 255;
+            uniform = uniform && SameColour(quad[k].color, quad[0].color);
+        }
+        if (!seen) continue;
+        const bool replaces = opaque && !texture;
+        SDL_Rect rect;
+        if (replaces && uniform && _softwareRaster && UprightRect(quad, rect)) {
+            StartRects(quad[0].color);
+            if (rect.w > 0 && rect.h > 0) _rects.push_back(rect);
+            continue;
+        }
+        StartGeometry(texture, replaces);
+        const int base = static_cast<int>(_vertices.size());
+        _vertices.insert(_vertices.end(), quad, quad + 4);
+        for (int k : {0, 1, 2, 2, 3, 0}) _indices.push_back(base + k);
+    }
+}
+
+void QuadBatch::StartRects(SDL_Color colour) {
+    if (_kind == Kind::Rects && SameColour(colour, _rectColour)) return;
+    Flush();
+    _kind = Kind::Rects;
+    _rectColour = colour;
+}
+
+void QuadBatch::StartGeometry(SDL_Texture* texture, bool replaces) {
+    if (_kind == Kind::Geometry && texture == _texture && replaces == _replaces) return;
+    Flush();
+    _kind = Kind::Geometry;
+    _texture = texture;
+    _replaces = replaces;
+}
+
+void QuadBatch::SetClip(const SDL_Rect& clip) {
+    Flush();
+    _clip = clip;
+}
+
+void QuadBatch::FillRects() {
+    // Many rectangles of one colour, drawn over each other: each pixel they
+    // cover is written once.
+    std::span<const SDL_Rect> rects = _rects;
+    _covered.clear();
+    if (_rects.size() >= kUnionFrom && _union.Cover(_rects, _clip, _covered)) rects = _covered;
+    _strips.clear();
+    for (const SDL_Rect& rect : rects)
+        for (int x = rect.x; x < rect.x + rect.w; x += kStripWidth)
+            _strips.push_back({x, rect.y, std::min(kStripWidth, rect.x + rect.w - x), rect.h});
+    if (_strips.empty()) return;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, _rectColour.r, _rectColour.g, _rectColour.b, _rectColour.a);
+    SDL_RenderFillRects(_renderer, _strips.data(), static_cast<int>(_strips.size()));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void QuadBatch::Flush() {
+    if (_kind == Kind::Rects && !_rects.empty()) {
+        FillRects();
+    } else if (_kind == Kind::Geometry && !_indices.empty()) {
+        // Untextured geometry blends as the renderer's draw mode says.
+        if (_replaces) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                           _indices.data(), static_cast<int>(_indices.size()));
+        if (_replaces) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
+    _kind = Kind::Empty;
+    _rects.clear();
+    _vertices.clear();
+    _indices.clear();
+}
+
+}  // namespace engine

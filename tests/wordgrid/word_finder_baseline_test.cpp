@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/baseline_word_finder.h"
+#include "tests/wordgrid/word_finder_test_helpers.h"
+#include "wordgrid/finder/word_finder.h"
+
+namespace lexiburst {
+namespace {
+
+// Words and boards over a small alphabet, so boards hold many words and
+// long paths: the finder is checked where it does the most work.
+constexpr char kAlphabet[] = "aaabcdeeeilnorst";
+
+std::string RandomLetters(std::mt19937& random, int length) {
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof(kAlphabet)) - 2);
+    std::string text;
+    for (int i = 0; i < length; ++i) text.push_back(kAlphabet[pick(random)]);
+    return text;
+}
+
+std::shared_ptr<WordList> RandomWordList(std::mt19937& random) {
+    std::uniform_int_distribution<int> length(2, 9);
+    std::vector<std::string> words;
+    for (int i = 0; i < 4000; ++i) words.push_back(RandomLetters(random, length(random)));
+    return test::MakeWordList(words);
+}
+
+// A board of single letters, with now and then a cell left empty or kept
+// out of words, as mechanics leave them.
+WordFinderGrid RandomBoard(std::mt19937& random, int rows, int columns) {
+    WordFinderGrid grid(rows, columns);
+    std::uniform_int_distribution<int> roll(0, 19);
+    for (std::size_t i = 0; i < grid.letters.size(); ++i) {
+        const int r = roll(random);
+        if (r == 0) continue;
+        grid.letters[i] = RandomLetters(random, 1);
+        if (r == 1) grid.playable[i] = false;
+        if (r == 2) grid.letters[i][0] = static_cast<char>(grid.letters[i][0] - 'a' + 'A');
+    }
+    return grid;
+}
+
+void ExpectSameMatches(const std::vector<WordFinderMatch>& expected, const std::vector<WordFinderMatch>& actual,
+                       const std::string& where) {
+    ASSERT_EQ(expected.size(), actual.size()) << where;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(expected[i].word, actual[i].word) << where << ", match " << i;
+        ASSERT_EQ(expected[i].path, actual[i].path) << where << ", match " << i;
+    }
+}
+
+TEST(WordFinderAgainstBaseline, SeededRandomBoardsGiveTheSameMatchesInTheSameOrder) {
+    std::mt19937 random(20261230);
+    const auto words = RandomWordList(random);
+    const auto packed = LetterTrie::TryBuild(words->Root());
+    ASSERT_TRUE(packed);
+    const LetterTrie minimized = packed->Minimized();
+    std::uniform_int_distribution<int> side(1, 9);
+    for (int board = 0; board < 120; ++board) {
+        const WordFinderGrid grid = RandomBoard(random, side(random), side(random));
+        WordFinderOptions options;
+        if (board % 3 == 1) options.minWordLength = 2;
+        if (board % 4 == 2) options.bannedWordLengths = {4, 6};
+        if (board % 5 == 3) options.maxWordLength = 12;
+        if (board % 7 == 4) options.directions = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};  // no diagonals
+        const std::string where = "board " + std::to_string(board) + " (" + std::to_string(grid.rows) + " x " +
+                                  std::to_string(grid.columns) + ")";
+        const auto expected = bench::baseline::FindWordsInGrid(grid, *packed, options);
+        ASSERT_TRUE(expected);
+        for (const LetterTrie* trie : {&*packed, &minimized}) {
+            const auto found = SearchWordsInGrid(grid, *trie, options);
+            ASSERT_TRUE(found);
+            EXPECT_FALSE(found->limitReached) << where;
+            ExpectSameMatches(*expected, found->ToMatches(), where);
+        }
+    }
+}
+
+// The baseline keeps no caps; the pointer-linked form of the search, which
+// keeps them the same way, is the reference where a cap cuts a search short.
+TEST(WordFinderAgainstBaseline, CapsCutThePackedSearchWhereTheyCutThePointerOne) {
+    std::mt19937 random(7);
+    const auto words = RandomWordList(random);
+    const auto packed = LetterTrie::TryBuild(words->Root());
+    ASSERT_TRUE(packed);
+    for (int board = 0; board < 60; ++board) {
+        const WordFinderGrid grid = RandomBoard(random, 6, 6);
+        WordFinderOptions options;
+        options.maxMatches = 1 + board * 7;
+        options.maxSteps = board % 2 ? 50 + board * 40 : 4'000'000;
+        const std::string where = "board " + std::to_string(board);
+        const auto expected = SearchWordsInGrid(grid, words->Root(), options);
+        const auto found = SearchWordsInGrid(grid, *packed, options);
+        ASSERT_TRUE(expected && found);
+        EXPECT_EQ(expected->limitReached, found->limitReached) << where;
+        ExpectSameMatches(expected->ToMatches(), found->ToMatches(), where);
+    }
+}
+
+}  // namespace
+}  // namespace lexiburst
