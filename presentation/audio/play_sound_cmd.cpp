@@ -1,9 +1,5 @@
 #include "presentation/audio/play_sound_cmd.h"
 
-#include <exception>
-
-#include "engine/audio/audio_output.h"
-#include "engine/core/log.h"
 #include "presentation/visual_data/visual_data_queries.h"
 
 namespace lexiburst {
@@ -30,14 +26,6 @@ void PlaySoundCmd::Execute(std::string_view soundConfigId) {
     const auto database = SoundDatabase();
     if (!database) return;
     if (auto config = std::dynamic_pointer_cast<SoundConfig>(database->GetVisualData(soundConfigId))) Execute(config);
-}
-
-void ResetAudioSettingsCmd::Execute() {
-    try {
-        engine::AudioOutput::Restart();
-    } catch (const std::exception& e) {
-        engine::Log::Exception(e, "ResetAudioSettingsCmd");
-    }
 }
 
 }  // namespace lexiburst

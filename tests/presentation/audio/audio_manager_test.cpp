@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/settings/stored_settings_service.h"
 #include "presentation/audio/play_sound_config_ctrl.h"
+#include "presentation/audio/reset_audio_settings_cmd.h"
 #include "tests/presentation/audio/sound_test_rig.h"
 #include "tests/support/engine_test.h"
 
