@@ -86,6 +86,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
         bool missing = false;
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--no-audio") {
+            options.noAudio = true;
         } else if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
         } else if (TakeValue(args, i, "--frames", value, missing)) {
@@ -136,6 +138,7 @@ std::string AppUsage() {
     std::string usage =
         "usage: lexiburst [OPTION]... [LINK]\n"
         "  --headless              run without a window\n"
+        "  --no-audio              open no sound device: the game plays silent\n"
         "  --frames N              stop after N frames\n"
         "  --data-dir DIR          keep saved progress, settings and the log in DIR\n"
         "  --script FILE           deliver scripted input, frame by frame (see README)\n"

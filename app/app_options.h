@@ -12,6 +12,7 @@ namespace lexiburst::app {
 // What the command line asks of this run.
 struct AppOptions {
     bool headless = false;
+    bool noAudio = false;             // no sound device is opened
     std::optional<long long> frames;  // stop after this many frames
     std::string dataDir;              // empty: the usual persistent folder
     std::string scriptFile;           // scripted input, one frame per line

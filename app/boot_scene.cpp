@@ -31,6 +31,7 @@
 #include "host_bridge/host/remote_config_data_manager.h"
 #include "meta/levels/chapter_remote_config_data_ctrl.h"
 #include "meta/levels/chapter_set_initialisation_step_ctrl.h"
+#include "presentation/audio/audio_layout.h"
 #include "round/level/load_current_level_config_cmd.h"
 
 namespace lexiburst::app {
@@ -62,9 +63,10 @@ private:
     }
 };
 
-// What outlives the boot scene: the frame events the saves hang on, and the
-// scene loading canvas.
+// What outlives the boot scene: the frame events the saves hang on, the
+// scene loading canvas and the audio manager.
 void BuildPersistentServices() {
+    AudioLayout::CreateAudioManager();
     CreateObject("EngineEventManager", [](engine::SceneObject& o) {
         o.AddComponent<EngineEventManager>()->dontDestroyOnLoad = true;
     });

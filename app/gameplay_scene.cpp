@@ -254,7 +254,14 @@ void BuildGameplayScene(engine::Scene&) {
     CreateObject("BoardWordFinder", [](engine::SceneObject& o) { o.AddComponent<BoardWordFinderCtrl>(); });
     CreateObject("BoardHint", [](engine::SceneObject& o) { o.AddComponent<BoardHintCtrl>(); });
     CreateObject("TileInput", [camera](engine::SceneObject& o) {
-        o.AddComponent<GameplayTileInputManager>()->_camera = camera;
+        auto* input = o.AddComponent<GameplayTileInputManager>();
+        input->_camera = camera;
+        // The drag ladder rises in pitch, one sound-config id per rung.
+        std::string* ladder[] = {&input->tileDrag01, &input->tileDrag02, &input->tileDrag03, &input->tileDrag04,
+                                 &input->tileDrag05, &input->tileDrag06, &input->tileDrag07, &input->tileDrag08,
+                                 &input->tileDrag09, &input->tileDrag10};
+        for (int rung = 0; rung < 10; ++rung)
+            *ladder[rung] = (rung < 9 ? "TileDrag0" : "TileDrag") + std::to_string(rung + 1);
     });
     GameplayHudCtrl* hud = BuildGameplayHud();
     CreateObject("Gameplay", [hud, words](engine::SceneObject& o) {

@@ -128,8 +128,10 @@ void BuildTile(engine::SceneObject& object) {
     hint->scaleOutTweenData->duration = 0.2f;
     auto* colours = object.AddComponent<TileColourVisualCtrl>();
     colours->tileBackground = body;
-    object.AddComponent<TileMoverCtrl>();
+    // Sound-config ids of the packaged sound database.
+    object.AddComponent<TileMoverCtrl>()->tileLandAudio = "TileLand";
     auto* flipper = object.AddComponent<TileFlipperCtrl>();
+    flipper->tileTurnAudio = "TileFlip";
     flipper->frontParent = front;
     flipper->backParent = back;
     flipper->visualParent = display;

@@ -10,6 +10,7 @@
 
 #include "app/app_options.h"
 #include "app/boot_scene.h"
+#include "app/desktop_audio.h"
 #include "app/desktop_plugins.h"
 #include "app/desktop_window.h"
 #include "app/script_verbs.h"
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
             return Fail(scriptError, kBadArguments);
         }
     }
+    // Headless too: a scripted run is heard (or written, by SDL's disk driver).
+    lexiburst::app::OpenDesktopAudio(options);
     if (!renderer) {
         // A run without a window sees the screen a window would have, so a
         // script's touches land where they would in the window.
@@ -175,6 +178,8 @@ int main(int argc, char** argv) {
         if (!renderer->SaveCapture(options.screenshotFile, error)) exitCode = Fail(error, 1);
     }
     engine::Engine::Shutdown();
+    // Before the renderer, whose going shuts SDL down.
+    lexiburst::app::CloseDesktopAudio();
     renderer.reset();
     return exitCode;
 }

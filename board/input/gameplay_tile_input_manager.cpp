@@ -23,7 +23,7 @@
 #include "mechanics/clear_preview/clear_preview_ctrl.h"
 #include "mechanics/model/mechanic_components.h"
 #include "mechanics/tutorial/tutorial_state.h"
-#include "presentation/audio/audio_manager.h"
+#include "presentation/audio/play_sound_cmd.h"
 #include "presentation/jostle/tile_jostle_ctrl.h"
 #include "presentation/path/transform_path_drawer.h"
 #include "presentation/vfx/vfx_events.h"

@@ -39,7 +39,7 @@ public:
     int raycastMask = engine::Physics2D::kDefaultRaycastLayers;
     HapticType tileDragHapticType = HapticType::Selection;
     std::vector<std::string> tileDragSounds;
-    // The drag sound ladder, by sound name.
+    // The drag sound ladder, by sound-config id; an empty rung is silent.
     std::string tileDrag01, tileDrag02, tileDrag03, tileDrag04, tileDrag05;
     std::string tileDrag06, tileDrag07, tileDrag08, tileDrag09, tileDrag10;
     // Path line colours, copied from configuration on start.

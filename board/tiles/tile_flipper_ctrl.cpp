@@ -1,6 +1,6 @@
 #include "board/tiles/tile_flipper_ctrl.h"
 
-#include "presentation/audio/audio_manager.h"
+#include "presentation/audio/play_sound_cmd.h"
 
 namespace lexiburst {
 

@@ -29,6 +29,7 @@ public:
     // Raised when a turn has ended.
     engine::Event<> flipToBackComplete;
     engine::Event<> flipToFrontComplete;
+    // The sound-config id of the turn to the front; empty for none.
     std::string tileTurnAudio;
 
     // Switch at once, stopping a turn under way.

@@ -23,7 +23,7 @@ public:
     // Below this distance from its cell, a falling tile counts as landed.
     static constexpr float PositionReachedDistance = 0.1f;
 
-    // The landing sound's entry in the audio manager.
+    // The sound-config id of the landing; empty for none.
     std::string tileLandAudio;
 
     // A movement tween is set.

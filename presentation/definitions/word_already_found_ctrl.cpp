@@ -3,7 +3,7 @@
 #include "board/events/game_events.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
-#include "presentation/audio/audio_manager.h"
+#include "presentation/audio/play_sound_cmd.h"
 
 namespace lexiburst {
 

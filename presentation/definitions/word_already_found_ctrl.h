@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::Text> text;
     float activeDuration = 2.0f;
     engine::Event<> onWordAlreadyFound;
-    // A sound entry of the audio manager; empty for none.
+    // A sound-config id; empty for none.
     std::string audioWordAlreadyFound;
     HapticType hapticWordAlreadyFound = HapticType::Warning;
 

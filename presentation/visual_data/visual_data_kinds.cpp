@@ -2,6 +2,7 @@
 
 #include "foundation/records/text_color_profile_asset.h"
 #include "mechanics/visuals/mechanics_visual_data.h"
+#include "presentation/audio/sound_config.h"
 #include "presentation/visual_data/visual_data_model.h"
 
 namespace lexiburst {
@@ -15,6 +16,7 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<VisualDataModel>("VisualDataModel");
         VisualDataTypeRegistry::Register<TextColorProfileAsset>("TextColorProfileAsset");
         VisualDataTypeRegistry::Register<MechanicsVisualData>("MechanicsVisualData");
+        VisualDataTypeRegistry::Register<SoundConfig>("SoundConfig");
     });
 }
 

@@ -9,7 +9,7 @@
 #include "board/events/game_events.h"
 #include "mechanics/model/clear_mechanic_components.h"
 #include "mechanics/model/grid_mechanic_components.h"
-#include "presentation/audio/audio_manager.h"
+#include "tests/presentation/audio/sound_test_rig.h"
 #include "round/dynamic_game_elements/dynamic_game_element_state.h"
 #include "tests/board/tiles_test_helpers.h"
 
@@ -29,7 +29,8 @@ class TilesMoverTest : public test::TilesTest {
 protected:
     void SetUp() override {
         TilesTest::SetUp();
-        audio = engine::SceneObject::Create("Audio")->AddComponent<AudioManager>();
+        sound.Install();
+        sound.AddConfig("TileLand");
         for (int row = 0; row < 5; ++row) {
             TileCell* cell = MakeCell(row, 0);
             cell->Initialise(test::MakeRecord(row, 0, std::nullopt));
@@ -59,12 +60,12 @@ protected:
 
     engine::Vector3 Above() const { return engine::Vector3(0, 1); }
     engine::Vector3 At(int row) const { return cells[row]->transform().position(); }
-    int LandingSounds() { return audio->Source()->oneShotCount(); }
+    int LandingSounds() { return static_cast<int>(sound.Played().size()); }
     bool Settle(Tile* tile) {
         return StepUntil([tile] { return !tile->TileMoverCtrl()->Moving(); }, 240);
     }
 
-    AudioManager* audio = nullptr;
+    test::SoundTestRig sound;
     std::vector<TileCell*> cells;
 };
 
@@ -81,7 +82,7 @@ TEST_F(TilesMoverTest, AFallPassesItsCellsLandsWithOneSoundAndCompletes) {
                                                     "box.OnTileMovementPositionReached",
                                                     "box.OnTileMovementCompleted"}));
     EXPECT_EQ(LandingSounds(), 1);
-    EXPECT_EQ(audio->Source()->lastOneShot()->name, "TileLand");
+    EXPECT_EQ(sound.Played().back(), "TileLand");
     EXPECT_FALSE(mover->Falling());
     EXPECT_EQ(tile->DisplayParent().localPosition, engine::Vector3::zero());
     EXPECT_EQ(TilesMovingUses(), 0);

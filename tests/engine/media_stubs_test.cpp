@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/media/animator.h"
-#include "engine/media/audio_source.h"
+#include "engine/audio/audio_source.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
@@ -71,7 +71,9 @@ TEST_F(MediaTest, AnAnimatorReportsTheEndOfANonLoopingClipOnce) {
 TEST_F(MediaTest, AnAudioSourceStopsAtTheEndOfItsClipUnlessLooping) {
     auto* source = engine::SceneObject::Create("sfx")->AddComponent<engine::AudioSource>();
     EXPECT_FALSE(source->isPlaying());  // no clip to play on awake
-    source->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"land", 0.5f});
+    source->clip = std::make_shared<engine::AudioClip>();
+    source->clip->name = "land";
+    source->clip->length = 0.5f;
     source->volume = 0.5f;
     source->Play();
     EXPECT_EQ(source->clipName(), "land");

@@ -244,7 +244,7 @@ TEST_F(TracingTest, TutorialPathsOffTheTargetWordAreIncorrect) {
 TEST_F(TracingTest, DragSoundsClimbAndDescendWithTheWord) {
     Trace({{0, 0}, {0, 1}, {0, 2}});
     MoveTo(0, 1);
-    EXPECT_EQ(audio->played, (std::vector<std::string>{"drag01", "drag02", "drag03", "drag02"}));
+    EXPECT_EQ(sound.Played(), (std::vector<std::string>{"drag01", "drag02", "drag03", "drag02"}));
 }
 
 }  // namespace

@@ -13,20 +13,13 @@
 #include "mechanics/clear_preview/clear_preview_ctrl.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
 #include "foundation/start_up/game_state.h"
-#include "presentation/audio/audio_manager.h"
 #include "presentation/jostle/tile_jostle_ctrl.h"
 #include "presentation/path/transform_path_drawer.h"
 #include "tests/board/tiles_test_helpers.h"
 #include "tests/board/validation_test_helpers.h"
+#include "tests/presentation/audio/sound_test_rig.h"
 
 namespace lexiburst::test {
-
-// Remembers the sounds it was asked to play.
-class RecordingAudioManager : public AudioManager {
-public:
-    void Play(const std::string& sound) override { played.push_back(sound); }
-    std::vector<std::string> played;
-};
 
 // A 5 x 5 board under a camera that shows 100 pixels per world unit, the
 // tracing input with its line, jostle and preview, a dictionary and the
@@ -79,7 +72,8 @@ protected:
         input->tileDrag04 = "drag04";
         object->SetActive(true);
 
-        audio = engine::SceneObject::Create("Audio")->AddComponent<RecordingAudioManager>();
+        sound.Install();
+        for (const char* id : {"drag01", "drag02", "drag03", "drag04"}) sound.AddConfig(id);
         Record();
     }
 
@@ -152,7 +146,7 @@ protected:
     TileJostleCtrl* jostle = nullptr;
     ClearPreviewCtrl* preview = nullptr;
     GameplayTileInputManager* input = nullptr;
-    RecordingAudioManager* audio = nullptr;
+    SoundTestRig sound;
     std::vector<std::string> events;
 };
 

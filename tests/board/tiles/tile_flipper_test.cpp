@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/tiles/tile_flipper_ctrl.h"
-#include "presentation/audio/audio_manager.h"
+#include "tests/presentation/audio/sound_test_rig.h"
 #include "tests/board/tiles/tile_visuals_test_helpers.h"
 
 namespace lexiburst {
@@ -13,7 +13,8 @@ class TileFlipperTest : public test::TileVisualsTest {
 protected:
     void SetUp() override {
         TileVisualsTest::SetUp();
-        audio = engine::SceneObject::Create("Audio")->AddComponent<AudioManager>();
+        sound.Install();
+        sound.AddConfig("TileTurn");
         flipper = MakeTile<TileFlipperCtrl>([this](TileFlipperCtrl& part, engine::SceneObject& object) {
             visual = engine::SceneObject::Create("Visual", &object);
             front = engine::SceneObject::Create("Front", visual);
@@ -30,9 +31,9 @@ protected:
         flipper->flipToBackComplete.Add([this] { ++backCompletions; });
     }
 
-    int Sounds() { return audio->Source()->oneShotCount(); }
+    int Sounds() { return static_cast<int>(sound.Played().size()); }
 
-    AudioManager* audio = nullptr;
+    test::SoundTestRig sound;
     TileFlipperCtrl* flipper = nullptr;
     engine::SceneObject* visual = nullptr;
     engine::SceneObject* front = nullptr;
@@ -59,7 +60,7 @@ TEST_F(TileFlipperTest, FlippingToTheFrontTwicePlaysOneTurnAndOneSound) {
     EXPECT_TRUE(front->activeSelf());
     EXPECT_TRUE(back->activeSelf()) << "both faces show while turning";
     EXPECT_EQ(Sounds(), 1);
-    EXPECT_EQ(audio->Source()->lastOneShot()->name, "TileTurn");
+    EXPECT_EQ(sound.Played().back(), "TileTurn");
 
     StepFrame(0.1);
     EXPECT_GT(visual->transform().localEulerAngles().y, 0.0f);

@@ -1,0 +1,78 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/boot_scene.h"
+#include "app/script_verbs.h"
+#include "engine/core/application.h"
+#include "engine/input/input_script.h"
+#include "engine/audio/audio_output.h"
+#include "engine/audio/recording_audio_backend.h"
+#include "engine/scene/scene_manager.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using lexiburst::test::EngineTest;
+
+// The whole game from boot, its sound recorded: the board's reveal turns
+// its tiles with the flip sound, through the Sfx group.
+class GameplaySoundTest : public EngineTest {
+protected:
+    void SetUp() override {
+        auto backend = std::make_unique<engine::RecordingAudioBackend>();
+        recording = backend.get();
+        engine::AudioOutput::SetBackend(std::move(backend));
+        lexiburst::app::RegisterScenes(7);
+        engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
+    }
+
+    bool Played(const std::string& clip) const {
+        const auto clips = recording->PlayedClips();
+        return std::find(clips.begin(), clips.end(), clip) != clips.end();
+    }
+
+    engine::RecordingAudioBackend* recording = nullptr;
+};
+
+TEST_F(GameplaySoundTest, TheBoardsRevealPlaysFlipSoundsThroughTheSfxGroup) {
+    // Bounded in frames; the word lists load beside the game on a worker.
+    ASSERT_TRUE(StepUntil([this] { return Played("Audio/tile_flip"); }, 20000));
+    const auto flip = std::find_if(recording->plays.begin(), recording->plays.end(),
+                                   [](const auto& play) { return play.clip->name == "Audio/tile_flip"; });
+    EXPECT_EQ(flip->group, "Sfx");
+    EXPECT_GT(flip->gain, 0.0f);
+    // A whole board turns at once; the debounce keeps it to a few.
+    StepFrames(60);
+    const auto clips = recording->PlayedClips();
+    EXPECT_LT(std::count(clips.begin(), clips.end(), "Audio/tile_flip"), 30);
+}
+
+}  // namespace
+
+namespace {
+
+// A word traced by script, as a player would: the growing trace climbs the
+// drag ladder and the tiles that fall into the gap clink as they land.
+TEST_F(GameplaySoundTest, ATracedWordClimbsTheDragLadderAndFallingTilesClink) {
+    engine::Screen::width = 540;
+    engine::Screen::height = 960;
+    lexiburst::app::RegisterScriptVerbs();
+    ASSERT_EQ(engine::InputScript::LoadFile(lexiburst::test::TestEnvironment::SourceDir() / "tests/app/play-a-word.script"),
+              "");
+    ASSERT_TRUE(StepUntil([] { return engine::InputScript::IsFinished(); }, 20000));
+    EXPECT_EQ(engine::InputScript::RunError(), "");
+    ASSERT_TRUE(StepUntil([this] { return Played("Audio/tile_clink_1") || Played("Audio/tile_clink_2") ||
+                                          Played("Audio/tile_clink_3"); }, 600));
+    const auto clips = recording->PlayedClips();
+    const auto first = std::find(clips.begin(), clips.end(), "Audio/tile_drag_01");
+    const auto second = std::find(clips.begin(), clips.end(), "Audio/tile_drag_02");
+    const auto third = std::find(clips.begin(), clips.end(), "Audio/tile_drag_03");
+    ASSERT_NE(third, clips.end());
+    EXPECT_TRUE(first < second && second < third) << "the ladder rises as the trace grows";
+}
+
+}  // namespace

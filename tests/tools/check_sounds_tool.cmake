@@ -1,0 +1,21 @@
+# The generator writes the committed sounds byte for byte, and nothing more.
+#   cmake -DSOUNDS=<lexiburst-sounds> -DRESOURCES=<resources> -DDIR=<scratch> -P check_sounds_tool.cmake
+file(REMOVE_RECURSE "${DIR}")
+execute_process(COMMAND "${SOUNDS}" "${DIR}" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "lexiburst-sounds exited with ${rc}")
+endif()
+file(GLOB made RELATIVE "${DIR}" "${DIR}/*.wav")
+file(GLOB committed RELATIVE "${RESOURCES}/Audio" "${RESOURCES}/Audio/*.wav")
+if(NOT made STREQUAL committed)
+  message(FATAL_ERROR "the generator makes ${made} but resources/Audio holds ${committed}")
+endif()
+foreach(wav IN LISTS made)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${DIR}/${wav}" "${RESOURCES}/Audio/${wav}"
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${wav} differs from the committed one: run scripts/make-sounds")
+  endif()
+endforeach()
+list(LENGTH made count)
+message("${count} sounds match")
