@@ -67,3 +67,22 @@ string(JSON saved_name GET "${saved}" wordGameConfig name)
 if(NOT saved_name STREQUAL packaged_name)
   message(FATAL_ERROR "saved word-game settings \"${saved_name}\", packaged \"${packaged_name}\"")
 endif()
+
+# The mechanics record arrives the same way: saved with its ten kinds, and no
+# level value ever asks for a kind it lacks.
+set(mechanics_file "${DATA}/mechanics/mechanic-config.json")
+if(NOT EXISTS "${mechanics_file}")
+  message(FATAL_ERROR "no saved mechanics record at ${mechanics_file}")
+endif()
+file(READ "${mechanics_file}" mechanics)
+foreach(kind multiplierConfig extraMoveConfig boxesConfig appleConfig iceConfig blockedConfig letterAppleConfig
+             butterflyConfig scannerConfig cameraConfig)
+  string(JSON enabled ERROR_VARIABLE missing GET "${mechanics}" ${kind} enabled)
+  if(missing OR NOT enabled)
+    message(FATAL_ERROR "the saved mechanics record has no enabled ${kind}:\n${mechanics}")
+  endif()
+endforeach()
+string(FIND "${out}" "does not exist. defaulting to value of 0." at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "a mechanic without a config was asked for")
+endif()
