@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 
 namespace lexiburst {
 
@@ -19,6 +18,10 @@ struct LetterSearch::RuleScratch {
 };
 
 struct LetterSearch::RunContext {
+    RunContext(LetterSearchGrid& grid_, std::vector<LetterSearchRule>& rules_, const LetterSearchSettings& settings_,
+               IRandomGenerator& random_, const std::function<void(const std::string&)>& logError_)
+        : grid(grid_), rules(rules_), settings(settings_), random(random_), logError(logError_) {}
+
     LetterSearchGrid& grid;
     std::vector<LetterSearchRule>& rules;
     const LetterSearchSettings& settings;
@@ -38,11 +41,60 @@ struct LetterSearch::RunContext {
     int cellColumn = 0;
     int maxLength = 0;
     std::uint32_t allowed = 0;
+    // Each cell's neighbour in each direction, -1 off the board.
+    std::vector<int> neighbours;
+    std::size_t directionCount = 0;
 
-    int DistanceToCell(int position) const {
-        const int row = position / grid.columns;
-        const int column = position % grid.columns;
-        return std::max(std::abs(row - cellRow), std::abs(column - cellColumn));
+    void MeasureNeighbours(const std::vector<std::pair<int, int>>& directions) {
+        directionCount = directions.size();
+        neighbours.assign(grid.cells.size() * directionCount, -1);
+        for (int at = 0; at < static_cast<int>(grid.cells.size()); ++at) {
+            const int row = at / grid.columns;
+            const int column = at % grid.columns;
+            for (std::size_t d = 0; d < directionCount; ++d) {
+                const int nextRow = row + directions[d].first;
+                const int nextColumn = column + directions[d].second;
+                if (nextRow < 0 || nextRow >= grid.rows || nextColumn < 0 || nextColumn >= grid.columns) continue;
+                neighbours[static_cast<std::size_t>(at) * directionCount + d] = nextRow * grid.columns + nextColumn;
+            }
+        }
+    }
+
+    // Steps from each cell to the cell being filled over cells a path may
+    // cross; Unreachable where none leads there.
+    static constexpr int Unreachable = 1 << 20;
+    std::vector<int> distance;
+    std::vector<int> queue;
+
+    int DistanceToCell(int position) const { return distance[static_cast<std::size_t>(position)]; }
+
+    static bool Crossable(const LetterSearchCell& cell) {
+        return !cell.preventLetter && !cell.blocked && !cell.preventPlayable && cell.letter >= 'a' && cell.letter <= 'z';
+    }
+
+    // Breadth first from the cell, against the directions: a path can only
+    // pass letters, so a cell farther than the longest word from it (or cut
+    // off by markers) starts nothing that counts.
+    void MeasureDistances(const std::vector<std::pair<int, int>>& directions) {
+        distance.assign(grid.cells.size(), Unreachable);
+        queue.clear();
+        distance[static_cast<std::size_t>(cell)] = 0;
+        queue.push_back(cell);
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const int at = queue[head];
+            const int row = at / grid.columns;
+            const int column = at % grid.columns;
+            for (const auto& [dr, dc] : directions) {
+                const int fromRow = row - dr;
+                const int fromColumn = column - dc;
+                if (fromRow < 0 || fromRow >= grid.rows || fromColumn < 0 || fromColumn >= grid.columns) continue;
+                const int from = fromRow * grid.columns + fromColumn;
+                if (distance[static_cast<std::size_t>(from)] != Unreachable) continue;
+                if (!Crossable(grid.cells[static_cast<std::size_t>(from)])) continue;
+                distance[static_cast<std::size_t>(from)] = distance[static_cast<std::size_t>(at)] + 1;
+                queue.push_back(from);
+            }
+        }
     }
 };
 
@@ -72,7 +124,7 @@ std::optional<LetterSearchOutcome> LetterSearch::Run(LetterSearchGrid& grid, std
                                                      const LetterSearchSettings& settings, IRandomGenerator& random,
                                                      const std::function<bool()>& cancelled,
                                                      const std::function<void(const std::string&)>& logError) {
-    RunContext run{grid, rules, settings, random, logError, {}, {}, {}, {}, {}};
+    RunContext run(grid, rules, settings, random, logError);
     run.outcome.wordsByRule.resize(rules.size());
     run.scratch.resize(rules.size());
     std::size_t largestTrie = 0;
@@ -85,6 +137,7 @@ std::optional<LetterSearchOutcome> LetterSearch::Run(LetterSearchGrid& grid, std
     }
     if (_seenStamp.size() < largestTrie) _seenStamp.resize(largestTrie, 0);
     _visited.assign(grid.cells.size(), 0);
+    run.MeasureNeighbours(_directions);
 
     // Goal letters never run out during a search.
     for (const std::string& goal : settings.goalLetters) {
@@ -180,6 +233,14 @@ std::optional<LetterSearch::Choice> LetterSearch::RunWordRule(RunContext& run, s
         allowed |= 1u << (letter - 'a');
     }
     if (_cellWords) return RunWordRuleLetterByLetter(run, ruleIndex, cell);
+    if (run.settings.targetWordsThreshold <= 0) {
+        // Any count reaches the threshold: the first allowed letter of the
+        // shuffle is taken, so only its words are wanted.
+        for (const char letter : _alphabet) {
+            const std::uint32_t bit = 1u << (letter - 'a');
+            if (allowed & bit) return RunWordRuleOneWalk(run, ruleIndex, cell, bit);
+        }
+    }
     return RunWordRuleOneWalk(run, ruleIndex, cell, allowed);
 }
 
@@ -222,12 +283,14 @@ std::optional<LetterSearch::Choice> LetterSearch::RunWordRuleOneWalk(RunContext&
 
     const LetterTrie* trie = rule.trie.get();
     if (trie && trie->HasChildren(trie->Root()) && allowed) {
+        MeasureHeights(rule.trie);
         run.trie = trie;
         run.cell = cell;
         run.cellRow = cell / run.grid.columns;
         run.cellColumn = cell % run.grid.columns;
         run.maxLength = std::min(MaxWordLength, trie->Height());
         run.allowed = allowed;
+        run.MeasureDistances(_directions);
         for (int start = 0; start < static_cast<int>(run.grid.cells.size()); ++start) {
             if (run.grid.cells[static_cast<std::size_t>(start)].preventPlayable) continue;
             // No path from here reaches the cell within the longest word.
@@ -285,17 +348,17 @@ void LetterSearch::Walk(RunContext& run, int position, LetterTrie::Node node, in
     const LetterSearchCell& cell = run.grid.cells[at];
     if (cell.preventLetter || cell.blocked || cell.preventPlayable) return;
 
-    const int row = position / run.grid.columns;
-    const int column = position % run.grid.columns;
+    const int* neighbours = run.neighbours.data() + at * run.directionCount;
     const auto walkOn = [&](LetterTrie::Node child, int letter) {
-        for (const auto& [dr, dc] : _directions) {
-            const int nextRow = row + dr;
-            const int nextColumn = column + dc;
-            if (nextRow < 0 || nextRow >= run.grid.rows || nextColumn < 0 || nextColumn >= run.grid.columns) continue;
-            const int next = nextRow * run.grid.columns + nextColumn;
+        for (std::size_t d = 0; d < run.directionCount; ++d) {
+            const int next = neighbours[d];
+            if (next < 0) continue;
             // A path that has not reached the cell yet and cannot within the
-            // longest word spells nothing that counts.
-            if (letter < 0 && depth + 2 + run.DistanceToCell(next) > run.maxLength) continue;
+            // longest word below it spells nothing that counts.
+            if (letter < 0) {
+                const int needed = run.DistanceToCell(next) + 1;
+                if (depth + 1 + needed > run.maxLength || _heights[child] < needed) continue;
+            }
             Walk(run, next, child, depth + 1, letter);
         }
     };
@@ -324,6 +387,25 @@ void LetterSearch::Walk(RunContext& run, int position, LetterTrie::Node node, in
         }
     }
     _visited[at] = 0;
+}
+
+void LetterSearch::MeasureHeights(const std::shared_ptr<const LetterTrie>& trie) {
+    if (_heightsOf == trie) return;
+    _heightsOf = trie;
+    _heights.assign(trie->NodeCount(), 0);
+    // Every node's children come after it, so one pass from the end sees
+    // each child's height before its parent's.
+    bool ordered = true;
+    for (std::size_t n = trie->NodeCount(); n-- > 0;) {
+        std::uint8_t height = 0;
+        trie->ForEachChild(static_cast<LetterTrie::Node>(n), [&](TrieNode::Key, LetterTrie::Node child) {
+            if (child <= n) ordered = false;
+            height = std::max<std::uint8_t>(height, static_cast<std::uint8_t>(std::min(_heights[child] + 1, 255)));
+        });
+        _heights[n] = height;
+    }
+    // A trie laid out otherwise gets no cut by height rather than a wrong one.
+    if (!ordered) std::fill(_heights.begin(), _heights.end(), std::uint8_t{255});
 }
 
 void LetterSearch::Record(RunContext& /*run*/, LetterTrie::Node node, int depth, int letterAtCell) {

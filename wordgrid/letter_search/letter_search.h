@@ -149,6 +149,7 @@ private:
     std::optional<Choice> RunWordRuleOneWalk(RunContext& run, std::size_t ruleIndex, int cell,
                                              std::uint32_t allowed);
     void Walk(RunContext& run, int position, LetterTrie::Node node, int depth, int letterAtCell);
+    void MeasureHeights(const std::shared_ptr<const LetterTrie>& trie);
     void Record(RunContext& run, LetterTrie::Node node, int depth, int letterAtCell);
 
     std::vector<Direction> _directions;
@@ -168,6 +169,9 @@ private:
     std::vector<std::uint32_t> _seenStamp;
     std::uint32_t _stamp = 0;
     std::vector<std::string> _plainWords;
+    // Letters on the longest path below each node of the trie last walked.
+    std::shared_ptr<const LetterTrie> _heightsOf;
+    std::vector<std::uint8_t> _heights;
 };
 
 }  // namespace lexiburst
