@@ -18,8 +18,8 @@ namespace lexiburst::bench {
 // The packaged invisible-hand list as one rule's trie holds it: the a–z words
 // of the given lengths, labels ignored.
 inline std::shared_ptr<const LetterTrie> PackagedRuleTrie(int shortest, int longest) {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" /
-                      "_ProjectResources" / "Dictionaries" / "invisible-hand-words.bytes";
+    const auto path = std::filesystem::path(LEXIBURST_SOURCE_DIR) / "resources" / "_ProjectResources" /
+                      "Dictionaries" / "invisible-hand-words.bytes";
     const std::vector<std::uint8_t> bytes = engine::GzipInflateFile(path);
     std::vector<std::string> words;
     WordListText::ForEachLine(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
