@@ -178,6 +178,21 @@ void InvisibleHandCharacterStrategyV2::PrintGrid(const LetterSearchGrid& grid) {
     }
 }
 
+void InvisibleHandCharacterStrategyV2::PrintStringBoard(const LetterSearchGrid& board, const std::string& name) {
+    std::string text = "Board Name: " + name + "\nData: \n[";
+    for (const LetterSearchCell& cell : board.cells) {
+        text += cell.letter;
+        text += ",";
+    }
+    engine::Log::Info(text + "]");
+}
+
+void InvisibleHandCharacterStrategyV2::PrintPath(const std::vector<std::pair<int, int>>& path, const std::string& name) {
+    std::string text = "Path For " + name + " => ";
+    for (const auto& [row, column] : path) text += "(" + std::to_string(row) + ", " + std::to_string(column) + ")";
+    engine::Log::Info(text);
+}
+
 std::map<char, int> InvisibleHandCharacterStrategyV2::CreateBoardHistogramWithTempDesiredBoard(
     const CandidateLetterGrid& board) {
     std::map<char, int> histogram;

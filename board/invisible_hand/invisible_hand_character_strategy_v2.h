@@ -47,6 +47,12 @@ public:
 
     // "GRID -> " and one line per row, lower-cased, as one debug message.
     static void PrintGrid(const LetterSearchGrid& grid);
+    // "Board Name: " and the name, "Data: ", then "[", every cell followed
+    // by ",", and "]", as one debug message.
+    static void PrintStringBoard(const LetterSearchGrid& board, const std::string& name);
+    // "Path For " + name + " => " and the positions, "(row, column)" each.
+    static void PrintPath(const std::vector<std::pair<int, int>>& path, const std::string& name);
+    static std::vector<char> CopyCharArray(const std::vector<char>& source) { return source; }
     // Each letter of a board counted, "*" and '\0' left out.
     static std::map<char, int> CreateBoardHistogramWithTempDesiredBoard(const CandidateLetterGrid& board);
     // Lowers the allowance of each goal letter found on the grid, not below 0.
