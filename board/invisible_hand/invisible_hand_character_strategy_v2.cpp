@@ -86,6 +86,9 @@ void InvisibleHandCharacterStrategyV2::Init(const std::optional<InvisibleHandSet
                 entry.letter = PreventLetterDataChar;
                 entry.preventLetter = true;
             }
+            if (empty && cell->HasMechanicComponent<GoalLetterPreventionMechanicComponent>(false, true)) {
+                entry.preventGoalLetter = true;
+            }
             if (cell->HasMechanicComponent<PreventPlayableMechanicComponent>(false, true)) entry.preventPlayable = true;
         }
     }

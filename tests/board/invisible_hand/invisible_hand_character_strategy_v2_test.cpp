@@ -108,6 +108,8 @@ TEST_F(InvisibleHandStrategyV2Test, InitMarksTheCellsAndKeepsTheGoalLettersOnce)
     board.GetCell(2, 0)->cellMechanics().Add(MechanicWith<PreventPlayableMechanicComponent>(MechanicType::Box));
     // A mechanic of value 0 counts for nothing.
     board.GetCell(2, 1)->cellMechanics().Add(MechanicWith<NoTileSpawningComponent>(MechanicType::Blocked, 0));
+    board.GetCell(2, 1)->tileData->tileMechanics().Add(
+        MechanicWith<GoalLetterPreventionMechanicComponent>(MechanicType::Ice));
 
     InvisibleHandCharacterStrategyV2 strategy;
     strategy.Init(std::nullopt, candidate, {"T", "t", "O"});
@@ -121,6 +123,8 @@ TEST_F(InvisibleHandStrategyV2Test, InitMarksTheCellsAndKeepsTheGoalLettersOnce)
     EXPECT_TRUE(marked.cells[4].preventPlayable);
     EXPECT_EQ(marked.cells[4].letter, '*');
     EXPECT_FALSE(marked.cells[5].preventLetter);
+    EXPECT_TRUE(marked.cells[5].preventGoalLetter);
+    EXPECT_EQ(marked.cells[5].letter, '*');
     EXPECT_EQ(strategy.desiredLetters(), (std::vector<std::string>{"t", "o"}));
     EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "GRID -> \nk*\n!!\n**"));
 }
