@@ -36,6 +36,7 @@
 #include "foundation/config/game_settings_config_state.h"
 #include "foundation/events/main_thread_dispatcher_ctrl.h"
 #include "foundation/start_up/game_state.h"
+#include "mechanics/invisible_hand/default_invisible_hand_config.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
 #include "foundation/start_up/chapter_state.h"
 #include "round/dynamic_game_elements/reset_dynamic_game_elements_on_destroy_ctrl.h"
@@ -207,8 +208,13 @@ engine::Camera* BuildCamera() {
 
 void BuildGameplayScene(engine::Scene&) {
     EnsureGameSettingsLoaded();
-    if (!InvisibleHandState::CurrentInvisibleHand)
-        InvisibleHandState::SetCurrentInvisibleHand(std::make_shared<InvisibleHandConfigDataModel>());
+    // Until a level authors its rules, refills search with the default ones,
+    // a word rule's letter taken only when it makes a word.
+    if (!InvisibleHandState::CurrentInvisibleHand) {
+        auto config = DefaultInvisibleHandConfig();
+        config->targetWordsThreshold = 1;
+        InvisibleHandState::SetCurrentInvisibleHand(std::move(config));
+    }
     ChooseLevel();
 
     AddVisualDatabaseHolder();

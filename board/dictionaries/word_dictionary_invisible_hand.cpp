@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 
+#include "wordgrid/letter_search/letter_trie_of_letter_words.h"
 #include "wordgrid/words/word_list_lines.h"
 #include "wordgrid/words/word_text.h"
 #include "board/events/game_events.h"
@@ -180,9 +181,9 @@ void WordDictionaryInvisibleHand::LoadRuleBasedDictionaries(bool triggerEvents) 
             container.runtimeData = ruleRuntime;
             container.wordLabels = SplitLabels(word_text::ToLower(rule->dictionaryLabel));
             container.useLabels = !container.wordLabels.empty();
-            const bool keepSets = !config->clearRuleSet && ruleRuntime && ruleRuntime->wordSetsMade;
-            container.wordSetsMade =
-                keepSets ? ruleRuntime->wordSetsMade : std::make_shared<std::unordered_set<std::string>>();
+            auto keptSet = ruleRuntime ? ruleRuntime->wordSetsMade.load() : nullptr;
+            const bool keepSets = !config->clearRuleSet && keptSet;
+            container.wordSetsMade = keepSets ? std::move(keptSet) : std::make_shared<std::unordered_set<std::string>>();
         }
 
         const std::filesystem::path path = wordListPath.empty() ? PersistentPath(resourcesFileName) : wordListPath;
@@ -217,10 +218,11 @@ void WordDictionaryInvisibleHand::LoadRuleBasedDictionaries(bool triggerEvents) 
             if (!container || !container->runtimeData) continue;
             InvisibleHandRuleRuntimeData& target = *container->runtimeData;
             target.rootNode.store(ArenaTrie::ShareRoot(container->rootNode));
+            target.letterTrie.store(LetterTrieOfLetterWords(container->rootNode->Root()));
             target.wordCount.store(container->wordCount);
             target.wordLabels = container->wordLabels;
             target.useLabels.store(container->useLabels);
-            target.wordSetsMade = container->wordSetsMade;
+            target.wordSetsMade.store(container->wordSetsMade);
         }
     }
 

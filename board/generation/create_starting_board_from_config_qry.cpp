@@ -7,8 +7,7 @@
 #include "board/model/is_valid_board_position_qry.h"
 #include "engine/core/log.h"
 #include "mechanics/model/generate_mechanics_container_from_dictionary_qry.h"
-#include "round/constraints/level_constraint_data_model.h"
-#include "round/constraints/level_constraints_state.h"
+#include "round/constraints/get_banned_letters_qry.h"
 
 namespace lexiburst {
 
@@ -19,19 +18,6 @@ char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 std::string Lower(std::string text) {
     for (char& c : text) c = LowerAscii(c);
     return text;
-}
-
-// The level's banned letters, lower-cased; only letters that fit one byte
-// can appear in a tile's text.
-std::vector<char> BannedLetters() {
-    std::vector<char> banned;
-    const auto constraint = std::dynamic_pointer_cast<LevelConstraintBannedLettersDataModel>(
-        LevelConstraintsState::Find(LevelConstraintBannedLettersDataModel::Id));
-    if (!constraint) return banned;
-    for (const char16_t letter : constraint->letters) {
-        if (letter < 0x80) banned.push_back(LowerAscii(static_cast<char>(letter)));
-    }
-    return banned;
 }
 
 bool ContainsAny(const std::string& text, const std::vector<char>& letters) {
@@ -48,7 +34,7 @@ std::shared_ptr<BoardDataModel> CreateStartingBoardFromConfigQry::Execute(const 
                                                                          const LetterFactory* letterFactory) {
     (void)letterFactory;  // letter records need no state of the factory
     auto board = BoardGenerator::CreateEmptyBoard(rows, columns);
-    const std::vector<char> banned = BannedLetters();
+    const std::vector<char> banned = GetBannedLettersQry::Execute();
 
     for (const ConfigCellDataModel& config : startingBoard.board.cells) {
         if (!IsValidBoardPositionQry::Execute(config.row, config.column, rows, columns)) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/invisible_hand/invisible_hand_rules_snapshot.h"
 #include "board/model/candidate_board_data_model.h"
 
 namespace lexiburst {
@@ -26,6 +27,8 @@ struct InvisibleHandSnapshot {
     std::shared_ptr<const CandidateBoardDataModel> candidate;
     std::vector<InvisibleHandWaitingCell> cellsWaitingForValues;
     std::vector<std::string> desiredLetters;
+    // The level's rules as they stood when the board was registered.
+    std::shared_ptr<const InvisibleHandRulesSnapshot> rules;
 };
 
 // A copy of the candidate that shares nothing mutable with it: the board and

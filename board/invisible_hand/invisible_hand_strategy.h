@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "board/invisible_hand/invisible_hand_rules_snapshot.h"
 #include "board/invisible_hand/invisible_hand_settings.h"
 #include "board/model/candidate_board_data_model.h"
 #include "engine/tasks/cancellation_token.h"
+#include "mechanics/invisible_hand/invisible_hand_rule_runtime_data.h"
+#include "wordgrid/letters/random_generator.h"
 
 namespace lexiburst {
 
@@ -36,11 +39,24 @@ public:
 
     virtual ~InvisibleHandStrategy() = default;
 
+    // Before each run, on the worker thread: what the level looked like when
+    // the board was registered, and the generator every draw of the run
+    // comes from (the worker's own, so a seeded run repeats). Both outlive
+    // the run. A search that needs neither ignores them.
+    virtual void SetRunContext(std::shared_ptr<const InvisibleHandRulesSnapshot> /*rules*/,
+                               IRandomGenerator* /*random*/) {}
+
     virtual void Init(const std::optional<InvisibleHandSettings>& settings,
                       std::shared_ptr<const CandidateBoardDataModel> candidate,
                       const std::vector<std::string>& desiredLetters) = 0;
     // nullptr when the search found nothing or was cancelled.
     virtual std::shared_ptr<InvisibleHandResults> Execute(const engine::CancellationToken& token) = 0;
+
+    // The runtime records of the rules a search uses, in rule order: the
+    // enabled rules listed in the order (compared exactly), each id of the
+    // order taking the first of them equal to it ignoring case. None without
+    // a configuration, rules or order. Main thread.
+    static std::optional<std::vector<std::shared_ptr<InvisibleHandRuleRuntimeData>>> GetActiveRules();
 };
 
 // A search's letters by row and column, first index row.
@@ -87,6 +103,8 @@ struct InvisibleHandResults {
     // None when the search chose no letters: every waiting cell then gets a
     // fallback letter.
     std::optional<CandidateLetterGrid> grid;
+    // The words each rule made, to join its set on the main thread.
+    std::vector<InvisibleHandMadeWords> madeWords;
 };
 
 }  // namespace lexiburst

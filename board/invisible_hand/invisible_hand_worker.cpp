@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "board/invisible_hand/simple_letter_strategy.h"
+#include "board/invisible_hand/invisible_hand_character_strategy_v2.h"
 #include "debug/events/debug_events.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -33,10 +33,10 @@ std::shared_ptr<const LetterFactory> RequireFactory(std::shared_ptr<const Letter
     return factory;
 }
 
-InvisibleHandWorker::StrategyFactory StrategyOrSimple(InvisibleHandWorker::StrategyFactory factory,
-                                                      const std::shared_ptr<const LetterFactory>& letters) {
+InvisibleHandWorker::StrategyFactory StrategyOrLetterSearch(InvisibleHandWorker::StrategyFactory factory) {
     if (factory) return factory;
-    return [letters](std::int32_t seed) { return std::make_shared<SimpleLetterStrategy>(letters, seed); };
+    // Its draws come from the worker's generator, handed over before each run.
+    return [](std::int32_t) { return std::make_shared<InvisibleHandCharacterStrategyV2>(); };
 }
 
 constexpr int DefaultMaxGoalLettersOnBoard = 2;
@@ -63,7 +63,7 @@ InvisibleHandWorker::InvisibleHandWorker(IInvisibleHandBoard& board, std::shared
     : _board(board),
       _letterFactory(RequireFactory(std::move(letterFactory))),
       _clock(ClockOrSteady(std::move(options.clock))),
-      _strategyFactory(StrategyOrSimple(std::move(options.strategyFactory), _letterFactory)),
+      _strategyFactory(StrategyOrLetterSearch(std::move(options.strategyFactory))),
       _random(SeedFrom(options.seed)) {}
 
 InvisibleHandWorker::~InvisibleHandWorker() {
@@ -75,6 +75,7 @@ void InvisibleHandWorker::RegisterCandidateBoard(const CandidateBoardDataModel& 
                                                  std::vector<std::string> desiredLetters) {
     _candidateData = CloneCandidateBoard(candidate);
     _desiredLetters = std::move(desiredLetters);
+    _rules = InvisibleHandRulesSnapshot::Take();
     PublishSnapshot();
 }
 
@@ -151,7 +152,7 @@ void InvisibleHandWorker::PublishSnapshot() {
     std::shared_ptr<const InvisibleHandSnapshot> snapshot;
     if (_candidateData) {
         snapshot = std::make_shared<const InvisibleHandSnapshot>(
-            InvisibleHandSnapshot{_candidateData, _cellsWaitingForValues, _desiredLetters});
+            InvisibleHandSnapshot{_candidateData, _cellsWaitingForValues, _desiredLetters, _rules});
     }
     std::lock_guard lock(_sharedMutex);
     _published.swap(snapshot);

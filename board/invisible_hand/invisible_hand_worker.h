@@ -39,7 +39,7 @@ public:
     struct Options {
         // The steady clock when none is given.
         std::shared_ptr<IInvisibleHandClock> clock;
-        // SimpleLetterStrategy over the letter factory when none is given.
+        // InvisibleHandCharacterStrategyV2 when none is given.
         StrategyFactory strategyFactory;
         // Seeds the worker's generator; drawn from the engine's shared
         // generator when none is given.
@@ -63,8 +63,9 @@ public:
     InvisibleHandWorker(const InvisibleHandWorker&) = delete;
     InvisibleHandWorker& operator=(const InvisibleHandWorker&) = delete;
 
-    // Takes a deep copy of the candidate: later changes to it never reach a
-    // search. The desired letters are those the level's letter missions want.
+    // Takes a deep copy of the candidate and a snapshot of the level's rules:
+    // later changes to either never reach a search. The desired letters are
+    // those the level's letter missions want.
     void RegisterCandidateBoard(const CandidateBoardDataModel& candidate, std::vector<std::string> desiredLetters);
     // A clear opened: a worker that is still settling waits until the next
     // board is registered.
@@ -139,6 +140,7 @@ private:
     // Main thread.
     std::shared_ptr<const CandidateBoardDataModel> _candidateData;
     std::vector<std::string> _desiredLetters;
+    std::shared_ptr<const InvisibleHandRulesSnapshot> _rules;
     std::vector<InvisibleHandWaitingCell> _cellsWaitingForValues;
     std::shared_ptr<Run> _run;
     // Cancelled when the worker is destroyed, so that nothing it queued

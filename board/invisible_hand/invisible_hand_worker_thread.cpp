@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "board/invisible_hand/invisible_hand_character_strategy_v2.h"
 #include "board/invisible_hand/invisible_hand_worker.h"
 #include "engine/core/log.h"
 #include "foundation/events/main_thread_dispatcher_ctrl.h"
@@ -30,10 +31,11 @@ void NameAndRaiseThisThread(const char* name) {
 }
 
 // A cell the search left without a real letter gets a fallback one, so that
-// no tile stays blank on the board.
+// no tile stays blank on the board; a search's markers are never letters.
 bool IsNoLetter(char letter) {
     return letter == '\0' || std::isspace(static_cast<unsigned char>(letter)) ||
-           letter == LetterFactory::BlankCharacter;
+           letter == LetterFactory::BlankCharacter || letter == InvisibleHandCharacterStrategyV2::BlockedLetterDataChar ||
+           letter == InvisibleHandCharacterStrategyV2::PreventLetterDataChar;
 }
 
 // Sees letter-blocking elements that are updating, or that changed since the
@@ -82,6 +84,8 @@ void InvisibleHandWorker::CalculateAlgoThreaded(std::optional<InvisibleHandSetti
         std::string source;
         if (grid && grid->Contains(cell.row, cell.column)) {
             const auto& chosen = (*grid)(cell.row, cell.column);
+            // The search says this cell takes no letter.
+            if (chosen.letter == InvisibleHandCharacterStrategyV2::PreventLetterDataChar) continue;
             letter = chosen.letter;
             source = chosen.ruleSource;
         }
@@ -97,6 +101,12 @@ void InvisibleHandWorker::CalculateAlgoThreaded(std::optional<InvisibleHandSetti
         });
     }
     if (token.IsCancellationRequested()) return;
+    if (results && !results->madeWords.empty()) {
+        MainThreadDispatcherCtrl::Enqueue([lifetime, token, made = results->madeWords] {
+            if (lifetime.IsCancellationRequested() || token.IsCancellationRequested()) return;
+            JoinMadeWords(made);
+        });
+    }
     MainThreadDispatcherCtrl::Enqueue([this, lifetime, token, snapshot] {
         if (lifetime.IsCancellationRequested() || token.IsCancellationRequested()) return;
         AlgorithmCompleted(snapshot);
@@ -139,6 +149,7 @@ std::shared_ptr<InvisibleHandResults> InvisibleHandWorker::RunStrategy(
             strategy = _invisibleHandStrategy;
         }
         if (!strategy) return nullptr;
+        strategy->SetRunContext(snapshot.rules, &_random);
         strategy->Init(settings, snapshot.candidate, snapshot.desiredLetters);
         return strategy->Execute(token);
     } catch (const std::exception& error) {

@@ -11,7 +11,7 @@ void InvisibleHandRuleRuntimeData::Configure(std::shared_ptr<InvisibleHandRuleDa
     if (rule->thresholds && !rule->thresholds->empty()) {
         minWordLength = *std::min_element(rule->thresholds->begin(), rule->thresholds->end());
     }
-    wordSetsMade = std::make_shared<std::unordered_set<std::string>>();
+    wordSetsMade.store(std::make_shared<std::unordered_set<std::string>>());
 }
 
 }  // namespace lexiburst

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "wordgrid/trie/letter_trie.h"
 #include "wordgrid/trie/trie_node.h"
 #include "mechanics/invisible_hand/invisible_hand_rule_data_model.h"
 
@@ -23,14 +24,20 @@ struct InvisibleHandRuleRuntimeData {
     // once (rootNode.load()) and keeps it to the end, so the old trie lives
     // until no search uses it.
     std::atomic<std::shared_ptr<const TrieNode>> rootNode{std::make_shared<const TrieNode>()};
+    // The same words packed for the letter search (its a–z words); none
+    // until the first build.
+    std::atomic<std::shared_ptr<const LetterTrie>> letterTrie;
     // Words in the trie.
     std::atomic<int> wordCount{0};
     // Whether labels filtered the trie, and the rule's lower-cased labels.
     std::atomic<bool> useLabels{false};
     std::vector<std::string> wordLabels;
     // Words this rule has already made on the board; they no longer count.
-    std::shared_ptr<std::unordered_set<std::string>> wordSetsMade =
-        std::make_shared<std::unordered_set<std::string>>();
+    // Main thread only: a search works on a copy taken with its board, and
+    // the words it makes join the set back on the main thread. A rebuild
+    // publishes a new set whole.
+    std::atomic<std::shared_ptr<std::unordered_set<std::string>>> wordSetsMade{
+        std::make_shared<std::unordered_set<std::string>>()};
 
     // Nothing for none; otherwise takes the rule, its minimum length (when it
     // has thresholds) and a new empty made-word set.

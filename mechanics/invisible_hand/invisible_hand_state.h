@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/reset_registry.h"
+#include "mechanics/invisible_hand/character_config.h"
 #include "mechanics/invisible_hand/invisible_hand_config_data_model.h"
 #include "mechanics/invisible_hand/invisible_hand_runtime_data.h"
 
@@ -15,6 +17,8 @@ struct InvisibleHandState {
     static inline std::shared_ptr<InvisibleHandConfigDataModel> CurrentInvisibleHand;
     // None until configured.
     static inline std::shared_ptr<InvisibleHandRuntimeData> CurrentInvisibleHandRuntimeData;
+    // How the letter factory may use each letter.
+    static inline std::vector<CharacterConfig> CharacterConfigs;
 
     // Stores the configuration and builds its runtime data.
     static void SetCurrentInvisibleHand(std::shared_ptr<InvisibleHandConfigDataModel> config);
@@ -27,6 +31,7 @@ private:
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
         CurrentInvisibleHand = nullptr;
         CurrentInvisibleHandRuntimeData = nullptr;
+        CharacterConfigs.clear();
     });
 };
 

@@ -190,13 +190,13 @@ TEST_F(WordDictionaryInvisibleHandTest, ClearRuleSetDecidesWhetherARebuildKeepsT
         auto* dictionary = CreateDictionary();
         dictionary->LoadRuleBasedDictionaries(false);
         auto runtime = InvisibleHandState::CurrentInvisibleHandRuntimeData->Find(rule.get());
-        runtime->wordSetsMade->insert("cat");
-        const auto before = runtime->wordSetsMade;
+        runtime->wordSetsMade.load()->insert("cat");
+        const auto before = runtime->wordSetsMade.load();
 
         dictionary->RefreshTrieNodesForRules();
 
-        EXPECT_EQ(runtime->wordSetsMade == before, !clear) << clear;
-        EXPECT_EQ(runtime->wordSetsMade->count("cat"), clear ? 0u : 1u) << clear;
+        EXPECT_EQ(runtime->wordSetsMade.load() == before, !clear) << clear;
+        EXPECT_EQ(runtime->wordSetsMade.load()->count("cat"), clear ? 0u : 1u) << clear;
         engine::Destroy(dictionary->sceneObject());
         StepFrame();
     }

@@ -60,3 +60,34 @@ run(out rc err find --board "${DIR}")
 if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot read the board file")
   message(FATAL_ERROR "a folder as the board: exit ${rc}: ${err}")
 endif()
+
+# fill: the letter search on a board of its own; the same seed gives the same
+# grid, sources and words (only the time may differ).
+get_filename_component(tool_dir "${WORDS}" DIRECTORY)
+set(ivh "${tool_dir}/resources/_ProjectResources/Dictionaries/invisible-hand-words.bytes")
+run(first rc err fill --dict "${ivh}" --rows 6 --cols 5 --empty-rows 3 --seed 11)
+run(second rc2 err2 fill --dict "${ivh}" --rows 6 --cols 5 --empty-rows 3 --seed 11)
+string(REGEX REPLACE "milliseconds: [0-9]+\n$" "" first_fixed "${first}")
+string(REGEX REPLACE "milliseconds: [0-9]+\n$" "" second_fixed "${second}")
+if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0 OR NOT first_fixed STREQUAL second_fixed
+   OR NOT first MATCHES "^grid:\n[A-Z]+\n[A-Z]+\n[A-Z]+\n[A-Z]+\n[A-Z]+\n[A-Z]+\nsources:\n"
+   OR NOT first MATCHES "\n(words|WR2|-)( (words|WR2|-))+\n" OR NOT first MATCHES "\nwords: [0-9]+\n"
+   OR NOT first MATCHES "\nmilliseconds: [0-9]+\n$")
+  message(FATAL_ERROR "fill twice with seed 11: exit ${rc}/${rc2}:\n${first}${err}\n---\n${second}${err2}")
+endif()
+file(WRITE "${DIR}/rules.json" [=[{"targetWordsThreshold": 2, "ruleOrder": ["common", "WR2"],
+  "rules": [{"enabled": true, "id": "common", "thresholds": [3, 4], "dictionaryLabel": "common"},
+            {"enabled": true, "id": "WR2"}]}]=])
+run(out rc err fill --dict "${ivh}" --config "${DIR}/rules.json" --rows 4 --cols 4 --seed 2)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\ncommon " OR out MATCHES "\nwords ")
+  message(FATAL_ERROR "fill with a config: exit ${rc}: ${out}${err}")
+endif()
+file(WRITE "${DIR}/broken.json" "{\"ruleOrder\": ")
+run(out rc err fill --dict "${ivh}" --config "${DIR}/broken.json" --rows 4 --cols 4 --seed 2)
+if(NOT rc EQUAL 1 OR err STREQUAL "")
+  message(FATAL_ERROR "fill with a broken config: exit ${rc}: ${out}${err}")
+endif()
+run(out rc err fill --rows 4 --cols 4)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "fill without a seed: exit ${rc}")
+endif()

@@ -3,6 +3,7 @@
 //   lexiburst-words stats [--dict FILE]
 //   lexiburst-words check [--dict FILE] [--min N] WORD...
 //   lexiburst-words find [--dict FILE] (--board FILE | ROW...) [--min N] [--max N]
+//   lexiburst-words fill [--dict FILE] [--config FILE] --rows R --cols C [--empty-rows K] --seed N
 //
 // FILE is a gzip word list as shipped under
 // resources/_ProjectResources/Dictionaries/; without --dict, the packaged
@@ -22,6 +23,7 @@
 #include "board/dictionaries/word_list_file.h"
 #include "engine/text/invariant_text.h"
 #include "engine/text/utf8.h"
+#include "fill_command.h"
 #include "find_command.h"
 
 namespace {
@@ -32,7 +34,12 @@ constexpr const char* kUsage =
     "usage: lexiburst-words stats [--dict FILE]\n"
     "       lexiburst-words check [--dict FILE] [--min N] WORD...\n"
     "       lexiburst-words find [--dict FILE] (--board FILE | ROW...) [--min N] [--max N]\n"
-    "  --dict FILE   a gzip word list (default: the packaged default-words.bytes)\n"
+    "       lexiburst-words fill [--dict FILE] [--config FILE] --rows R --cols C [--empty-rows K] --seed N\n"
+    "  --dict FILE   a gzip word list (default: the packaged default-words.bytes;\n"
+    "                fill reads \"word,label\" lines too, as in invisible-hand-words.bytes)\n"
+    "  --config FILE fill's rules: an \"invisibleHandConfig\" object (default: a word rule\n"
+    "                of 3 to 8 letters, then the weighted random rule \"WR2\")\n"
+    "  --empty-rows K  fill only the top K rows; the others get weighted letters first\n"
     "  --board FILE  the board's rows, one a line or space-separated on one line\n"
     "  ROW...        the rows on the command line, as the game logs a board:\n"
     "                  lexiburst-words find BTLMB IYEIC INFEP BAEAC IPEEL RWLOW\n"
@@ -164,9 +171,20 @@ int main(int argc, char** argv) {
     int minWordLength = 3;  // the game's limits outside levels
     int maxWordLength = 9;
     std::vector<std::string> words;
+    FillOptions fill;
+    std::optional<std::int32_t> seed;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--dict" && i + 1 < argc) {
+        if (command == "fill" && (arg == "--rows" || arg == "--cols" || arg == "--empty-rows") && i + 1 < argc) {
+            const auto value = engine::ParseInt32Invariant(argv[++i]);
+            if (!value || *value < (arg == "--empty-rows" ? 0 : 1)) return Usage();
+            (arg == "--rows" ? fill.rows : arg == "--cols" ? fill.columns : fill.emptyRows) = *value;
+        } else if (command == "fill" && arg == "--seed" && i + 1 < argc) {
+            seed = engine::ParseInt32Invariant(argv[++i]);
+            if (!seed) return Usage();
+        } else if (command == "fill" && arg == "--config" && i + 1 < argc) {
+            fill.configPath = argv[++i];
+        } else if (arg == "--dict" && i + 1 < argc) {
             dict = argv[++i];
         } else if (arg == "--min" && i + 1 < argc) {
             const auto value = engine::ParseInt32Invariant(argv[++i]);
@@ -185,6 +203,12 @@ int main(int argc, char** argv) {
         }
     }
     if (dict.empty()) dict = DefaultDictionary();
+    if (command == "fill") {
+        if (!words.empty() || !seed || fill.rows <= 0 || fill.columns <= 0 || fill.emptyRows > fill.rows) return Usage();
+        fill.dictPath = dict;
+        fill.seed = *seed;
+        return FillCommand(fill);
+    }
     if (command == "stats" && words.empty()) return Stats(dict);
     if (command == "check" && !words.empty()) return Check(dict, minWordLength, words);
     if (command == "find" && (words.empty() != board.empty())) {

@@ -45,6 +45,24 @@ std::optional<char> LetterDraws::DrawDamped(const LetterWeightTable& table, cons
     return std::nullopt;
 }
 
+char LetterDraws::DrawFromWeights(const FloatLetterWeights& weights, const std::vector<char>& excluded,
+                                  IRandomGenerator& random) {
+    const auto isExcluded = [&excluded](char letter) {
+        return std::find(excluded.begin(), excluded.end(), letter) != excluded.end();
+    };
+    float sum = 0.0f;
+    for (const auto& [letter, weight] : weights) {
+        if (!isExcluded(letter)) sum += weight;
+    }
+    auto r = static_cast<float>(random.NextDouble() * static_cast<double>(sum));
+    for (const auto& [letter, weight] : weights) {
+        if (isExcluded(letter)) continue;
+        if (r < weight) return letter;
+        r -= weight;
+    }
+    return 'e';
+}
+
 std::optional<char> LetterDraws::HighestScoreLetter(const LetterWeightTable& table, const LetterHistogram& histogram,
                                                     const std::vector<std::string>& desiredLetters, bool excluded) {
     std::optional<char> best;

@@ -15,6 +15,8 @@ namespace lexiburst {
 using LetterWeightTable = std::vector<std::pair<char, int>>;
 // How many of each letter are already counted; a missing letter counts 0.
 using LetterHistogram = std::map<char, int>;
+// Letter to a float weight, walked in insertion order.
+using FloatLetterWeights = std::vector<std::pair<char, float>>;
 
 // The random draws of letters by weight. Every draw takes the generator it
 // is given, so a seeded run repeats and a worker thread can use its own.
@@ -39,6 +41,13 @@ struct LetterDraws {
     // contained in one of `desiredLetters` counts ten times, or not at all
     // when `excluded`. A tie goes to the later letter; nothing for an empty
     // table.
+    // The letter drawn by weight among those not excluded: r = NextDouble()
+    // times the sum of their weights, then the first letter whose weight r
+    // is below wins, r falling by each weight passed. 'e' when no letter is
+    // reached (every weight excluded or zero). Always one draw.
+    static char DrawFromWeights(const FloatLetterWeights& weights, const std::vector<char>& excluded,
+                                IRandomGenerator& random);
+
     static std::optional<char> HighestScoreLetter(const LetterWeightTable& table, const LetterHistogram& histogram,
                                                   const std::vector<std::string>& desiredLetters, bool excluded);
 };

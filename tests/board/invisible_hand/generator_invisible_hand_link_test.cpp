@@ -38,6 +38,7 @@ protected:
     void SetUp() override {
         BoardSceneTest::SetUp();
         letterFactory->InitializeInvisibleHandCharacterProbabilities();
+        UseWeightedRandomRule();
         config = std::make_shared<WordGameConfigDataModel>();
         config->tileMovementConfig = std::make_shared<TileMovementConfigDataModel>();
         config->tileMovementConfig->moveSpeed = 0.05f;
@@ -168,7 +169,7 @@ TEST_F(GeneratorInvisibleHandLinkTest, StartingBoardGetsItsMissingLettersBeforeI
     EXPECT_TRUE(generator->cellsWaitingForValues.empty());
     ASSERT_TRUE(StepWithWorkerUntil([this] { return Settled() && manager->BoardRevealed() && EveryTileFaceUp(); }));
     for (const auto& [row, column] : std::vector<Position>{{0, 0}, {2, 3}, {4, 4}})
-        EXPECT_EQ(SourceAt(row, column), LetterFactory::RandomSource);
+        EXPECT_EQ(SourceAt(row, column), InvisibleHandConstants::Rule_WeightedRandom2);
     EXPECT_EQ(SourceAt(1, 1), "starting");
     EXPECT_GE(boardModifiedWithEveryLetter, 1);
     EXPECT_EQ(log().Count(engine::LogLevel::Error) + log().Count(engine::LogLevel::Exception), 0u);
@@ -208,7 +209,7 @@ TEST_F(GeneratorInvisibleHandLinkTest, PlayedWordsNewTilesGetLettersThenTheBoard
     ASSERT_TRUE(StepWithWorkerUntil([this] { return Settled() && EveryTileFaceUp(); }));
     for (const auto& [position, guid] : blank) {
         EXPECT_EQ(Tiles(true).at(position), guid);
-        EXPECT_EQ(SourceAt(position.first, position.second), LetterFactory::RandomSource);
+        EXPECT_EQ(SourceAt(position.first, position.second), InvisibleHandConstants::Rule_WeightedRandom2);
     }
     // The two tiles above the word fell onto its cells with their letters.
     EXPECT_EQ(Tiles(true).at({3, 1}), lettered.at({0, 1}));

@@ -7,7 +7,6 @@
 
 #include "board/invisible_hand/invisible_hand_snapshot.h"
 #include "board/invisible_hand/invisible_hand_worker.h"
-#include "board/invisible_hand/simple_letter_strategy.h"
 #include "board/letters/letter_factory.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
 #include "mechanics/model/mechanic_components.h"
@@ -85,42 +84,6 @@ TEST(InvisibleHandSnapshot, TheCandidateCopySharesNothingWithTheRegisteredBoard)
     EXPECT_EQ(copy->board->GetCell(0, 0)->tileData->Guid, candidate.board->GetCell(0, 0)->tileData->Guid);
     ASSERT_EQ(copy->mechanicsQueue.size(), 1u);
     EXPECT_EQ(copy->mechanicsQueue.front()->value, 2);
-}
-
-TEST(SimpleLetterStrategy, DrawsAWeightedLetterForEveryTileWithoutOne) {
-    auto letters = std::make_shared<LetterFactory>();
-    letters->InitializeInvisibleHandCharacterProbabilities();
-    auto board = MakeBlankBoard(3, 3);
-    board->GetCell(0, 0)->tileData->letterData = LetterData{"k", 5, "starting"};
-    board->GetCell(1, 1)->cellMechanics().Add(MechanicWith<LetterPreventionMechanicComponent>(MechanicType::Blocked));
-    board->GetCell(2, 2)->SetTileData(nullptr);
-    auto candidate = std::make_shared<CandidateBoardDataModel>();
-    candidate->board = board;
-
-    SimpleLetterStrategy strategy(letters, 11);
-    strategy.Init(std::nullopt, candidate, {});
-    const auto results = strategy.Execute(engine::CancellationToken::None());
-
-    ASSERT_TRUE(results && results->grid);
-    const auto& grid = *results->grid;
-    const auto drawable = letters->GetAvailableLetters();
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            const auto& entry = grid(r, c);
-            const bool needsLetter = !(r == 0 && c == 0) && !(r == 1 && c == 1) && !(r == 2 && c == 2);
-            if (!needsLetter) {
-                EXPECT_EQ(entry.letter, '\0') << r << "," << c;
-                continue;
-            }
-            EXPECT_NE(std::find(drawable.begin(), drawable.end(), entry.letter), drawable.end());
-            EXPECT_EQ(entry.ruleSource, "random");
-        }
-    }
-    EXPECT_TRUE(grid(1, 1).preventLetter);
-
-    engine::CancellationTokenSource cancelled;
-    cancelled.Cancel();
-    EXPECT_EQ(strategy.Execute(cancelled.Token()), nullptr);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ TEST_F(InvisibleHandRefillSoakTest, AThousandRefillsWhileThePlayerPlaysLeaveNoTi
     constexpr int Columns = 6;
     constexpr int Refills = 1000;
     letters->InitializeInvisibleHandCharacterProbabilities();
+    // The letter search itself, with a word rule whose words the board can spell.
+    UseDefaultRulesWithWords({"ace", "aces", "act", "bat", "cab", "cat", "eat", "ice", "oat", "sea", "tea", "toe"});
     board.live = MakeBlankBoard(Rows, Columns);
     auto clock = std::make_shared<ManualInvisibleHandClock>(ManualInvisibleHandClock::Mode::FreeRunning);
     worker = std::make_unique<InvisibleHandWorker>(board, letters, InvisibleHandWorker::Options{clock, nullptr, 3});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -16,9 +18,34 @@
 #include "board/invisible_hand/invisible_hand_strategy.h"
 #include "board/invisible_hand/invisible_hand_worker.h"
 #include "board/model/board_data_model.h"
+#include "mechanics/invisible_hand/default_invisible_hand_config.h"
+#include "mechanics/invisible_hand/invisible_hand_constants.h"
+#include "mechanics/invisible_hand/invisible_hand_state.h"
 #include "round/dynamic_game_elements/dynamic_game_element_data_model.h"
+#include "wordgrid/trie/letter_trie.h"
 
 namespace lexiburst::test {
+
+// The level's rules: the weighted random rule alone, so that every searched
+// cell gets a letter drawn by "WR2".
+inline void UseWeightedRandomRule() {
+    auto config = std::make_shared<InvisibleHandConfigDataModel>();
+    auto rule = std::make_shared<InvisibleHandRuleDataModel>();
+    rule->enabled = true;
+    rule->id = InvisibleHandConstants::Rule_WeightedRandom2;
+    config->rules = {rule};
+    config->ruleOrder = {rule->id};
+    InvisibleHandState::SetCurrentInvisibleHand(config);
+}
+
+// The default rules, the word rule's trie holding `words` (sorted, a–z).
+inline void UseDefaultRulesWithWords(std::vector<std::string> words) {
+    InvisibleHandState::SetCurrentInvisibleHand(DefaultInvisibleHandConfig());
+    std::sort(words.begin(), words.end());
+    const std::vector<std::string_view> views(words.begin(), words.end());
+    const auto& rules = InvisibleHandState::CurrentInvisibleHandRuntimeData->ruleRuntimeDatas;
+    rules.front().second->letterTrie.store(std::make_shared<const LetterTrie>(*LetterTrie::FromSortedWords(views)));
+}
 
 // Polls a condition that another thread makes true, up to a generous bound
 // of real time (sanitizer builds are slow); returns whether it held.

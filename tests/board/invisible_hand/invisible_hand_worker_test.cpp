@@ -220,6 +220,7 @@ TEST_F(InvisibleHandWorkerTest, CellsTheSearchLeftWithoutALetterGetFallbackLette
         {"a result without grid", [](const CandidateBoardDataModel&) { return std::make_shared<InvisibleHandResults>(); }},
         {"blank letters", EveryCell('\0', "rule")},
         {"the empty character", EveryCell('*', "rule")},
+        {"the blocked marker", EveryCell('?', "rule")},
     };
     std::vector<char> drawable = letters->GetAvailableLetters();
     for (const auto& c : cases) {
@@ -244,6 +245,16 @@ TEST_F(InvisibleHandWorkerTest, CellsTheSearchLeftWithoutALetterGetFallbackLette
         }
         worker.reset();
     }
+}
+
+TEST_F(InvisibleHandWorkerTest, ACellTheSearchMarkedForNoLetterGetsNone) {
+    search->answer = EveryCell('!', "rule");
+    MakeWorker(Mode::FreeRunning);
+    RegisterAndTrigger();
+    ASSERT_TRUE(PumpUntilIdle());
+    EXPECT_EQ(TilesWithoutLetter(*board.live), 6);
+    EXPECT_TRUE(worker->cellsWaitingForValues().empty());
+    EXPECT_EQ(board.reveals, 1);
 }
 
 TEST_F(InvisibleHandWorkerTest, CellsRegisteredDuringARunGetTheirLettersFromTheNextRun) {

@@ -1,0 +1,418 @@
+#include "wordgrid/letter_search/letter_search.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace lexiburst {
+
+// What a run keeps of one rule besides the rule itself: which trie nodes end
+// a word the rule already made, so the walk never compares texts.
+struct LetterSearch::RuleScratch {
+    std::vector<std::uint8_t> madeNodes;
+
+    void Mark(const LetterTrie* trie, const std::string& word) {
+        if (!trie || madeNodes.empty()) return;
+        const LetterTrie::Node node = trie->Walk(trie->Root(), word);
+        if (node != LetterTrie::None && trie->IsEndOfWord(node)) madeNodes[node] = 1;
+    }
+};
+
+struct LetterSearch::RunContext {
+    RunContext(LetterSearchGrid& grid_, std::vector<LetterSearchRule>& rules_, const LetterSearchSettings& settings_,
+               IRandomGenerator& random_, const std::function<void(const std::string&)>& logError_)
+        : grid(grid_), rules(rules_), settings(settings_), random(random_), logError(logError_) {}
+
+    LetterSearchGrid& grid;
+    std::vector<LetterSearchRule>& rules;
+    const LetterSearchSettings& settings;
+    IRandomGenerator& random;
+    const std::function<void(const std::string&)>& logError;
+    std::vector<RuleScratch> scratch;
+    // Goal letter to how many more may be placed; in the order given.
+    std::vector<std::pair<char, int>> goals;
+    std::vector<char> goalChars;
+    LetterSearchOutcome outcome;
+    std::unordered_set<std::string> wordsMadeSet;
+
+    // The walk of one cell.
+    const LetterTrie* trie = nullptr;
+    int cell = 0;
+    int cellRow = 0;
+    int cellColumn = 0;
+    int maxLength = 0;
+    std::uint32_t allowed = 0;
+    // Each cell's neighbour in each direction, -1 off the board.
+    std::vector<int> neighbours;
+    std::size_t directionCount = 0;
+
+    void MeasureNeighbours(const std::vector<std::pair<int, int>>& directions) {
+        directionCount = directions.size();
+        neighbours.assign(grid.cells.size() * directionCount, -1);
+        for (int at = 0; at < static_cast<int>(grid.cells.size()); ++at) {
+            const int row = at / grid.columns;
+            const int column = at % grid.columns;
+            for (std::size_t d = 0; d < directionCount; ++d) {
+                const int nextRow = row + directions[d].first;
+                const int nextColumn = column + directions[d].second;
+                if (nextRow < 0 || nextRow >= grid.rows || nextColumn < 0 || nextColumn >= grid.columns) continue;
+                neighbours[static_cast<std::size_t>(at) * directionCount + d] = nextRow * grid.columns + nextColumn;
+            }
+        }
+    }
+
+    // Steps from each cell to the cell being filled over cells a path may
+    // cross; Unreachable where none leads there.
+    static constexpr int Unreachable = 1 << 20;
+    std::vector<int> distance;
+    std::vector<int> queue;
+
+    int DistanceToCell(int position) const { return distance[static_cast<std::size_t>(position)]; }
+
+    static bool Crossable(const LetterSearchCell& cell) {
+        return !cell.preventLetter && !cell.blocked && !cell.preventPlayable && cell.letter >= 'a' && cell.letter <= 'z';
+    }
+
+    // Breadth first from the cell, against the directions: a path can only
+    // pass letters, so a cell farther than the longest word from it (or cut
+    // off by markers) starts nothing that counts.
+    void MeasureDistances(const std::vector<std::pair<int, int>>& directions) {
+        distance.assign(grid.cells.size(), Unreachable);
+        queue.clear();
+        distance[static_cast<std::size_t>(cell)] = 0;
+        queue.push_back(cell);
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const int at = queue[head];
+            const int row = at / grid.columns;
+            const int column = at % grid.columns;
+            for (const auto& [dr, dc] : directions) {
+                const int fromRow = row - dr;
+                const int fromColumn = column - dc;
+                if (fromRow < 0 || fromRow >= grid.rows || fromColumn < 0 || fromColumn >= grid.columns) continue;
+                const int from = fromRow * grid.columns + fromColumn;
+                if (distance[static_cast<std::size_t>(from)] != Unreachable) continue;
+                if (!Crossable(grid.cells[static_cast<std::size_t>(from)])) continue;
+                distance[static_cast<std::size_t>(from)] = distance[static_cast<std::size_t>(at)] + 1;
+                queue.push_back(from);
+            }
+        }
+    }
+};
+
+namespace {
+
+bool Contains(const std::vector<char>& letters, char letter) {
+    return std::find(letters.begin(), letters.end(), letter) != letters.end();
+}
+
+}  // namespace
+
+LetterSearch::LetterSearch() : _directions(DefaultDirections()) {
+    for (int i = 0; i < 26; ++i) _alphabet[static_cast<std::size_t>(i)] = static_cast<char>('a' + i);
+}
+
+const std::vector<LetterSearch::Direction>& LetterSearch::DefaultDirections() {
+    static const std::vector<Direction> directions = {{-1, 0}, {-1, 1}, {0, 1},  {1, 1},
+                                                      {1, 0},  {1, -1}, {0, -1}, {-1, -1}};
+    return directions;
+}
+
+void LetterSearch::SetDirections(std::vector<Direction> directions) {
+    if (!directions.empty()) _directions = std::move(directions);
+}
+
+std::optional<LetterSearchOutcome> LetterSearch::Run(LetterSearchGrid& grid, std::vector<LetterSearchRule>& rules,
+                                                     const LetterSearchSettings& settings, IRandomGenerator& random,
+                                                     const std::function<bool()>& cancelled,
+                                                     const std::function<void(const std::string&)>& logError) {
+    RunContext run(grid, rules, settings, random, logError);
+    run.outcome.wordsByRule.resize(rules.size());
+    run.scratch.resize(rules.size());
+    std::size_t largestTrie = 0;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const LetterTrie* trie = rules[i].trie.get();
+        if (!trie) continue;
+        largestTrie = std::max(largestTrie, trie->NodeCount());
+        run.scratch[i].madeNodes.assign(trie->NodeCount(), 0);
+        for (const std::string& word : rules[i].madeWords) run.scratch[i].Mark(trie, word);
+    }
+    if (_seenStamp.size() < largestTrie) _seenStamp.resize(largestTrie, 0);
+    _visited.assign(grid.cells.size(), 0);
+    run.MeasureNeighbours(_directions);
+
+    // Goal letters never run out during a search.
+    for (const std::string& goal : settings.goalLetters) {
+        if (goal.empty() || Contains(run.goalChars, goal.front())) continue;
+        run.goals.emplace_back(goal.front(), INT_MAX);
+        run.goalChars.push_back(goal.front());
+    }
+
+    int populated = 0;
+    for (const LetterSearchCell& cell : grid.cells) {
+        if (cell.letter != LetterSearchCell::Empty) ++populated;
+    }
+
+    const FloatLetterWeights* randomWeights = &settings.defaultWeights;
+    for (const LetterSearchRule& rule : rules) {
+        if (rule.id != LetterSearchRule::WeightedRandomId) continue;
+        if (rule.weights) randomWeights = &*rule.weights;
+        break;
+    }
+
+    for (int index = static_cast<int>(grid.cells.size()) - 1; index >= 0; --index) {
+        if (cancelled()) return std::nullopt;
+        LetterSearchCell& cell = grid.cells[static_cast<std::size_t>(index)];
+        if (cell.preventLetter || cell.blocked || cell.letter != LetterSearchCell::Empty) continue;
+        if (populated < settings.levelMinWordLength) {
+            std::vector<char> excluded = settings.bannedLetters;
+            if (cell.preventGoalLetter) excluded.insert(excluded.end(), run.goalChars.begin(), run.goalChars.end());
+            cell.letter = LetterDraws::DrawFromWeights(*randomWeights, excluded, random);
+        } else {
+            for (std::size_t r = 0; r < rules.size(); ++r) {
+                if (cancelled()) return std::nullopt;
+                std::optional<Choice> choice = RunRule(run, r, index);
+                if (!choice || choice->letter == LetterSearchCell::Empty) continue;
+                for (std::string& word : choice->words) {
+                    if (run.wordsMadeSet.insert(word).second) run.outcome.wordsMade.push_back(word);
+                    if (rules[r].madeWords.insert(word).second) run.scratch[r].Mark(rules[r].trie.get(), word);
+                    run.outcome.wordsByRule[r].push_back(std::move(word));
+                }
+                cell.letter = choice->letter;
+                cell.ruleSource = rules[r].id;
+                break;
+            }
+        }
+        ++populated;
+    }
+    return std::move(run.outcome);
+}
+
+std::optional<LetterSearch::Choice> LetterSearch::RunRule(RunContext& run, std::size_t ruleIndex, int cell) {
+    const LetterSearchRule& rule = run.rules[ruleIndex];
+    const LetterSearchCell& target = run.grid.cells[static_cast<std::size_t>(cell)];
+    if (rule.id == LetterSearchRule::WeightedRandomId) {
+        std::vector<char> excluded = run.settings.bannedLetters;
+        if (target.preventGoalLetter) excluded.insert(excluded.end(), run.goalChars.begin(), run.goalChars.end());
+        const FloatLetterWeights& weights = rule.weights ? *rule.weights : run.settings.defaultWeights;
+        return Choice{LetterDraws::DrawFromWeights(weights, excluded, run.random), {}};
+    }
+    if (!rule.enabled) {
+        run.logError("[RunSimForRule] -> Rule " + rule.id + " is disabled");
+        return std::nullopt;
+    }
+    if (rule.useGoalLetters) {
+        std::vector<char> active;
+        for (const auto& [letter, allowance] : run.goals) {
+            if (allowance > 0) active.push_back(letter);
+        }
+        if (active.empty()) return std::nullopt;
+        if (rule.id == LetterSearchRule::GoalGuardId) {
+            for (const LetterSearchCell& other : run.grid.cells) {
+                if (Contains(active, other.letter)) return std::nullopt;
+            }
+            if (target.preventGoalLetter) return std::nullopt;
+            // The last cell visited places its goal letter without a roll.
+            if (cell != 0 && rule.probability < run.random.NextDouble()) return std::nullopt;
+            return Choice{active[static_cast<std::size_t>(run.random.Next(0, static_cast<int>(active.size())))], {}};
+        }
+    }
+    return RunWordRule(run, ruleIndex, cell);
+}
+
+std::optional<LetterSearch::Choice> LetterSearch::RunWordRule(RunContext& run, std::size_t ruleIndex, int cell) {
+    // Fisher-Yates from the end, as the game's shuffles are.
+    for (int n = static_cast<int>(_alphabet.size()); n > 1;) {
+        const int k = run.random.Next(0, n);
+        --n;
+        std::swap(_alphabet[static_cast<std::size_t>(k)], _alphabet[static_cast<std::size_t>(n)]);
+    }
+    const LetterSearchCell& target = run.grid.cells[static_cast<std::size_t>(cell)];
+    std::uint32_t allowed = 0;
+    for (const char letter : _alphabet) {
+        if (Contains(run.settings.bannedLetters, letter)) continue;
+        if (target.preventGoalLetter && Contains(run.goalChars, letter)) continue;
+        allowed |= 1u << (letter - 'a');
+    }
+    if (_cellWords) return RunWordRuleLetterByLetter(run, ruleIndex, cell);
+    if (run.settings.targetWordsThreshold <= 0) {
+        // Any count reaches the threshold: the first allowed letter of the
+        // shuffle is taken, so only its words are wanted.
+        for (const char letter : _alphabet) {
+            const std::uint32_t bit = 1u << (letter - 'a');
+            if (allowed & bit) return RunWordRuleOneWalk(run, ruleIndex, cell, bit);
+        }
+    }
+    return RunWordRuleOneWalk(run, ruleIndex, cell, allowed);
+}
+
+std::optional<LetterSearch::Choice> LetterSearch::RunWordRuleLetterByLetter(RunContext& run, std::size_t ruleIndex,
+                                                                           int cell) {
+    const LetterSearchRule& rule = run.rules[ruleIndex];
+    const LetterSearchCell& target = run.grid.cells[static_cast<std::size_t>(cell)];
+    static const LetterTrie emptyTrie = *LetterTrie::FromSortedWords({});
+    const LetterTrie& trie = rule.trie ? *rule.trie : emptyTrie;
+    std::optional<Choice> best;
+    std::size_t bestCount = 0;
+    LetterSearchGrid copy = run.grid;
+    for (const char letter : _alphabet) {
+        if (Contains(run.settings.bannedLetters, letter)) continue;
+        if (target.preventGoalLetter && Contains(run.goalChars, letter)) continue;
+        copy.cells[static_cast<std::size_t>(cell)].letter = letter;
+        _plainWords.clear();
+        _cellWords(copy, cell, trie, _plainWords);
+        Choice candidate{letter, {}};
+        for (const std::string& word : _plainWords) {
+            if (rule.madeWords.count(word)) continue;
+            if (std::find(candidate.words.begin(), candidate.words.end(), word) != candidate.words.end()) continue;
+            candidate.words.push_back(word);
+        }
+        if (static_cast<long long>(candidate.words.size()) >= run.settings.targetWordsThreshold) return candidate;
+        if (candidate.words.size() > bestCount) {
+            bestCount = candidate.words.size();
+            best = std::move(candidate);
+        }
+    }
+    if (bestCount == 0) return std::nullopt;
+    return best;
+}
+
+std::optional<LetterSearch::Choice> LetterSearch::RunWordRuleOneWalk(RunContext& run, std::size_t ruleIndex, int cell,
+                                                                    std::uint32_t allowed) {
+    const LetterSearchRule& rule = run.rules[ruleIndex];
+    for (auto& found : _found) found.clear();
+    _foundText.clear();
+
+    const LetterTrie* trie = rule.trie.get();
+    if (trie && trie->HasChildren(trie->Root()) && allowed) {
+        MeasureHeights(rule.trie);
+        run.trie = trie;
+        run.cell = cell;
+        run.cellRow = cell / run.grid.columns;
+        run.cellColumn = cell % run.grid.columns;
+        run.maxLength = std::min(MaxWordLength, trie->Height());
+        run.allowed = allowed;
+        run.MeasureDistances(_directions);
+        for (int start = 0; start < static_cast<int>(run.grid.cells.size()); ++start) {
+            if (run.grid.cells[static_cast<std::size_t>(start)].preventPlayable) continue;
+            // No path from here reaches the cell within the longest word.
+            if (1 + run.DistanceToCell(start) > run.maxLength) continue;
+            Walk(run, start, trie->Root(), 0, -1);
+        }
+    }
+
+    const std::vector<std::uint8_t>& made = run.scratch[ruleIndex].madeNodes;
+    const auto newWordCount = [&](int letter, std::vector<std::string>* words) {
+        if (++_stamp == 0) {
+            std::fill(_seenStamp.begin(), _seenStamp.end(), 0);
+            _stamp = 1;
+        }
+        std::size_t count = 0;
+        for (const Found& found : _found[static_cast<std::size_t>(letter)]) {
+            if (made[found.node] || _seenStamp[found.node] == _stamp) continue;
+            _seenStamp[found.node] = _stamp;
+            ++count;
+            if (words) words->emplace_back(_foundText, found.textOffset, found.length);
+        }
+        return count;
+    };
+
+    int bestLetter = -1;
+    std::size_t bestCount = 0;
+    int chosen = -1;
+    for (const char letter : _alphabet) {
+        const int index = letter - 'a';
+        if (!((allowed >> index) & 1u)) continue;
+        const std::size_t count = newWordCount(index, nullptr);
+        if (static_cast<long long>(count) >= run.settings.targetWordsThreshold) {
+            chosen = index;
+            break;
+        }
+        if (count > bestCount) {
+            bestCount = count;
+            bestLetter = index;
+        }
+    }
+    if (chosen < 0) {
+        if (bestCount == 0 || bestLetter < 0) return std::nullopt;
+        chosen = bestLetter;
+    }
+    Choice choice{static_cast<char>('a' + chosen), {}};
+    newWordCount(chosen, &choice.words);
+    return choice;
+}
+
+void LetterSearch::Walk(RunContext& run, int position, LetterTrie::Node node, int depth, int letterAtCell) {
+    const LetterTrie& trie = *run.trie;
+    if (!trie.HasChildren(node) || depth >= MaxWordLength) return;
+    const std::size_t at = static_cast<std::size_t>(position);
+    if (_visited[at]) return;
+    const LetterSearchCell& cell = run.grid.cells[at];
+    if (cell.preventLetter || cell.blocked || cell.preventPlayable) return;
+
+    const int* neighbours = run.neighbours.data() + at * run.directionCount;
+    const auto walkOn = [&](LetterTrie::Node child, int letter) {
+        for (std::size_t d = 0; d < run.directionCount; ++d) {
+            const int next = neighbours[d];
+            if (next < 0) continue;
+            // A path that has not reached the cell yet and cannot within the
+            // longest word below it spells nothing that counts.
+            if (letter < 0) {
+                const int needed = run.DistanceToCell(next) + 1;
+                if (depth + 1 + needed > run.maxLength || _heights[child] < needed) continue;
+            }
+            Walk(run, next, child, depth + 1, letter);
+        }
+    };
+
+    _visited[at] = 1;
+    if (position == run.cell) {
+        // Every allowed letter at once: the path so far is shared by all.
+        const LetterTrie::Children children = trie.ChildrenOf(node);
+        std::uint32_t bits = children.LetterBits() & run.allowed;
+        while (bits) {
+            const std::uint32_t bit = bits & (~bits + 1u);
+            bits &= bits - 1u;
+            const int letter = __builtin_ctz(bit);
+            const LetterTrie::Node child = children.At(bit);
+            _buffer[static_cast<std::size_t>(depth)] = static_cast<char>('a' + letter);
+            if (trie.IsEndOfWord(child)) Record(run, child, depth, letter);
+            walkOn(child, letter);
+        }
+    } else {
+        const LetterTrie::Node child =
+            trie.Child(node, static_cast<TrieNode::Key>(static_cast<unsigned char>(cell.letter)));
+        if (child != LetterTrie::None) {
+            _buffer[static_cast<std::size_t>(depth)] = cell.letter;
+            if (letterAtCell >= 0 && trie.IsEndOfWord(child)) Record(run, child, depth, letterAtCell);
+            walkOn(child, letterAtCell);
+        }
+    }
+    _visited[at] = 0;
+}
+
+void LetterSearch::MeasureHeights(const std::shared_ptr<const LetterTrie>& trie) {
+    if (_heightsOf == trie) return;
+    _heightsOf = trie;
+    _heights.assign(trie->NodeCount(), 0);
+    // Every node's children come after it, so one pass from the end sees
+    // each child's height before its parent's.
+    bool ordered = true;
+    for (std::size_t n = trie->NodeCount(); n-- > 0;) {
+        std::uint8_t height = 0;
+        trie->ForEachChild(static_cast<LetterTrie::Node>(n), [&](TrieNode::Key, LetterTrie::Node child) {
+            if (child <= n) ordered = false;
+            height = std::max<std::uint8_t>(height, static_cast<std::uint8_t>(std::min(_heights[child] + 1, 255)));
+        });
+        _heights[n] = height;
+    }
+    // A trie laid out otherwise gets no cut by height rather than a wrong one.
+    if (!ordered) std::fill(_heights.begin(), _heights.end(), std::uint8_t{255});
+}
+
+void LetterSearch::Record(RunContext& /*run*/, LetterTrie::Node node, int depth, int letterAtCell) {
+    const auto length = static_cast<std::uint8_t>(depth + 1);
+    _found[static_cast<std::size_t>(letterAtCell)].push_back(
+        Found{node, static_cast<std::uint32_t>(_foundText.size()), length});
+    _foundText.append(_buffer.data(), length);
+}
+
+}  // namespace lexiburst
