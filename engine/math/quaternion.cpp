@@ -76,6 +76,33 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     return 2.0f * std::acos(d) * kRadToDeg;
 }
 
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
+}
+
+Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
+    a = a.normalized();
+    b = b.normalized();
+    float d = Dot(a, b);
+    // q and -q are the same rotation: take the one on the shorter arc.
+    if (d < 0.0f) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
+    if (d > 0.9995f) {
+        // Nearly the same rotation: a straight mix is exact enough and safe.
+        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                          a.w + (b.w - a.w) * t}
+            .normalized();
+    }
+    const float theta = std::acos(std::min(d, 1.0f));
+    const float sinTheta = std::sin(theta);
+    const float wa = std::sin((1.0f - t) * theta) / sinTheta;
+    const float wb = std::sin(t * theta) / sinTheta;
+    return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+        .normalized();
+}
+
 Vector3 Quaternion::operator*(Vector3 v) const {
     // v + 2w (u × v) + 2 u × (u × v), with u the vector part.
     const Vector3 u{x, y, z};

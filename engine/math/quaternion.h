@@ -28,6 +28,10 @@ struct Quaternion {
     // The conjugate over the squared norm: undoes the rotation.
     static Quaternion Inverse(Quaternion q);
     static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    // Along the shorter arc from a to b at constant angular speed; t is
+    // clamped to [0, 1] by Slerp and may overshoot in SlerpUnclamped.
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
     // The smallest angle in degrees between two rotations.
     static float Angle(Quaternion a, Quaternion b);
 

@@ -38,6 +38,32 @@ Tween& Tween::SetUnscaledTime(bool unscaled) {
     return *this;
 }
 
+Tween& Tween::SetUpdate(UpdateType type, bool unscaled) {
+    _updateType = type;
+    _unscaled = unscaled;
+    return *this;
+}
+
+Tween& Tween::SetRelative(bool relative) {
+    _relative = relative;
+    return *this;
+}
+
+bool Tween::MakeFrom(bool, bool) { return false; }
+
+Tween& Tween::From(bool setImmediately, bool isRelative) {
+    if (_started || !_active) {
+        Log::Error("A tween can be made to run from its end only before it starts");
+        return *this;
+    }
+    if (!MakeFrom(setImmediately, isRelative)) {
+        Log::Error("This kind of tween cannot run from its end value");
+        return *this;
+    }
+    _from = true;
+    return *this;
+}
+
 Tween& Tween::SetTarget(const void* target) {
     _target = target;
     return *this;
@@ -99,16 +125,54 @@ double Tween::FullDuration() const {
     return static_cast<double>(_duration) * static_cast<double>(_loops < 0 ? 1 : _loops);
 }
 
-void Tween::EnsureStarted() {
+void Tween::EnsureInitialised() {
     if (_started) return;
     _started = true;
     Startup();
     if (_speedBased) {
+        // No speed, or nowhere to go: over at once, never a division by zero.
         const float speed = _duration;
-        _duration = speed > 0.0f ? Distance() / speed : 0.0f;
+        const float distance = Distance();
+        _duration = speed > 0.0f && distance > 0.0f && std::isfinite(distance) ? distance / speed : 0.0f;
         _speedBased = false;
     }
+}
+
+void Tween::EnsureStarted() {
+    EnsureInitialised();
+    if (_startFired) return;
+    _startFired = true;
     Fire(_onStart);
+}
+
+void Tween::ForceInit() {
+    if (!_active || _parent) return;
+    EnsureInitialised();
+}
+
+void Tween::Goto(float position, bool andPlay) {
+    if (!_active) return;
+    if (_parent) {
+        Log::Warning("A tween inside a sequence is controlled by its sequence; move the sequence instead");
+        return;
+    }
+    if (!linkAlive()) {
+        Finish();
+        return;
+    }
+    EnsureStarted();
+    if (!_active) return;
+    const double full = FullDuration();
+    double to = std::max(0.0, static_cast<double>(position));
+    if (std::isfinite(full)) to = std::min(to, full);
+    if (to < _position) {
+        // Back to an earlier cycle: the cycles are counted again from the first.
+        _completedLoops = 0;
+        OnCycleRestart();
+    }
+    _elapsed = static_cast<double>(_delay) + to;
+    _paused = !andPlay;
+    RunTo(to);
 }
 
 void Tween::ApplyNormalized(double t) {
@@ -137,6 +201,7 @@ void Tween::GotoPosition(double position) {
         Fire(_onStepComplete);
         if (!_active) return;
         if (_loopType == LoopType::Restart) OnCycleRestart();
+        if (_loopType == LoopType::Incremental) OnCycleIncrement();
     }
     const bool backwards = _loopType == LoopType::Yoyo && (index % 2 == 1);
     const double t = inCycle / cycle;

@@ -12,8 +12,18 @@ namespace engine {
 using EaseFunction = std::function<float(float)>;
 
 enum class LoopType {
-    Restart,  // each cycle starts over from the start value
-    Yoyo,     // every second cycle runs backwards
+    Restart,      // each cycle starts over from the start value
+    Yoyo,         // every second cycle runs backwards
+    Incremental,  // each cycle carries on from where the last one ended
+};
+
+// The frame step a tween advances in: with the behaviours' Update (frame
+// step 3), after their LateUpdate (step 6), or with each fixed step by the
+// fixed delta (step 2).
+enum class UpdateType {
+    Normal,
+    Late,
+    Fixed,
 };
 
 class TweenSequence;
@@ -34,12 +44,21 @@ public:
 
     Tween& SetEase(EaseFunction ease);
     Tween& SetDelay(float seconds);
-    // loops: cycles to play; -1 plays forever.
+    // loops: cycles to play; -1 plays forever; 0 plays once.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     // The duration given becomes a speed in units per second; the duration
-    // follows from the distance once the start value is known.
+    // follows from the distance once the start value is known. A speed of 0
+    // or less, or no distance, lasts 0 s: the tween ends on its first step.
     Tween& SetSpeedBased(bool speedBased = true);
     Tween& SetUnscaledTime(bool unscaled = true);
+    Tween& SetUpdate(UpdateType type, bool unscaled = false);
+    // The end value is read as an offset from the start value.
+    Tween& SetRelative(bool relative = true);
+    // Runs from the end value to the value the target has: read at once and
+    // shown at once when setImmediately, otherwise when the tween starts.
+    // With isRelative the end value is an offset from that value. Only value
+    // tweens can run backwards like this; others log an error and run as made.
+    Tween& From(bool setImmediately = true, bool isRelative = false);
     Tween& SetTarget(const void* target);
     Tween& SetLink(const Object& owner);
 
@@ -55,6 +74,11 @@ public:
     void Complete() { Kill(true); }
     void Pause();
     void Play();
+    // Reads the start values now rather than when the first step comes.
+    void ForceInit();
+    // Shows the state `position` seconds past the delay (loops counted) and
+    // plays on from there, or waits paused there.
+    void Goto(float position, bool andPlay = false);
 
     bool IsActive() const { return _active; }
     bool IsPlaying() const { return _active && !_paused && !_complete; }
@@ -69,6 +93,11 @@ public:
     int CompletedLoops() const { return _completedLoops; }
     const void* target() const { return _target; }
     bool unscaledTime() const { return _unscaled; }
+    UpdateType updateType() const { return _updateType; }
+    bool isRelative() const { return _relative; }
+    bool isFrom() const { return _from; }
+    LoopType loopType() const { return _loopType; }
+    int loops() const { return _loops; }
 
     // Advances by dt seconds; the runner calls it.
     void Advance(double dt);
@@ -81,6 +110,11 @@ protected:
     virtual void Apply(float eased) = 0;
     // A Restart cycle begins again.
     virtual void OnCycleRestart() {}
+    // An Incremental cycle begins where the last one ended; tweens that
+    // cannot carry on restart instead.
+    virtual void OnCycleIncrement() { OnCycleRestart(); }
+    // See From; false when this kind of tween cannot.
+    virtual bool MakeFrom(bool setNow, bool isRelative);
     virtual void OnKilled() {}
     // Distance covered, for speed-based durations.
     virtual float Distance() const { return 0.0f; }
@@ -94,6 +128,7 @@ protected:
 private:
     friend class TweenSequence;
     friend class TweenRunner;
+    void EnsureInitialised();
     void EnsureStarted();
     // Stops without a callback: for a program reset.
     void Abandon();
@@ -113,6 +148,9 @@ private:
     int _loops = 1;
     LoopType _loopType = LoopType::Restart;
     bool _unscaled = false;
+    UpdateType _updateType = UpdateType::Normal;
+    bool _relative = false;
+    bool _from = false;
     const void* _target = nullptr;
     std::weak_ptr<LifeToken> _link;
     bool _linked = false;
@@ -122,7 +160,8 @@ private:
     double _elapsed = 0.0;   // since play began, delay included
     double _position = 0.0;  // past the delay
     int _completedLoops = 0;
-    bool _started = false;
+    bool _started = false;      // start values read
+    bool _startFired = false;   // OnStart called: the first step came
     bool _complete = false;
     bool _active = true;
     bool _paused = false;

@@ -17,11 +17,20 @@ struct Entry {
     int bornFrame = 0;
 };
 
-struct RunnerState {
-    std::vector<Entry> entries;
-    EventToken hook = 0;
+// The clock totals at a step kind's last step, so each kind advances by
+// exactly the time that passed since, however the frames were cut.
+struct StepClock {
     double lastScaled = 0.0;
     double lastUnscaled = 0.0;
+};
+
+struct RunnerState {
+    std::vector<Entry> entries;
+    EventToken updateHook = 0;
+    EventToken lateHook = 0;
+    EventToken fixedHook = 0;
+    StepClock normal;
+    StepClock late;
 };
 
 RunnerState& State() {
@@ -36,12 +45,14 @@ const bool kReset = ResetRegistry::Register([] { TweenRunner::Reset(); });
 void TweenRunner::EnsureHooked() {
     (void)kReset;
     auto& s = State();
-    if (s.hook != 0) return;
-    // The frame events are cleared on a program reset, so the hook is made on
-    // first need rather than once at start.
-    s.hook = FrameEvents::OnUpdate.Add([] { TweenRunner::Step(); });
-    s.lastScaled = Time::time;
-    s.lastUnscaled = Time::unscaledTime;
+    if (s.updateHook != 0) return;
+    // The frame events are cleared on a program reset, so the hooks are made
+    // on first need rather than once at start.
+    s.updateHook = FrameEvents::OnUpdate.Add([] { TweenRunner::Step(UpdateType::Normal); });
+    s.lateHook = FrameEvents::OnAfterUpdate.Add([] { TweenRunner::Step(UpdateType::Late); });
+    s.fixedHook = FrameEvents::OnFixedStep.Add([] { TweenRunner::Step(UpdateType::Fixed); });
+    s.normal = {Time::time, Time::unscaledTime};
+    s.late = s.normal;
 }
 
 void TweenRunner::Add(const TweenPtr& tween) {
@@ -57,20 +68,27 @@ std::vector<TweenPtr> TweenRunner::Snapshot() {
     return live;
 }
 
-void TweenRunner::Step() {
+void TweenRunner::Step(UpdateType type) {
     auto& s = State();
-    // Deltas from the frame clock's double totals, so that a tween ends on the
-    // frame its duration is reached however the frames were cut.
-    const double scaled = Time::time - s.lastScaled;
-    const double unscaled = Time::unscaledTime - s.lastUnscaled;
-    s.lastScaled = Time::time;
-    s.lastUnscaled = Time::unscaledTime;
-    const std::vector<Entry> snapshot = s.entries;
+    double scaled = Time::fixedDeltaTime;
+    double unscaled = Time::fixedDeltaTime;
+    if (type != UpdateType::Fixed) {
+        StepClock& clock = type == UpdateType::Late ? s.late : s.normal;
+        scaled = Time::time - clock.lastScaled;
+        unscaled = Time::unscaledTime - clock.lastUnscaled;
+        clock = {Time::time, Time::unscaledTime};
+    }
+    // A copy of this kind's entries: a step may add and kill tweens.
+    std::vector<Entry> snapshot;
+    snapshot.reserve(s.entries.size());
+    for (const auto& entry : s.entries)
+        if (entry.tween->updateType() == type) snapshot.push_back(entry);
+    if (snapshot.empty()) return;
     for (const auto& entry : snapshot) {
         // Made during this frame: its first step is the next frame's.
         if (entry.bornFrame == Time::frameCount) continue;
         Tween& tween = *entry.tween;
-        if (!tween.IsActive() || tween.IsNested()) continue;
+        if (!tween.IsActive() || tween.IsNested() || tween.updateType() != type) continue;
         try {
             tween.Advance(tween.unscaledTime() ? unscaled : scaled);
         } catch (...) {
@@ -114,7 +132,9 @@ int TweenRunner::ActiveCount() { return static_cast<int>(Snapshot().size()); }
 void TweenRunner::Reset() {
     auto& s = State();
     for (auto& e : s.entries) e.tween->Abandon();
-    if (s.hook != 0) FrameEvents::OnUpdate.Remove(s.hook);
+    if (s.updateHook != 0) FrameEvents::OnUpdate.Remove(s.updateHook);
+    if (s.lateHook != 0) FrameEvents::OnAfterUpdate.Remove(s.lateHook);
+    if (s.fixedHook != 0) FrameEvents::OnFixedStep.Remove(s.fixedHook);
     s = RunnerState{};
 }
 

@@ -6,13 +6,17 @@
 
 namespace engine {
 
-// Steps every playing top-level tween once per frame, on FrameEvents::
-// OnUpdate (frame step 3, after every behaviour's Update). Scaled tweens
-// advance by the frame's scaled delta, unscaled ones by its real delta.
+// Steps every playing top-level tween in the frame step of its update type:
+// Normal ones on FrameEvents::OnUpdate (frame step 3, after every
+// behaviour's Update), Late ones on OnAfterUpdate (after every LateUpdate),
+// Fixed ones on OnFixedStep by the fixed delta. Scaled tweens advance by the
+// frame's scaled delta, unscaled ones by its real delta.
 class TweenRunner {
 public:
     static void Add(const TweenPtr& tween);
-    static void Step();
+    // Steps the tweens of one update type by the time since that type's
+    // last step (Fixed: by the fixed delta).
+    static void Step(UpdateType type = UpdateType::Normal);
 
     // Kills the top-level tweens whose target is the given one; returns how
     // many. Tweens inside sequences are left to their sequence.
