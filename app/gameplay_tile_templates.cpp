@@ -123,9 +123,11 @@ void BuildTile(engine::SceneObject& object) {
     hint->targets = {engine::Ref<engine::SceneObject>(display)};
     hint->scaleInTweenData = ScaleTweenData{};
     hint->scaleInTweenData->duration = 0.2f;
-    hint->scaleInTweenData->endValue = engine::Vector3(1.15f, 1.15f, 1.0f);
+    hint->scaleInTweenData->easeType = EaseUtils::EaseType::Linear;
+    hint->scaleInTweenData->targetScale = engine::Vector3(1.15f, 1.15f, 1.0f);
     hint->scaleOutTweenData = ScaleTweenData{};
     hint->scaleOutTweenData->duration = 0.2f;
+    hint->scaleOutTweenData->easeType = EaseUtils::EaseType::Linear;
     auto* colours = object.AddComponent<TileColourVisualCtrl>();
     colours->tileBackground = body;
     // Sound-config ids of the packaged sound database.

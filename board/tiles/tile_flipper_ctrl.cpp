@@ -15,8 +15,10 @@ void Show(const engine::Ref<engine::SceneObject>& face, bool shown) {
 void TileFlipperCtrl::Awake() { Show(backParent, false); }
 
 void TileFlipperCtrl::StopTurn() {
-    _rotateTweenPlayer.Kill();
-    _scaleTweenPlayer.Kill();
+    for (engine::TweenPtr* tween : {&_rotateTween, &_scaleTween}) {
+        if (*tween && (*tween)->IsActive()) (*tween)->Kill(false);
+        tween->reset();
+    }
 }
 
 void TileFlipperCtrl::SetTileToBackFace() {
@@ -58,11 +60,12 @@ void TileFlipperCtrl::Turn(engine::Vector3 fromRotation, const RotateTweenData& 
         FinishTurn(toFront);
         return;
     }
+    StopTurn();
     visual->transform().SetLocalEulerAngles(fromRotation);
-    engine::TweenPtr turn = _rotateTweenPlayer.Play(visual->transform(), rotation);
-    _scaleTweenPlayer.Play(visual->transform(), scaleTweenData);
+    _rotateTween = _rotateTweenPlayer.Play(visual, rotation);
+    _scaleTween = _scaleTweenPlayer.Play(visual, scaleTweenData);
     engine::Ref<TileFlipperCtrl> self(this);
-    turn->OnComplete([self, toFront] {
+    _rotateTween->OnComplete([self, toFront] {
         if (self) self->FinishTurn(toFront);
     });
 }

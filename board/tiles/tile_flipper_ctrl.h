@@ -7,9 +7,10 @@
 #include "engine/math/vector.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tweens/tween.h"
 #include "presentation/tweens/rotate_tween_player.h"
 #include "presentation/tweens/scale_tween_player.h"
-#include "presentation/tweens/tween_data.h"
+#include "presentation/tweens/tween_records.h"
 
 namespace lexiburst {
 
@@ -24,7 +25,7 @@ public:
     // What turns; without it the faces switch at once.
     engine::Ref<engine::SceneObject> visualParent;
     RotateTweenData flipToFrontTweenData;
-    RotateTweenData flipToBackTweenData{{}, {0.0f, 180.0f, 0.0f}};
+    RotateTweenData flipToBackTweenData = BackTurn();
     ScaleTweenData scaleTweenData;
     // Raised when a turn has ended.
     engine::Event<> flipToBackComplete;
@@ -47,9 +48,17 @@ protected:
 
     ScaleTweenPlayer _scaleTweenPlayer;
     RotateTweenPlayer _rotateTweenPlayer;
+    // The turn under way: killed, never completed, before the next one.
+    engine::TweenPtr _rotateTween;
+    engine::TweenPtr _scaleTween;
     bool _isShowingFrontFace = true;
 
 private:
+    static RotateTweenData BackTurn() {
+        RotateTweenData data;
+        data.endValue = {0.0f, 180.0f, 0.0f};
+        return data;
+    }
     void StopTurn();
     void Turn(engine::Vector3 fromRotation, const RotateTweenData& rotation, bool toFront);
     void FinishTurn(bool toFront);

@@ -1,6 +1,7 @@
 #include "board/tiles/tile_hint_ctrl.h"
 
 #include "engine/tweens/tweens.h"
+#include "presentation/tweens/scale_tween_player.h"
 
 namespace lexiburst {
 namespace {
@@ -8,9 +9,7 @@ namespace {
 constexpr float kStopScaleDuration = 0.1f;
 
 engine::TweenPtr MakeScale(engine::SceneObject& target, const ScaleTweenData& data) {
-    engine::TweenPtr tween = engine::Tweens::Scale(target.transform(), data.endValue, data.duration);
-    data.ApplyTo(*tween);
-    return tween;
+    return ScaleTweenPlayer{}.Play(&target, data);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tween_sequence.h"
-#include "presentation/tweens/tween_data.h"
+#include "presentation/tweens/tween_records.h"
 
 namespace lexiburst {
 

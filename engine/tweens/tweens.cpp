@@ -138,10 +138,25 @@ Vector3Tween Tweens::Scale(Transform& t, Vector3 end, float duration) {
 
 Vector3Tween Tweens::Scale(Transform& t, float end, float duration) { return Scale(t, Vector3::one() * end, duration); }
 
+// Under parents that do not turn, world angles are the local ones: set and
+// read as angles, they stay the numbers given (a half turn reads 180, not
+// 180 and a rounding).
+bool TurnsWithWorld(const Transform& t) {
+    const SceneObject* parent = t.sceneObject() ? t.sceneObject()->parent() : nullptr;
+    return !parent || parent->transform().rotation() == Quaternion::identity();
+}
+
 Vector3Tween Tweens::Rotate(Transform& t, Vector3 end, float duration, RotateMode mode) {
     Transform* p = &t;
-    auto tween = MakeValue<Vector3>([p] { return p->eulerAngles(); },
-                                    [p](Vector3 v) { p->SetRotation(Quaternion::Euler(v)); }, end, duration);
+    auto tween = MakeValue<Vector3>(
+        [p] { return TurnsWithWorld(*p) ? p->localEulerAngles() : p->eulerAngles(); },
+        [p](Vector3 v) {
+            if (TurnsWithWorld(*p))
+                p->SetLocalEulerAngles(v);
+            else
+                p->SetRotation(Quaternion::Euler(v));
+        },
+        end, duration);
     tween->SetShape(RotationShape(mode));
     return OnTransform(t, tween);
 }

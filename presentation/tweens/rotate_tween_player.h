@@ -1,23 +1,18 @@
 #pragma once
 
-#include "engine/scene/transform.h"
-#include "engine/tweens/tween.h"
-#include "presentation/tweens/tween_data.h"
+#include "presentation/tweens/i_tween_player.h"
+#include "presentation/tweens/tween_overrides.h"
+#include "presentation/tweens/tween_records.h"
 
 namespace lexiburst {
 
-// Plays authored rotate tweens, one at a time: a new play kills the tween
-// the last one started, without completing it, so two never fight over the
-// same transform.
-class RotateTweenPlayer {
+// Turns a transform's world rotation to the end Euler angles, the way the
+// record's mode says.
+class RotateTweenPlayer : public ITweenPlayer<RotateTweenData, RotateTweenOverride> {
 public:
-    engine::TweenPtr Play(engine::Transform& target, const RotateTweenData& data);
-    // Kills the running tween without completing it.
-    void Kill();
-    const engine::TweenPtr& Current() const { return _tween; }
-
-private:
-    engine::TweenPtr _tween;
+    using ITweenPlayer::Play;
+    engine::TweenPtr Play(engine::Object* target, const RotateTweenData& data,
+                          const RotateTweenOverride& overrides) const override;
 };
 
 }  // namespace lexiburst

@@ -1,19 +1,24 @@
 #include "presentation/tweens/scale_tween_player.h"
 
 #include "engine/tweens/tweens.h"
+#include "presentation/tweens/tween_player_support.h"
 
 namespace lexiburst {
 
-engine::TweenPtr ScaleTweenPlayer::Play(engine::Transform& target, const ScaleTweenData& data) {
-    Kill();
-    _tween = engine::Tweens::Scale(target, data.endValue, data.duration);
-    data.ApplyTo(*_tween);
-    return _tween;
-}
-
-void ScaleTweenPlayer::Kill() {
-    if (_tween && _tween->IsActive()) _tween->Kill(false);
-    _tween.reset();
+engine::TweenPtr ScaleTweenPlayer::Play(engine::Object* target, const ScaleTweenData& data,
+                                        const ScaleTweenOverride& overrides) const {
+    using S = TweenPlayerSupport;
+    engine::Transform* transform = S::TransformOf(target);
+    if (!transform) return nullptr;
+    engine::TweenPtr tween = engine::Tweens::Scale(*transform, S::Pick(overrides.TargetScale, data.targetScale),
+                                                   S::Pick(overrides.Duration, data.duration));
+    S::ApplySpeedBased(*tween, data);
+    S::ApplyEase(*tween, data);
+    S::ApplyDelay(*tween, data);
+    tween->SetRelative(data.isRelative);
+    S::ApplyUpdateType(*tween, data);
+    S::ApplyLoops(*tween, data);
+    return tween;
 }
 
 }  // namespace lexiburst

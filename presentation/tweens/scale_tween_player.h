@@ -1,20 +1,17 @@
 #pragma once
 
-#include "engine/scene/transform.h"
-#include "engine/tweens/tween.h"
-#include "presentation/tweens/tween_data.h"
+#include "presentation/tweens/i_tween_player.h"
+#include "presentation/tweens/tween_overrides.h"
+#include "presentation/tweens/tween_records.h"
 
 namespace lexiburst {
 
-// Plays authored scale tweens, one at a time, like RotateTweenPlayer.
-class ScaleTweenPlayer {
+// Scales a transform's local scale to the target scale.
+class ScaleTweenPlayer : public ITweenPlayer<ScaleTweenData, ScaleTweenOverride> {
 public:
-    engine::TweenPtr Play(engine::Transform& target, const ScaleTweenData& data);
-    void Kill();
-    const engine::TweenPtr& Current() const { return _tween; }
-
-private:
-    engine::TweenPtr _tween;
+    using ITweenPlayer::Play;
+    engine::TweenPtr Play(engine::Object* target, const ScaleTweenData& data,
+                          const ScaleTweenOverride& overrides) const override;
 };
 
 }  // namespace lexiburst

@@ -3,6 +3,7 @@
 #include "foundation/records/text_color_profile_asset.h"
 #include "mechanics/visuals/mechanics_visual_data.h"
 #include "presentation/audio/sound_config.h"
+#include "presentation/tweens/tween_records.h"
 #include "presentation/visual_data/visual_data_model.h"
 
 namespace lexiburst {
@@ -17,6 +18,18 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<TextColorProfileAsset>("TextColorProfileAsset");
         VisualDataTypeRegistry::Register<MechanicsVisualData>("MechanicsVisualData");
         VisualDataTypeRegistry::Register<SoundConfig>("SoundConfig");
+        VisualDataTypeRegistry::Register<BaseTweenData>("BaseTweenData");
+        VisualDataTypeRegistry::Register<FadeTweenData>("FadeTweenData");
+        VisualDataTypeRegistry::Register<JumpTweenData>("JumpTweenData");
+        VisualDataTypeRegistry::Register<MoveTweenData>("MoveTweenData");
+        VisualDataTypeRegistry::Register<PathTweenData>("PathTweenData");
+        VisualDataTypeRegistry::Register<ArcPathTweenData>("ArcPathTweenData");
+        VisualDataTypeRegistry::Register<WaypointPathTweenData>("WaypointPathTweenData");
+        VisualDataTypeRegistry::Register<PulseScaleToTargetTweenData>("PulseScaleToTargetTweenData");
+        VisualDataTypeRegistry::Register<PunchPositionTweenData>("PunchPositionTweenData");
+        VisualDataTypeRegistry::Register<PunchScaleTweenData>("PunchScaleTweenData");
+        VisualDataTypeRegistry::Register<RotateTweenData>("RotateTweenData");
+        VisualDataTypeRegistry::Register<ScaleTweenData>("ScaleTweenData");
     });
 }
 

@@ -21,10 +21,10 @@ protected:
         hint->targets = {engine::Ref<engine::SceneObject>(target)};
         ScaleTweenData in;
         in.duration = 0.2f;
-        in.endValue = engine::Vector3(1.5f, 1.5f, 1.5f);
+        in.targetScale = engine::Vector3(1.5f, 1.5f, 1.5f);
         ScaleTweenData out;
         out.duration = 0.2f;
-        out.endValue = engine::Vector3::one();
+        out.targetScale = engine::Vector3::one();
         hint->scaleInTweenData = in;
         hint->scaleOutTweenData = out;
         Record(hint->hintStarted, "started");

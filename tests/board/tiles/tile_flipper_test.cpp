@@ -22,9 +22,11 @@ protected:
             part.visualParent = visual;
             part.frontParent = front;
             part.backParent = back;
-            part.flipToFrontTweenData.duration = 0.2f;
-            part.flipToBackTweenData.duration = 0.2f;
-            part.scaleTweenData.duration = 0.2f;
+            for (BaseTweenData* data : std::initializer_list<BaseTweenData*>{
+                     &part.flipToFrontTweenData, &part.flipToBackTweenData, &part.scaleTweenData}) {
+                data->duration = 0.2f;
+                data->easeType = EaseUtils::EaseType::Linear;
+            }
             part.tileTurnAudio = "TileTurn";
         });
         flipper->flipToFrontComplete.Add([this] { ++frontCompletions; });

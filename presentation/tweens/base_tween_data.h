@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/json/json.h"
+#include "engine/tweens/tween.h"
+#include "foundation/utils/ease_utils.h"
+#include "presentation/visual_data/visual_data_model.h"
+
+namespace lexiburst {
+
+// How an authored tween runs, fetched by visual id like any other look.
+struct BaseTweenData : VisualDataModel {
+    float duration = 1.0f;  // seconds, or units per second when speed-based
+    bool isSpeedBased = false;
+    EaseUtils::EaseType easeType = EaseUtils::EaseType::OutBack;
+    float delay = 0.0f;
+    engine::UpdateType updateType = engine::UpdateType::Normal;
+    int loopCount = 0;  // 0: loops are not set; -1: endless
+    engine::LoopType loopType = engine::LoopType::Restart;
+
+    static const engine::JsonFieldTable<BaseTweenData>& JsonFields() {
+        static const auto table = engine::MakeJsonFields<BaseTweenData>(
+            VisualDataModel::JsonFields(), engine::JsonField("duration", &BaseTweenData::duration),
+            engine::JsonField("isSpeedBased", &BaseTweenData::isSpeedBased),
+            engine::JsonField("easeType", &BaseTweenData::easeType), engine::JsonField("delay", &BaseTweenData::delay),
+            engine::JsonField("updateType", &BaseTweenData::updateType),
+            engine::JsonField("loopCount", &BaseTweenData::loopCount),
+            engine::JsonField("loopType", &BaseTweenData::loopType));
+        return table;
+    }
+};
+
+}  // namespace lexiburst
