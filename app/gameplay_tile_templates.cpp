@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "board/tiles/cell_parts.h"
 #include "board/tiles/default_tile_highlighter_instance_ctrl.h"
@@ -25,6 +27,8 @@
 #include "engine/ui/renderer.h"
 #include "engine/ui/text.h"
 #include "mechanics/grid_items/grid_item_mechanics_parent_ctrl.h"
+#include "presentation/tweens/tween_records.h"
+#include "presentation/visual_data/visual_data_reader.h"
 #include "presentation/tile_visuals/fly_item_to_hud_ctrl.h"
 #include "presentation/tile_visuals/letter_controller.h"
 #include "presentation/tile_visuals/tile_level_celebration_ctrl.h"
@@ -36,6 +40,7 @@ namespace lexiburst::app {
 namespace {
 
 constexpr float PixelsPerUnit = 100.0f;
+constexpr std::string_view TileFlipDatabase = "VisualData/tile_flip_database";
 constexpr engine::Color SlotColour{0.16f, 0.19f, 0.27f, 1.0f};
 constexpr engine::Color BodyColour{0.96f, 0.91f, 0.78f, 1.0f};
 constexpr engine::Color BackColour{0.36f, 0.42f, 0.58f, 1.0f};
@@ -97,6 +102,21 @@ HighlightContainer HighlightFrame(engine::SceneObject& front, WordState state, c
     return container;
 }
 
+// The tile's turns, as authored in the tile flip database; a record the
+// database lacks leaves the flipper's own.
+void UseAuthoredFlips(TileFlipperCtrl& flipper) {
+    const auto read = VisualDataReader::ReadDatabase(TileFlipDatabase);
+    VisualDataReader::LogErrors(read.errors);
+    if (!read.database) return;
+    auto take = [&](std::string_view id, auto& into) {
+        using Record = std::remove_reference_t<decltype(into)>;
+        if (auto record = std::dynamic_pointer_cast<Record>(read.database->GetVisualData(id))) into = *record;
+    };
+    take("FlipToFront", flipper.flipToFrontTweenData);
+    take("FlipToBack", flipper.flipToBackTweenData);
+    take("FlipScale", flipper.scaleTweenData);
+}
+
 void BuildTile(engine::SceneObject& object) {
     auto* display = engine::SceneObject::Create("Display", &object);
     auto* front = engine::SceneObject::Create("Front", display);
@@ -137,6 +157,7 @@ void BuildTile(engine::SceneObject& object) {
     flipper->frontParent = front;
     flipper->backParent = back;
     flipper->visualParent = display;
+    UseAuthoredFlips(*flipper);
     object.AddComponent<TilePopOffCtrl>();
     // A tile that starts or stops serving a mission takes on its colours;
     // at a level load at once, later with a fade.
