@@ -59,7 +59,10 @@ PathTween& PathTween::SetLookAhead(float lookAhead, Vector3 forwardAxis, std::op
     _lookAt = true;
     _lookAhead = std::clamp(lookAhead, 0.0001f, 1.0f);
     _forwardAxis = forwardAxis;
-    _up = up;
+    _up = up.value_or(Vector3{0.0f, 1.0f, 0.0f});
+    Vector3 forward = forwardAxis.normalized();
+    if (forward == Vector3::zero()) forward = {0.0f, 0.0f, 1.0f};
+    _unturnForward = Quaternion::Inverse(Quaternion::LookRotation(forward, _up));
     return *this;
 }
 
@@ -165,11 +168,7 @@ void PathTween::Look(float t) {
         return;
     }
     if (direction.sqrMagnitude() < 1e-12f) return;
-    const Vector3 up = _up.value_or(Vector3{0.0f, 1.0f, 0.0f});
-    Vector3 forward = _forwardAxis.normalized();
-    if (forward == Vector3::zero()) forward = {0.0f, 0.0f, 1.0f};
-    _rotationSetter(Quaternion::LookRotation(direction.normalized(), up) *
-                    Quaternion::Inverse(Quaternion::LookRotation(forward, up)));
+    _rotationSetter(Quaternion::LookRotation(direction.normalized(), _up) * _unturnForward);
 }
 
 void PathTween::Apply(float eased) {

@@ -85,7 +85,8 @@ private:
     bool _lookAt = false;
     float _lookAhead = 0.01f;
     Vector3 _forwardAxis;
-    std::optional<Vector3> _up;
+    Vector3 _up{0.0f, 1.0f, 0.0f};
+    Quaternion _unturnForward;  // undoes turning +z onto the forward axis
 
     std::vector<Vector3> _points;    // the start, the waypoints, and the start again when closed
     std::vector<float> _cumulative;  // path length from the start to each point

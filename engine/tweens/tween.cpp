@@ -97,9 +97,7 @@ Tween& Tween::OnKill(std::function<void()> c) {
 }
 
 bool Tween::linkAlive() const {
-    if (!_linked) return true;
-    auto token = _link.lock();
-    return token && token->alive;
+    return !_linked || (_link && _link->alive);
 }
 
 void Tween::Fire(const std::function<void()>& callback) {

@@ -152,7 +152,8 @@ private:
     bool _relative = false;
     bool _from = false;
     const void* _target = nullptr;
-    std::weak_ptr<LifeToken> _link;
+    // Held like a Ref holds it: the token outlives its object and reads dead.
+    std::shared_ptr<LifeToken> _link;
     bool _linked = false;
 
     std::function<void()> _onStart, _onUpdate, _onStepComplete, _onComplete, _onKill;

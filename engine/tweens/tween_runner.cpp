@@ -1,6 +1,7 @@
 #include "engine/tweens/tween_runner.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/event.h"
 #include "engine/core/frame_events.h"
@@ -78,12 +79,14 @@ void TweenRunner::Step(UpdateType type) {
         unscaled = Time::unscaledTime - clock.lastUnscaled;
         clock = {Time::time, Time::unscaledTime};
     }
-    // A copy of this kind's entries: a step may add and kill tweens.
+    // A copy of this kind's entries: a step may add and kill tweens. Most
+    // frames have no late or fixed tweens at all: they cost one scan.
+    const auto ofType = [type](const Entry& e) { return e.tween->updateType() == type; };
+    const auto count = std::count_if(s.entries.begin(), s.entries.end(), ofType);
+    if (count == 0) return;
     std::vector<Entry> snapshot;
-    snapshot.reserve(s.entries.size());
-    for (const auto& entry : s.entries)
-        if (entry.tween->updateType() == type) snapshot.push_back(entry);
-    if (snapshot.empty()) return;
+    snapshot.reserve(static_cast<std::size_t>(count));
+    std::copy_if(s.entries.begin(), s.entries.end(), std::back_inserter(snapshot), ofType);
     for (const auto& entry : snapshot) {
         // Made during this frame: its first step is the next frame's.
         if (entry.bornFrame == Time::frameCount) continue;
