@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -16,6 +17,7 @@
 #include "presentation/tweens/punch_tween_players.h"
 #include "presentation/tweens/rotate_tween_player.h"
 #include "presentation/tweens/scale_tween_player.h"
+#include "presentation/tweens/tween_player_support.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -262,6 +264,32 @@ TEST_F(TweenPlayersTest, ASpeedBasedMoveTakesItsDistanceOverTheSpeed) {
     ExpectNear(transform().position(), {1, 3, 0});
     StepFrame(1.0);
     EXPECT_FALSE(move->IsActive());
+}
+
+}  // namespace
+}  // namespace lexiburst
+
+namespace lexiburst {
+namespace {
+
+TEST(TweenPlayerEaseTest, TheBackEasesTakeTheirOvershoot) {
+    const auto usual = TweenPlayerSupport::Ease(EaseUtils::EaseType::OutBack, 1.70158f);
+    const auto none = TweenPlayerSupport::Ease(EaseUtils::EaseType::OutBack, 0.0f);
+    const auto strong = TweenPlayerSupport::Ease(EaseUtils::EaseType::OutBack, 4.0f);
+    float noneMost = 0, usualMost = 0, strongMost = 0;
+    for (int i = 0; i <= 100; ++i) {
+        const float t = static_cast<float>(i) / 100.0f;
+        EXPECT_NEAR(usual(t), EaseUtils::OutBack(t), 1e-5f);
+        EXPECT_NEAR(TweenPlayerSupport::Ease(EaseUtils::EaseType::InOutBack, 1.70158f)(t), EaseUtils::InOutBack(t),
+                    1e-5f);
+        noneMost = std::max(noneMost, none(t));
+        usualMost = std::max(usualMost, usual(t));
+        strongMost = std::max(strongMost, strong(t));
+    }
+    EXPECT_LE(noneMost, 1.0f + 1e-6f);
+    EXPECT_GT(strongMost, usualMost);
+    EXPECT_EQ(strong(1.0f), 1.0f);
+    EXPECT_NEAR(TweenPlayerSupport::Ease(EaseUtils::EaseType::InQuad, 3.0f)(0.5f), 0.25f, 1e-6f);
 }
 
 }  // namespace
