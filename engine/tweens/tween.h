@@ -77,7 +77,7 @@ public:
     // Reads the start values now rather than when the first step comes.
     void ForceInit();
     // Shows the state `position` seconds past the delay (loops counted) and
-    // plays on from there, or waits paused there.
+    // plays on from there, or waits paused there; the delay counts as passed.
     void Goto(float position, bool andPlay = false);
 
     bool IsActive() const { return _active; }

@@ -42,7 +42,7 @@ inline float Add(float a, float b) { return a + b; }
 inline Vector2 Add(Vector2 a, Vector2 b) { return a + b; }
 inline Vector3 Add(Vector3 a, Vector3 b) { return a + b; }
 inline Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-// An offset rotation turns on from the start: start first, then the offset.
+// An offset rotation turns about the start's own axes.
 inline Quaternion Add(Quaternion a, Quaternion b) { return (a * b).normalized(); }
 
 inline float Change(float a, float b) { return b - a; }
