@@ -44,7 +44,7 @@ Tween& Tween::SetTarget(const void* target) {
 }
 
 Tween& Tween::SetLink(const Object& owner) {
-    _link = owner.LifeOf();
+    _link = Ref<const Object>(&owner);
     _linked = true;
     return *this;
 }
@@ -72,8 +72,7 @@ Tween& Tween::OnKill(std::function<void()> c) {
 
 bool Tween::linkAlive() const {
     if (!_linked) return true;
-    auto token = _link.lock();
-    return token && token->alive;
+    return static_cast<bool>(_link);
 }
 
 void Tween::Fire(const std::function<void()>& callback) {

@@ -114,7 +114,7 @@ private:
     LoopType _loopType = LoopType::Restart;
     bool _unscaled = false;
     const void* _target = nullptr;
-    std::weak_ptr<LifeToken> _link;
+    Ref<const Object> _link;
     bool _linked = false;
 
     std::function<void()> _onStart, _onUpdate, _onStepComplete, _onComplete, _onKill;

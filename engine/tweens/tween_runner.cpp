@@ -19,7 +19,7 @@ struct Entry {
 
 struct RunnerState {
     std::vector<Entry> entries;
-    EventToken hook = 0;
+    Subscription hook;
     double lastScaled = 0.0;
     double lastUnscaled = 0.0;
 };
@@ -36,7 +36,7 @@ const bool kReset = ResetRegistry::Register([] { TweenRunner::Reset(); });
 void TweenRunner::EnsureHooked() {
     (void)kReset;
     auto& s = State();
-    if (s.hook != 0) return;
+    if (s.hook) return;
     // The frame events are cleared on a program reset, so the hook is made on
     // first need rather than once at start.
     s.hook = FrameEvents::OnUpdate.Add([] { TweenRunner::Step(); });
@@ -114,8 +114,7 @@ int TweenRunner::ActiveCount() { return static_cast<int>(Snapshot().size()); }
 void TweenRunner::Reset() {
     auto& s = State();
     for (auto& e : s.entries) e.tween->Abandon();
-    if (s.hook != 0) FrameEvents::OnUpdate.Remove(s.hook);
-    s = RunnerState{};
+    s = RunnerState{};  // lets go of the frame hook too
 }
 
 }  // namespace engine

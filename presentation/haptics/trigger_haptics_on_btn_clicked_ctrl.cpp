@@ -8,13 +8,11 @@ void TriggerHapticsOnBtnClickedCtrl::Reset() { btn = sceneObject()->GetComponent
 
 void TriggerHapticsOnBtnClickedCtrl::Awake() {
     if (!btn) return;
-    _clickToken = btn->onClick.Add([this] { TriggerHapticsCmd::Execute(hapticType); });
+    _click = btn->onClick.Add([this] { TriggerHapticsCmd::Execute(hapticType); });
 }
 
-// The button may outlive this component.
-void TriggerHapticsOnBtnClickedCtrl::OnDestroy() {
-    if (btn) btn->onClick.Remove(_clickToken);
-    _clickToken = 0;
-}
+// The button may outlive this component, and clicks may still come before
+// the end of the frame frees it.
+void TriggerHapticsOnBtnClickedCtrl::OnDestroy() { _click.Reset(); }
 
 }  // namespace lexiburst

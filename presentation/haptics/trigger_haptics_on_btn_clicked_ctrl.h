@@ -23,7 +23,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::EventToken _clickToken = 0;
+    engine::Subscription _click;
 };
 
 }  // namespace lexiburst
