@@ -68,12 +68,12 @@ engine::Task<> WordDictionaryDefault::LoadDictionaries(engine::Ref<WordDictionar
 
 void WordDictionaryDefault::StartLoaderThreads(bool withDefinitions) {
     // Taken here, on the main thread, for the hand-over of the loaded event.
-    std::shared_ptr<engine::LifeToken> life = LifeOf();
+    const engine::Ref<const engine::Object> life(this);
     _wordListThread = std::jthread([this, life](std::stop_token stop) { LoadWordList(stop, life); });
     if (withDefinitions) _definitionsThread = std::jthread([this](std::stop_token stop) { LoadDefinitions(stop); });
 }
 
-void WordDictionaryDefault::LoadWordList(std::stop_token stop, std::shared_ptr<engine::LifeToken> life) {
+void WordDictionaryDefault::LoadWordList(std::stop_token stop, engine::Ref<const engine::Object> life) {
     NameThisThread("DictWordList");
     WordListFile::DefaultLoad load = WordListFile::LoadDefaultWordList(_wordsPath, stop);
     if (load.stopped) return;
@@ -89,7 +89,7 @@ void WordDictionaryDefault::LoadWordList(std::stop_token stop, std::shared_ptr<e
     }
     _loaded.notify_all();
     MainThreadDispatcherCtrl::Enqueue([life] {
-        if (life->alive) GameEvents::DefaultDictionaryLoaded.Raise();
+        if (life) GameEvents::DefaultDictionaryLoaded.Raise();
     });
 }
 

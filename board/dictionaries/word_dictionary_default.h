@@ -39,7 +39,7 @@ protected:
 private:
     static engine::Task<> LoadDictionaries(engine::Ref<WordDictionaryDefault> self);
     void StartLoaderThreads(bool withDefinitions);
-    void LoadWordList(std::stop_token stop, std::shared_ptr<engine::LifeToken> life);
+    void LoadWordList(std::stop_token stop, engine::Ref<const engine::Object> life);
     void LoadDefinitions(std::stop_token stop);
     void StopLoaderThreads();
 

@@ -9,19 +9,23 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+#include "engine/core/subscription.h"
 
-// Identifies one subscription; 0 never names a live one.
-using EventToken = std::uint64_t;
+namespace engine {
 
 // A multicast event. A raise calls a snapshot of the handlers in subscription
 // order, so a handler may add or remove handlers (itself included) while it
 // runs: additions are heard from the next raise on, a handler removed during a
 // raise is not called later in that raise.
 //
+// Add hands back the new handler's subscription: kept as a Subscription it
+// removes the handler when it goes, kept as an EventToken the handler stays
+// until Remove(token), and dropped the handler stays for the event's life.
+//
 // A copy starts with no handlers (and assigning one keeps the target's own):
 // whoever listened to the original never asked to hear the copy, as when a
-// scene object is copied with its components.
+// scene object is copied with its components. A move takes the handlers, and
+// the subscriptions to them, along.
 template <typename... Args>
 class Event {
 public:
@@ -33,36 +37,35 @@ public:
     Event(Event&&) noexcept = default;
     Event& operator=(Event&&) noexcept = default;
 
-    EventToken Add(Handler handler) {
-        if (!handler) return 0;
-        auto entry = std::make_shared<Entry>(Entry{++_nextToken, std::move(handler), true});
-        _entries.push_back(entry);
-        return entry->token;
+    NewSubscription Add(Handler handler) {
+        if (!handler) return {};
+        if (!_core) _core = std::make_shared<Core>();
+        auto entry = std::make_shared<Entry>(Entry{++_core->nextToken, std::move(handler), true});
+        _core->entries.push_back(entry);
+        return NewSubscription(_core, entry->token);
     }
 
     // Removing an unknown or already removed token does nothing.
     void Remove(EventToken token) {
-        auto it = std::find_if(_entries.begin(), _entries.end(),
-                               [token](const auto& e) { return e->token == token; });
-        if (it == _entries.end()) return;
-        (*it)->live = false;
-        _entries.erase(it);
+        if (_core) _core->Remove(token);
     }
 
     void Raise(Args... args) const {
-        auto snapshot = _entries;
+        if (!_core) return;
+        auto snapshot = _core->entries;
         for (const auto& entry : snapshot) {
             if (entry->live) entry->handler(args...);
         }
     }
 
     void Clear() {
-        for (auto& e : _entries) e->live = false;
-        _entries.clear();
+        if (!_core) return;
+        for (auto& e : _core->entries) e->live = false;
+        _core->entries.clear();
     }
 
-    bool HasHandlers() const { return !_entries.empty(); }
-    std::size_t HandlerCount() const { return _entries.size(); }
+    bool HasHandlers() const { return _core && !_core->entries.empty(); }
+    std::size_t HandlerCount() const { return _core ? _core->entries.size() : 0; }
 
 private:
     struct Entry {
@@ -70,40 +73,47 @@ private:
         Handler handler;
         bool live;
     };
-    std::vector<std::shared_ptr<Entry>> _entries;
-    EventToken _nextToken = 0;
+    struct Core final : detail::EventCore {
+        void Remove(EventToken token) override {
+            auto it = std::find_if(entries.begin(), entries.end(), [token](const auto& e) { return e->token == token; });
+            if (it == entries.end()) return;
+            (*it)->live = false;
+            entries.erase(it);
+        }
+        std::vector<std::shared_ptr<Entry>> entries;
+        EventToken nextToken = 0;
+    };
+    // Made on the first Add, so an event nobody listens to costs no allocation.
+    std::shared_ptr<Core> _core;
 };
 
 // The same contract for events that worker threads add to, remove from or
 // raise. Handlers run on the raising thread, outside the lock, so a handler
-// may touch the event itself.
+// may touch the event itself. A subscription may be dropped on any thread.
 template <typename... Args>
 class ThreadSafeEvent {
 public:
     using Handler = std::function<void(Args...)>;
 
-    EventToken Add(Handler handler) {
-        if (!handler) return 0;
-        std::lock_guard lock(_mutex);
-        auto entry = std::make_shared<Entry>(++_nextToken, std::move(handler));
-        _entries.push_back(entry);
-        return entry->token;
+    ThreadSafeEvent() = default;
+    ThreadSafeEvent(const ThreadSafeEvent&) = delete;
+    ThreadSafeEvent& operator=(const ThreadSafeEvent&) = delete;
+
+    NewSubscription Add(Handler handler) {
+        if (!handler) return {};
+        std::lock_guard lock(_core->mutex);
+        auto entry = std::make_shared<Entry>(++_core->nextToken, std::move(handler));
+        _core->entries.push_back(entry);
+        return NewSubscription(_core, entry->token);
     }
 
-    void Remove(EventToken token) {
-        std::lock_guard lock(_mutex);
-        auto it = std::find_if(_entries.begin(), _entries.end(),
-                               [token](const auto& e) { return e->token == token; });
-        if (it == _entries.end()) return;
-        (*it)->live.store(false);
-        _entries.erase(it);
-    }
+    void Remove(EventToken token) { _core->Remove(token); }
 
     void Raise(Args... args) const {
         std::vector<std::shared_ptr<Entry>> snapshot;
         {
-            std::lock_guard lock(_mutex);
-            snapshot = _entries;
+            std::lock_guard lock(_core->mutex);
+            snapshot = _core->entries;
         }
         for (const auto& entry : snapshot) {
             if (entry->live.load()) entry->handler(args...);
@@ -111,14 +121,14 @@ public:
     }
 
     void Clear() {
-        std::lock_guard lock(_mutex);
-        for (auto& e : _entries) e->live.store(false);
-        _entries.clear();
+        std::lock_guard lock(_core->mutex);
+        for (auto& e : _core->entries) e->live.store(false);
+        _core->entries.clear();
     }
 
     bool HasHandlers() const {
-        std::lock_guard lock(_mutex);
-        return !_entries.empty();
+        std::lock_guard lock(_core->mutex);
+        return !_core->entries.empty();
     }
 
 private:
@@ -128,9 +138,20 @@ private:
         Handler handler;
         std::atomic<bool> live{true};
     };
-    mutable std::mutex _mutex;
-    std::vector<std::shared_ptr<Entry>> _entries;
-    EventToken _nextToken = 0;
+    struct Core final : detail::EventCore {
+        void Remove(EventToken token) override {
+            std::lock_guard lock(mutex);
+            auto it = std::find_if(entries.begin(), entries.end(), [token](const auto& e) { return e->token == token; });
+            if (it == entries.end()) return;
+            (*it)->live.store(false);
+            entries.erase(it);
+        }
+        std::mutex mutex;
+        std::vector<std::shared_ptr<Entry>> entries;
+        EventToken nextToken = 0;
+    };
+    // Made with the event: Add may race with nothing but the lock.
+    std::shared_ptr<Core> _core = std::make_shared<Core>();
 };
 
 }  // namespace engine

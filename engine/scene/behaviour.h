@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/core/subscription.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
@@ -25,6 +26,11 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // Handlers that should be heard only while this behaviour is enabled:
+    // add them in OnEnable; they are removed right after OnDisable (which
+    // also runs before a destroy).
+    SubscriptionSet& subscriptions() { return _subscriptions; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -44,6 +50,7 @@ protected:
 private:
     friend class World;
     bool _enabled = true;
+    SubscriptionSet _subscriptions;
     bool _awoken = false;
     bool _enableCalled = false;
     bool _started = false;

@@ -77,6 +77,11 @@ void World::RunHook(Behaviour& behaviour, std::string_view hook, const std::func
     }
 }
 
+void World::RunOnDisable(Behaviour& b) {
+    RunHook(b, "OnDisable", [&] { b.OnDisable(); });
+    b._subscriptions.Clear();
+}
+
 void World::UpdateActiveFlag(Behaviour& b) {
     auto& list = State().behaviours;
     if (b._worldIndex < list.size() && list[b._worldIndex].behaviour == &b) {
@@ -98,7 +103,7 @@ void World::Refresh(Behaviour& b) {
         RunHook(b, "OnEnable", [&] { b.OnEnable(); });
     } else if (!wantEnabled && b._enableCalled) {
         b._enableCalled = false;
-        RunHook(b, "OnDisable", [&] { b.OnDisable(); });
+        RunOnDisable(b);
     }
     if (!b.sceneObject()->activeInHierarchy()) RoutineScheduler::StopAll(b);
     // A hook may have changed it again.
@@ -133,7 +138,7 @@ void World::RunDestroyHooks(SceneObject& object) {
         RoutineScheduler::StopAll(*b);
         if (b->_enableCalled) {
             b->_enableCalled = false;
-            RunHook(*b, "OnDisable", [&] { b->OnDisable(); });
+            RunOnDisable(*b);
         }
     }
     for (auto* b : behaviours) {
@@ -145,13 +150,13 @@ void World::MarkDestroyed(SceneObject& object) {
     if (!object.IsAlive() || object._destroyRequested) return;
     RunDestroyHooks(object);
     ForEachInSubtree(object, [](SceneObject& o) {
-        for (auto& c : o._components) c->_life->alive = false;
+        for (auto& c : o._components) c->MarkGone();
     });
     // Mark the subtree gone only after every hook ran, so hooks still see their objects.
     std::vector<SceneObject*> subtree;
     ForEachInSubtree(object, [&](SceneObject& o) { subtree.push_back(&o); });
     for (auto* o : subtree) {
-        o->_life->alive = false;
+        o->MarkGone();
         o->_activeInHierarchy = false;
         for (auto& c : o->_components)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) UpdateActiveFlag(*b);
@@ -166,11 +171,11 @@ void World::MarkDestroyed(Component& component) {
         RoutineScheduler::StopAll(*b);
         if (b->_enableCalled) {
             b->_enableCalled = false;
-            RunHook(*b, "OnDisable", [&] { b->OnDisable(); });
+            RunOnDisable(*b);
         }
         if (b->_awoken) RunHook(*b, "OnDestroy", [&] { b->OnDestroy(); });
     }
-    component._life->alive = false;
+    component.MarkGone();
     if (auto* b = dynamic_cast<Behaviour*>(&component)) UpdateActiveFlag(*b);
     State().destroyedComponents.push_back(&component);
 }

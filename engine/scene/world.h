@@ -50,6 +50,8 @@ public:
 private:
     static void Refresh(Behaviour& behaviour);
     static void UpdateActiveFlag(Behaviour& behaviour);
+    // The hook, then the subscriptions it held while enabled go.
+    static void RunOnDisable(Behaviour& behaviour);
     static void RunDestroyHooks(SceneObject& object);
 };
 

@@ -70,7 +70,7 @@ Tween& Tween::SetTarget(const void* target) {
 }
 
 Tween& Tween::SetLink(const Object& owner) {
-    _link = owner.LifeOf();
+    _link = Ref<const Object>(&owner);
     _linked = true;
     return *this;
 }
@@ -97,7 +97,8 @@ Tween& Tween::OnKill(std::function<void()> c) {
 }
 
 bool Tween::linkAlive() const {
-    return !_linked || (_link && _link->alive);
+    if (!_linked) return true;
+    return static_cast<bool>(_link);
 }
 
 void Tween::Fire(const std::function<void()>& callback) {

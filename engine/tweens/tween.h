@@ -152,8 +152,7 @@ private:
     bool _relative = false;
     bool _from = false;
     const void* _target = nullptr;
-    // Held like a Ref holds it: the token outlives its object and reads dead.
-    std::shared_ptr<LifeToken> _link;
+    Ref<const Object> _link;
     bool _linked = false;
 
     std::function<void()> _onStart, _onUpdate, _onStepComplete, _onComplete, _onKill;

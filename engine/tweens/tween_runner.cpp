@@ -27,9 +27,9 @@ struct StepClock {
 
 struct RunnerState {
     std::vector<Entry> entries;
-    EventToken updateHook = 0;
-    EventToken lateHook = 0;
-    EventToken fixedHook = 0;
+    Subscription updateHook;
+    Subscription lateHook;
+    Subscription fixedHook;
     StepClock normal;
     StepClock late;
 };
@@ -46,7 +46,7 @@ const bool kReset = ResetRegistry::Register([] { TweenRunner::Reset(); });
 void TweenRunner::EnsureHooked() {
     (void)kReset;
     auto& s = State();
-    if (s.updateHook != 0) return;
+    if (s.updateHook) return;
     // The frame events are cleared on a program reset, so the hooks are made
     // on first need rather than once at start.
     s.updateHook = FrameEvents::OnUpdate.Add([] { TweenRunner::Step(UpdateType::Normal); });
@@ -135,10 +135,7 @@ int TweenRunner::ActiveCount() { return static_cast<int>(Snapshot().size()); }
 void TweenRunner::Reset() {
     auto& s = State();
     for (auto& e : s.entries) e.tween->Abandon();
-    if (s.updateHook != 0) FrameEvents::OnUpdate.Remove(s.updateHook);
-    if (s.lateHook != 0) FrameEvents::OnAfterUpdate.Remove(s.lateHook);
-    if (s.fixedHook != 0) FrameEvents::OnFixedStep.Remove(s.fixedHook);
-    s = RunnerState{};
+    s = RunnerState{};  // lets go of the frame hook too
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ void SceneLoadingElementsManager::Add(const engine::Object* element) {
     const auto it = std::find_if(loadingElements.begin(), loadingElements.end(),
                                  [&](const Element& e) { return e.object == element; });
     if (it != loadingElements.end()) return;
-    loadingElements.push_back({element, element->LifeOf(), 0.0f});
+    loadingElements.push_back({element, engine::Ref<const engine::Object>(element), 0.0f});
     Recompute();
 }
 
@@ -72,10 +72,7 @@ void SceneLoadingElementsManager::Update(const engine::Object* element, float pr
 
 bool SceneLoadingElementsManager::DropDeparted() {
     const auto before = loadingElements.size();
-    std::erase_if(loadingElements, [](const Element& e) {
-        const auto life = e.life.lock();
-        return !life || !life->alive;
-    });
+    std::erase_if(loadingElements, [](const Element& e) { return !e.life; });
     return loadingElements.size() != before;
 }
 

@@ -33,7 +33,7 @@ public:
 private:
     struct Element {
         const engine::Object* object;
-        std::weak_ptr<engine::LifeToken> life;
+        engine::Ref<const engine::Object> life;
         float progress;
     };
 

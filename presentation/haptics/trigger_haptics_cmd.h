@@ -1,37 +1,24 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <utility>
+#include <optional>
 
 #include "engine/core/reset_registry.h"
+#include "sdk/engagement/haptics/haptic_type.h"
 
 namespace lexiburst {
 
-// The standard haptic kinds of the haptic service.
-enum class HapticType : std::int32_t {
-    Selection = 0,
-    ImpactLight = 1,
-    ImpactMedium = 2,
-    ImpactHeavy = 3,
-    Success = 4,
-    Warning = 5,
-    Failure = 6,
-};
+// The game plays the SDK's standard haptic kinds as they are.
+using HapticType = bfn::HapticType;
 
-// Plays a haptic. The haptics module installs the work; until then nothing
-// plays.
+// The one-line way to play a haptic at once (the service's queue is not
+// involved): nothing while the player has haptics off or the device has no
+// support. Support is asked of the host once and kept for the run.
 struct TriggerHapticsCmd {
-    using Implementation = std::function<void(HapticType)>;
-
-    static void Execute(HapticType type) {
-        if (_implementation) _implementation(type);
-    }
-    static void SetImplementation(Implementation implementation) { _implementation = std::move(implementation); }
+    static void Execute(HapticType hapticType);
 
 private:
-    static inline Implementation _implementation;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _implementation = nullptr; });
+    static inline std::optional<bool> _isSupported;
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _isSupported.reset(); });
 };
 
 }  // namespace lexiburst

@@ -35,7 +35,7 @@ if(out MATCHES "\\[Warning\\] [^\n]*Initialized composer")
   message(WARNING "a composer took over 100 ms on this run")
 endif()
 # With no server the levels come from the built-in file, under set id 0.
-foreach(expected "[HostServices] 0 host services initialized" "[HostBuilder] TelemetryNotifyPlayableGame"
+foreach(expected "[HostServices] 1 host services initialized" "[HostBuilder] TelemetryNotifyPlayableGame"
         "[LoadLevels] 3 levels loaded, chapter set 0")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)

@@ -130,7 +130,8 @@ TEST_F(HostBuilderTest, BuildsEveryComposerInItsOrderAndTheHostOverThem) {
     // What later modules hand out stays none; what callers need now is there.
     EXPECT_EQ(host->Analytics(), nullptr);
     EXPECT_EQ(host->AdManager(), nullptr);
-    EXPECT_EQ(host->HapticFeedback(), nullptr);
+    ASSERT_NE(host->HapticFeedback(), nullptr) << "the desktop device";
+    EXPECT_FALSE(host->HapticFeedback()->IsHapticSupported());
     EXPECT_EQ(host->Telemetry(), nullptr);
     ASSERT_NE(host->AdvertisingIdManager(), nullptr);
     EXPECT_EQ(host->AdvertisingIdManager()->AdvertisingId(), std::nullopt);

@@ -91,12 +91,15 @@ TEST_F(HostServicesTest, AHostWithEveryServiceGetsAllThree) {
     EXPECT_NE(services->GetService<AdsService>()->AdManager(), nullptr);
 }
 
-TEST_F(HostServicesTest, TheGamesOwnHostGetsNoServicesYet) {
+TEST_F(HostServicesTest, TheGamesOwnHostGetsTheHapticsServiceOverTheDesktopDevice) {
     test::CreateHostBuilder();
     HostServices* services = AddHostServices();
     StepFrame();
-    EXPECT_TRUE(log().Contains(LogLevel::Info, "[HostServices] 0 host services initialized"));
-    EXPECT_EQ(services->ServiceCount(), 0u);
+    EXPECT_TRUE(log().Contains(LogLevel::Info, "[HostServices] 1 host services initialized"));
+    EXPECT_TRUE(log().Contains(LogLevel::Info, "[HapticsService] Initialized successfully")) << "the packaged record";
+    EXPECT_EQ(services->ServiceCount(), 1u);
+    ASSERT_NE(services->GetService<HapticsService>(), nullptr);
+    EXPECT_FALSE(services->GetService<HapticsService>()->HapticFeedback()->IsHapticSupported());
 }
 
 TEST_F(HostServicesTest, WithoutAHostBuilderNothingIsMade) {

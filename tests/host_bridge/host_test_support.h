@@ -12,6 +12,7 @@
 #include "host_bridge/host/host.h"
 #include "host_bridge/host/host_builder.h"
 #include "sdk/core/logging/logger_factory.h"
+#include "tests/support/recording_haptic_feedback.h"
 
 namespace lexiburst::test {
 
@@ -56,16 +57,23 @@ private:
     std::shared_ptr<bfn::IAnalytics> _analytics;
 };
 
-class FakeHapticFeedback final : public bfn::IHapticFeedback {};
-
 class FakeHapticFeedbackComposer final : public bfn::HapticFeedbackComposer {
 public:
-    FakeHapticFeedbackComposer() : HapticFeedbackComposer(*bfn::LoggerFactory::Default(), {}) {}
+    explicit FakeHapticFeedbackComposer(std::shared_ptr<bfn::IHapticFeedback> feedback =
+                                            std::make_shared<RecordingHapticFeedback>())
+        : HapticFeedbackComposer(*bfn::LoggerFactory::Default(), {}), _feedback(std::move(feedback)) {}
     std::shared_ptr<bfn::IHapticFeedback> HapticFeedback() const override { return _feedback; }
 
 private:
-    std::shared_ptr<bfn::IHapticFeedback> _feedback = std::make_shared<FakeHapticFeedback>();
+    std::shared_ptr<bfn::IHapticFeedback> _feedback;
 };
+
+// A host whose haptics row hands out the given device (none: no haptics).
+inline HostBuilder* CreateHostBuilderWithHaptics(std::shared_ptr<bfn::IHapticFeedback> feedback) {
+    return CreateHostBuilder([feedback = std::move(feedback)](HostComposerTable& table) {
+        table.Set<bfn::HapticFeedbackComposer>(std::make_shared<FakeHapticFeedbackComposer>(feedback));
+    });
+}
 
 class FakeAdManager final : public bfn::IAdManager {};
 

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Identifies one handler of one event; 0 never names a live one.
+using EventToken = std::uint64_t;
+
+namespace detail {
+
+// What a subscription reaches back to: its event's handler list, which may go
+// before the subscription does.
+class EventCore {
+public:
+    virtual ~EventCore() = default;
+    virtual void Remove(EventToken token) = 0;
+};
+
+}  // namespace detail
+
+// Owns one handler of one event and removes it when it goes (or on Reset).
+// Move-only. Outliving the event is fine: there is nothing left to remove.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(std::weak_ptr<detail::EventCore> event, EventToken token) : _event(std::move(event)), _token(token) {}
+    Subscription(Subscription&& other) noexcept
+        : _event(std::move(other._event)), _token(std::exchange(other._token, 0)) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            _event = std::move(other._event);
+            _token = std::exchange(other._token, 0);
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
+
+    // Removes the handler now; afterwards this holds nothing.
+    void Reset() noexcept {
+        if (_token != 0)
+            if (auto event = _event.lock()) event->Remove(_token);
+        _token = 0;
+        _event.reset();
+    }
+    // Lets go without removing: the handler stays, and the token is the only
+    // way left to remove it.
+    EventToken Release() noexcept {
+        _event.reset();
+        return std::exchange(_token, 0);
+    }
+
+    EventToken Token() const { return _token; }
+    // Whether this still holds a handler it would remove.
+    explicit operator bool() const { return _token != 0; }
+
+private:
+    std::weak_ptr<detail::EventCore> _event;
+    EventToken _token = 0;
+};
+
+// What an event's Add hands back: the handler is in, and the caller picks how
+// it goes. Kept as a Subscription it goes with it; kept as an EventToken it
+// stays until removed by that token; dropped, it stays for the event's life.
+class NewSubscription {
+public:
+    NewSubscription() = default;
+    NewSubscription(std::weak_ptr<detail::EventCore> event, EventToken token) : _event(std::move(event)), _token(token) {}
+
+    operator EventToken() const { return _token; }  // NOLINT: the token form
+    operator Subscription() const { return Subscription(_event, _token); }  // NOLINT: the owning form
+    EventToken Token() const { return _token; }
+
+private:
+    std::weak_ptr<detail::EventCore> _event;
+    EventToken _token = 0;
+};
+
+// Subscriptions held together and dropped together, as a behaviour's while
+// it is enabled.
+class SubscriptionSet {
+public:
+    void Add(Subscription subscription) {
+        if (subscription) _subscriptions.push_back(std::move(subscription));
+    }
+    SubscriptionSet& operator+=(Subscription subscription) {
+        Add(std::move(subscription));
+        return *this;
+    }
+    // Removes every handler, the latest first.
+    void Clear() noexcept {
+        while (!_subscriptions.empty()) _subscriptions.pop_back();
+    }
+    std::size_t Size() const { return _subscriptions.size(); }
+    bool Empty() const { return _subscriptions.empty(); }
+
+private:
+    std::vector<Subscription> _subscriptions;
+};
+
+}  // namespace engine
