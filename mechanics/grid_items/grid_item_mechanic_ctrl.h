@@ -68,7 +68,7 @@ public:
 
 protected:
     // A pooled tile or a cleared cell must never hold the letter search or
-    // the end check for ever.
+    // the end check for ever; kinds that override these call them.
     void OnDisable() override { ReleaseDynamicElement(); }
     void OnDestroy() override { ReleaseDynamicElement(); }
 
