@@ -191,5 +191,21 @@ TEST_F(GridItemMechanicCtrlTest, ATryClearReachesEveryTileMechanicWithAControlle
     EXPECT_EQ(TilesLog(), (std::vector<std::string>{"ice.OnCellCleared", "box.OnTileCleared"}));
 }
 
+TEST_F(GridItemMechanicCtrlTest, MovementsReachOnlyTheMechanicsWithAPositiveValueOnTheTile) {
+    TileCell* cell = BoundCell(0, 0);
+    TileMechanics(cell).Add(Mechanic<>(MechanicType::Box, 1));
+    TileMechanics(cell).Add(Mechanic<>(MechanicType::Apple, 0));
+    Tile* tile = cell->Item();
+    AddController(*tile->TileMechanicsCtrl(), MechanicType::Apple, "apple");
+    AddController(*tile->TileMechanicsCtrl(), MechanicType::Box, "box");
+    AddController(*tile->TileMechanicsCtrl(), MechanicType::Butterfly, "butterfly");  // not on the tile
+    TilesLog().clear();
+    tile->TileMoveStarted();
+    tile->TileMovementPositionReached();
+    tile->TileMovementCompleted();
+    EXPECT_EQ(TilesLog(), (std::vector<std::string>{"box.OnTileMovementStarted", "box.OnTileMovementPositionReached",
+                                                    "box.OnTileMovementCompleted"}));
+}
+
 }  // namespace
 }  // namespace lexiburst
