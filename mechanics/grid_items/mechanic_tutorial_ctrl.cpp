@@ -79,6 +79,10 @@ void MechanicTutorialCtrl::ShowText() {
 }
 
 void MechanicTutorialCtrl::OnLevelInitialised() {
+    // The last level's mission is gone with it: its progress must not end
+    // a text this level shows.
+    StopListeningToMission();
+    targetMechanicMission = nullptr;
     const auto config = MechanicsConfigState::GetMechanicsData();
     const auto& enabled = LevelMechanicsState::MechanicsEnabled;
     if (!config || config->mechanicConfigs.empty() || enabled.mechanicTypes.empty()) {

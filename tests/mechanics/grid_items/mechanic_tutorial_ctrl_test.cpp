@@ -151,5 +151,19 @@ TEST_F(MechanicTutorialCtrlTest, HiddenWhileAWordIsTracedOrATargetWordShowsAndEn
     MissionOf(0)->ContributeProgress(1);
 }
 
+TEST_F(MechanicTutorialCtrlTest, ANewLevelForgetsTheLastLevelsMission) {
+    GameEvents::LevelInitialised.Raise();
+    const auto lastLevelsMission = MissionOf(0);
+    test::AssignMissions({test::Target("collectable", "Ice", 2)});
+    LevelState::ActiveLevelIndex = ThisLevel + 1;
+    GameEvents::LevelInitialised.Raise();
+    ASSERT_TRUE(Showing());
+    EXPECT_EQ(tutorial->text->text, "Clear the ice");
+    lastLevelsMission->ContributeProgress(1);
+    EXPECT_TRUE(Showing());
+    MissionOf(0)->ContributeProgress(1);
+    EXPECT_FALSE(Showing());
+}
+
 }  // namespace
 }  // namespace lexiburst
