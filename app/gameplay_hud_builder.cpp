@@ -2,10 +2,12 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/layout/safe_area_view_ctrl.h"
+#include "mechanics/grid_items/mechanic_tutorial_ctrl.h"
 
 namespace lexiburst::app {
 
@@ -19,6 +21,7 @@ constexpr float kMargin = 56.0f;
 constexpr float kGap = 24.0f;
 constexpr float kCounterSize = 72.0f;
 constexpr float kCurrentWordSize = 120.0f;
+constexpr float kTutorialSize = 56.0f;
 
 engine::Text* AddHudText(engine::SceneObject& parent, const char* name, engine::Vector2 anchorMin,
                          engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax, float size,
@@ -37,6 +40,24 @@ engine::Text* AddHudText(engine::SceneObject& parent, const char* name, engine::
     // The board lies under the HUD: its texts must not take the touches.
     text->raycastTarget = false;
     return text;
+}
+
+// The one-time text that introduces a mechanic, under the counters and
+// above the board; hidden until a level asks for it.
+void AddMechanicTutorialText(engine::SceneObject& safeArea, float top) {
+    engine::SceneObject* holder = engine::CreateUIObject("MechanicTutorial", &safeArea);
+    auto* tutorial = holder->AddComponent<MechanicTutorialCtrl>();
+    engine::Text* text = AddHudText(safeArea, "MechanicTutorialText", {0.0f, 1.0f}, {1.0f, 1.0f},
+                                    {kMargin, top - kTutorialSize * 3.2f}, {-kMargin, top}, kTutorialSize,
+                                    engine::TextAnchor::MiddleCenter);
+    text->wordWrap = true;
+    engine::SceneObject* parent = text->sceneObject();
+    auto* group = parent->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.0f;
+    parent->SetActive(false);
+    tutorial->textParent = parent;
+    tutorial->canvasGroup = group;
+    tutorial->text = text;
 }
 
 }  // namespace
@@ -63,6 +84,7 @@ GameplayHudCtrl* BuildGameplayHud() {
     hud->currentWordText = AddHudText(*safeArea, "CurrentWord", {0.0f, 0.0f}, {1.0f, 0.0f}, {kMargin, 120.0f},
                                       {-kMargin, 120.0f + kCurrentWordSize * 1.6f}, kCurrentWordSize,
                                       engine::TextAnchor::MiddleCenter);
+    AddMechanicTutorialText(*safeArea, -kMargin - counterHeight - kGap);
     canvas->SetActive(true);
     return hud;
 }

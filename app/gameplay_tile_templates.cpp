@@ -2,6 +2,7 @@
 
 #include "app/board_art.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@
 #include "presentation/visual_data/visual_data_reader.h"
 #include "presentation/tile_visuals/fly_item_to_hud_ctrl.h"
 #include "presentation/tile_visuals/letter_controller.h"
+#include "presentation/tile_visuals/object_state_ctrl.h"
 #include "presentation/tile_visuals/tile_level_celebration_ctrl.h"
 #include "presentation/tile_visuals/tile_pop_off_ctrl.h"
 #include "round/missions/tile_mission_matching_ctrl.h"
@@ -57,6 +59,14 @@ std::shared_ptr<engine::Sprite> Square(const std::string& name, float side) {
         PixelsPerUnit);
     sprite->name = name;
     return sprite;
+}
+
+// One controller slot per mechanic kind that sits on this kind of item, in
+// the order the board tells them; each mechanic's own drawing fills its slot.
+void AddMechanicSlots(GridItemMechanicsParentCtrl& parent, std::initializer_list<MechanicType> kinds) {
+    parent.objectStateCtrl = parent.sceneObject()->AddComponent<ObjectStateCtrl>();
+    for (MechanicType kind : kinds) parent.mechanicControllers.push_back({kind, nullptr});
+    parent.BuildMechanicControllerDictionary();
 }
 
 // The board's drawing of that name, tinted by `artTint`; without the art, a
@@ -168,7 +178,9 @@ void BuildTile(engine::SceneObject& object) {
     object.AddComponent<TileClearCtrl>();
     object.AddComponent<TileDebugCtrl>();
     object.AddComponent<TileLevelCelebrationCtrl>();
-    object.AddComponent<TileMechanicsParentCtrl>();
+    AddMechanicSlots(*object.AddComponent<TileMechanicsParentCtrl>(),
+                     {MechanicType::ExtraMove, MechanicType::Box, MechanicType::Apple, MechanicType::LetterApple,
+                      MechanicType::Butterfly});
     auto* letters = object.AddComponent<LetterController>();
     letters->letterTexts.emplace_back(letter);
     letters->scoreTexts.emplace_back(score);
@@ -182,6 +194,9 @@ void BuildCell(engine::SceneObject& object) {
     // the tracing input still asks for it to be near the cell's centre.
     object.AddComponent<engine::BoxCollider2D>()->size = {1.0f, 1.0f};
     AddCellParts(object);
+    AddMechanicSlots(*object.GetComponent<CellMechanicsParentCtrl>(),
+                     {MechanicType::Multiplier, MechanicType::Ice, MechanicType::Blocked, MechanicType::Scanner,
+                      MechanicType::Camera});
 }
 
 }  // namespace

@@ -228,6 +228,11 @@ void Tile::CellTraversed(Tile* tile) {
     }
 }
 
+void Tile::OnHighlightedForClear(bool isHighlighted) {
+    if (!_tileData) return;
+    if (auto* parent = TileMechanicsCtrl()) parent->NotifyHighlightedForClear(_tileData->tileMechanics(), isHighlighted);
+}
+
 bool Tile::TileIsPartOfWord(const std::shared_ptr<PlayedWordDataModel>& playedWord) const {
     const TileCell* cell = Cell();
     if (!playedWord || !cell) return false;

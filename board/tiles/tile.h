@@ -97,6 +97,8 @@ public:
     bool TryDiscardMechanics() const;
     void OnTileDiscarded();
     void CellTraversed(Tile* tile);
+    // The clear preview marked or unmarked the tile for clearing.
+    void OnHighlightedForClear(bool isHighlighted);
     bool TileIsPartOfWord(const std::shared_ptr<PlayedWordDataModel>& playedWord) const;
 
     // Showing a clear or a discard.

@@ -122,6 +122,11 @@ void TileCell::CellTraversed(Tile* tile) {
     if (Tile* held = Item()) held->CellTraversed(tile);
 }
 
+void TileCell::OnHighlightedForClear(bool isHighlighted) {
+    if (!_data) return;
+    if (auto* parent = CellMechanicsCtrl()) parent->NotifyHighlightedForClear(_data->cellMechanics(), isHighlighted);
+}
+
 bool TileCell::CellMechanicsAllowDiscard() const {
     if (!_data) return true;
     for (const auto& [type, value] : _data->cellMechanics().mechanicValues()) {

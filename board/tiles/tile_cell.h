@@ -64,6 +64,9 @@ public:
 
     // A tile moving through this cell passed it.
     void CellTraversed(Tile* tile);
+    // The clear preview marked or unmarked the cell for clearing; only its
+    // own mechanics hear it, the held tile is told by the preview itself.
+    void OnHighlightedForClear(bool isHighlighted);
 
     bool Discardable() const;
     // Whether a discard may go ahead; changes no mechanic.

@@ -78,6 +78,11 @@ public:
 class RecordingMechanicCtrl : public GridItemMechanicCtrl {
 public:
     explicit RecordingMechanicCtrl(std::string label) : label(std::move(label)) {}
+    void RefreshDisplay(bool includeCell, bool includeTile) override {
+        Write(std::string("RefreshDisplay(") + (includeCell ? "cell" : "-") + "," + (includeTile ? "tile" : "-") + ")");
+    }
+    void OnCellHighlightedForClear(bool on) override { Write(std::string("OnCellHighlightedForClear(") + (on ? "on" : "off") + ")"); }
+    void OnTileHighlightedForClear(bool on) override { Write(std::string("OnTileHighlightedForClear(") + (on ? "on" : "off") + ")"); }
     void OnCellCleared() override { Write("OnCellCleared"); }
     void OnTryTileClear() override { Write("OnTryTileClear"); }
     void OnTileCleared() override { Write("OnTileCleared"); }
@@ -160,6 +165,7 @@ inline RecordingMechanicCtrl* AddController(GridItemMechanicsParentCtrl& parent,
                                             const std::string& label) {
     auto* controller = parent.sceneObject()->AddComponent<RecordingMechanicCtrl>(label);
     parent.mechanicControllers.push_back({type, controller});
+    parent.BuildMechanicControllerDictionary();
     controller->SetCellAndTile(parent.cell(), parent.tile());
     return controller;
 }
