@@ -65,8 +65,9 @@ TEST_F(GameplaySoundTest, ATracedWordClimbsTheDragLadderAndFallingTilesClink) {
               "");
     ASSERT_TRUE(StepUntil([] { return engine::InputScript::IsFinished(); }, 20000));
     EXPECT_EQ(engine::InputScript::RunError(), "");
+    // Bounded in frames only: the refill letters come from a worker thread.
     ASSERT_TRUE(StepUntil([this] { return Played("Audio/tile_clink_1") || Played("Audio/tile_clink_2") ||
-                                          Played("Audio/tile_clink_3"); }, 600));
+                                          Played("Audio/tile_clink_3"); }, 20000));
     const auto clips = recording->PlayedClips();
     const auto first = std::find(clips.begin(), clips.end(), "Audio/tile_drag_01");
     const auto second = std::find(clips.begin(), clips.end(), "Audio/tile_drag_02");
