@@ -56,3 +56,5 @@ expect_failure("letter no rule places" "level-002: letter mission \"e\": no rule
                "{\"ruleOrder\": [\"WR2\"], \"rules\": [{\"enabled\": true, \"id\": \"WR2\", \"characterWeights\": \"a5o3\"}]}")
 expect_failure("rule order naming no rule" "level-001: rule order names \"XX\""
                level-001.json "invisibleHandConfig;ruleOrder;0" "\"XX\"")
+expect_failure("too few moves to win" "level-001: the greedy play won on 0 of 20 seeds"
+               level-001.json maxMoves 2)

@@ -1,5 +1,6 @@
 #include "tools/lexiburst-levels/levels_check.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "mechanics/invisible_hand/default_invisible_hand_config.h"
 #include "mechanics/invisible_hand/invisible_hand_constants.h"
 #include "mechanics/model/mechanic_type_names.h"
+#include "board/dictionaries/word_list_file.h"
+#include "tools/lexiburst-levels/greedy_play.h"
 #include "tools/lexiburst-levels/strict_members.h"
 
 namespace lexiburst::tools {
@@ -23,6 +26,11 @@ namespace {
 // The board sizes the packaged set may use.
 constexpr int kSmallestGrid = 5;
 constexpr int kLargestGrid = 8;
+
+// The seeds of the drawn letters, and how many of them a greedy play must win.
+constexpr unsigned kFirstSeed = 1;
+constexpr unsigned kLastSeed = 20;
+constexpr int kWinsNeeded = 18;
 
 const std::vector<std::string> kMissionTypes{"levelscore", "wordcontains", "collectable"};
 
@@ -148,8 +156,48 @@ void CheckMissions(const LevelDataModel& level, const std::map<std::string, int>
     }
 }
 
+bool DrawsLetters(const LevelDataModel& level) {
+    int authored = 0;
+    if (level.startingBoard) {
+        for (const auto& cell : level.startingBoard->board.cells) authored += cell.letters.empty() ? 0 : 1;
+    }
+    return authored < level.gridSize.rows * level.gridSize.cols;
+}
+
+// The starting board's words and the greedy play over the seeds; the
+// level's line gets their figures.
+std::string PlaySeeds(const LevelDataModel& level, const WordList& words, LevelReport& report) {
+    std::vector<int> counts;
+    std::vector<int> spare;
+    int wins = 0;
+    for (unsigned seed = kFirstSeed; seed <= kLastSeed; ++seed) {
+        counts.push_back(StartingBoardWordCount(level, words, seed));
+        const auto play = PlayGreedily(level, words, seed);
+        if (play.won) {
+            ++wins;
+            spare.push_back(play.spareMoves);
+        }
+    }
+    std::sort(counts.begin(), counts.end());
+    std::sort(spare.begin(), spare.end());
+    const int seeds = static_cast<int>(counts.size());
+    std::string text = DrawsLetters(level) ? "starting words min " + std::to_string(counts.front()) + " median " +
+                                                 std::to_string(counts[counts.size() / 2])
+                                           : "starting words " + std::to_string(counts.front());
+    text += ", greedy play won " + std::to_string(wins) + "/" + std::to_string(seeds);
+    if (!spare.empty()) {
+        text += ", spare moves " + std::to_string(spare.front()) + " to " + std::to_string(spare.back());
+    }
+    if (counts.front() == 0) report.Error("a starting board spells no word within the level's lengths");
+    if (wins < kWinsNeeded) {
+        report.Error("the greedy play won on " + std::to_string(wins) + " of " + std::to_string(seeds) +
+                     " seeds, fewer than " + std::to_string(kWinsNeeded));
+    }
+    return text;
+}
+
 // The level's errors; prints its line when it reads.
-std::vector<std::string> CheckLine(const std::string& line, int number, std::ostream& out) {
+std::vector<std::string> CheckLine(const std::string& line, int number, const WordList& words, std::ostream& out) {
     LevelReport report("line " + std::to_string(number));
     engine::Json json;
     GsLevelDataWrapper wrapper;
@@ -197,8 +245,13 @@ std::vector<std::string> CheckLine(const std::string& line, int number, std::ost
         }
     }
     CheckMissions(level, onBoard, *hand, report);
+    // A board the finder cannot take is already an error; playing it would
+    // only repeat it.
+    const bool playable = report.Errors().empty();
     out << level.name << ": " << grid.rows << "x" << grid.cols << ", " << level.maxMoves << " moves, missions "
-        << DescribeMissions(level) << "; mechanics " << DescribeMechanics(level) << "\n";
+        << DescribeMissions(level) << "; mechanics " << DescribeMechanics(level);
+    if (playable) out << "; " << PlaySeeds(level, words, report);
+    out << "\n";
     return report.Errors();
 }
 
@@ -211,11 +264,17 @@ bool CheckLevels(const std::filesystem::path& resources, std::ostream& out, std:
         err << "no built-in chapter set under " << resources.string() << "\n";
         return false;
     }
+    const auto dictionary = resources / "_ProjectResources" / "Dictionaries" / "default-words.bytes";
+    const auto words = WordListFile::LoadDefaultWordList(dictionary);
+    if (!words.error.empty()) {
+        err << "cannot read " << dictionary.string() << ": " << words.error << "\n";
+        return false;
+    }
     const auto lines = SplitLevelPackLinesDroppingEmpty(*file);
     std::vector<std::string> errors;
     int number = 0;
     for (const auto& line : lines) {
-        auto more = CheckLine(line, ++number, out);
+        auto more = CheckLine(line, ++number, *words.words, out);
         errors.insert(errors.end(), more.begin(), more.end());
     }
     // The game's own loader must take the whole set as one chapter.
