@@ -14,6 +14,8 @@ function(check_with_change file member value)
     string(JSON json SET "${json}" ${member} "${value}")
     file(WRITE "${case}/levels/${file}" "${json}")
   endif()
+  file(COPY "${SOURCE}/resources/_ProjectResources/Dictionaries/default-words.bytes"
+       DESTINATION "${case}/resources/_ProjectResources/Dictionaries")
   execute_process(COMMAND "${LEVELS_TOOL}" bundle --levels "${case}/levels" --out "${case}/resources/${offline}"
                   RESULT_VARIABLE bundled OUTPUT_QUIET ERROR_VARIABLE bundleErr)
   if(NOT bundled EQUAL 0)

@@ -220,7 +220,7 @@ TEST_F(ChapterSetStepTest, TheStepCompletesOnceACollectionIsSet) {
     EXPECT_FALSE(step->Complete());
     ctrl->OnHostInitialisedOffline();
     ASSERT_TRUE(FramesUntil([&] { return step->Complete(); }));
-    EXPECT_EQ(PlayedLevelNames().size(), 3u);
+    EXPECT_EQ(PlayedLevelNames().size(), 30u) << "the packaged set";
     EXPECT_FALSE(log().ContainsSubstring(LogLevel::Error, "[ChapterSetInitialisationStepCtrl]"));
 }
 
