@@ -60,3 +60,5 @@ expect_failure("rule order naming no rule" "level-001: rule order names \"XX\""
                level-001.json "invisibleHandConfig;ruleOrder;0" "\"XX\"")
 expect_failure("too few moves to win" "level-001: the greedy play won on 0 of 20 seeds"
                level-001.json maxMoves 2)
+expect_failure("unknown mission type" "level-001: unknown mission type \"levelscor\""
+               level-001.json "targets;0;targetType" "\"levelscor\"")

@@ -15,6 +15,7 @@
 #include "mechanics/invisible_hand/default_invisible_hand_config.h"
 #include "mechanics/invisible_hand/invisible_hand_constants.h"
 #include "mechanics/model/mechanic_type_names.h"
+#include "round/missions/load_mission_from_json_str_qry.h"
 #include "board/dictionaries/word_list_file.h"
 #include "tools/lexiburst-levels/greedy_play.h"
 #include "tools/lexiburst-levels/strict_members.h"
@@ -31,8 +32,6 @@ constexpr int kLargestGrid = 8;
 constexpr unsigned kFirstSeed = 1;
 constexpr unsigned kLastSeed = 20;
 constexpr int kWinsNeeded = 18;
-
-const std::vector<std::string> kMissionTypes{"levelscore", "wordcontains", "collectable"};
 
 class LevelReport {
 public:
@@ -126,10 +125,12 @@ void CheckMissions(const LevelDataModel& level, const std::map<std::string, int>
             report.Error("an empty mission");
             continue;
         }
-        if (std::find(kMissionTypes.begin(), kMissionTypes.end(), target->targetType) == kMissionTypes.end()) {
+        // The mission loader the round uses decides what a target is.
+        if (!LoadMissionFromJsonStrQry::CreateMission(*target)) {
             report.Error("unknown mission type \"" + target->targetType + "\"");
             continue;
         }
+        if (!target->enabled) report.Error(target->targetType + " mission is disabled and would make no mission");
         if (target->value < 1) report.Error(target->targetType + " mission asks for " + std::to_string(target->value));
         if (target->targetType == "wordcontains") {
             const auto& letter = target->targetValue;
