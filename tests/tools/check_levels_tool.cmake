@@ -16,6 +16,8 @@ function(check_with_change file member value)
   endif()
   file(COPY "${SOURCE}/resources/_ProjectResources/Dictionaries/default-words.bytes"
        DESTINATION "${case}/resources/_ProjectResources/Dictionaries")
+  file(COPY "${SOURCE}/resources/_ProjectResources/OfflineData/Mechanics.json"
+       DESTINATION "${case}/resources/_ProjectResources/OfflineData")
   execute_process(COMMAND "${LEVELS_TOOL}" bundle --levels "${case}/levels" --out "${case}/resources/${offline}"
                   RESULT_VARIABLE bundled OUTPUT_QUIET ERROR_VARIABLE bundleErr)
   if(NOT bundled EQUAL 0)
@@ -62,3 +64,5 @@ expect_failure("too few moves to win" "level-001: the greedy play won on 0 of 20
                level-001.json maxMoves 2)
 expect_failure("unknown mission type" "level-001: unknown mission type \"levelscor\""
                level-001.json "targets;0;targetType" "\"levelscor\"")
+expect_failure("mechanic value above its maximum" "level-004: mechanic \"Ice\" has the value 4, which the board would play as 3"
+               level-004.json "startingBoard;board;cells;0;tileMechanics;Ice" 4)

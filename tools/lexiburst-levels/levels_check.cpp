@@ -5,18 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "board/dictionaries/word_list_file.h"
 #include "engine/json/json.h"
 #include "engine/resources/resources.h"
+#include "foundation/config/mechanics_config_data_model.h"
+#include "mechanics/config/mechanics_config_state.h"
+#include "mechanics/config/validate_mechanics_value_qry.h"
+#include "mechanics/invisible_hand/default_invisible_hand_config.h"
+#include "mechanics/invisible_hand/invisible_hand_constants.h"
+#include "mechanics/model/mechanic_type_names.h"
 #include "meta/levels/chapter_remote_config_data_ctrl.h"
 #include "meta/levels/chapters_state.h"
 #include "meta/levels/gs_level_data_wrapper.h"
 #include "meta/levels/level_pack_lines.h"
 #include "meta/levels/load_levels.h"
-#include "mechanics/invisible_hand/default_invisible_hand_config.h"
-#include "mechanics/invisible_hand/invisible_hand_constants.h"
-#include "mechanics/model/mechanic_type_names.h"
 #include "round/missions/load_mission_from_json_str_qry.h"
-#include "board/dictionaries/word_list_file.h"
 #include "tools/lexiburst-levels/greedy_play.h"
 #include "tools/lexiburst-levels/strict_members.h"
 
@@ -32,6 +35,8 @@ constexpr int kLargestGrid = 8;
 constexpr unsigned kFirstSeed = 1;
 constexpr unsigned kLastSeed = 20;
 constexpr int kWinsNeeded = 18;
+
+constexpr const char* kMechanicsResource = "_ProjectResources/OfflineData/Mechanics";
 
 class LevelReport {
 public:
@@ -60,8 +65,15 @@ std::map<std::string, int> BoardMechanics(const LevelDataModel& level, LevelRepo
                     report.Error("unknown mechanic \"" + name + "\" on the starting board");
                     continue;
                 }
-                if (value < 1) report.Error("mechanic \"" + name + "\" has the value " + std::to_string(value));
-                ++counts[MechanicTypeName(EnumUtils::GetTypeFromString<MechanicType>(name))];
+                const auto type = EnumUtils::GetTypeFromString<MechanicType>(name);
+                // The board keeps what the mechanics configuration allows; a
+                // value it clamps is not the level the file describes.
+                const int kept = ValidateMechanicsValueQry::Execute(type, value);
+                if (value < 1 || kept != value) {
+                    report.Error("mechanic \"" + name + "\" has the value " + std::to_string(value) +
+                                 ", which the board would play as " + std::to_string(kept));
+                }
+                ++counts[MechanicTypeName(type)];
             }
         }
     }
@@ -263,6 +275,16 @@ bool CheckLevels(const std::filesystem::path& resources, std::ostream& out, std:
     const auto file = engine::Resources::LoadText(ChapterRemoteConfigDataCtrl::OfflineChapterSetResource);
     if (!file) {
         err << "no built-in chapter set under " << resources.string() << "\n";
+        return false;
+    }
+    // The packaged mechanics settings, which bound each mechanic's value.
+    const auto mechanics = engine::Resources::LoadText(kMechanicsResource);
+    try {
+        if (!mechanics) throw engine::JsonError("missing");
+        MechanicsConfigState::SetMechanicsData(
+            std::make_shared<MechanicsConfigDataModel>(engine::FromJson<MechanicsConfigDataModel>(engine::ParseJson(*mechanics))));
+    } catch (const engine::JsonError& e) {
+        err << "cannot read " << kMechanicsResource << ": " << e.what() << "\n";
         return false;
     }
     const auto dictionary = resources / "_ProjectResources" / "Dictionaries" / "default-words.bytes";
