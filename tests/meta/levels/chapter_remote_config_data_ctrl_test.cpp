@@ -18,7 +18,15 @@ using test::ChapterSetTest;
 using test::LevelLine;
 using test::PlayedLevelNames;
 
-const std::vector<std::string> BuiltInLevels{"offline-level-1", "offline-level-2", "offline-level-3"};
+// The packaged set: "level-001" to "level-030".
+const std::vector<std::string> BuiltInLevels = [] {
+    std::vector<std::string> names;
+    for (int number = 1; number <= 30; ++number) {
+        const std::string digits = std::to_string(number);
+        names.push_back("level-" + std::string(3 - digits.size(), '0') + digits);
+    }
+    return names;
+}();
 
 // A pack file kept where the downloader keeps its files, as a cache record
 // names it.
@@ -91,7 +99,7 @@ TEST_F(ChapterSetTest, WithNoServerAndNoCacheTheBuiltInLevelsPlayUnderIdZero) {
 
     EXPECT_EQ(PlayedLevelNames(), BuiltInLevels);
     EXPECT_EQ(ChaptersState::CurrentChapterId, 0) << "not the id of the set that failed";
-    EXPECT_TRUE(log().Contains(LogLevel::Info, "[LoadLevels] 3 levels loaded, chapter set 0"));
+    EXPECT_TRUE(log().Contains(LogLevel::Info, "[LoadLevels] 30 levels loaded, chapter set 0"));
     EXPECT_FALSE(fs::exists(CacheFile())) << "only an online load writes the cache";
 }
 

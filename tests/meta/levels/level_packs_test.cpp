@@ -75,13 +75,14 @@ TEST_F(LoadLevelsTest, ABigPackReadInSlicesKeepsItsOrderAndNamesItsFirstBadLine)
     EXPECT_EQ(ChaptersState::CurrentChapterId, 1);
 }
 
-TEST_F(LoadLevelsTest, TheBuiltInFileHoldsThreeFiveByFiveLevels) {
+TEST_F(LoadLevelsTest, TheBuiltInFileHoldsThePackagedSetOpeningOnFiveByFiveBoards) {
     const auto file = engine::Resources::LoadText(ChapterRemoteConfigDataCtrl::OfflineChapterSetResource);
     ASSERT_TRUE(file);
     ASSERT_TRUE(LoadLevels(SplitLevelPackLinesDroppingEmpty(*file), 0));
     const auto& levels = ChapterState::ChapterCollection->chapters[0]->levelCollection.levels;
-    ASSERT_EQ(levels.size(), 3u);
-    for (const auto& level : levels) EXPECT_EQ(level->gridSize, (GridSizeDataModel{5, 5})) << level->name;
+    ASSERT_GE(levels.size(), 30u);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(levels[i]->gridSize, (GridSizeDataModel{5, 5})) << levels[i]->name;
+    EXPECT_EQ(levels.back()->gridSize, (GridSizeDataModel{8, 8}));
 
     ASSERT_TRUE(levels[0]->startingBoard);
     EXPECT_EQ(levels[0]->startingBoard->board.cells.size(), 25u) << "every cell authored";
@@ -219,7 +220,7 @@ TEST_F(ChapterSetStepTest, TheStepCompletesOnceACollectionIsSet) {
     EXPECT_FALSE(step->Complete());
     ctrl->OnHostInitialisedOffline();
     ASSERT_TRUE(FramesUntil([&] { return step->Complete(); }));
-    EXPECT_EQ(PlayedLevelNames().size(), 3u);
+    EXPECT_EQ(PlayedLevelNames().size(), 30u) << "the packaged set";
     EXPECT_FALSE(log().ContainsSubstring(LogLevel::Error, "[ChapterSetInitialisationStepCtrl]"));
 }
 

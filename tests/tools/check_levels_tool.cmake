@@ -1,0 +1,68 @@
+# `lexiburst-levels check` passes a bundle of the authored levels and fails,
+# naming the level, on copies with one fault each.
+#   cmake -DLEVELS_TOOL=<lexiburst-levels> -DSOURCE=<source tree> -DDIR=<scratch> -P check_levels_tool.cmake
+set(offline "_ProjectResources/OfflineData/OfflineChapterset.txt")
+
+# Bundles the authored levels with one file changed by `member` set to
+# `value` (a JSON text), and checks the bundle; sets rc and err.
+function(check_with_change file member value)
+  set(case "${DIR}/case")
+  file(REMOVE_RECURSE "${case}")
+  file(COPY "${SOURCE}/content/levels" DESTINATION "${case}")
+  if(file)
+    file(READ "${case}/levels/${file}" json)
+    string(JSON json SET "${json}" ${member} "${value}")
+    file(WRITE "${case}/levels/${file}" "${json}")
+  endif()
+  file(COPY "${SOURCE}/resources/_ProjectResources/Dictionaries/default-words.bytes"
+       DESTINATION "${case}/resources/_ProjectResources/Dictionaries")
+  file(COPY "${SOURCE}/resources/_ProjectResources/OfflineData/Mechanics.json"
+       DESTINATION "${case}/resources/_ProjectResources/OfflineData")
+  execute_process(COMMAND "${LEVELS_TOOL}" bundle --levels "${case}/levels" --out "${case}/resources/${offline}"
+                  RESULT_VARIABLE bundled OUTPUT_QUIET ERROR_VARIABLE bundleErr)
+  if(NOT bundled EQUAL 0)
+    message(FATAL_ERROR "bundle of the changed copy: ${bundleErr}")
+  endif()
+  execute_process(COMMAND "${LEVELS_TOOL}" check --resources "${case}/resources"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE errText)
+  set(rc "${code}" PARENT_SCOPE)
+  set(err "${errText}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+function(expect_failure name expected file member value)
+  check_with_change("${file}" "${member}" "${value}")
+  if(NOT rc EQUAL 1 OR NOT err MATCHES "${expected}")
+    message(FATAL_ERROR "${name}: exit ${rc}, wanted 1 and \"${expected}\":\n${err}")
+  endif()
+  message("${name}: ${err}")
+endfunction()
+
+file(REMOVE_RECURSE "${DIR}")
+check_with_change("" "" "")
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+  message(FATAL_ERROR "the untouched levels: exit ${rc}:\n${out}${err}")
+endif()
+
+expect_failure("unknown member" "level-004: unknown member data\\.maxMovez"
+               level-004.json maxMovez 3)
+expect_failure("unknown member of a cell"
+               "level-003: unknown member data\\.startingBoard\\.board\\.cells\\[0\\]\\.tileMechanic"
+               level-003.json "startingBoard;board;cells;0;tileMechanic" "{\"Ice\": 1}")
+expect_failure("13 by 5 grid" "level-006: grid 13x5"
+               level-006.json gridSize "{\"rows\": 13, \"cols\": 5}")
+expect_failure("collectable the board cannot show" "level-008: collectable mission asks for 9 Box"
+               level-008.json "targets;0;value" 9)
+expect_failure("collectable of a mechanic the level lacks" "level-002: collectable mission \"Box\" names no enabled"
+               level-002.json "targets;0" "{\"targetType\": \"collectable\", \"targetValue\": \"Box\", \"value\": 2}")
+expect_failure("letter no rule places" "level-002: letter mission \"e\": no rule of the invisible hand can place it"
+               level-002.json invisibleHandConfig
+               "{\"ruleOrder\": [\"WR2\"], \"rules\": [{\"enabled\": true, \"id\": \"WR2\", \"characterWeights\": \"a5o3\"}]}")
+expect_failure("rule order naming no rule" "level-001: rule order names \"XX\""
+               level-001.json "invisibleHandConfig;ruleOrder;0" "\"XX\"")
+expect_failure("too few moves to win" "level-001: the greedy play won on 0 of 20 seeds"
+               level-001.json maxMoves 2)
+expect_failure("unknown mission type" "level-001: unknown mission type \"levelscor\""
+               level-001.json "targets;0;targetType" "\"levelscor\"")
+expect_failure("mechanic value above its maximum" "level-004: mechanic \"Ice\" has the value 4, which the board would play as 3"
+               level-004.json "startingBoard;board;cells;0;tileMechanics;Ice" 4)

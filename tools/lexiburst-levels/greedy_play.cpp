@@ -1,0 +1,181 @@
+#include "tools/lexiburst-levels/greedy_play.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+
+#include "board/letters/letter_factory.h"
+#include "board/scoring/letter_scoring.h"
+#include "mechanics/model/mechanic_type_names.h"
+#include "wordgrid/finder/word_finder.h"
+#include "wordgrid/gravity/column_gravity.h"
+#include "wordgrid/letters/random_generator.h"
+
+namespace lexiburst::tools {
+
+namespace {
+
+class SeededRandom final : public IRandomGenerator {
+public:
+    explicit SeededRandom(unsigned seed) : _engine(seed) {}
+    double NextDouble() override { return std::uniform_real_distribution<double>(0.0, 1.0)(_engine); }
+    int Next(int minInclusive, int maxExclusive) override {
+        if (maxExclusive <= minInclusive) return minInclusive;
+        return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(_engine);
+    }
+
+private:
+    std::mt19937 _engine;
+};
+
+bool IsBlocked(const ConfigCellDataModel& cell) {
+    for (const auto& [name, value] : cell.cellMechanics) {
+        if (value > 0 && EnumUtils::GetTypeFromString<MechanicType>(name) == MechanicType::Blocked) return true;
+    }
+    return false;
+}
+
+class SimulatedBoard {
+public:
+    SimulatedBoard(const LevelDataModel& level, unsigned seed)
+        : _grid(level.gridSize.rows, level.gridSize.cols), _random(seed) {
+        _takesTiles.assign(_grid.letters.size(), true);
+        if (level.startingBoard) {
+            for (const auto& cell : level.startingBoard->board.cells) {
+                if (!_grid.Contains(cell.row, cell.column)) continue;
+                const auto index = static_cast<std::size_t>(_grid.Index(cell.row, cell.column));
+                if (IsBlocked(cell) || cell.forceNullTileData) {
+                    _takesTiles[index] = false;
+                    _grid.playable[index] = false;
+                } else {
+                    _grid.letters[index] = Lower(cell.letters);
+                }
+            }
+        }
+        Refill();
+    }
+
+    const WordFinderGrid& Grid() const { return _grid; }
+
+    void Clear(const std::vector<WordFinderPosition>& path) {
+        for (const auto& position : path) _grid.letters[static_cast<std::size_t>(_grid.Index(position.row, position.column))].clear();
+        for (int column = 0; column < _grid.columns; ++column) Fall(column);
+        Refill();
+    }
+
+private:
+    static std::string Lower(std::string text) {
+        for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
+
+    void Fall(int column) {
+        std::vector<ColumnGravityCell> cells(static_cast<std::size_t>(_grid.rows));
+        for (int row = 0; row < _grid.rows; ++row) {
+            const auto index = static_cast<std::size_t>(_grid.Index(row, column));
+            auto& cell = cells[static_cast<std::size_t>(row)];
+            cell.exists = true;
+            cell.takesTiles = _takesTiles[index];
+            cell.hasTile = !_grid.letters[index].empty();
+        }
+        for (const auto& fall : ColumnTileFalls(cells)) {
+            auto& from = _grid.letters[static_cast<std::size_t>(_grid.Index(fall.fromRow, column))];
+            _grid.letters[static_cast<std::size_t>(_grid.Index(fall.toRow, column))] = std::move(from);
+            from.clear();
+        }
+    }
+
+    void Refill() {
+        for (std::size_t i = 0; i < _grid.letters.size(); ++i) {
+            if (_takesTiles[i] && _grid.letters[i].empty()) {
+                _grid.letters[i] = std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(
+                                                      _factory.GenerateRandomScrabbleLetter(false, _random)))));
+            }
+        }
+    }
+
+    WordFinderGrid _grid;
+    std::vector<bool> _takesTiles;
+    SeededRandom _random;
+    LetterFactory _factory;
+};
+
+WordFinderOptions OptionsOf(const LevelDataModel& level) {
+    WordFinderOptions options;
+    options.minWordLength = level.levelMinWordLength;
+    options.maxWordLength = level.levelMaxWordLength;
+    return options;
+}
+
+// The packed trie where the list has one, as the game's finder prefers.
+std::optional<std::vector<WordFinderMatch>> FindWords(const WordFinderGrid& grid, const WordList& words,
+                                                      const WordFinderOptions& options) {
+    if (const LetterTrie* packed = words.Packed()) return FindWordsInGrid(grid, *packed, options);
+    return FindWordsInGrid(grid, words.Root(), options);
+}
+
+}  // namespace
+
+int StartingBoardWordCount(const LevelDataModel& level, const WordList& words, unsigned seed) {
+    const SimulatedBoard board(level, seed);
+    const auto found = FindWords(board.Grid(), words, OptionsOf(level));
+    std::set<std::string> distinct;
+    if (found) {
+        for (const auto& match : *found) distinct.insert(match.word);
+    }
+    return static_cast<int>(distinct.size());
+}
+
+GreedyPlayResult PlayGreedily(const LevelDataModel& level, const WordList& words, unsigned seed) {
+    SimulatedBoard board(level, seed);
+    int scoreNeeded = 0;
+    std::map<char, int> lettersNeeded;  // letter to words still to play with it
+    if (level.targets) {
+        for (const auto& target : *level.targets) {
+            if (!target) continue;
+            if (target->targetType == "levelscore") scoreNeeded = std::max(scoreNeeded, target->value);
+            if (target->targetType == "wordcontains" && target->targetValue.size() == 1) {
+                lettersNeeded[target->targetValue[0]] += target->value;
+            }
+        }
+    }
+    const auto done = [&] {
+        return scoreNeeded <= 0 && std::all_of(lettersNeeded.begin(), lettersNeeded.end(),
+                                               [](const auto& entry) { return entry.second <= 0; });
+    };
+    GreedyPlayResult result;
+    const auto options = OptionsOf(level);
+    while (!done() && result.movesUsed < level.maxMoves) {
+        const auto found = FindWords(board.Grid(), words, options);
+        if (!found || found->empty()) break;  // a stuck board loses
+        const WordFinderMatch* best = nullptr;
+        std::pair<int, int> bestKey{-1, -1};
+        for (const auto& match : *found) {
+            int advance = 0;
+            for (const auto& [letter, needed] : lettersNeeded) {
+                if (needed > 0 && match.word.find(letter) != std::string::npos) ++advance;
+            }
+            const int score = LetterScoring::GetWordScore(match.word);
+            if (scoreNeeded > 0) advance += std::min(score, scoreNeeded) > 0 ? 1 : 0;
+            const std::pair<int, int> key{advance, score};
+            if (key > bestKey) {
+                bestKey = key;
+                best = &match;
+            }
+        }
+        for (auto& [letter, needed] : lettersNeeded) {
+            if (best->word.find(letter) != std::string::npos) --needed;
+        }
+        scoreNeeded -= LetterScoring::GetWordScore(best->word);
+        ++result.movesUsed;
+        board.Clear(best->path);
+    }
+    result.won = done();
+    result.spareMoves = result.won ? level.maxMoves - result.movesUsed : 0;
+    return result;
+}
+
+}  // namespace lexiburst::tools

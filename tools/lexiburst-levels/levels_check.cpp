@@ -1,0 +1,315 @@
+#include "tools/lexiburst-levels/levels_check.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/dictionaries/word_list_file.h"
+#include "engine/json/json.h"
+#include "engine/resources/resources.h"
+#include "foundation/config/mechanics_config_data_model.h"
+#include "mechanics/config/mechanics_config_state.h"
+#include "mechanics/config/validate_mechanics_value_qry.h"
+#include "mechanics/invisible_hand/default_invisible_hand_config.h"
+#include "mechanics/invisible_hand/invisible_hand_constants.h"
+#include "mechanics/model/mechanic_type_names.h"
+#include "meta/levels/chapter_remote_config_data_ctrl.h"
+#include "meta/levels/chapters_state.h"
+#include "meta/levels/gs_level_data_wrapper.h"
+#include "meta/levels/level_pack_lines.h"
+#include "meta/levels/load_levels.h"
+#include "round/missions/load_mission_from_json_str_qry.h"
+#include "tools/lexiburst-levels/greedy_play.h"
+#include "tools/lexiburst-levels/strict_members.h"
+
+namespace lexiburst::tools {
+
+namespace {
+
+// The board sizes the packaged set may use.
+constexpr int kSmallestGrid = 5;
+constexpr int kLargestGrid = 8;
+
+// The seeds of the drawn letters, and how many of them a greedy play must win.
+constexpr unsigned kFirstSeed = 1;
+constexpr unsigned kLastSeed = 20;
+constexpr int kWinsNeeded = 18;
+
+constexpr const char* kMechanicsResource = "_ProjectResources/OfflineData/Mechanics";
+
+class LevelReport {
+public:
+    explicit LevelReport(std::string level) : _level(std::move(level)) {}
+
+    void Error(const std::string& message) { _errors.push_back(_level + ": " + message); }
+    const std::vector<std::string>& Errors() const { return _errors; }
+
+private:
+    std::string _level;
+    std::vector<std::string> _errors;
+};
+
+// Mechanic name to how many the starting board holds.
+std::map<std::string, int> BoardMechanics(const LevelDataModel& level, LevelReport& report) {
+    std::map<std::string, int> counts;
+    if (!level.startingBoard) return counts;
+    for (const auto& cell : level.startingBoard->board.cells) {
+        if (cell.row < 0 || cell.row >= level.gridSize.rows || cell.column < 0 || cell.column >= level.gridSize.cols) {
+            report.Error("starting-board cell " + std::to_string(cell.row) + "," + std::to_string(cell.column) +
+                         " lies outside the grid");
+        }
+        for (const auto* mechanics : {&cell.cellMechanics, &cell.tileMechanics}) {
+            for (const auto& [name, value] : *mechanics) {
+                if (EnumUtils::GetTypeFromString<MechanicType>(name) == MechanicType::None) {
+                    report.Error("unknown mechanic \"" + name + "\" on the starting board");
+                    continue;
+                }
+                const auto type = EnumUtils::GetTypeFromString<MechanicType>(name);
+                // The board keeps what the mechanics configuration allows; a
+                // value it clamps is not the level the file describes.
+                const int kept = ValidateMechanicsValueQry::Execute(type, value);
+                if (value < 1 || kept != value) {
+                    report.Error("mechanic \"" + name + "\" has the value " + std::to_string(value) +
+                                 ", which the board would play as " + std::to_string(kept));
+                }
+                ++counts[MechanicTypeName(type)];
+            }
+        }
+    }
+    return counts;
+}
+
+bool RuleCanPlace(const InvisibleHandConfigDataModel& hand, char letter) {
+    for (const auto& id : hand.ruleOrder) {
+        for (const auto& rule : hand.rules) {
+            if (!rule || !rule->enabled || rule->id != id) continue;
+            if (rule->id == InvisibleHandConstants::Rule_WeightedRandom2) {
+                if (rule->characterWeights.empty() || rule->characterWeights.find(letter) != std::string::npos) {
+                    return true;
+                }
+            } else {
+                return true;  // the goal guard and the word rules place goal letters
+            }
+        }
+    }
+    return false;
+}
+
+void CheckHand(const InvisibleHandConfigDataModel& hand, LevelReport& report) {
+    for (const auto& id : hand.ruleOrder) {
+        bool found = false;
+        for (const auto& rule : hand.rules) found = found || (rule && rule->enabled && rule->id == id);
+        if (!found) report.Error("rule order names \"" + id + "\", which is no enabled rule");
+    }
+}
+
+std::string DescribeMissions(const LevelDataModel& level) {
+    if (!level.targets || level.targets->empty()) return "none";
+    std::string text;
+    for (const auto& target : *level.targets) {
+        if (!text.empty()) text += ", ";
+        text += target->targetType;
+        if (!target->targetValue.empty()) text += " " + target->targetValue;
+        text += " " + std::to_string(target->value);
+    }
+    return text;
+}
+
+std::string DescribeMechanics(const LevelDataModel& level) {
+    if (!level.mechanicsEnabled || level.mechanicsEnabled->mechanicTypes.empty()) return "none";
+    std::string text;
+    for (const auto& mechanic : level.mechanicsEnabled->mechanicTypes) {
+        if (!text.empty()) text += ", ";
+        text += mechanic.mechanicType + (mechanic.spawnEnabled ? " (spawning)" : "");
+    }
+    return text;
+}
+
+void CheckMissions(const LevelDataModel& level, const std::map<std::string, int>& onBoard,
+                   const InvisibleHandConfigDataModel& hand, LevelReport& report) {
+    if (!level.targets || level.targets->empty()) {
+        report.Error("no mission");
+        return;
+    }
+    for (const auto& target : *level.targets) {
+        if (!target) {
+            report.Error("an empty mission");
+            continue;
+        }
+        // The mission loader the round uses decides what a target is.
+        if (!LoadMissionFromJsonStrQry::CreateMission(*target)) {
+            report.Error("unknown mission type \"" + target->targetType + "\"");
+            continue;
+        }
+        if (!target->enabled) report.Error(target->targetType + " mission is disabled and would make no mission");
+        if (target->value < 1) report.Error(target->targetType + " mission asks for " + std::to_string(target->value));
+        if (target->targetType == "wordcontains") {
+            const auto& letter = target->targetValue;
+            if (letter.size() != 1 || letter[0] < 'a' || letter[0] > 'z') {
+                report.Error("letter mission \"" + letter + "\" is no single letter a-z");
+            } else if (!RuleCanPlace(hand, letter[0])) {
+                report.Error("letter mission \"" + letter + "\": no rule of the invisible hand can place it");
+            }
+        } else if (target->targetType == "collectable") {
+            const auto type = EnumUtils::GetTypeFromString<MechanicType>(target->targetValue);
+            const auto* enabled = level.mechanicsEnabled ? level.mechanicsEnabled->GetMechanic(type) : nullptr;
+            if (type == MechanicType::None || !enabled) {
+                report.Error("collectable mission \"" + target->targetValue + "\" names no enabled mechanic");
+                continue;
+            }
+            const auto it = onBoard.find(MechanicTypeName(type));
+            const int count = it == onBoard.end() ? 0 : it->second;
+            if (!enabled->spawnEnabled && count < target->value) {
+                report.Error("collectable mission asks for " + std::to_string(target->value) + " " +
+                             target->targetValue + " but the board shows " + std::to_string(count) +
+                             " and none spawn");
+            }
+        }
+    }
+}
+
+bool DrawsLetters(const LevelDataModel& level) {
+    int authored = 0;
+    if (level.startingBoard) {
+        for (const auto& cell : level.startingBoard->board.cells) authored += cell.letters.empty() ? 0 : 1;
+    }
+    return authored < level.gridSize.rows * level.gridSize.cols;
+}
+
+// The starting board's words and the greedy play over the seeds; the
+// level's line gets their figures.
+std::string PlaySeeds(const LevelDataModel& level, const WordList& words, LevelReport& report) {
+    std::vector<int> counts;
+    std::vector<int> spare;
+    int wins = 0;
+    for (unsigned seed = kFirstSeed; seed <= kLastSeed; ++seed) {
+        counts.push_back(StartingBoardWordCount(level, words, seed));
+        const auto play = PlayGreedily(level, words, seed);
+        if (play.won) {
+            ++wins;
+            spare.push_back(play.spareMoves);
+        }
+    }
+    std::sort(counts.begin(), counts.end());
+    std::sort(spare.begin(), spare.end());
+    const int seeds = static_cast<int>(counts.size());
+    std::string text = DrawsLetters(level) ? "starting words min " + std::to_string(counts.front()) + " median " +
+                                                 std::to_string(counts[counts.size() / 2])
+                                           : "starting words " + std::to_string(counts.front());
+    text += ", greedy play won " + std::to_string(wins) + "/" + std::to_string(seeds);
+    if (!spare.empty()) {
+        text += ", spare moves " + std::to_string(spare.front()) + " to " + std::to_string(spare.back());
+    }
+    if (counts.front() == 0) report.Error("a starting board spells no word within the level's lengths");
+    if (wins < kWinsNeeded) {
+        report.Error("the greedy play won on " + std::to_string(wins) + " of " + std::to_string(seeds) +
+                     " seeds, fewer than " + std::to_string(kWinsNeeded));
+    }
+    return text;
+}
+
+// The level's errors; prints its line when it reads.
+std::vector<std::string> CheckLine(const std::string& line, int number, const WordList& words, std::ostream& out) {
+    LevelReport report("line " + std::to_string(number));
+    engine::Json json;
+    GsLevelDataWrapper wrapper;
+    try {
+        json = engine::ParseJson(line);
+        engine::FromJson(json, wrapper);
+    } catch (const engine::JsonError& e) {
+        report.Error(e.what());
+        return report.Errors();
+    }
+    if (!wrapper.Data) {
+        report.Error("no level data");
+        return report.Errors();
+    }
+    const LevelDataModel& level = *wrapper.Data;
+    report = LevelReport(level.name.empty() ? "line " + std::to_string(number) : level.name);
+    for (const auto& member : UnknownMembersOf<GsLevelDataWrapper>(json)) report.Error("unknown member " + member);
+    if (wrapper.Number != number) report.Error("number " + std::to_string(wrapper.Number) + " on line " +
+                                               std::to_string(number));
+    const auto& grid = level.gridSize;
+    if (grid.rows < kSmallestGrid || grid.rows > kLargestGrid || grid.cols < kSmallestGrid || grid.cols > kLargestGrid) {
+        report.Error("grid " + std::to_string(grid.rows) + "x" + std::to_string(grid.cols) + " is outside " +
+                     std::to_string(kSmallestGrid) + "x" + std::to_string(kSmallestGrid) + " to " +
+                     std::to_string(kLargestGrid) + "x" + std::to_string(kLargestGrid));
+    }
+    if (level.maxMoves < 1) report.Error("no moves");
+    if (level.levelMinWordLength < 2 || level.levelMinWordLength > level.levelMaxWordLength) {
+        report.Error("word lengths " + std::to_string(level.levelMinWordLength) + " to " +
+                     std::to_string(level.levelMaxWordLength));
+    }
+    const auto hand = level.invisibleHandConfig ? level.invisibleHandConfig : DefaultInvisibleHandConfig();
+    CheckHand(*hand, report);
+    const auto onBoard = BoardMechanics(level, report);
+    for (const auto& [name, count] : onBoard) {
+        const auto type = EnumUtils::GetTypeFromString<MechanicType>(name);
+        if (!level.mechanicsEnabled || !level.mechanicsEnabled->ContainsMechanicType(type)) {
+            report.Error("the starting board shows " + name + ", which the level does not enable");
+        }
+    }
+    if (level.mechanicsEnabled) {
+        for (const auto& mechanic : level.mechanicsEnabled->mechanicTypes) {
+            if (mechanic.MechanicType() == MechanicType::None) {
+                report.Error("unknown mechanic \"" + mechanic.mechanicType + "\" enabled");
+            }
+        }
+    }
+    CheckMissions(level, onBoard, *hand, report);
+    // A board the finder cannot take is already an error; playing it would
+    // only repeat it.
+    const bool playable = report.Errors().empty();
+    out << level.name << ": " << grid.rows << "x" << grid.cols << ", " << level.maxMoves << " moves, missions "
+        << DescribeMissions(level) << "; mechanics " << DescribeMechanics(level);
+    if (playable) out << "; " << PlaySeeds(level, words, report);
+    out << "\n";
+    return report.Errors();
+}
+
+}  // namespace
+
+bool CheckLevels(const std::filesystem::path& resources, std::ostream& out, std::ostream& err) {
+    engine::Resources::SetRoot(resources);
+    const auto file = engine::Resources::LoadText(ChapterRemoteConfigDataCtrl::OfflineChapterSetResource);
+    if (!file) {
+        err << "no built-in chapter set under " << resources.string() << "\n";
+        return false;
+    }
+    // The packaged mechanics settings, which bound each mechanic's value.
+    const auto mechanics = engine::Resources::LoadText(kMechanicsResource);
+    try {
+        if (!mechanics) throw engine::JsonError("missing");
+        MechanicsConfigState::SetMechanicsData(
+            std::make_shared<MechanicsConfigDataModel>(engine::FromJson<MechanicsConfigDataModel>(engine::ParseJson(*mechanics))));
+    } catch (const engine::JsonError& e) {
+        err << "cannot read " << kMechanicsResource << ": " << e.what() << "\n";
+        return false;
+    }
+    const auto dictionary = resources / "_ProjectResources" / "Dictionaries" / "default-words.bytes";
+    const auto words = WordListFile::LoadDefaultWordList(dictionary);
+    if (!words.error.empty()) {
+        err << "cannot read " << dictionary.string() << ": " << words.error << "\n";
+        return false;
+    }
+    const auto lines = SplitLevelPackLinesDroppingEmpty(*file);
+    std::vector<std::string> errors;
+    int number = 0;
+    for (const auto& line : lines) {
+        auto more = CheckLine(line, ++number, *words.words, out);
+        errors.insert(errors.end(), more.begin(), more.end());
+    }
+    // The game's own loader must take the whole set as one chapter.
+    if (errors.empty()) {
+        if (!LoadLevels(lines, ChapterRemoteConfigDataCtrl::BuiltInChapterSetId) ||
+            ChaptersState::RawLevelsData.size() != lines.size()) {
+            errors.push_back("the level loader did not take all " + std::to_string(lines.size()) + " levels");
+        }
+    }
+    for (const auto& error : errors) err << error << "\n";
+    out << lines.size() << " levels, " << errors.size() << " errors\n";
+    return errors.empty() && !lines.empty();
+}
+
+}  // namespace lexiburst::tools
