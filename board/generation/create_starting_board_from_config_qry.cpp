@@ -36,7 +36,9 @@ std::shared_ptr<BoardDataModel> CreateStartingBoardFromConfigQry::Execute(const 
     auto board = BoardGenerator::CreateEmptyBoard(rows, columns);
     const std::vector<char> banned = GetBannedLettersQry::Execute();
 
-    for (const ConfigCellDataModel& config : startingBoard.board.cells) {
+    for (const auto& entry : startingBoard.board.cells) {
+        if (!entry) continue;
+        const ConfigCellDataModel& config = *entry;
         if (!IsValidBoardPositionQry::Execute(config.row, config.column, rows, columns)) {
             engine::Log::Error("invalid board position in starting grid at row " + std::to_string(config.row) +
                                ", column " + std::to_string(config.column));

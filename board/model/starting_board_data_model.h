@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ struct ConfigCellDataModel {
     static const engine::JsonFieldTable<ConfigCellDataModel>& JsonFields();
 };
 
+// Cells in row-major order; an entry is none where the board has no cell.
 struct ConfigBoardDataModel {
-    std::vector<ConfigCellDataModel> cells;
+    std::vector<std::optional<ConfigCellDataModel>> cells;
 
     bool operator==(const ConfigBoardDataModel&) const = default;
 

@@ -78,7 +78,7 @@ void LevelMovesState::ConfigureForLevel() {
     _maxMovesAssigned = budget;
     if (encountered) {
         encountered->maxMoves = budget;
-        if (auto* service = ChapterProgressionService::ProgressionService()) service->MarkSaveDirty();
+        ChapterProgressionService::ProgressionService().MarkSaveDirty();
     }
 
     if (const auto session = SavedSession()) {

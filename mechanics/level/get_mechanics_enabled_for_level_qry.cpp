@@ -42,8 +42,9 @@ MechanicsEnabledDataModel GetMechanicsEnabledForLevelQry::Execute(const std::sha
         }
     }
     for (const auto& cell : level->startingBoard->board.cells) {
-        AddNamed(enabled, cell.cellMechanics);
-        AddNamed(enabled, cell.tileMechanics);
+        if (!cell) continue;
+        AddNamed(enabled, cell->cellMechanics);
+        AddNamed(enabled, cell->tileMechanics);
     }
     return enabled;
 }

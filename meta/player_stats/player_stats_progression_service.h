@@ -29,6 +29,8 @@ struct PlayerStatsProgressionDataModel {
     std::string highestScoreWordPlayed;
     int highestScorePlayed = 0;
     int highestCombo = 0;
+    // Levels won without a failure or restart counting against them.
+    int firstTryWins = 0;
     PeriodicallyTrackedStats dailyStats;
     PeriodicallyTrackedStats weeklyStats;
     PeriodicallyTrackedStats monthlyStats;

@@ -10,7 +10,7 @@
 #include "round/level/level_initialisation_steps.h"
 #include "round/level/level_state.h"
 #include "round/missions/level_mission_state.h"
-#include "round/progression/chapter_progression_encounter.h"
+#include "round/progression/chapter_progression_service.h"
 
 namespace lexiburst {
 
@@ -22,7 +22,7 @@ void LevelConfigLoadedCmd::Execute() {
 }
 
 void LevelConfigLoadedCmd::ConfigureForLevel() {
-    CreateLevelEncounteredDataCmd::Execute(LevelState::ActiveLevelIndex);
+    ChapterProgressionService::CreateLevelEncounteredData(LevelState::ActiveLevelIndex);
     DynamicDifficultyState::ConfigureForLevel();
     LevelMovesState::ConfigureForLevel();
     LevelConstraintsState::ConfigureForLevel();

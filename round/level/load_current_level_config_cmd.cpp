@@ -18,7 +18,7 @@ void LoadCurrentLevelConfigCmd::Execute() {
         return;
     }
     const int lastChapter = static_cast<int>(collection->chapters.size()) - 1;
-    const int chapterIndex = std::clamp(ChapterProgressionState::currentChapterProgress, 0, lastChapter);
+    const int chapterIndex = std::clamp(ChapterProgressionState::ChapterProgressionData()->currentChapterProgress, 0, lastChapter);
     const auto& chapter = collection->chapters[chapterIndex];
     if (!chapter || chapter->levelCollection.levels.empty()) {
         engine::Log::Error("[LoadCurrentLevelConfigCmd] -> Chapter " + std::to_string(chapterIndex) +
@@ -26,7 +26,7 @@ void LoadCurrentLevelConfigCmd::Execute() {
         return;
     }
     const int lastLevel = static_cast<int>(chapter->levelCollection.levels.size()) - 1;
-    const int levelIndex = std::clamp(ChapterProgressionState::currentLevelProgress, 0, lastLevel);
+    const int levelIndex = std::clamp(ChapterProgressionState::ChapterProgressionData()->currentLevelProgress, 0, lastLevel);
     LevelState::ActiveLevelIndex = levelIndex;
     LevelState::SetActiveLevel(chapter->levelCollection.levels[levelIndex]);
 }

@@ -1,26 +1,37 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
 #include "engine/core/reset_registry.h"
 #include "foundation/persistence/progression_service.h"
+#include "round/progression/chapter_progression_data_model.h"
 
 namespace lexiburst {
 
-// Holds the service that saves the chapter progression. The chapter
-// progression installs it; until then there is none, and a change made to a
-// record is simply not saved.
+// Saves the player's progress through the chapters in
+// "chapter-progression/chapter-progression.json" for the whole run; the first
+// touch loads it.
 struct ChapterProgressionService {
-    // The installed service, or nullptr.
-    static ::lexiburst::ProgressionService<>* ProgressionService() { return _service.get(); }
-    static void SetProgressionService(std::shared_ptr<::lexiburst::ProgressionService<>> service) {
-        _service = std::move(service);
+    static constexpr const char* DirectoryName = "chapter-progression";
+    static constexpr const char* FileName = "chapter-progression.json";
+
+    static ::lexiburst::ProgressionService<ChapterProgressionDataModel>& ProgressionService();
+    static const std::shared_ptr<ChapterProgressionDataModel>& ProgressionData() {
+        return ProgressionService().ProgressionData();
     }
 
+    // Adds an empty record for the level when it has none, and asks for a save.
+    static void CreateLevelEncounteredData(int levelStartedIndex);
+
 private:
-    static inline std::shared_ptr<::lexiburst::ProgressionService<>> _service;
+    static inline std::unique_ptr<::lexiburst::ProgressionService<ChapterProgressionDataModel>> _service;
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _service.reset(); });
+};
+
+// Restores the limited abilities of the chapter progression.
+struct RestoreChapterAbilitiesCmd {
+    // The daily rewarded video may be watched again.
+    static void Daily();
 };
 
 }  // namespace lexiburst

@@ -1,59 +1,79 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "board/model/starting_board_data_model.h"
 #include "engine/core/reset_registry.h"
-#include "round/level/level_target_data_model.h"
+#include "foundation/persistence/progression_service.h"
+#include "round/progression/level_progression_data_model.h"
 
 namespace lexiburst {
 
-// The saved state of a level in progress, as far as the move budget restores
-// it and the combo resumes. The level progression adds the rest (round id,
-// score, played words) with its save file.
-struct SessionLevelProgressionDataModel {
-    // The `name` of the level the session belongs to.
-    std::string levelName;
-    int movesMade = 0;
-    int movesRemaining = 0;
-    int combo = 0;
-    // The board as it was saved; none when the session saved no board.
-    std::optional<StartingBoardDataModel> board;
-    // Each mission's progress, which loading the level's missions restores.
-    std::vector<ProgressionLevelTargetDataModel> targets;
-};
-
-// The saved level progression: the level in progress while a started level
-// is saved, else nullptr. Such a session always belongs to the active level:
-// one of another level is discarded when a level is set active.
-struct LevelProgressionDataModel {
-    std::shared_ptr<SessionLevelProgressionDataModel> sessionLevelProgression;
-};
-
-// Holds the saved level progression. The level progression installs the
-// loaded model; until then there is none.
+// Saves the level in progress in "level-progression/level-progression.json"
+// for the whole run; the first touch loads it.
 struct LevelProgressionService {
-    // The saved model, or nullptr.
-    static const std::shared_ptr<LevelProgressionDataModel>& ProgressionData() { return _progressionData; }
-    static void SetProgressionData(std::shared_ptr<LevelProgressionDataModel> data) {
-        _progressionData = std::move(data);
+    static constexpr const char* DirectoryName = "level-progression";
+    static constexpr const char* FileName = "level-progression.json";
+
+    static ::lexiburst::ProgressionService<LevelProgressionDataModel>& ProgressionService();
+    static const std::shared_ptr<LevelProgressionDataModel>& ProgressionData() {
+        return ProgressionService().ProgressionData();
     }
 
 private:
-    static inline std::shared_ptr<LevelProgressionDataModel> _progressionData;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _progressionData.reset(); });
+    static inline std::unique_ptr<::lexiburst::ProgressionService<LevelProgressionDataModel>> _service;
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _service.reset(); });
 };
 
-// The saved level progression's session commands.
 struct LevelProgressionState {
-    // Discards the saved level in progress, when there is one.
-    static void ResetSession() {
-        if (const auto& data = LevelProgressionService::ProgressionData()) data->sessionLevelProgression = nullptr;
-    }
+    // The level in progress a failure set aside for a revive to restore, or
+    // nullptr. It is not saved while it waits.
+    static inline std::shared_ptr<SessionLevelProgressionDataModel> ReviveCachedSession;
+
+    // Writes the running round into the level in progress. The new record is
+    // built whole and only then replaces the saved one, so a failing step
+    // logs and leaves the previous record as it was. Nothing once the game
+    // end is triggered.
+    static void Save();
+    // Save with the board taken by the given snapshot.
+    using BoardSnapshot = std::function<StartingBoardDataModel()>;
+    static void Save(const BoardSnapshot& boardSnapshot);
+    // Drops the level in progress and asks for a save.
+    static void ResetSession();
+    // The saved level in progress, or nullptr.
+    static std::shared_ptr<SessionLevelProgressionDataModel> Session();
+
+    // The running round as a level in progress; the round id, revives and
+    // coins spent carry over from the previous one.
+    static std::shared_ptr<SessionLevelProgressionDataModel> BuildSession(
+        const std::shared_ptr<const SessionLevelProgressionDataModel>& previous, const BoardSnapshot& boardSnapshot);
+
+private:
+    static inline const bool _resetRegistered =
+        engine::ResetRegistry::Register([] { ReviveCachedSession.reset(); });
+};
+
+// Makes sure a level in progress with a round id exists.
+struct EnsureLevelSessionExistsCmd {
+    static void Execute();
+};
+
+// The round id of the saved level in progress, else of the one waiting for
+// a revive, else none.
+struct GetGameRoundIdQry {
+    static std::optional<std::string> Execute();
+};
+
+// The level in progress to change, with the service to save it through:
+// the saved one; else the one waiting for a revive, with no service; else a
+// new saved one.
+struct GetLevelSessionProgressionEnsuredQry {
+    using Result = std::pair<std::shared_ptr<SessionLevelProgressionDataModel>,
+                             ::lexiburst::ProgressionService<LevelProgressionDataModel>*>;
+    static Result Execute();
 };
 
 }  // namespace lexiburst

@@ -22,15 +22,6 @@ namespace {
 
 using test::PlayedWord;
 
-class CountingProgressionService : public ProgressionService<> {
-public:
-    void ForceSave() override {}
-    void SaveIfNeeded() override {}
-    void MarkSaveDirty(bool /*async*/) override { ++saveRequests; }
-    void InstantSaveOnApplicationQuit() override {}
-    int saveRequests = 0;
-};
-
 class LevelMovesStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,19 +64,14 @@ TEST_F(LevelMovesStateTest, TheBudgetOfALevelStart) {
         {"no record at all, the difficulty still applies", std::nullopt, true, true, 12, 12},
     };
     for (const auto& c : cases) {
-        auto record = std::make_shared<EncounteredLevelProgressionDataModel>();
-        int requestedIndex = -2;
+        auto& records = ChapterProgressionService::ProgressionData()->encounteredLevelsData;
+        records.clear();
         if (c.storedMaxMoves) {
+            auto record = std::make_shared<EncounteredLevelProgressionDataModel>();
             record->maxMoves = *c.storedMaxMoves;
-            ChapterProgressionState::SetSource([record, &requestedIndex](int index) {
-                requestedIndex = index;
-                return record;
-            });
-        } else {
-            ChapterProgressionState::SetSource(nullptr);
+            records[4] = record;
         }
-        auto service = std::make_shared<CountingProgressionService>();
-        ChapterProgressionService::SetProgressionService(service);
+        ChapterProgressionService::ProgressionService().ForceSave();
 
         GameSettingsConfigState::GameSettingsConfig.reset();
         if (c.difficultyConfigured) {
@@ -112,25 +98,19 @@ TEST_F(LevelMovesStateTest, TheBudgetOfALevelStart) {
         EXPECT_EQ(LevelMovesState::MovesMade(), 0) << c.name;
         EXPECT_TRUE(LevelMovesState::IsFirstMove()) << c.name;
         EXPECT_EQ(movesModified, 1) << c.name;
-        if (c.storedMaxMoves) {
-            // The record keeps the budget the player first met, and is saved.
-            EXPECT_EQ(requestedIndex, 4) << c.name;
-            EXPECT_EQ(record->maxMoves, c.expectedBudget) << c.name;
-            EXPECT_EQ(service->saveRequests, 1) << c.name;
-        } else {
-            EXPECT_EQ(service->saveRequests, 0) << c.name;
-        }
+        // The level's record (made when missing) keeps the budget in force, and is saved.
+        ASSERT_TRUE(records.contains(4)) << c.name;
+        EXPECT_EQ(records.at(4)->maxMoves, c.expectedBudget) << c.name;
+        EXPECT_TRUE(ChapterProgressionService::ProgressionService().SavePending()) << c.name;
     }
 }
 
 TEST_F(LevelMovesStateTest, ARestoredSessionsMovesWinOverTheLevels) {
-    auto record = std::make_shared<EncounteredLevelProgressionDataModel>();
-    ChapterProgressionState::SetSource([record](int) { return record; });
     auto progression = std::make_shared<LevelProgressionDataModel>();
     progression->sessionLevelProgression = std::make_shared<SessionLevelProgressionDataModel>();
     progression->sessionLevelProgression->movesMade = 6;
     progression->sessionLevelProgression->movesRemaining = 9;
-    LevelProgressionService::SetProgressionData(progression);
+    LevelProgressionService::ProgressionData()->sessionLevelProgression = progression->sessionLevelProgression;
 
     StartLevel(20);
 
@@ -138,7 +118,7 @@ TEST_F(LevelMovesStateTest, ARestoredSessionsMovesWinOverTheLevels) {
     EXPECT_EQ(LevelMovesState::MovesMade(), 6);
     EXPECT_EQ(LevelMovesState::MovesRemaining(), 9);
     EXPECT_FALSE(LevelMovesState::IsFirstMove());
-    EXPECT_EQ(record->maxMoves, 20);
+    EXPECT_EQ(ChapterProgressionState::GetEncounteredLevelDataForLevel(4)->maxMoves, 20);
     EXPECT_EQ(movesModified, 1);
 
     // A saved file with negative counts restores no negative moves.
@@ -150,7 +130,7 @@ TEST_F(LevelMovesStateTest, ARestoredSessionsMovesWinOverTheLevels) {
     EXPECT_TRUE(LevelMovesState::IsGameOver());
 
     // A progression without a session starts afresh.
-    progression->sessionLevelProgression.reset();
+    LevelProgressionService::ProgressionData()->sessionLevelProgression.reset();
     StartLevel(20);
     EXPECT_EQ(LevelMovesState::MovesMade(), 0);
     EXPECT_EQ(LevelMovesState::MovesRemaining(), 20);

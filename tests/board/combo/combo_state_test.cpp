@@ -163,7 +163,7 @@ TEST_F(ComboStateTest, ConfigureForLevelTakesTheConfigAndASavedCombo) {
     auto progression = std::make_shared<LevelProgressionDataModel>();
     progression->sessionLevelProgression = std::make_shared<SessionLevelProgressionDataModel>();
     progression->sessionLevelProgression->combo = 3;
-    LevelProgressionService::SetProgressionData(progression);
+    LevelProgressionService::ProgressionData()->sessionLevelProgression = progression->sessionLevelProgression;
 
     ComboState::ConfigureForLevel();
     EXPECT_EQ(ComboState::CurrentConfig, wordGame->comboConfig);
@@ -178,7 +178,7 @@ TEST_F(ComboStateTest, ConfigureForLevelTakesTheConfigAndASavedCombo) {
     EXPECT_EQ(Play(5), 4 * 30);
     EXPECT_EQ(ComboState::ActivationState(), ComboActivationState::Activated);
 
-    LevelProgressionService::SetProgressionData(nullptr);
+    LevelProgressionService::ProgressionData()->sessionLevelProgression = nullptr;
     test::UseWordGameConfig(nullptr);
     ComboState::ConfigureForLevel();
     EXPECT_EQ(ComboState::CurrentCombo(), 0);

@@ -37,7 +37,7 @@ protected:
             for (int column = 0; column < 3; ++column)
                 cells.push_back(ConfigCell(row, column, std::string(1, static_cast<char>('a' + 3 * row + column))));
         StartingBoardDataModel board;
-        board.board.cells = std::move(cells);
+        for (auto& cell : cells) board.board.cells.emplace_back(std::move(cell));
         SetLevel(4, 3, std::move(board));
         GameEvents::LevelInitialised.Raise();
     }

@@ -180,7 +180,7 @@ TEST_F(BoardHintCtrlTest, AResumedLevelShowsNoStartingHint) {
     StartingBoardDataModel saved;
     for (int column = 0; column < 3; ++column) saved.board.cells.push_back(ConfigCell(0, column, std::string(1, "cat"[column])));
     progression->sessionLevelProgression->board.emplace(saved);
-    LevelProgressionService::SetProgressionData(progression);
+    LevelProgressionService::ProgressionData()->sessionLevelProgression = progression->sessionLevelProgression;
 
     StartLevel(SetBoard({"dog"}));
     EXPECT_EQ(hint->State(), HintState::NormalHint);

@@ -19,7 +19,7 @@ protected:
              {std::tuple{0, 0, "a"}, std::tuple{0, 1, "b"}, std::tuple{1, 0, "c"}, std::tuple{1, 1, "d"}})
             cells.push_back(ConfigCell(row, column, letter));
         StartingBoardDataModel board;
-        board.board.cells = std::move(cells);
+        for (auto& cell : cells) board.board.cells.emplace_back(std::move(cell));
         SetLevel(2, 2, board);
         manager->OnGameplayInitialised();
         // The full board reveals itself; take it back to hidden for the test.

@@ -16,7 +16,7 @@ class BoardManagerStartingBoardTest : public test::BoardSceneTest {
 protected:
     static StartingBoardDataModel Board(std::vector<ConfigCellDataModel> cells) {
         StartingBoardDataModel board;
-        board.board.cells = std::move(cells);
+        for (auto& cell : cells) board.board.cells.emplace_back(std::move(cell));
         return board;
     }
 };
@@ -81,7 +81,7 @@ TEST_F(BoardManagerStartingBoardTest, AResumedBoardSkipsTheFillAndReveals) {
     auto progression = std::make_shared<LevelProgressionDataModel>();
     progression->sessionLevelProgression = std::make_shared<SessionLevelProgressionDataModel>();
     progression->sessionLevelProgression->board = Board({ConfigCell(0, 0, "a"), ConfigCell(0, 1, "b")});
-    LevelProgressionService::SetProgressionData(progression);
+    LevelProgressionService::ProgressionData()->sessionLevelProgression = progression->sessionLevelProgression;
 
     GameEvents::LevelInitialised.Raise();
 

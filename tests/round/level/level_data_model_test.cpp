@@ -63,15 +63,17 @@ TEST_F(LevelDataModelTest, AFullLevelReadsEverySectionAndKeepsTheRewardsOrder) {
     EXPECT_EQ(level.dynamicDifficultyConfig->levelDifficulties.at(0).movesPerStar, 2);
     EXPECT_EQ(level.gridSize, (GridSizeDataModel{2, 2}));
 
-    // A null entry is a position without a configured cell.
+    // A null entry is a position without a configured cell, and keeps its place.
     ASSERT_TRUE(level.startingBoard);
     const auto& cells = level.startingBoard->board.cells;
-    ASSERT_EQ(cells.size(), 3u);
-    EXPECT_EQ(cells[0].tileMechanics.begin()->first, "Ice");  // file order
-    EXPECT_TRUE(cells[1].forceNullTileData);
-    EXPECT_EQ(cells[1].cellMechanics.at("Blocked"), 1);
-    EXPECT_EQ(cells[2].letters, "qu");
-    EXPECT_TRUE(cells[2].locked && cells[2].blocksFallingTiles);
+    ASSERT_EQ(cells.size(), 4u);
+    ASSERT_TRUE(cells[0] && cells[2] && cells[3]);
+    EXPECT_FALSE(cells[1]);
+    EXPECT_EQ(cells[0]->tileMechanics.begin()->first, "Ice");  // file order
+    EXPECT_TRUE(cells[2]->forceNullTileData);
+    EXPECT_EQ(cells[2]->cellMechanics.at("Blocked"), 1);
+    EXPECT_EQ(cells[3]->letters, "qu");
+    EXPECT_TRUE(cells[3]->locked && cells[3]->blocksFallingTiles);
 
     ASSERT_TRUE(level.invisibleHandConfig);
     EXPECT_EQ(level.invisibleHandConfig->maxGoalLettersOnBoard, 4);

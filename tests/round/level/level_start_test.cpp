@@ -20,7 +20,7 @@
 #include "round/missions/level_mission_state.h"
 #include "round/missions/load_level_missions_cmd.h"
 #include "tests/round/missions/mission_test_helpers.h"
-#include "round/progression/chapter_progression_encounter.h"
+#include "round/progression/chapter_progression_service.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -33,8 +33,12 @@ protected:
         test::EngineTest::SetUp();
         ResetBeforeGameplayCmd::Step.Install([this] { calls.push_back("reset"); });
         TriggerGameStartedActionsCmd::Step.Install([this] { calls.push_back("game started actions"); });
-        CreateLevelEncounteredDataCmd::Install([this](int index) { calls.push_back("encounter " + std::to_string(index)); });
-        DynamicDifficultyState::Step.Install([this] { calls.push_back("difficulty"); });
+        // The level's record must exist before its difficulty is worked out.
+        DynamicDifficultyState::Step.Install([this] {
+            for (const auto& [index, record] : ChapterProgressionService::ProgressionData()->encounteredLevelsData)
+                calls.push_back("encounter " + std::to_string(index));
+            calls.push_back("difficulty");
+        });
         // Configuring the missions for the level re-announces their progress.
         GameEvents::MissionsAssigned.Add([this] {
             calls.push_back("missions loaded");

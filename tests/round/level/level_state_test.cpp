@@ -31,7 +31,7 @@ protected:
         auto data = std::make_shared<LevelProgressionDataModel>();
         data->sessionLevelProgression = std::make_shared<SessionLevelProgressionDataModel>();
         data->sessionLevelProgression->levelName = name;
-        LevelProgressionService::SetProgressionData(data);
+        LevelProgressionService::ProgressionData()->sessionLevelProgression = data->sessionLevelProgression;
     }
     bool RoundSaved() const {
         const auto& data = LevelProgressionService::ProgressionData();
@@ -103,8 +103,8 @@ TEST_F(LoadCurrentLevelConfigTest, ProgressPicksItsLevelAndProgressBeyondTheEndP
     };
     LoadChapters({3, 2});
     for (const Case& c : std::vector<Case>{{0, 1, "c0l1", 1}, {1, 0, "c1l0", 0}, {1, 9, "c1l1", 1}, {5, 5, "c1l1", 1}}) {
-        ChapterProgressionState::currentChapterProgress = c.chapter;
-        ChapterProgressionState::currentLevelProgress = c.level;
+        ChapterProgressionState::ChapterProgressionData()->currentChapterProgress = c.chapter;
+        ChapterProgressionState::ChapterProgressionData()->currentLevelProgress = c.level;
         LoadCurrentLevelConfigCmd::Execute();
         ASSERT_TRUE(LevelState::ActiveLevel());
         EXPECT_EQ(LevelState::ActiveLevel()->name, c.expected) << c.chapter << "/" << c.level;

@@ -36,7 +36,7 @@ protected:
         auto data = std::make_shared<LevelProgressionDataModel>();
         data->sessionLevelProgression = std::make_shared<SessionLevelProgressionDataModel>();
         data->sessionLevelProgression->targets = std::move(targets);
-        LevelProgressionService::SetProgressionData(data);
+        LevelProgressionService::ProgressionData()->sessionLevelProgression = data->sessionLevelProgression;
     }
     static ProgressionLevelTargetDataModel Saved(std::string type, std::string value, int amount, int progress) {
         ProgressionLevelTargetDataModel saved;
