@@ -95,7 +95,8 @@ TEST_F(LoadLevelsTest, TheBuiltInFileHoldsThePackagedSetOpeningOnFiveByFiveBoard
     EXPECT_EQ(levels[1]->rewards->at("coins"), R"({"currencyAmount":25})");
 
     ASSERT_TRUE(levels[2]->startingBoard);
-    EXPECT_EQ(levels[2]->startingBoard->board.cells[0].tileMechanics.at("Ice"), 1);
+    ASSERT_TRUE(levels[2]->startingBoard->board.cells[0]);
+    EXPECT_EQ(levels[2]->startingBoard->board.cells[0]->tileMechanics.at("Ice"), 1);
     EXPECT_EQ((*levels[2]->targets)[0]->targetType, "collectable");
     EXPECT_EQ((*levels[2]->targets)[0]->targetValue, "Ice");
 }
