@@ -45,6 +45,7 @@
 #include "round/level/level_manager.h"
 #include "round/level/load_current_level_config_cmd.h"
 #include "round/missions/mission_manager.h"
+#include "round/progression/level_progress_ctrl.h"
 #include "round/gameplay_ending/gameplay_ending_state.h"
 #include "round/level/level_state.h"
 
@@ -86,6 +87,7 @@ void ChooseLevel() {
         LoadCurrentLevelConfigCmd::Execute();
     }
     if (GameState::GetGameMode() != GameMode::CustomLevel) GameState::SetGameMode(GameMode::Level);
+    RestoreSavedPlayedWordsCmd::Execute();
 }
 
 std::string BoardLetters(const BoardManager& board, int row) {
@@ -225,6 +227,7 @@ void BuildGameplayScene(engine::Scene&) {
         o.AddComponent<LevelInitialisationCtrl>();
         o.AddComponent<ResetDynamicGameElementsOnDestroyCtrl>();
         o.AddComponent<LevelManager>();
+        o.AddComponent<LevelProgressCtrl>();
     });
     WordDictionaryDefault* words = nullptr;
     CreateObject("WordDictionaries", [&words](engine::SceneObject& o) {
