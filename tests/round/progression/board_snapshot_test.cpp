@@ -68,7 +68,9 @@ TEST_F(BoardSnapshotTest, EachPositionIsSavedAsTheBoardHoldsIt) {
     EXPECT_EQ(saved[5]->tileMechanics.at("letterapple"), 3);
     EXPECT_EQ(saved[5]->cellMechanics.at("blocked"), 1);
     for (const auto& cell : saved) {
-        if (cell) EXPECT_FALSE(cell->locked || cell->blocksFallingTiles);
+        if (cell) {
+            EXPECT_FALSE(cell->locked || cell->blocksFallingTiles);
+        }
     }
 }
 

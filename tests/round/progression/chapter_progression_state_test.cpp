@@ -1,5 +1,4 @@
 #include <memory>
-#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,8 +49,6 @@ struct AttemptsCase {
     int expectedAttempts;
     bool expectSave;
 };
-
-void PrintTo(const AttemptsCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_F(ChapterProgressionStateTest, AttemptsChangeOnlyOnOpenLevels) {
     const AttemptsCase cases[] = {
