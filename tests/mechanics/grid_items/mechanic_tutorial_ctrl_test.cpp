@@ -95,7 +95,7 @@ TEST_F(MechanicTutorialCtrlTest, ShownAtThisVeryLevelTheSearchStopsWithTheTextOf
 TEST_F(MechanicTutorialCtrlTest, AResumedRoundChangesNothing) {
     auto saved = std::make_shared<LevelProgressionDataModel>();
     saved->sessionLevelProgression = std::make_shared<SessionLevelProgressionDataModel>();
-    LevelProgressionService::SetProgressionData(saved);
+    LevelProgressionService::ProgressionData()->sessionLevelProgression = saved->sessionLevelProgression;
     GameEvents::LevelInitialised.Raise();
     EXPECT_FALSE(Showing());
     EXPECT_FALSE(Progress(MechanicType::Box)->shownTutorial);
