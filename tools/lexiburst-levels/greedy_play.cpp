@@ -44,7 +44,9 @@ public:
         : _grid(level.gridSize.rows, level.gridSize.cols), _random(seed) {
         _takesTiles.assign(_grid.letters.size(), true);
         if (level.startingBoard) {
-            for (const auto& cell : level.startingBoard->board.cells) {
+            for (const auto& entry : level.startingBoard->board.cells) {
+                if (!entry) continue;
+                const ConfigCellDataModel& cell = *entry;
                 if (!_grid.Contains(cell.row, cell.column)) continue;
                 const auto index = static_cast<std::size_t>(_grid.Index(cell.row, cell.column));
                 if (IsBlocked(cell) || cell.forceNullTileData) {

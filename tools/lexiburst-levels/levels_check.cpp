@@ -54,7 +54,9 @@ private:
 std::map<std::string, int> BoardMechanics(const LevelDataModel& level, LevelReport& report) {
     std::map<std::string, int> counts;
     if (!level.startingBoard) return counts;
-    for (const auto& cell : level.startingBoard->board.cells) {
+    for (const auto& entry : level.startingBoard->board.cells) {
+        if (!entry) continue;
+        const ConfigCellDataModel& cell = *entry;
         if (cell.row < 0 || cell.row >= level.gridSize.rows || cell.column < 0 || cell.column >= level.gridSize.cols) {
             report.Error("starting-board cell " + std::to_string(cell.row) + "," + std::to_string(cell.column) +
                          " lies outside the grid");
@@ -172,7 +174,7 @@ void CheckMissions(const LevelDataModel& level, const std::map<std::string, int>
 bool DrawsLetters(const LevelDataModel& level) {
     int authored = 0;
     if (level.startingBoard) {
-        for (const auto& cell : level.startingBoard->board.cells) authored += cell.letters.empty() ? 0 : 1;
+        for (const auto& cell : level.startingBoard->board.cells) authored += cell && !cell->letters.empty() ? 1 : 0;
     }
     return authored < level.gridSize.rows * level.gridSize.cols;
 }
