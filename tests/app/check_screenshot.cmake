@@ -1,10 +1,17 @@
 # Runs the game with --screenshot and checks it leaves a PNG of the frame.
 #   cmake -DGAME=... -DOUT=... -DDATA=... [-DXVFB_RUN=...] [-DEXPECT=text] [-DFRAMES=N] [-DSEED=N] [-DSIZE=WxH]
-#         -P check_screenshot.cmake
+#         [-DLEVEL_PROGRESS=K] -P check_screenshot.cmake
 # With XVFB_RUN the game runs on a virtual display; without, with no display.
-# It runs 10 frames unless FRAMES says otherwise.
+# It runs 10 frames unless FRAMES says otherwise. LEVEL_PROGRESS K starts
+# the game at the chapter's level K + 1, as a player who has won K levels.
 file(REMOVE "${OUT}")
 file(REMOVE_RECURSE "${DATA}")
+if(DEFINED LEVEL_PROGRESS)
+  file(WRITE "${DATA}/chapter-progression/chapter-progression.json"
+    "{\"version\":\"0.1.0\",\"currentChapterProgress\":0,\"currentLevelProgress\":${LEVEL_PROGRESS},"
+    "\"totalLevelProgress\":${LEVEL_PROGRESS},\"encounteredLevelsData\":{},"
+    "\"dailyRewardedVideoAbility\":{\"rewardedVideosWatched\":0}}")
+endif()
 if(NOT FRAMES)
   set(FRAMES 10)
 endif()
