@@ -10,13 +10,8 @@ namespace {
 using S = TweenPlayerSupport;
 
 engine::TweenPtr ConfigureMove(engine::TweenPtr tween, const MoveTweenData& data) {
-    S::ApplySpeedBased(*tween, data);
     tween->SetRelative(data.isRelative);
-    S::ApplyEase(*tween, data);
-    S::ApplyDelay(*tween, data);
-    S::ApplyUpdateType(*tween, data);
-    S::ApplyLoops(*tween, data);
-    return tween;
+    return S::ApplyTiming(std::move(tween), data);
 }
 
 }  // namespace
@@ -43,13 +38,8 @@ engine::TweenPtr JumpTweenPlayer::Play(engine::Object* target, const JumpTweenDa
     if (!transform) return nullptr;
     engine::TweenPtr tween = engine::Tweens::Jump(*transform, S::Pick(overrides.EndValue, data.endValue),
                                                   data.jumpPower, data.numJumps, data.duration);
-    S::ApplySpeedBased(*tween, data);
-    S::ApplyEase(*tween, data);
-    S::ApplyDelay(*tween, data);
     tween->SetRelative(data.isRelative);
-    S::ApplyUpdateType(*tween, data);
-    S::ApplyLoops(*tween, data);
-    return tween;
+    return S::ApplyTiming(std::move(tween), data);
 }
 
 }  // namespace lexiburst

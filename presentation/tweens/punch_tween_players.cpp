@@ -10,12 +10,7 @@ namespace {
 using S = TweenPlayerSupport;
 
 engine::TweenPtr ConfigurePunch(engine::TweenPtr tween, const BaseTweenData& data) {
-    S::ApplySpeedBased(*tween, data);
-    S::ApplyEase(*tween, data);
-    S::ApplyDelay(*tween, data);
-    S::ApplyUpdateType(*tween, data);
-    S::ApplyLoops(*tween, data);
-    return tween;
+    return S::ApplyTiming(std::move(tween), data);
 }
 
 }  // namespace

@@ -12,12 +12,7 @@ engine::TweenPtr RotateTweenPlayer::Play(engine::Object* target, const RotateTwe
     if (!transform) return nullptr;
     engine::TweenPtr tween =
         engine::Tweens::Rotate(*transform, S::Pick(overrides.EndValue, data.endValue), data.duration, data.mode);
-    S::ApplySpeedBased(*tween, data);
-    S::ApplyEase(*tween, data);
-    S::ApplyDelay(*tween, data);
-    S::ApplyUpdateType(*tween, data);
-    S::ApplyLoops(*tween, data);
-    return tween;
+    return S::ApplyTiming(std::move(tween), data);
 }
 
 }  // namespace lexiburst

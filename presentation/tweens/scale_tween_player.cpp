@@ -12,13 +12,8 @@ engine::TweenPtr ScaleTweenPlayer::Play(engine::Object* target, const ScaleTween
     if (!transform) return nullptr;
     engine::TweenPtr tween = engine::Tweens::Scale(*transform, S::Pick(overrides.TargetScale, data.targetScale),
                                                    S::Pick(overrides.Duration, data.duration));
-    S::ApplySpeedBased(*tween, data);
-    S::ApplyEase(*tween, data);
-    S::ApplyDelay(*tween, data);
     tween->SetRelative(data.isRelative);
-    S::ApplyUpdateType(*tween, data);
-    S::ApplyLoops(*tween, data);
-    return tween;
+    return S::ApplyTiming(std::move(tween), data);
 }
 
 }  // namespace lexiburst

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -33,6 +34,17 @@ struct TweenPlayerSupport {
     // Loops only when the record sets them: 0 leaves the single play.
     static void ApplyLoops(engine::Tween& tween, const BaseTweenData& data) {
         if (data.loopCount != 0) tween.SetLoops(data.loopCount, data.loopType);
+    }
+
+    // What every simple player takes from its record: speed basis, ease,
+    // delay, frame step and loops.
+    static engine::TweenPtr ApplyTiming(engine::TweenPtr tween, const BaseTweenData& data) {
+        ApplySpeedBased(*tween, data);
+        ApplyEase(*tween, data);
+        ApplyDelay(*tween, data);
+        ApplyUpdateType(*tween, data);
+        ApplyLoops(*tween, data);
+        return tween;
     }
 
     template <typename T>
