@@ -40,6 +40,11 @@ struct WordFinderResultsWriter {
         results._starts.push_back(static_cast<std::uint32_t>(steps.size()));
     }
     std::size_t Count() const { return results.size(); }
+    // Drops the matches after the first count.
+    void Truncate(std::size_t count) {
+        results._starts.resize(count + 1);
+        results._steps.resize(results._starts.back());
+    }
     void LimitReached() { results.limitReached = true; }
 
     // The matches of two searches of one grid, those of first first.
@@ -309,6 +314,8 @@ public:
         _path.resize(static_cast<std::size_t>(_maxLength) + 1);
         _frames.resize(static_cast<std::size_t>(_maxLength) + 1);
         _nexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
+        if (_plainBoard)
+            _prunedNexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
         _maxMatches = static_cast<std::size_t>(std::max(options.maxMatches, 0));
         _maxSteps = std::max<long long>(options.maxSteps, 0);
         // About what a board of ordinary letters holds (a 5 x 5 board about
@@ -344,7 +351,17 @@ public:
             _halted = false;
             if constexpr (PackedTrie) {
                 if (_plainBoard) {
-                    WalkPlain(index, root);
+                    // The pruned walk counts the same steps but not in the
+                    // same order, so where a cap stops it the start cell is
+                    // walked again step by step, to stop exactly where the
+                    // plain walk does.
+                    const std::size_t matchesBefore = _out.Count();
+                    const long long stepsBefore = _steps;
+                    if (!WalkPruned(index, root)) {
+                        _out.Truncate(matchesBefore);
+                        _steps = stepsBefore;
+                        WalkPlain(index, root);
+                    }
                 } else {
                     Step(index, root, 0, 0);
                 }
@@ -358,6 +375,120 @@ public:
     }
 
 private:
+    // WalkPlain's search without entering a cell that can neither end a
+    // word nor lead on: most of the cells a plain walk enters are such dead
+    // ends, and each costs a frame pushed and popped with branches no
+    // predictor learns. A step's trie node is read when the step is found,
+    // so whether it leads anywhere is known before it is taken. The cells
+    // left out are still counted as steps (when they are found rather than
+    // when the plain walk would enter them). False when a cap on matches or
+    // steps is reached: the caller then walks the cell again with WalkPlain.
+    bool WalkPruned(int start, Node root) {
+        const Node first = _trie.Child(root, static_cast<TrieNode::Key>(_step[start]));
+        if (first == Trie::None) return true;
+        std::uint32_t* const cellBit = _cellBit.data();
+        const std::uint8_t* const lengthOk = _lengthOk.data();
+        const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
+        const std::uint16_t* const slotRows = _slots.data();
+        PrunedNext* const nextRows = _prunedNexts.data();
+        WordFinderStep* const path = _path.data();
+        Frame* const frames = _frames.data();
+        const std::size_t slotCount = static_cast<std::size_t>(_maxNeighbours);
+        const int maxLength = _maxLength;
+        const long long stepLimit = _stepLimit;
+        const std::size_t matchLimit = _matchLimit;
+        const bool keepMatches = _mode != SearchMode::WildcardWords;
+        long long steps = _steps + 1;
+        if (steps >= stepLimit) return false;
+        if ((steps & CancelCheckMask) == 0 && Cancelled()) return Cancel();
+        int depth = 0;
+        int cell = start;
+        PrunedNext here{};
+        {
+            const auto children = _trie.ChildrenOf(first);
+            here = {static_cast<std::uint32_t>(_trie.IsEndOfWord(first) & (lengthOk[1] != 0)), children.bits,
+                    children.first, static_cast<std::uint32_t>(start)};
+        }
+        for (;;) {
+            Frame& frame = frames[depth];
+            frame.cell = cell;
+            frame.bit = cellBit[cell];
+            frame.count = 0;
+            frame.next = 0;
+            cellBit[cell] = 0;
+            path[depth] = {static_cast<std::uint16_t>(cell), 0};
+            const int length = depth + 1;
+            if (here.word) {
+                if (_out.Count() >= matchLimit) return Restore(depth);
+                if (keepMatches) _out.Add(path, length);
+            }
+            const std::uint32_t bits = here.bits;
+            if (length != maxLength && (bits & neighbourLetters[cell])) {
+                const std::uint16_t* slots = slotRows + static_cast<std::size_t>(cell) * slotCount;
+                unsigned viable = 0;
+                if (slotCount == 8) {
+                    for (int k = 0; k < 8; ++k)
+                        viable |= static_cast<unsigned>((cellBit[slots[k]] & bits) != 0) << k;
+                } else {
+                    for (std::size_t k = 0; k < slotCount; ++k)
+                        viable |= static_cast<unsigned>((cellBit[slots[k]] & bits) != 0) << k;
+                }
+                const long long before = steps;
+                PrunedNext* nexts = nextRows + static_cast<std::size_t>(length) * slotCount;
+                const LetterTrie::Children children{bits, here.first};
+                const std::uint32_t wordOk = lengthOk[length + 1] != 0;
+                const bool canGoOn = length + 1 != maxLength;
+                int count = 0;
+                while (viable) {
+                    const int next = slots[__builtin_ctz(viable)];
+                    viable &= viable - 1;
+                    ++steps;
+                    const Node child = children.At(cellBit[next] & bits);
+                    const auto grandchildren = _trie.ChildrenOf(child);
+                    const std::uint32_t word = _trie.IsEndOfWord(child) & wordOk;
+                    const bool goesOn = canGoOn & ((grandchildren.bits & neighbourLetters[next]) != 0);
+                    // Its children are what the step reads next: fetched
+                    // now, the wait overlaps the rest of this gathering.
+                    _trie.Prefetch(grandchildren.bits ? grandchildren.first : child);
+                    nexts[count] = {word, grandchildren.bits, grandchildren.first, static_cast<std::uint32_t>(next)};
+                    count += static_cast<int>(word | static_cast<std::uint32_t>(goesOn));
+                }
+                if (steps >= stepLimit) return Restore(depth);
+                if (((steps ^ before) & ~static_cast<long long>(CancelCheckMask)) && Cancelled()) {
+                    Restore(depth);
+                    return Cancel();
+                }
+                frame.count = count;
+            }
+            for (;;) {
+                Frame& top = frames[depth];
+                if (top.next < top.count) {
+                    here = nextRows[static_cast<std::size_t>(depth + 1) * slotCount + static_cast<std::size_t>(top.next++)];
+                    cell = static_cast<int>(here.cell);
+                    ++depth;
+                    break;
+                }
+                cellBit[top.cell] = top.bit;
+                if (depth == 0) {
+                    _steps = steps;
+                    return true;
+                }
+                --depth;
+            }
+        }
+    }
+
+    // Frees the cells of the path up to depth; false, for a walk cut short.
+    bool Restore(int depth) {
+        for (int d = depth; d >= 0; --d) _cellBit[static_cast<std::size_t>(_frames[d].cell)] = _frames[d].bit;
+        return false;
+    }
+    bool Cancel() {
+        _wasCancelled = true;
+        _halted = true;
+        return true;
+    }
+
     // The search from one start cell on a board of single a–z letters (and
     // blocked cells) in the packed trie: the same steps, in the same order,
     // with the same caps, as Step, Enter and Visit below, but as a loop over
@@ -577,6 +708,14 @@ private:
         int cell;
         Node child;
     };
+    // A step WalkPruned found: the cell, whether its text is a word to
+    // keep, and its trie node's children.
+    struct PrunedNext {
+        std::uint32_t word;
+        std::uint32_t bits;
+        Node first;
+        std::uint32_t cell;
+    };
     // A cell on the path of WalkPlain: its letter bit while it is taken, and
     // how many of the steps gathered from it have been tried.
     struct Frame {
@@ -610,6 +749,7 @@ private:
     // of the text (one row per length).
     std::vector<WordFinderStep> _path;
     std::vector<Next> _nexts;
+    std::vector<PrunedNext> _prunedNexts;
     int _maxLength = 0;
     std::size_t _maxMatches = 0;
     long long _maxSteps = 0;
