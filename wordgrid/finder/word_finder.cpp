@@ -357,7 +357,7 @@ public:
                     // plain walk does.
                     const std::size_t matchesBefore = _out.Count();
                     const long long stepsBefore = _steps;
-                    if (!WalkPruned(index, root)) {
+                    if (!WalkPrunedAsFastAsTheMachineCan(index, root)) {
                         _out.Truncate(matchesBefore);
                         _steps = stepsBefore;
                         WalkPlain(index, root);
@@ -383,7 +383,8 @@ private:
     // left out are still counted as steps (when they are found rather than
     // when the plain walk would enter them). False when a cap on matches or
     // steps is reached: the caller then walks the cell again with WalkPlain.
-    bool WalkPruned(int start, Node root) {
+    template <bool HardwareCount>
+    [[gnu::always_inline]] inline bool WalkPruned(int start, Node root) {
         const Node first = _trie.Child(root, static_cast<TrieNode::Key>(_step[start]));
         if (first == Trie::None) return true;
         std::uint32_t* const cellBit = _cellBit.data();
@@ -435,7 +436,6 @@ private:
                 }
                 const long long before = steps;
                 PrunedNext* nexts = nextRows + static_cast<std::size_t>(length) * slotCount;
-                const LetterTrie::Children children{bits, here.first};
                 const std::uint32_t wordOk = lengthOk[length + 1] != 0;
                 const bool canGoOn = length + 1 != maxLength;
                 int count = 0;
@@ -443,7 +443,12 @@ private:
                     const int next = slots[__builtin_ctz(viable)];
                     viable &= viable - 1;
                     ++steps;
-                    const Node child = children.At(cellBit[next] & bits);
+                    Node child;
+                    if constexpr (HardwareCount) {
+                        child = here.first + static_cast<Node>(__builtin_popcount(bits & ((cellBit[next] & bits) - 1u)));
+                    } else {
+                        child = LetterTrie::Children{bits, here.first}.At(cellBit[next] & bits);
+                    }
                     const auto grandchildren = _trie.ChildrenOf(child);
                     const std::uint32_t word = _trie.IsEndOfWord(child) & wordOk;
                     const bool goesOn = canGoOn & ((grandchildren.bits & neighbourLetters[next]) != 0);
@@ -476,6 +481,18 @@ private:
                 --depth;
             }
         }
+    }
+
+    // The walk finds a step's trie node by counting the bits below its
+    // letter, once for every step it takes: the machine's own bit count (not
+    // in the baseline instruction set the build targets, so chosen when the
+    // program runs) shortens the wait before each node is read.
+    bool WalkPrunedAsFastAsTheMachineCan(int start, Node root) {
+        static const bool hardwareCount = __builtin_cpu_supports("popcnt");
+        return hardwareCount ? WalkPrunedCountingInHardware(start, root) : WalkPruned<false>(start, root);
+    }
+    [[gnu::target("popcnt")]] [[gnu::noinline]] bool WalkPrunedCountingInHardware(int start, Node root) {
+        return WalkPruned<true>(start, root);
     }
 
     // Frees the cells of the path up to depth; false, for a walk cut short.
