@@ -184,6 +184,7 @@ struct NeighbourTable {
     std::vector<WordFinderPosition> directions;
     std::vector<std::uint32_t> starts;  // cells + 1 entries
     std::vector<std::uint16_t> cells;
+    std::vector<std::uint16_t> slots;  // maxNeighbours a cell
     int maxNeighbours = 0;
 
     bool Fits(const WordFinderGrid& grid, const std::vector<WordFinderPosition>& steps) const {
@@ -210,6 +211,15 @@ struct NeighbourTable {
             }
         }
         table->starts.push_back(static_cast<std::uint32_t>(table->cells.size()));
+        // Each cell's neighbours again in a row of the same length, the rest
+        // of the row pointing past the board, so a walk reads a fixed number
+        // of them without a test for where a row ends.
+        const std::size_t count = grid.letters.size();
+        const std::size_t slots = static_cast<std::size_t>(table->maxNeighbours);
+        table->slots.assign(count * slots, static_cast<std::uint16_t>(count));
+        for (std::size_t i = 0; i < count; ++i)
+            for (std::uint32_t n = table->starts[i]; n < table->starts[i + 1]; ++n)
+                table->slots[i * slots + (n - table->starts[i])] = table->cells[n];
         return table;
     }
 
@@ -291,17 +301,6 @@ public:
             }
         }
 
-        if (_plainBoard) {
-            // Each cell's neighbours in a row of the same length, the rest
-            // of the row pointing past the board, so the walk reads a fixed
-            // number of them without a test for where a row ends.
-            const std::size_t slots = static_cast<std::size_t>(_maxNeighbours);
-            _slots.assign(count * slots, static_cast<std::uint16_t>(count));
-            for (std::size_t i = 0; i < count; ++i)
-                for (std::uint32_t n = _neighbourStarts[i]; n < _neighbourStarts[i + 1]; ++n)
-                    _slots[i * slots + (n - _neighbourStarts[i])] = _neighbours[n];
-        }
-
         // No text is longer than the board's letters spell or the trie's
         // longest word, whatever the options ask.
         const long long cap = std::min<long long>(boardUnits, _trie.Height());
@@ -313,15 +312,23 @@ public:
         }
         _path.resize(static_cast<std::size_t>(_maxLength) + 1);
         _frames.resize(static_cast<std::size_t>(_maxLength) + 1);
-        _nexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
-        if (_plainBoard)
+        // A plain board takes the pruned walk, and the steps of the others
+        // only when a cap stops it.
+        if (_plainBoard) {
             _prunedNexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
+        } else {
+            ReserveNexts();
+        }
         _maxMatches = static_cast<std::size_t>(std::max(options.maxMatches, 0));
         _maxSteps = std::max<long long>(options.maxSteps, 0);
         // About what a board of ordinary letters holds (a 5 x 5 board about
         // 170 paths of four or five cells, an 8 x 8 one about 630), so the
         // lists seldom move.
         _out.Reserve(std::max<std::size_t>(256, count * 12), std::max<std::size_t>(1024, count * 56));
+    }
+
+    void ReserveNexts() {
+        _nexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
     }
 
     // The letter-set bit of a step: one bit for a–z, every bit for a cell
@@ -360,6 +367,7 @@ public:
                     if (!WalkPrunedAsFastAsTheMachineCan(index, root)) {
                         _out.Truncate(matchesBefore);
                         _steps = stepsBefore;
+                        if (_nexts.empty()) ReserveNexts();
                         WalkPlain(index, root);
                     }
                 } else {
@@ -390,7 +398,7 @@ private:
         std::uint32_t* const cellBit = _cellBit.data();
         const std::uint8_t* const lengthOk = _lengthOk.data();
         const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
-        const std::uint16_t* const slotRows = _slots.data();
+        const std::uint16_t* const slotRows = _neighbourTable->slots.data();
         PrunedNext* const nextRows = _prunedNexts.data();
         WordFinderStep* const path = _path.data();
         Frame* const frames = _frames.data();
@@ -521,7 +529,7 @@ private:
         std::uint32_t* const cellBit = _cellBit.data();
         const std::uint8_t* const lengthOk = _lengthOk.data();
         const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
-        const std::uint16_t* const slotRows = _slots.data();
+        const std::uint16_t* const slotRows = _neighbourTable->slots.data();
         Next* const nextRows = _nexts.data();
         WordFinderStep* const path = _path.data();
         Frame* const frames = _frames.data();
@@ -760,7 +768,6 @@ private:
     std::vector<std::uint8_t> _plainNeighbours;
     bool _plainBoard = false;  // no wildcard or several-unit letter: WalkPlain serves
     std::vector<Frame> _frames;
-    std::vector<std::uint16_t> _slots;  // _maxNeighbours a cell, for WalkPlain
     std::vector<std::uint8_t> _lengthOk;
     // The cells of the current path, and the steps gathered at each length
     // of the text (one row per length).
