@@ -463,7 +463,10 @@ private:
                     // Its children are what the step reads next: fetched
                     // now, the wait overlaps the rest of this gathering.
                     _trie.Prefetch(grandchildren.bits ? grandchildren.first : child);
-                    nexts[count] = {word, grandchildren.bits, grandchildren.first, static_cast<std::uint32_t>(next)};
+                    // word: 1 for a word the text goes on from, 3 for one it
+                    // cannot (taken without entering the cell).
+                    nexts[count] = {word | (word << static_cast<int>(!goesOn)), grandchildren.bits, grandchildren.first,
+                                    static_cast<std::uint32_t>(next)};
                     count += static_cast<int>(word | static_cast<std::uint32_t>(goesOn));
                 }
                 if (steps >= stepLimit) return Restore(depth);
@@ -477,6 +480,13 @@ private:
                 Frame& top = frames[depth];
                 if (top.next < top.count) {
                     here = nextRows[static_cast<std::size_t>(depth + 1) * slotCount + static_cast<std::size_t>(top.next++)];
+                    if (here.word == 3) {
+                        // A word that ends the text: kept, the cell never taken.
+                        if (_out.Count() >= matchLimit) return Restore(depth);
+                        path[depth + 1] = {static_cast<std::uint16_t>(here.cell), 0};
+                        if (keepMatches) _out.Add(path, depth + 2);
+                        continue;
+                    }
                     cell = static_cast<int>(here.cell);
                     ++depth;
                     break;
@@ -734,7 +744,7 @@ private:
         Node child;
     };
     // A step WalkPruned found: the cell, whether its text is a word to
-    // keep, and its trie node's children.
+    // keep (and whether the text ends there), and its trie node's children.
     struct PrunedNext {
         std::uint32_t word;
         std::uint32_t bits;
