@@ -20,6 +20,7 @@ struct WordFinderResultsWriter {
     void SetGrid(int columns, std::size_t cells) {
         results._columns = std::max(columns, 1);
         results._cellKeyStarts.assign(cells + 1, 0);
+        results._cellKeys.reserve(cells);  // one key a cell, as a rule
     }
     void SetCellKeys(std::size_t cell, std::u16string_view keys) {
         results._cellKeyStarts[cell] = static_cast<std::uint32_t>(results._cellKeys.size());
@@ -117,7 +118,9 @@ void CellKeysOf(const std::string& letter, std::u16string& keys) {
     }
 }
 
-bool IsWildcard(const std::string& letter) { return letter.find('*') != std::string::npos; }
+bool IsWildcard(const std::string& letter) {
+    return letter.size() == 1 ? letter[0] == '*' : letter.find('*') != std::string::npos;
+}
 
 // Code units a path through the cell adds: 0 for a cell no path enters.
 int UnitsOf(const std::string& letter, bool playable, const std::u16string& keys) {
