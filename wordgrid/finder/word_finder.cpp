@@ -370,7 +370,7 @@ public:
                     if (!WalkPrunedAsFastAsTheMachineCan(index, root)) {
                         _out.Truncate(matchesBefore);
                         _steps = stepsBefore;
-                        if (_nexts.empty()) ReserveNexts();
+                        ReserveNexts();
                         WalkPlain(index, root);
                     }
                 } else {
@@ -763,30 +763,52 @@ private:
         int next;
     };
 
+    // The search's tables, kept from one search to the next on a thread:
+    // a board is searched after every change, and allocating them each time
+    // was a measurable part of a search.
+    struct Scratch {
+        std::vector<int> step;
+        std::vector<int> units;
+        std::vector<bool> wildcard;
+        std::vector<std::uint32_t> neighbourLetters;
+        std::vector<std::uint32_t> cellBit;
+        std::vector<std::uint8_t> plainNeighbours;
+        std::vector<Frame> frames;
+        std::vector<std::uint8_t> lengthOk;
+        std::vector<WordFinderStep> path;
+        std::vector<Next> nexts;
+        std::vector<PrunedNext> prunedNexts;
+    };
+    static Scratch& ThreadScratch() {
+        thread_local Scratch scratch;
+        return scratch;
+    }
+
+    Scratch& _scratch = ThreadScratch();
     Trie _trie;
     const std::atomic<bool>* _cancelled;
     WordFinderResultsWriter _out;
-    std::vector<int> _step;
-    std::vector<int> _units;
-    std::vector<bool> _wildcard;
+    std::vector<int>& _step = _scratch.step;
+    std::vector<int>& _units = _scratch.units;
+    std::vector<bool>& _wildcard = _scratch.wildcard;
     long long _startCells = 0;
     std::shared_ptr<const NeighbourTable> _neighbourTable;
     const std::uint32_t* _neighbourStarts = nullptr;
     const std::uint16_t* _neighbours = nullptr;
     int _maxNeighbours = 0;
-    std::vector<std::uint32_t> _neighbourLetters;
+    std::vector<std::uint32_t>& _neighbourLetters = _scratch.neighbourLetters;
     // Each free single a–z letter cell's letter bit, 0 for any other cell
     // and for a cell on the current path.
-    std::vector<std::uint32_t> _cellBit;
-    std::vector<std::uint8_t> _plainNeighbours;
+    std::vector<std::uint32_t>& _cellBit = _scratch.cellBit;
+    std::vector<std::uint8_t>& _plainNeighbours = _scratch.plainNeighbours;
     bool _plainBoard = false;  // no wildcard or several-unit letter: WalkPlain serves
-    std::vector<Frame> _frames;
-    std::vector<std::uint8_t> _lengthOk;
+    std::vector<Frame>& _frames = _scratch.frames;
+    std::vector<std::uint8_t>& _lengthOk = _scratch.lengthOk;
     // The cells of the current path, and the steps gathered at each length
     // of the text (one row per length).
-    std::vector<WordFinderStep> _path;
-    std::vector<Next> _nexts;
-    std::vector<PrunedNext> _prunedNexts;
+    std::vector<WordFinderStep>& _path = _scratch.path;
+    std::vector<Next>& _nexts = _scratch.nexts;
+    std::vector<PrunedNext>& _prunedNexts = _scratch.prunedNexts;
     int _maxLength = 0;
     std::size_t _maxMatches = 0;
     long long _maxSteps = 0;
