@@ -20,6 +20,7 @@ struct WordFinderResultsWriter {
     void SetGrid(int columns, std::size_t cells) {
         results._columns = std::max(columns, 1);
         results._cellKeyStarts.assign(cells + 1, 0);
+        results._cellKeys.reserve(cells);  // one key a cell, as a rule
     }
     void SetCellKeys(std::size_t cell, std::u16string_view keys) {
         results._cellKeyStarts[cell] = static_cast<std::uint32_t>(results._cellKeys.size());
@@ -40,6 +41,11 @@ struct WordFinderResultsWriter {
         results._starts.push_back(static_cast<std::uint32_t>(steps.size()));
     }
     std::size_t Count() const { return results.size(); }
+    // Drops the matches after the first count.
+    void Truncate(std::size_t count) {
+        results._starts.resize(count + 1);
+        results._steps.resize(results._starts.back());
+    }
     void LimitReached() { results.limitReached = true; }
 
     // The matches of two searches of one grid, those of first first.
@@ -112,7 +118,9 @@ void CellKeysOf(const std::string& letter, std::u16string& keys) {
     }
 }
 
-bool IsWildcard(const std::string& letter) { return letter.find('*') != std::string::npos; }
+bool IsWildcard(const std::string& letter) {
+    return letter.size() == 1 ? letter[0] == '*' : letter.find('*') != std::string::npos;
+}
 
 // Code units a path through the cell adds: 0 for a cell no path enters.
 int UnitsOf(const std::string& letter, bool playable, const std::u16string& keys) {
@@ -179,6 +187,7 @@ struct NeighbourTable {
     std::vector<WordFinderPosition> directions;
     std::vector<std::uint32_t> starts;  // cells + 1 entries
     std::vector<std::uint16_t> cells;
+    std::vector<std::uint16_t> slots;  // maxNeighbours a cell
     int maxNeighbours = 0;
 
     bool Fits(const WordFinderGrid& grid, const std::vector<WordFinderPosition>& steps) const {
@@ -205,6 +214,15 @@ struct NeighbourTable {
             }
         }
         table->starts.push_back(static_cast<std::uint32_t>(table->cells.size()));
+        // Each cell's neighbours again in a row of the same length, the rest
+        // of the row pointing past the board, so a walk reads a fixed number
+        // of them without a test for where a row ends.
+        const std::size_t count = grid.letters.size();
+        const std::size_t slots = static_cast<std::size_t>(table->maxNeighbours);
+        table->slots.assign(count * slots, static_cast<std::uint16_t>(count));
+        for (std::size_t i = 0; i < count; ++i)
+            for (std::uint32_t n = table->starts[i]; n < table->starts[i + 1]; ++n)
+                table->slots[i * slots + (n - table->starts[i])] = table->cells[n];
         return table;
     }
 
@@ -286,17 +304,6 @@ public:
             }
         }
 
-        if (_plainBoard) {
-            // Each cell's neighbours in a row of the same length, the rest
-            // of the row pointing past the board, so the walk reads a fixed
-            // number of them without a test for where a row ends.
-            const std::size_t slots = static_cast<std::size_t>(_maxNeighbours);
-            _slots.assign(count * slots, static_cast<std::uint16_t>(count));
-            for (std::size_t i = 0; i < count; ++i)
-                for (std::uint32_t n = _neighbourStarts[i]; n < _neighbourStarts[i + 1]; ++n)
-                    _slots[i * slots + (n - _neighbourStarts[i])] = _neighbours[n];
-        }
-
         // No text is longer than the board's letters spell or the trie's
         // longest word, whatever the options ask.
         const long long cap = std::min<long long>(boardUnits, _trie.Height());
@@ -308,13 +315,23 @@ public:
         }
         _path.resize(static_cast<std::size_t>(_maxLength) + 1);
         _frames.resize(static_cast<std::size_t>(_maxLength) + 1);
-        _nexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
+        // A plain board takes the pruned walk, and the steps of the others
+        // only when a cap stops it.
+        if (_plainBoard) {
+            _prunedNexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
+        } else {
+            ReserveNexts();
+        }
         _maxMatches = static_cast<std::size_t>(std::max(options.maxMatches, 0));
         _maxSteps = std::max<long long>(options.maxSteps, 0);
         // About what a board of ordinary letters holds (a 5 x 5 board about
         // 170 paths of four or five cells, an 8 x 8 one about 630), so the
         // lists seldom move.
         _out.Reserve(std::max<std::size_t>(256, count * 12), std::max<std::size_t>(1024, count * 56));
+    }
+
+    void ReserveNexts() {
+        _nexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
     }
 
     // The letter-set bit of a step: one bit for a–z, every bit for a cell
@@ -344,7 +361,18 @@ public:
             _halted = false;
             if constexpr (PackedTrie) {
                 if (_plainBoard) {
-                    WalkPlain(index, root);
+                    // The pruned walk counts the same steps but not in the
+                    // same order, so where a cap stops it the start cell is
+                    // walked again step by step, to stop exactly where the
+                    // plain walk does.
+                    const std::size_t matchesBefore = _out.Count();
+                    const long long stepsBefore = _steps;
+                    if (!WalkPrunedAsFastAsTheMachineCan(index, root)) {
+                        _out.Truncate(matchesBefore);
+                        _steps = stepsBefore;
+                        ReserveNexts();
+                        WalkPlain(index, root);
+                    }
                 } else {
                     Step(index, root, 0, 0);
                 }
@@ -358,6 +386,147 @@ public:
     }
 
 private:
+    // WalkPlain's search without entering a cell that can neither end a
+    // word nor lead on: most of the cells a plain walk enters are such dead
+    // ends, and each costs a frame pushed and popped with branches no
+    // predictor learns. A step's trie node is read when the step is found,
+    // so whether it leads anywhere is known before it is taken. The cells
+    // left out are still counted as steps (when they are found rather than
+    // when the plain walk would enter them). False when a cap on matches or
+    // steps is reached: the caller then walks the cell again with WalkPlain.
+    template <bool HardwareCount>
+    [[gnu::always_inline]] inline bool WalkPruned(int start, Node root) {
+        const Node first = _trie.Child(root, static_cast<TrieNode::Key>(_step[start]));
+        if (first == Trie::None) return true;
+        std::uint32_t* const cellBit = _cellBit.data();
+        const std::uint8_t* const lengthOk = _lengthOk.data();
+        const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
+        const std::uint16_t* const slotRows = _neighbourTable->slots.data();
+        PrunedNext* const nextRows = _prunedNexts.data();
+        WordFinderStep* const path = _path.data();
+        Frame* const frames = _frames.data();
+        const std::size_t slotCount = static_cast<std::size_t>(_maxNeighbours);
+        const int maxLength = _maxLength;
+        const long long stepLimit = _stepLimit;
+        const std::size_t matchLimit = _matchLimit;
+        const bool keepMatches = _mode != SearchMode::WildcardWords;
+        long long steps = _steps + 1;
+        if (steps >= stepLimit) return false;
+        if ((steps & CancelCheckMask) == 0 && Cancelled()) return Cancel();
+        int depth = 0;
+        int cell = start;
+        PrunedNext here{};
+        {
+            const auto children = _trie.ChildrenOf(first);
+            here = {static_cast<std::uint32_t>(_trie.IsEndOfWord(first) & (lengthOk[1] != 0)), children.bits,
+                    children.first, static_cast<std::uint32_t>(start)};
+        }
+        for (;;) {
+            Frame& frame = frames[depth];
+            frame.cell = cell;
+            frame.bit = cellBit[cell];
+            frame.count = 0;
+            frame.next = 0;
+            cellBit[cell] = 0;
+            path[depth] = {static_cast<std::uint16_t>(cell), 0};
+            const int length = depth + 1;
+            if (here.word) {
+                if (_out.Count() >= matchLimit) return Restore(depth);
+                if (keepMatches) _out.Add(path, length);
+            }
+            const std::uint32_t bits = here.bits;
+            if (length != maxLength && (bits & neighbourLetters[cell])) {
+                const std::uint16_t* slots = slotRows + static_cast<std::size_t>(cell) * slotCount;
+                unsigned viable = 0;
+                if (slotCount == 8) {
+                    for (int k = 0; k < 8; ++k)
+                        viable |= static_cast<unsigned>((cellBit[slots[k]] & bits) != 0) << k;
+                } else {
+                    for (std::size_t k = 0; k < slotCount; ++k)
+                        viable |= static_cast<unsigned>((cellBit[slots[k]] & bits) != 0) << k;
+                }
+                const long long before = steps;
+                PrunedNext* nexts = nextRows + static_cast<std::size_t>(length) * slotCount;
+                const std::uint32_t wordOk = lengthOk[length + 1] != 0;
+                const bool canGoOn = length + 1 != maxLength;
+                int count = 0;
+                while (viable) {
+                    const int next = slots[__builtin_ctz(viable)];
+                    viable &= viable - 1;
+                    ++steps;
+                    Node child;
+                    if constexpr (HardwareCount) {
+                        child = here.first + static_cast<Node>(__builtin_popcount(bits & ((cellBit[next] & bits) - 1u)));
+                    } else {
+                        child = LetterTrie::Children{bits, here.first}.At(cellBit[next] & bits);
+                    }
+                    const auto grandchildren = _trie.ChildrenOf(child);
+                    const std::uint32_t word = _trie.IsEndOfWord(child) & wordOk;
+                    const bool goesOn = canGoOn & ((grandchildren.bits & neighbourLetters[next]) != 0);
+                    // Its children are what the step reads next: fetched
+                    // now, the wait overlaps the rest of this gathering.
+                    _trie.Prefetch(grandchildren.bits ? grandchildren.first : child);
+                    // word: 1 for a word the text goes on from, 3 for one it
+                    // cannot (taken without entering the cell).
+                    nexts[count] = {word | (word << static_cast<int>(!goesOn)), grandchildren.bits, grandchildren.first,
+                                    static_cast<std::uint32_t>(next)};
+                    count += static_cast<int>(word | static_cast<std::uint32_t>(goesOn));
+                }
+                if (steps >= stepLimit) return Restore(depth);
+                if (((steps ^ before) & ~static_cast<long long>(CancelCheckMask)) && Cancelled()) {
+                    Restore(depth);
+                    return Cancel();
+                }
+                frame.count = count;
+            }
+            for (;;) {
+                Frame& top = frames[depth];
+                if (top.next < top.count) {
+                    here = nextRows[static_cast<std::size_t>(depth + 1) * slotCount + static_cast<std::size_t>(top.next++)];
+                    if (here.word == 3) {
+                        // A word that ends the text: kept, the cell never taken.
+                        if (_out.Count() >= matchLimit) return Restore(depth);
+                        path[depth + 1] = {static_cast<std::uint16_t>(here.cell), 0};
+                        if (keepMatches) _out.Add(path, depth + 2);
+                        continue;
+                    }
+                    cell = static_cast<int>(here.cell);
+                    ++depth;
+                    break;
+                }
+                cellBit[top.cell] = top.bit;
+                if (depth == 0) {
+                    _steps = steps;
+                    return true;
+                }
+                --depth;
+            }
+        }
+    }
+
+    // The walk finds a step's trie node by counting the bits below its
+    // letter, once for every step it takes: the machine's own bit count (not
+    // in the baseline instruction set the build targets, so chosen when the
+    // program runs) shortens the wait before each node is read.
+    bool WalkPrunedAsFastAsTheMachineCan(int start, Node root) {
+        static const bool hardwareCount = __builtin_cpu_supports("popcnt");
+        return hardwareCount ? WalkPrunedCountingInHardware(start, root) : WalkPruned<false>(start, root);
+    }
+    [[gnu::target("popcnt")]] [[gnu::noinline]] bool WalkPrunedCountingInHardware(int start, Node root) {
+        return WalkPruned<true>(start, root);
+    }
+
+    // Frees the cells of the path up to depth; false, for a walk cut short.
+    bool Restore(int depth) {
+        for (int d = depth; d >= 0; --d) _cellBit[static_cast<std::size_t>(_frames[d].cell)] = _frames[d].bit;
+        return false;
+    }
+    bool Cancel() {
+        _wasCancelled = true;
+        _halted = true;
+        return true;
+    }
+
     // The search from one start cell on a board of single a–z letters (and
     // blocked cells) in the packed trie: the same steps, in the same order,
     // with the same caps, as Step, Enter and Visit below, but as a loop over
@@ -373,7 +542,7 @@ private:
         std::uint32_t* const cellBit = _cellBit.data();
         const std::uint8_t* const lengthOk = _lengthOk.data();
         const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
-        const std::uint16_t* const slotRows = _slots.data();
+        const std::uint16_t* const slotRows = _neighbourTable->slots.data();
         Next* const nextRows = _nexts.data();
         WordFinderStep* const path = _path.data();
         Frame* const frames = _frames.data();
@@ -577,6 +746,14 @@ private:
         int cell;
         Node child;
     };
+    // A step WalkPruned found: the cell, whether its text is a word to
+    // keep (and whether the text ends there), and its trie node's children.
+    struct PrunedNext {
+        std::uint32_t word;
+        std::uint32_t bits;
+        Node first;
+        std::uint32_t cell;
+    };
     // A cell on the path of WalkPlain: its letter bit while it is taken, and
     // how many of the steps gathered from it have been tried.
     struct Frame {
@@ -586,30 +763,52 @@ private:
         int next;
     };
 
+    // The search's tables, kept from one search to the next on a thread:
+    // a board is searched after every change, and allocating them each time
+    // was a measurable part of a search.
+    struct Scratch {
+        std::vector<int> step;
+        std::vector<int> units;
+        std::vector<bool> wildcard;
+        std::vector<std::uint32_t> neighbourLetters;
+        std::vector<std::uint32_t> cellBit;
+        std::vector<std::uint8_t> plainNeighbours;
+        std::vector<Frame> frames;
+        std::vector<std::uint8_t> lengthOk;
+        std::vector<WordFinderStep> path;
+        std::vector<Next> nexts;
+        std::vector<PrunedNext> prunedNexts;
+    };
+    static Scratch& ThreadScratch() {
+        thread_local Scratch scratch;
+        return scratch;
+    }
+
+    Scratch& _scratch = ThreadScratch();
     Trie _trie;
     const std::atomic<bool>* _cancelled;
     WordFinderResultsWriter _out;
-    std::vector<int> _step;
-    std::vector<int> _units;
-    std::vector<bool> _wildcard;
+    std::vector<int>& _step = _scratch.step;
+    std::vector<int>& _units = _scratch.units;
+    std::vector<bool>& _wildcard = _scratch.wildcard;
     long long _startCells = 0;
     std::shared_ptr<const NeighbourTable> _neighbourTable;
     const std::uint32_t* _neighbourStarts = nullptr;
     const std::uint16_t* _neighbours = nullptr;
     int _maxNeighbours = 0;
-    std::vector<std::uint32_t> _neighbourLetters;
+    std::vector<std::uint32_t>& _neighbourLetters = _scratch.neighbourLetters;
     // Each free single a–z letter cell's letter bit, 0 for any other cell
     // and for a cell on the current path.
-    std::vector<std::uint32_t> _cellBit;
-    std::vector<std::uint8_t> _plainNeighbours;
+    std::vector<std::uint32_t>& _cellBit = _scratch.cellBit;
+    std::vector<std::uint8_t>& _plainNeighbours = _scratch.plainNeighbours;
     bool _plainBoard = false;  // no wildcard or several-unit letter: WalkPlain serves
-    std::vector<Frame> _frames;
-    std::vector<std::uint16_t> _slots;  // _maxNeighbours a cell, for WalkPlain
-    std::vector<std::uint8_t> _lengthOk;
+    std::vector<Frame>& _frames = _scratch.frames;
+    std::vector<std::uint8_t>& _lengthOk = _scratch.lengthOk;
     // The cells of the current path, and the steps gathered at each length
     // of the text (one row per length).
-    std::vector<WordFinderStep> _path;
-    std::vector<Next> _nexts;
+    std::vector<WordFinderStep>& _path = _scratch.path;
+    std::vector<Next>& _nexts = _scratch.nexts;
+    std::vector<PrunedNext>& _prunedNexts = _scratch.prunedNexts;
     int _maxLength = 0;
     std::size_t _maxMatches = 0;
     long long _maxSteps = 0;
