@@ -94,8 +94,14 @@ std::string BoardLetters(const BoardManager& board, int row) {
     std::string letters;
     for (int column = 0; column < board.Columns(); ++column) {
         const TileCell* cell = board.GetCell(row, column);
-        letters += cell && cell->HasLetterData() ? engine::ToUpperInvariant(cell->Data()->tileData->letterData->letter)
-                                                 : std::string(".");
+        // A blocked cell never holds a letter: it must not keep the board
+        // from counting as full.
+        if (cell && !cell->HasLetterData() && cell->Data() && cell->Data()->HasMechanic(MechanicType::Blocked))
+            letters += "#";
+        else
+            letters += cell && cell->HasLetterData()
+                           ? engine::ToUpperInvariant(cell->Data()->tileData->letterData->letter)
+                           : std::string(".");
     }
     return letters;
 }
