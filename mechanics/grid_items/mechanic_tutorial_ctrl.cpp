@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "board/events/game_events.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "mechanics/config/mechanics_config_state.h"
 #include "mechanics/level/level_mechanics_state.h"
+#include "mechanics/model/mechanic_type_names.h"
 #include "mechanics/progression/mechanics_progression_service.h"
 #include "round/dynamic_game_elements/dynamic_game_element_state.h"
 #include "round/level/level_state.h"
@@ -120,6 +122,8 @@ void MechanicTutorialCtrl::OnLevelInitialised() {
         });
         SetDescription(mechanicConfig->tutorialText);
         SetActivated();
+        engine::Log::Info("[MechanicTutorial] Showing the " + MechanicTypeName(type) +
+                          " tutorial: " + mechanicConfig->tutorialText);
         return;
     }
     TurnTextOff();
