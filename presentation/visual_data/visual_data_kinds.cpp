@@ -4,6 +4,7 @@
 #include "mechanics/visuals/mechanics_visual_data.h"
 #include "presentation/audio/sound_config.h"
 #include "presentation/tweens/tween_records.h"
+#include "presentation/vfx/screen_shake_data.h"
 #include "presentation/visual_data/visual_data_model.h"
 
 namespace lexiburst {
@@ -30,6 +31,7 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<PunchScaleTweenData>("PunchScaleTweenData");
         VisualDataTypeRegistry::Register<RotateTweenData>("RotateTweenData");
         VisualDataTypeRegistry::Register<ScaleTweenData>("ScaleTweenData");
+        VisualDataTypeRegistry::Register<ScreenShakeDataObject>("ScreenShakeDataObject");
     });
 }
 
