@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "foundation/layout/safe_area_view_ctrl.h"
 #include "mechanics/grid_items/mechanic_tutorial_ctrl.h"
+#include "presentation/vfx/screen_shake_broadcast_ctrl.h"
+#include "presentation/vfx/screen_shake_rect_transform_listener_ctrl.h"
 
 namespace lexiburst::app {
 
@@ -69,7 +71,21 @@ GameplayHudCtrl* BuildGameplayHud() {
     engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
     auto* hud = canvas->AddComponent<GameplayHudCtrl>();
 
-    engine::SceneObject* safeArea = engine::CreateUIObject("SafeArea", canvas);
+    // The UI shake moves this full-screen layer, so the safe area inside it
+    // keeps its own fitting.
+    // In reference pixels, where the camera's shakes are in world units.
+    ScreenShakeData& uiShake = canvas->AddComponent<ScreenShakeBroadcastCtrl>()->screenShakeData;
+    uiShake.duration = 0.35f;
+    uiShake.strengthMin = 8.0f;
+    uiShake.strengthMax = 14.0f;
+    engine::SceneObject* shakeLayer = engine::CreateUIObject("ShakeLayer", canvas);
+    auto* shakeRect = shakeLayer->GetComponent<engine::RectTransform>();
+    shakeRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    shakeRect->SetOffsetMin({0.0f, 0.0f});
+    shakeRect->SetOffsetMax({0.0f, 0.0f});
+    shakeLayer->AddComponent<ScreenShakeRectTransformListenerCtrl>();
+
+    engine::SceneObject* safeArea = engine::CreateUIObject("SafeArea", shakeLayer);
     auto* safeRect = safeArea->GetComponent<engine::RectTransform>();
     safeRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     safeRect->SetOffsetMin({0.0f, 0.0f});

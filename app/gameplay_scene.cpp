@@ -7,6 +7,7 @@
 #include "app/gameplay_camera_fit_ctrl.h"
 #include "app/gameplay_hud_builder.h"
 #include "app/gameplay_hud_ctrl.h"
+#include "app/gameplay_screen_shake.h"
 #include "app/gameplay_tile_templates.h"
 #include "app/scene_object_builder.h"
 #include "app/visual_database_holder.h"
@@ -32,6 +33,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/invariant_text.h"
+#include "presentation/board_layout/gameplay_camera_manager.h"
 #include "foundation/config/game_settings_config_service.h"
 #include "foundation/config/game_settings_config_state.h"
 #include "foundation/events/main_thread_dispatcher_ctrl.h"
@@ -199,6 +201,7 @@ engine::Camera* BuildCamera() {
     const engine::Bounds view = sized ? BoardView(level->gridSize.rows, level->gridSize.cols)
                                       : BoardView(GameplaySceneLevel::Rows, GameplaySceneLevel::Columns);
     engine::Camera* camera = nullptr;
+    engine::SceneObject* rig = BuildCameraRig();
     CreateObject("Main Camera", [&camera, &view](engine::SceneObject& o) {
         o.tag = "MainCamera";
         o.transform().localPosition = engine::Vector3(view.center.x, view.center.y, -10.0f);
@@ -210,7 +213,8 @@ engine::Camera* BuildCamera() {
         auto* fit = o.AddComponent<GameplayCameraFitCtrl>();
         fit->resizer = resizer;
         fit->view = view;
-    });
+        o.AddComponent<GameplayCameraManager>();
+    }, rig);
     return camera;
 }
 
@@ -243,6 +247,7 @@ void BuildGameplayScene(engine::Scene&) {
         o.AddComponent<WordDictionaryInvisibleHand>()->resourcesFileName = "invisible-hand-words";
     });
     engine::Camera* camera = BuildCamera();
+    BuildCameraShake();
 
     CreateObject("TilePool", [](engine::SceneObject& o) {
         auto* pool = o.AddComponent<TilePoolCtrl>();
