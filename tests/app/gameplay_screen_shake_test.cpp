@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "app/boot_scene.h"
+#include "app/script_verbs.h"
+#include "engine/camera/camera.h"
+#include "engine/core/application.h"
+#include "engine/input/input_script.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+#include "presentation/vfx/screen_shake_camera_broadcast_ctrl.h"
+#include "presentation/vfx/screen_shake_camera_listener_ctrl.h"
+#include "presentation/vfx/vfx_events.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using lexiburst::ScreenShakeCameraBroadcastCtrl;
+using lexiburst::ScreenShakeCameraListenerCtrl;
+using lexiburst::test::EngineTest;
+
+// The whole game from boot: a long scripted trace shakes the camera's rig
+// while the finger is held, and the rig is back at rest after the release.
+
+class GameplayScreenShake : public EngineTest {};
+
+TEST_F(GameplayScreenShake, ALongTraceShakesTheCameraRigAndReleaseLeavesItAtRest) {
+    engine::Screen::width = 540;
+    engine::Screen::height = 960;
+    lexiburst::app::RegisterScenes(7);
+    lexiburst::app::RegisterScriptVerbs();
+    engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
+    ASSERT_EQ(engine::InputScript::LoadFile(lexiburst::test::TestEnvironment::SourceDir() /
+                                            "tests/app/trace-a-long-word.script"),
+              "");
+    ASSERT_TRUE(StepUntil([] { return ScreenShakeCameraBroadcastCtrl::Instance() != nullptr; }, 20000));
+    auto* shake = ScreenShakeCameraBroadcastCtrl::Instance();
+    EXPECT_EQ(shake->screenShakeIntensityContainers.size(), 4u) << "one authored shake per intensity";
+    ASSERT_TRUE(shake->defaultScreenShakeData);
+    EXPECT_FLOAT_EQ(shake->DataFor(lexiburst::ScreenShakeIntensity::Low)->ScreenShakeData.duration, 0.25f);
+
+    auto* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    engine::SceneObject* rig = camera->sceneObject()->parent();
+    ASSERT_TRUE(rig);
+    auto* listener = rig->GetComponent<ScreenShakeCameraListenerCtrl>();
+    ASSERT_TRUE(listener);
+
+    int requests = 0, offsets = 0;
+    auto a = lexiburst::VfxEvents::TriggerCameraShakeScreenIntensity.Add([&](auto) { ++requests; });
+    auto b = lexiburst::VfxEvents::CameraScreenShake.Add([&](auto) { ++offsets; });
+    bool shookWhileHeld = false;
+    ASSERT_TRUE(StepUntil([&] {
+        shookWhileHeld = shookWhileHeld || rig->transform().position() != listener->startPosition();
+        return engine::InputScript::IsFinished();
+    }, 20000));
+    EXPECT_EQ(engine::InputScript::RunError(), "");
+    EXPECT_EQ(requests, 3) << "the sixth, seventh and eighth letters climb to shaking rungs";
+    EXPECT_GT(offsets, 0);
+    EXPECT_TRUE(shookWhileHeld);
+    StepFrames(90);
+    EXPECT_EQ(rig->transform().position(), listener->startPosition());
+}
+
+}  // namespace
