@@ -9,12 +9,7 @@
 namespace lexiburst::app {
 
 void GameplayCameraFitCtrl::OnEnable() {
-    _sizeToken = engine::Screen::sizeChanged.Add([this](int, int) { Refit(); });
-}
-
-void GameplayCameraFitCtrl::OnDisable() {
-    engine::Screen::sizeChanged.Remove(_sizeToken);
-    _sizeToken = 0;
+    subscriptions() += engine::Screen::sizeChanged.Add([this](int, int) { Refit(); });
 }
 
 void GameplayCameraFitCtrl::Refit() {

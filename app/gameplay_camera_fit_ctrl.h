@@ -18,11 +18,9 @@ public:
 
     void OnEnable() override;
     void Start() override { Refit(); }
-    void OnDisable() override;
 
 private:
     void Refit();
-    engine::EventToken _sizeToken = 0;
 };
 
 }  // namespace lexiburst::app

@@ -38,19 +38,11 @@ engine::Color ColourFor(const std::string& word) {
 }  // namespace
 
 void GameplayHudCtrl::OnEnable() {
-    _scoreToken = GameEvents::ScoreAdded.Add([this](int) { RefreshScore(); });
-    _movesToken = GameEvents::MovesModified.Add([this] { RefreshMoves(); });
-    _wordToken = GameEvents::SetCurrentPlayedWordText.Add(
+    subscriptions() += GameEvents::ScoreAdded.Add([this](int) { RefreshScore(); });
+    subscriptions() += GameEvents::MovesModified.Add([this] { RefreshMoves(); });
+    subscriptions() += GameEvents::SetCurrentPlayedWordText.Add(
         [this](const std::shared_ptr<PlayedWordDataModel>& word) { ShowCurrentWord(word); });
-    _clearWordToken = GameEvents::ClearCurrentPlayedWordText.Add([this] { ShowCurrentWord(nullptr); });
-}
-
-void GameplayHudCtrl::OnDisable() {
-    GameEvents::ScoreAdded.Remove(_scoreToken);
-    GameEvents::MovesModified.Remove(_movesToken);
-    GameEvents::SetCurrentPlayedWordText.Remove(_wordToken);
-    GameEvents::ClearCurrentPlayedWordText.Remove(_clearWordToken);
-    _scoreToken = _movesToken = _wordToken = _clearWordToken = 0;
+    subscriptions() += GameEvents::ClearCurrentPlayedWordText.Add([this] { ShowCurrentWord(nullptr); });
 }
 
 void GameplayHudCtrl::Start() {

@@ -28,14 +28,9 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
 private:
-    engine::EventToken _scoreToken = 0;
-    engine::EventToken _movesToken = 0;
-    engine::EventToken _wordToken = 0;
-    engine::EventToken _clearWordToken = 0;
 };
 
 }  // namespace lexiburst::app

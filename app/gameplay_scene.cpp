@@ -117,22 +117,17 @@ public:
 
 protected:
     void OnEnable() override {
-        _finishedToken = GameEvents::PlayedWordFinished.Add([this](const std::shared_ptr<PlayedWordDataModel>& word) {
+        subscriptions() += GameEvents::PlayedWordFinished.Add([this](const std::shared_ptr<PlayedWordDataModel>& word) {
             LogPlayedWord(*word);
             EndWhenOutOfMoves();
         });
-        _modifiedToken = GameEvents::BoardModified.Add([this] { LogBoardWhenFull(); });
+        subscriptions() += GameEvents::BoardModified.Add([this] { LogBoardWhenFull(); });
         // The board may be up before the words have loaded; its findable
         // words (which the idle hint picks from) are then searched again.
-        _dictionaryToken = GameEvents::DefaultDictionaryLoaded.Add([this] {
+        subscriptions() += GameEvents::DefaultDictionaryLoaded.Add([this] {
             if (BoardManager* board = BoardManager::Instance()) board->FindWordsOnBoard().Forget();
             LogReadyWhenPlayable();
         });
-    }
-    void OnDisable() override {
-        GameEvents::PlayedWordFinished.Remove(_finishedToken);
-        GameEvents::BoardModified.Remove(_modifiedToken);
-        GameEvents::DefaultDictionaryLoaded.Remove(_dictionaryToken);
     }
     void Start() override { engine::Log::Info("[Gameplay] Gameplay scene loaded"); }
 
@@ -176,9 +171,6 @@ private:
         engine::Log::Info("[Gameplay] Ready to play");
     }
 
-    engine::EventToken _finishedToken = 0;
-    engine::EventToken _modifiedToken = 0;
-    engine::EventToken _dictionaryToken = 0;
     std::string _lastBoard;
     bool _readyLogged = false;
 };

@@ -89,12 +89,10 @@ void WordDictionaryInvisibleHand::RequestBuild(bool triggerEvents) {
 }
 
 void WordDictionaryInvisibleHand::SubscribeActions() {
-    _levelConfigToken = GameEvents::LevelConfigLoaded.Add([this] { LoadWordListFromTextAsset(); });
+    subscriptions() += GameEvents::LevelConfigLoaded.Add([this] { LoadWordListFromTextAsset(); });
 }
 
 void WordDictionaryInvisibleHand::UnsubscribeActions() {
-    GameEvents::LevelConfigLoaded.Remove(_levelConfigToken);
-    _levelConfigToken = 0;
     UnsubscribeFromMissions();
 }
 

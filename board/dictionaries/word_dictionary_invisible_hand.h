@@ -70,7 +70,6 @@ private:
     bool _copyPending = false;
     bool _buildPending = false;
     bool _buildPendingEvents = false;
-    engine::EventToken _levelConfigToken = 0;
     std::vector<std::pair<std::shared_ptr<Mission>, engine::EventToken>> _missionTokens;
     std::set<std::string> _oversizedRulesLogged;
 

@@ -50,25 +50,15 @@ void BoardHintCtrl::Start() {
 }
 
 void BoardHintCtrl::OnEnable() {
-    _levelConfigLoadedToken = GameEvents::LevelConfigLoaded.Add([this] { OnLevelConfigLoaded(); });
-    _boardModifiedToken = GameEvents::BoardModified.Add([this] { OnBoardChanged(); });
-    _boardRevealedToken = GameEvents::BoardRevealed.Add([this] { OnBoardRevealed(); });
-    _setHintWordToken =
+    subscriptions() += GameEvents::LevelConfigLoaded.Add([this] { OnLevelConfigLoaded(); });
+    subscriptions() += GameEvents::BoardModified.Add([this] { OnBoardChanged(); });
+    subscriptions() += GameEvents::BoardRevealed.Add([this] { OnBoardRevealed(); });
+    subscriptions() +=
         GameEvents::SetHintWord.Add([this](const FoundWord& word, bool useLimit) { OnSetHintWord(word, useLimit); });
-    _playedWordStartedToken =
+    subscriptions() +=
         GameEvents::PlayedWordStarted.Add([this](const std::shared_ptr<PlayedWordDataModel>&) { OnBoardChanged(); });
-    _gameplayEndedToken = GameEvents::GameplayEnded.Add([this](GameEndReason) { active = false; });
-    _revivedToken = GameEvents::Revived.Add([this] { active = HintsEnabled(); });
-}
-
-void BoardHintCtrl::OnDisable() {
-    GameEvents::LevelConfigLoaded.Remove(_levelConfigLoadedToken);
-    GameEvents::BoardModified.Remove(_boardModifiedToken);
-    GameEvents::BoardRevealed.Remove(_boardRevealedToken);
-    GameEvents::SetHintWord.Remove(_setHintWordToken);
-    GameEvents::PlayedWordStarted.Remove(_playedWordStartedToken);
-    GameEvents::GameplayEnded.Remove(_gameplayEndedToken);
-    GameEvents::Revived.Remove(_revivedToken);
+    subscriptions() += GameEvents::GameplayEnded.Add([this](GameEndReason) { active = false; });
+    subscriptions() += GameEvents::Revived.Add([this] { active = HintsEnabled(); });
 }
 
 void BoardHintCtrl::OnLevelConfigLoaded() {

@@ -53,7 +53,6 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
 private:
@@ -83,13 +82,6 @@ private:
     std::optional<FoundWord> currentHintingWord;
     std::vector<engine::Ref<TileCell>> cellsHinting;
 
-    engine::EventToken _levelConfigLoadedToken = 0;
-    engine::EventToken _boardModifiedToken = 0;
-    engine::EventToken _boardRevealedToken = 0;
-    engine::EventToken _setHintWordToken = 0;
-    engine::EventToken _playedWordStartedToken = 0;
-    engine::EventToken _gameplayEndedToken = 0;
-    engine::EventToken _revivedToken = 0;
 };
 
 }  // namespace lexiburst

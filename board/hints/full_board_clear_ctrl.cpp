@@ -5,12 +5,7 @@
 namespace lexiburst {
 
 void FullBoardClearCtrl::OnEnable() {
-    _fullBoardClearToken = GameEvents::FullBoardClear.Add([this] { FullBoardClear.Raise(); });
-}
-
-void FullBoardClearCtrl::OnDisable() {
-    GameEvents::FullBoardClear.Remove(_fullBoardClearToken);
-    _fullBoardClearToken = 0;
+    subscriptions() += GameEvents::FullBoardClear.Add([this] { FullBoardClear.Raise(); });
 }
 
 }  // namespace lexiburst

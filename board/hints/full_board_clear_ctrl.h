@@ -13,10 +13,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    engine::EventToken _fullBoardClearToken = 0;
 };
 
 }  // namespace lexiburst

@@ -93,18 +93,11 @@ bool PathStartsAFoundWord(const std::vector<TileCell*>& path) {
 // Lifecycle -----------------------------------------------------------------
 
 void GameplayTileInputManager::OnEnable() {
-    _startedToken = GameEvents::PlayedWordStarted.Add(
+    subscriptions() += GameEvents::PlayedWordStarted.Add(
         [this](const std::shared_ptr<PlayedWordDataModel>&) { OnPlayedWordStarted(); });
-    _finishedToken = GameEvents::PlayedWordFinished.Add(
+    subscriptions() += GameEvents::PlayedWordFinished.Add(
         [this](const std::shared_ptr<PlayedWordDataModel>&) { OnPlayedWordFinished(); });
-    _elementsToken = GameEvents::OnDynamicGameElementsModified.Add([this] { OnDynamicGameElementsModified(); });
-}
-
-void GameplayTileInputManager::OnDisable() {
-    GameEvents::PlayedWordStarted.Remove(_startedToken);
-    GameEvents::PlayedWordFinished.Remove(_finishedToken);
-    GameEvents::OnDynamicGameElementsModified.Remove(_elementsToken);
-    _startedToken = _finishedToken = _elementsToken = 0;
+    subscriptions() += GameEvents::OnDynamicGameElementsModified.Add([this] { OnDynamicGameElementsModified(); });
 }
 
 void GameplayTileInputManager::Start() {

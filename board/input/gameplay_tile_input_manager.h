@@ -70,7 +70,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void Update() override;
     void OnApplicationFocus(bool focused) override;
@@ -105,9 +104,6 @@ private:
     bool trackingBlockedDynamicGameElements = false;
     std::shared_ptr<PlayedWordDataModel> _currentPlayedWord;
 
-    engine::EventToken _startedToken = 0;
-    engine::EventToken _finishedToken = 0;
-    engine::EventToken _elementsToken = 0;
 };
 
 }  // namespace lexiburst

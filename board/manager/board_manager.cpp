@@ -37,16 +37,13 @@ void BoardManager::Initialise() {
 }
 
 void BoardManager::OnEnable() {
-    _levelInitialisedToken = GameEvents::LevelInitialised.Add([this] { OnGameplayInitialised(); });
-    _tutorialInitialisedToken = TutorialEvents::TutorialInitialised.Add([this] { OnGameplayInitialised(); });
-    _boardModifiedToken = GameEvents::BoardModified.Add([this] { OnBoardModified(); });
+    subscriptions() += GameEvents::LevelInitialised.Add([this] { OnGameplayInitialised(); });
+    subscriptions() += TutorialEvents::TutorialInitialised.Add([this] { OnGameplayInitialised(); });
+    subscriptions() += GameEvents::BoardModified.Add([this] { OnBoardModified(); });
     TileBoard::Set(this);
 }
 
 void BoardManager::OnDisable() {
-    GameEvents::LevelInitialised.Remove(_levelInitialisedToken);
-    TutorialEvents::TutorialInitialised.Remove(_tutorialInitialisedToken);
-    GameEvents::BoardModified.Remove(_boardModifiedToken);
     TileBoard::Unset(this);
 }
 

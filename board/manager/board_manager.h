@@ -153,9 +153,6 @@ private:
     bool boardRevealed = false;
     std::int32_t _rows = 0;
     std::int32_t _columns = 0;
-    engine::EventToken _levelInitialisedToken = 0;
-    engine::EventToken _tutorialInitialisedToken = 0;
-    engine::EventToken _boardModifiedToken = 0;
 };
 
 }  // namespace lexiburst

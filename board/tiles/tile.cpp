@@ -97,16 +97,11 @@ void Tile::Awake() {
 
 void Tile::OnEnable() {
     engine::Ref<Tile> self(this);
-    _levelConfigToken = GameEvents::LevelConfigLoaded.Add([self] {
+    subscriptions() += GameEvents::LevelConfigLoaded.Add([self] {
         if (!self) return;
         self->FetchConfigs();
         self->InitialiseFromConfigs();
     });
-}
-
-void Tile::OnDisable() {
-    GameEvents::LevelConfigLoaded.Remove(_levelConfigToken);
-    _levelConfigToken = 0;
 }
 
 void Tile::OnDestroy() { LeaveLetterEvent(); }

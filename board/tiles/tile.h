@@ -134,7 +134,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -151,7 +150,6 @@ private:
     engine::Ref<TileCell> _cell;
     std::shared_ptr<lexiburst::TileData> _tileData;
     engine::EventToken _letterToken = 0;
-    engine::EventToken _levelConfigToken = 0;
     bool selected = false;
     std::shared_ptr<TileColourConfigDataModel> _tileColourConfig;
     std::shared_ptr<InputColourConfigDataModel> _inputColourConfig;

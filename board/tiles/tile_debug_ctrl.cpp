@@ -20,14 +20,9 @@ std::string ShortGuidOrDashes(const std::string& guid) {
 
 void TileDebugCtrl::OnEnable() {
     engine::Ref<TileDebugCtrl> self(this);
-    _debugToken = DebugEvents::OnScreenDebugEnabledChanged.Add([self] {
+    subscriptions() += DebugEvents::OnScreenDebugEnabledChanged.Add([self] {
         if (self) self->ScreenDebugEnabledChanged();
     });
-}
-
-void TileDebugCtrl::OnDisable() {
-    DebugEvents::OnScreenDebugEnabledChanged.Remove(_debugToken);
-    _debugToken = 0;
 }
 
 void TileDebugCtrl::ScreenDebugEnabledChanged() {

@@ -25,11 +25,7 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override { ScreenDebugEnabledChanged(); }
-
-private:
-    engine::EventToken _debugToken = 0;
 };
 
 }  // namespace lexiburst

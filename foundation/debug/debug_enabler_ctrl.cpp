@@ -12,14 +12,8 @@ void DebugEnablerCtrl::Start() {
 }
 
 void DebugEnablerCtrl::OnEnable() {
-    _onlineToken = HostEvents::OnHostInitialisedOnline.Add([this] { CheckDebugMode(); });
-    _offlineToken = HostEvents::OnHostInitialisedOffline.Add([this] { CheckDebugMode(); });
-}
-
-void DebugEnablerCtrl::OnDisable() {
-    HostEvents::OnHostInitialisedOnline.Remove(_onlineToken);
-    HostEvents::OnHostInitialisedOffline.Remove(_offlineToken);
-    _onlineToken = _offlineToken = 0;
+    subscriptions() += HostEvents::OnHostInitialisedOnline.Add([this] { CheckDebugMode(); });
+    subscriptions() += HostEvents::OnHostInitialisedOffline.Add([this] { CheckDebugMode(); });
 }
 
 engine::Routine DebugEnablerCtrl::CheckPeriodically() {

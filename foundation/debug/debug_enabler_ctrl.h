@@ -34,14 +34,9 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
     virtual engine::Routine CheckPeriodically();
 
     std::optional<bool> debugEnabledPreviously;
-
-private:
-    engine::EventToken _onlineToken = 0;
-    engine::EventToken _offlineToken = 0;
 };
 
 }  // namespace lexiburst

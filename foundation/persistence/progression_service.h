@@ -233,19 +233,15 @@ private:
     }
 
     void RegisterAfterUpdate() {
-        if (_afterUpdateToken) return;
-        _afterUpdateToken = EngineEventManager::OnAfterUpdate.Add([this](float dt) { OnAfterUpdate(dt); });
+        if (_afterUpdate) return;
+        _afterUpdate = EngineEventManager::OnAfterUpdate.Add([this](float dt) { OnAfterUpdate(dt); });
     }
 
-    void UnregisterAfterUpdate() {
-        if (!_afterUpdateToken) return;
-        EngineEventManager::OnAfterUpdate.Remove(_afterUpdateToken);
-        _afterUpdateToken = 0;
-    }
+    void UnregisterAfterUpdate() { _afterUpdate.Reset(); }
 
     bool _syncSaving = false;
     int _asyncSavesRunning = 0;
-    engine::EventToken _afterUpdateToken = 0;
+    engine::Subscription _afterUpdate;
     // Read by a running asynchronous save after each wait: the service may be gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -5,15 +5,9 @@
 namespace lexiburst {
 
 void SceneLoadingBarCtrl::OnEnable() {
-    _activeToken = SceneManagementEvents::SetSceneLoadingBarActive.Add([this](bool active) { SetActive(active); });
-    _progressToken = SceneManagementEvents::SceneLoadingElementsProgress.Add([this](float p) { OnProgress(p); });
+    subscriptions() += SceneManagementEvents::SetSceneLoadingBarActive.Add([this](bool active) { SetActive(active); });
+    subscriptions() += SceneManagementEvents::SceneLoadingElementsProgress.Add([this](float p) { OnProgress(p); });
     ResetBar();
-}
-
-void SceneLoadingBarCtrl::OnDisable() {
-    SceneManagementEvents::SetSceneLoadingBarActive.Remove(_activeToken);
-    SceneManagementEvents::SceneLoadingElementsProgress.Remove(_progressToken);
-    _activeToken = _progressToken = 0;
 }
 
 void SceneLoadingBarCtrl::ResetBar() {

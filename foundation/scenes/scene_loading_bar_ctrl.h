@@ -30,7 +30,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void ResetBar();
@@ -39,8 +38,6 @@ private:
 
     engine::Ref<engine::Component> _barLife;
     IProgressBar* _bar = nullptr;
-    engine::EventToken _activeToken = 0;
-    engine::EventToken _progressToken = 0;
 };
 
 }  // namespace lexiburst

@@ -8,14 +8,8 @@
 namespace lexiburst {
 
 void SceneLoadingScreenCtrl::OnEnable() {
-    _showToken = SceneManagementEvents::ShowLoadingScreen.Add([this] { Show(); });
-    _hideToken = SceneManagementEvents::HideLoadingScreen.Add([this] { Hide(); });
-}
-
-void SceneLoadingScreenCtrl::OnDisable() {
-    SceneManagementEvents::ShowLoadingScreen.Remove(_showToken);
-    SceneManagementEvents::HideLoadingScreen.Remove(_hideToken);
-    _showToken = _hideToken = 0;
+    subscriptions() += SceneManagementEvents::ShowLoadingScreen.Add([this] { Show(); });
+    subscriptions() += SceneManagementEvents::HideLoadingScreen.Add([this] { Hide(); });
 }
 
 float SceneLoadingScreenCtrl::FadeTime() {

@@ -17,15 +17,11 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Show();
     void Hide();
     static float FadeTime();
-
-    engine::EventToken _showToken = 0;
-    engine::EventToken _hideToken = 0;
 };
 
 }  // namespace lexiburst

@@ -27,18 +27,11 @@ void SnappingScrollCtrl::SetScrolling(bool value) {
 }
 
 void SnappingScrollCtrl::OnEnable() {
-    _listenedView = scrollRect;
-    if (ObservableScrollRect* view = _listenedView.Get()) {
-        _valueChangedToken = view->onValueChanged.Add([this](engine::Vector2) {
+    if (ObservableScrollRect* view = scrollRect.Get()) {
+        subscriptions() += view->onValueChanged.Add([this](engine::Vector2) {
             if (!scrolling) CalculateCurrentSlotIndex();
         });
     }
-}
-
-void SnappingScrollCtrl::OnDisable() {
-    if (ObservableScrollRect* view = _listenedView.Get()) view->onValueChanged.Remove(_valueChangedToken);
-    _listenedView = nullptr;
-    _valueChangedToken = 0;
 }
 
 float SnappingScrollCtrl::GetSlotNormalisedPosition(int slotIndex) const {

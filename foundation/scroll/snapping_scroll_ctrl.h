@@ -58,7 +58,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override { UpdateSnapping(); }
 
     void CalculateScrollRanges();
@@ -77,9 +76,6 @@ protected:
 
 private:
     engine::Routine ScrollAfterDelay(int slotIndex, CompletionCallback scrollComplete);
-
-    engine::Ref<ObservableScrollRect> _listenedView;
-    engine::EventToken _valueChangedToken = 0;
 };
 
 class HorizontalSnappingScrollCtrl : public SnappingScrollCtrl {

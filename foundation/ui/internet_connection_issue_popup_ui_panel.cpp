@@ -7,21 +7,8 @@
 namespace lexiburst {
 
 void InternetConnectionIssuePopupUIPanel::OnEnable() {
-    if (exitButton) {
-        _listenedExit = exitButton;
-        _exitToken = exitButton->onClick.Add([this] { Exit(); });
-    }
-    if (retryButton) {
-        _listenedRetry = retryButton;
-        _retryToken = retryButton->onClick.Add([this] { Retry(); });
-    }
-}
-
-void InternetConnectionIssuePopupUIPanel::OnDisable() {
-    if (_listenedExit) _listenedExit->onClick.Remove(_exitToken);
-    if (_listenedRetry) _listenedRetry->onClick.Remove(_retryToken);
-    _listenedExit = nullptr;
-    _listenedRetry = nullptr;
+    if (exitButton) subscriptions() += exitButton->onClick.Add([this] { Exit(); });
+    if (retryButton) subscriptions() += retryButton->onClick.Add([this] { Retry(); });
 }
 
 void InternetConnectionIssuePopupUIPanel::ConfigureFromData() {

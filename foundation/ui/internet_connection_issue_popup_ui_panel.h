@@ -39,14 +39,7 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void ConfigureFromData() override;
-
-private:
-    engine::Ref<engine::Button> _listenedExit;
-    engine::Ref<engine::Button> _listenedRetry;
-    engine::EventToken _exitToken = 0;
-    engine::EventToken _retryToken = 0;
 };
 
 }  // namespace lexiburst

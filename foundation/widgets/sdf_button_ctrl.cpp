@@ -15,21 +15,10 @@ int SdfButtonCtrl::RectSize() {
 void SdfButtonCtrl::OnEnable() {
     EnsureMaterialInstance();
     UpdateShaderProperties();
-    _rectToken = engine::RectTransform::reapplyDrivenProperties.Add([this](engine::RectTransform*) {
+    subscriptions() += engine::RectTransform::reapplyDrivenProperties.Add([this](engine::RectTransform*) {
         OnRectTransformChanged();
     });
-    if (engine::Button* b = button.Get()) {
-        _listenedButton = b;
-        _clickToken = b->onClick.Add([this] { onButtonClicked.Raise(); });
-    }
-}
-
-void SdfButtonCtrl::OnDisable() {
-    engine::RectTransform::reapplyDrivenProperties.Remove(_rectToken);
-    _rectToken = 0;
-    if (engine::Button* b = _listenedButton.Get()) b->onClick.Remove(_clickToken);
-    _listenedButton = nullptr;
-    _clickToken = 0;
+    if (engine::Button* b = button.Get()) subscriptions() += b->onClick.Add([this] { onButtonClicked.Raise(); });
 }
 
 void SdfButtonCtrl::OnDestroy() {

@@ -37,7 +37,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -48,9 +47,6 @@ private:
 
     std::shared_ptr<engine::Material> _instanceMaterial;
     engine::Vector2 _lastSize;
-    engine::EventToken _rectToken = 0;
-    engine::EventToken _clickToken = 0;
-    engine::Ref<engine::Button> _listenedButton;
 };
 
 }  // namespace lexiburst

@@ -27,33 +27,14 @@ ProgressBarCtrl* SequentialProgressBarCtrl::NonActiveBar() const {
 }
 
 void SequentialProgressBarCtrl::OnEnable() {
-    _subscribedOne = barOne;
-    _subscribedTwo = barTwo;
-    Subscribe(_subscribedOne.Get(), _oneFilled, _oneDepleted);
-    Subscribe(_subscribedTwo.Get(), _twoFilled, _twoDepleted);
+    Subscribe(barOne.Get());
+    Subscribe(barTwo.Get());
 }
 
-void SequentialProgressBarCtrl::OnDisable() {
-    Unsubscribe(_subscribedOne.Get(), _oneFilled, _oneDepleted);
-    Unsubscribe(_subscribedTwo.Get(), _twoFilled, _twoDepleted);
-    _subscribedOne = nullptr;
-    _subscribedTwo = nullptr;
-}
-
-void SequentialProgressBarCtrl::Subscribe(ProgressBarCtrl* bar, engine::EventToken& filled,
-                                          engine::EventToken& depleted) {
+void SequentialProgressBarCtrl::Subscribe(ProgressBarCtrl* bar) {
     if (!bar) return;
-    filled = bar->onBarFilled.Add([this] { BarFilled(); });
-    depleted = bar->onBarDepleted.Add([this] { BarDepleted(); });
-}
-
-void SequentialProgressBarCtrl::Unsubscribe(ProgressBarCtrl* bar, engine::EventToken& filled,
-                                            engine::EventToken& depleted) {
-    if (bar) {
-        bar->onBarFilled.Remove(filled);
-        bar->onBarDepleted.Remove(depleted);
-    }
-    filled = depleted = 0;
+    subscriptions() += bar->onBarFilled.Add([this] { BarFilled(); });
+    subscriptions() += bar->onBarDepleted.Add([this] { BarDepleted(); });
 }
 
 void SequentialProgressBarCtrl::Initialise(int maxBars) {

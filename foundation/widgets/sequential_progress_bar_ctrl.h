@@ -37,23 +37,17 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void UpdateCurrentBar();
     void HandOut(bool tween);
     void BarFilled();
     void BarDepleted();
-    void Subscribe(ProgressBarCtrl* bar, engine::EventToken& filled, engine::EventToken& depleted);
-    static void Unsubscribe(ProgressBarCtrl* bar, engine::EventToken& filled, engine::EventToken& depleted);
+    void Subscribe(ProgressBarCtrl* bar);
 
     int _currentBarNumber = 0;
     int _maxBars = 0;
     float _currentPendingProgress = 0.0f;
-
-    engine::Ref<ProgressBarCtrl> _subscribedOne;
-    engine::Ref<ProgressBarCtrl> _subscribedTwo;
-    engine::EventToken _oneFilled = 0, _oneDepleted = 0, _twoFilled = 0, _twoDepleted = 0;
 };
 
 }  // namespace lexiburst

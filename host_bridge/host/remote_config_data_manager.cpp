@@ -11,8 +11,8 @@ void RemoteConfigDataManager::Awake() { engine::SceneManager::DontDestroyOnLoad(
 
 void RemoteConfigDataManager::OnEnable() {
     Initialised = false;
-    _onlineToken = HostEvents::OnHostInitialisedOnline.Add([this] { OnHostInitialisedOnline(); });
-    _offlineToken = HostEvents::OnHostInitialisedOffline.Add([this] { OnHostInitialisedOffline(); });
+    subscriptions() += HostEvents::OnHostInitialisedOnline.Add([this] { OnHostInitialisedOnline(); });
+    subscriptions() += HostEvents::OnHostInitialisedOffline.Add([this] { OnHostInitialisedOffline(); });
     // A host built before this manager woke raised its event already.
     if (HostBuilder* builder = HostBuilder::Instance(); builder && builder->Host()) {
         OnHostBuilt();
@@ -22,10 +22,8 @@ void RemoteConfigDataManager::OnEnable() {
 }
 
 void RemoteConfigDataManager::OnDisable() {
-    HostEvents::OnHostInitialisedOnline.Remove(_onlineToken);
-    HostEvents::OnHostInitialisedOffline.Remove(_offlineToken);
     HostEvents::HostBuilt.Remove(_hostBuiltToken);
-    _onlineToken = _offlineToken = _hostBuiltToken = 0;
+    _hostBuiltToken = 0;
 }
 
 void RemoteConfigDataManager::OnHostBuilt() {

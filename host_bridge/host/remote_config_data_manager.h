@@ -37,8 +37,6 @@ private:
     bool AllRetrieved() const;
     void Complete();
 
-    engine::EventToken _onlineToken = 0;
-    engine::EventToken _offlineToken = 0;
     engine::EventToken _hostBuiltToken = 0;
 };
 

@@ -42,32 +42,28 @@ bool RoundIsBeingResumed() {
 void MechanicTutorialCtrl::SubscribeActions() {
     FadeOnInputTextCtrl::SubscribeActions();
     engine::Ref<MechanicTutorialCtrl> self(this);
-    _levelInitialisedToken = GameEvents::LevelInitialised.Add([self] {
+    subscriptions() += GameEvents::LevelInitialised.Add([self] {
         if (self) self->OnLevelInitialised();
     });
-    _wordStartedToken = GameEvents::PlayedWordStarted.Add([self](const auto&) {
+    subscriptions() += GameEvents::PlayedWordStarted.Add([self](const auto&) {
         if (self) self->Pause();
     });
-    _wordFinishedToken = GameEvents::PlayedWordFinished.Add([self](const auto&) {
+    subscriptions() += GameEvents::PlayedWordFinished.Add([self](const auto&) {
         if (self) self->Unpause();
     });
-    _setTargetWordToken = GameEvents::SetTargetWordText.Add([self](const auto&) {
+    subscriptions() += GameEvents::SetTargetWordText.Add([self](const auto&) {
         if (self) self->Pause();
     });
-    _clearTargetWordToken = GameEvents::ClearTargetWordText.Add([self] {
+    subscriptions() += GameEvents::ClearTargetWordText.Add([self] {
         if (self) self->Unpause();
     });
 }
 
 void MechanicTutorialCtrl::UnsubscribeActions() {
     FadeOnInputTextCtrl::UnsubscribeActions();
-    GameEvents::LevelInitialised.Remove(_levelInitialisedToken);
-    GameEvents::PlayedWordStarted.Remove(_wordStartedToken);
-    GameEvents::PlayedWordFinished.Remove(_wordFinishedToken);
-    GameEvents::SetTargetWordText.Remove(_setTargetWordToken);
-    GameEvents::ClearTargetWordText.Remove(_clearTargetWordToken);
-    _levelInitialisedToken = _wordStartedToken = _wordFinishedToken = 0;
-    _setTargetWordToken = _clearTargetWordToken = 0;
+    // The actions are all this controller keeps in the set, and they also go
+    // when the tutorial's mission is done, long before any OnDisable.
+    subscriptions().Clear();
 }
 
 bool MechanicTutorialCtrl::IsActive() const {

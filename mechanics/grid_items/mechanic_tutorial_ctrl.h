@@ -33,11 +33,6 @@ private:
     void OnTargetMissionProgressed();
     void StopListeningToMission();
 
-    engine::EventToken _levelInitialisedToken = 0;
-    engine::EventToken _wordStartedToken = 0;
-    engine::EventToken _wordFinishedToken = 0;
-    engine::EventToken _setTargetWordToken = 0;
-    engine::EventToken _clearTargetWordToken = 0;
     engine::EventToken _missionToken = 0;
 };
 

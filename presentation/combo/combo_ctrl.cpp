@@ -39,19 +39,16 @@ bool FlagAt(const std::vector<bool>& flags, std::size_t index) { return index < 
 void ComboCtrl::OnEnable() {
     _instance = this;
     engine::Ref<ComboCtrl> self(this);
-    _progressedToken = ComboEvents::ComboProgressed.Add(
+    subscriptions() += ComboEvents::ComboProgressed.Add(
         [self](int combo, const std::shared_ptr<PlayedWordDataModel>& playedWord, bool) {
             if (self) self->OnComboProgressed(combo, playedWord);
         });
-    _stateChangedToken = ComboEvents::ComboProgressionStateChanged.Add([self](ComboActivationState state) {
+    subscriptions() += ComboEvents::ComboProgressionStateChanged.Add([self](ComboActivationState state) {
         if (self) self->OnComboProgressionStateChanged(state);
     });
 }
 
 void ComboCtrl::OnDisable() {
-    ComboEvents::ComboProgressed.Remove(_progressedToken);
-    ComboEvents::ComboProgressionStateChanged.Remove(_stateChangedToken);
-    _progressedToken = _stateChangedToken = 0;
     if (_instance == this) _instance = nullptr;
 }
 

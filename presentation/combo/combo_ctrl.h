@@ -63,8 +63,6 @@ private:
     ComboMilestoneCtrl* Effect(int index) const;
     static engine::Vector3 SpawnPositionOf(const PlayedWordDataModel& playedWord);
 
-    engine::EventToken _progressedToken = 0;
-    engine::EventToken _stateChangedToken = 0;
 
     static inline engine::Ref<ComboCtrl> _instance;
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _instance = nullptr; });

@@ -41,15 +41,11 @@ void ComboMilestoneCtrl::Awake() { ResolveVisualParent(); }
 void ComboMilestoneCtrl::OnEnable() {
     ResolveVisualParent();
     engine::Ref<ComboMilestoneCtrl> self(this);
-    _boardRevealedToken = GameEvents::BoardRevealed.Add([self] {
+    subscriptions() += GameEvents::BoardRevealed.Add([self] {
         if (self && self->_hasGeneratedOutline) self->EnsureOutlineGenerated(true);
     });
 }
 
-void ComboMilestoneCtrl::OnDisable() {
-    GameEvents::BoardRevealed.Remove(_boardRevealedToken);
-    _boardRevealedToken = 0;
-}
 
 void ComboMilestoneCtrl::ResolveVisualParent() { visualParent = ResolveVisualParent(visualParent.Get(), sceneObject()); }
 

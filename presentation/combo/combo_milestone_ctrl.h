@@ -69,7 +69,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void ResolveVisualParent();
@@ -86,7 +85,6 @@ private:
     std::map<std::shared_ptr<OutlineLine>, engine::Gradient> _originalLineRendererGradients;
     float _shaderValue = 0.0f;
     float _lineAlpha = 1.0f;
-    engine::EventToken _boardRevealedToken = 0;
 };
 
 }  // namespace lexiburst

@@ -22,7 +22,7 @@ void ComboMilestoneCtrlMoving::Awake() {
 void ComboMilestoneCtrlMoving::OnEnable() {
     ApplyVisualState();
     engine::Ref<ComboMilestoneCtrlMoving> self(this);
-    _boardRevealedToken = GameEvents::BoardRevealed.Add([self] {
+    subscriptions() += GameEvents::BoardRevealed.Add([self] {
         // The outline is rebuilt on the same event; its new lines take the
         // state a frame later.
         if (self) CoroutineUtils::DelayedInvoke(*self.Get(), 1, [self] {
@@ -32,8 +32,6 @@ void ComboMilestoneCtrlMoving::OnEnable() {
 }
 
 void ComboMilestoneCtrlMoving::OnDisable() {
-    GameEvents::BoardRevealed.Remove(_boardRevealedToken);
-    _boardRevealedToken = 0;
     StopTweens();
 }
 

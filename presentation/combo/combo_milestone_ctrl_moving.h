@@ -53,7 +53,6 @@ private:
     engine::Ref<ComboMilestoneCtrl> _comboMilestoneCtrl;
     float _packetLife = 0.0f;
     float _visibility = 0.0f;
-    engine::EventToken _boardRevealedToken = 0;
 };
 
 }  // namespace lexiburst

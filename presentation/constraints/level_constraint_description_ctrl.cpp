@@ -16,23 +16,17 @@ void LevelConstraintDescriptionCtrl::Awake() {
 
 void LevelConstraintDescriptionCtrl::OnEnable() {
     engine::Ref<LevelConstraintDescriptionCtrl> self(this);
-    _configLoadedToken = GameEvents::LevelConfigLoaded.Add([self] {
+    subscriptions() += GameEvents::LevelConfigLoaded.Add([self] {
         if (self) self->OnLevelConfigLoaded();
     });
-    _wordLengthToken = GameEvents::LevelConstraintViolatedWordLength.Add([self](const std::string&) {
+    subscriptions() += GameEvents::LevelConstraintViolatedWordLength.Add([self](const std::string&) {
         if (self) self->OnConstraintViolated();
     });
-    _powerupToken = GameEvents::LevelConstraintViolatedPowerup.Add([self](const std::string&) {
+    subscriptions() += GameEvents::LevelConstraintViolatedPowerup.Add([self](const std::string&) {
         if (self) self->OnConstraintViolated();
     });
 }
 
-void LevelConstraintDescriptionCtrl::OnDisable() {
-    GameEvents::LevelConfigLoaded.Remove(_configLoadedToken);
-    GameEvents::LevelConstraintViolatedWordLength.Remove(_wordLengthToken);
-    GameEvents::LevelConstraintViolatedPowerup.Remove(_powerupToken);
-    _configLoadedToken = _wordLengthToken = _powerupToken = 0;
-}
 
 void LevelConstraintDescriptionCtrl::OnLevelConfigLoaded() {
     const bool shown = LevelConstraintsState::Enabled;

@@ -24,14 +24,10 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnLevelConfigLoaded();
 
-    engine::EventToken _configLoadedToken = 0;
-    engine::EventToken _wordLengthToken = 0;
-    engine::EventToken _powerupToken = 0;
 };
 
 }  // namespace lexiburst

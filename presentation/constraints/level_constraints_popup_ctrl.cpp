@@ -51,19 +51,14 @@ std::string LevelConstraintsPopupCtrl::HexRgb(const engine::Color& color) {
 
 void LevelConstraintsPopupCtrl::OnEnable() {
     engine::Ref<LevelConstraintsPopupCtrl> self(this);
-    _wordLengthToken = GameEvents::LevelConstraintViolatedWordLength.Add([self](const std::string& word) {
+    subscriptions() += GameEvents::LevelConstraintViolatedWordLength.Add([self](const std::string& word) {
         if (self) self->OnWordLengthViolated(word);
     });
-    _powerupToken = GameEvents::LevelConstraintViolatedPowerup.Add([self](const std::string& powerupId) {
+    subscriptions() += GameEvents::LevelConstraintViolatedPowerup.Add([self](const std::string& powerupId) {
         if (self) self->OnPowerupViolated(powerupId);
     });
 }
 
-void LevelConstraintsPopupCtrl::OnDisable() {
-    GameEvents::LevelConstraintViolatedWordLength.Remove(_wordLengthToken);
-    GameEvents::LevelConstraintViolatedPowerup.Remove(_powerupToken);
-    _wordLengthToken = _powerupToken = 0;
-}
 
 void LevelConstraintsPopupCtrl::OnWordLengthViolated(const std::string& word) {
     ShowMessage(bannedWordLengthText, std::to_string(word_text::Utf16Length(word)));

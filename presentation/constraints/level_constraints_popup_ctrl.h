@@ -41,7 +41,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void ShowMessage(const std::string& message, const std::string& value);
@@ -49,8 +48,6 @@ private:
 
     engine::RoutineHandle _timerCoroutine;
     std::string colorHexCode;
-    engine::EventToken _wordLengthToken = 0;
-    engine::EventToken _powerupToken = 0;
 };
 
 }  // namespace lexiburst

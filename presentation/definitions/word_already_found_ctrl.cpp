@@ -9,15 +9,11 @@ namespace lexiburst {
 
 void WordAlreadyFoundCtrl::OnEnable() {
     engine::Ref<WordAlreadyFoundCtrl> self(this);
-    _alreadyFoundToken = GameEvents::WordAlreadyFound.Add([self](const std::string& word) {
+    subscriptions() += GameEvents::WordAlreadyFound.Add([self](const std::string& word) {
         if (self) self->WordAlreadyFound(word);
     });
 }
 
-void WordAlreadyFoundCtrl::OnDisable() {
-    GameEvents::WordAlreadyFound.Remove(_alreadyFoundToken);
-    _alreadyFoundToken = 0;
-}
 
 void WordAlreadyFoundCtrl::WordAlreadyFound(const std::string& word) {
     StopRoutine(_timerCoroutine);

@@ -35,13 +35,11 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     engine::Routine NoticeRoutine();
 
     engine::RoutineHandle _timerCoroutine;
-    engine::EventToken _alreadyFoundToken = 0;
 };
 
 }  // namespace lexiburst
