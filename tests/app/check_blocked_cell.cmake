@@ -52,14 +52,8 @@ file(WRITE "${SCRIPT}"
   "# then \"dog\" along the bottom row\n"
   "300 trace 5,0 5,1 5,2\n")
 
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-          "${GAME}" --headless --seed 7 --frames 3000 --log-level info --data-dir "${DATA}" --script "${SCRIPT}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-message("${out}")
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the game exited with ${rc}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
+run_scripted_game(3000 out)
 if(NOT out MATCHES "\\[Gameplay\\] Board SENROB LIMATU PC##EH WU##IL BREKSN DOGYFV")
   message(FATAL_ERROR "the saved board with its blocked cells was not resumed")
 endif()

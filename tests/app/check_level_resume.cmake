@@ -35,14 +35,8 @@ file(WRITE "${DATA}/level-progression/level-progression.json"
   "\"targetValue\":\"\"}],\"playedWords\":[],\"board\":{\"board\":{\"cells\":[${cells}]}}}}")
 file(WRITE "${SCRIPT}" "# \"cat\" along the top row of the saved board\n1 wait-for [Gameplay] Ready to play\n30 trace 0,0 0,1 0,2\n")
 
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-          "${GAME}" --headless --seed 7 --frames 3000 --log-level info --data-dir "${DATA}" --script "${SCRIPT}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-message("${out}")
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the game exited with ${rc}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
+run_scripted_game(3000 out)
 if(NOT out MATCHES "\\[Gameplay\\] Board CATSE RODEN PILAM BUGHT WESOR")
   message(FATAL_ERROR "the saved board was not resumed")
 endif()

@@ -3,14 +3,8 @@
 # the word's points, as the log tells it.
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -P check_mission_progress.cmake
 file(REMOVE_RECURSE "${DATA}")
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-          "${GAME}" --headless --seed 7 --frames 3000 --log-level info --data-dir "${DATA}" --script "${SCRIPT}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-message("${out}")
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the game exited with ${rc}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
+run_scripted_game(3000 out)
 if(NOT out MATCHES "\\[Gameplay\\] Played word \"[a-z]+\" for ([0-9]+) points")
   message(FATAL_ERROR "the script played no word")
 endif()
