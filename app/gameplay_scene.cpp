@@ -47,8 +47,8 @@
 #include "round/level/level_manager.h"
 #include "round/level/load_current_level_config_cmd.h"
 #include "round/missions/mission_manager.h"
-#include "round/progression/level_progress_ctrl.h"
-#include "round/gameplay_ending/gameplay_ending_state.h"
+#include "presentation/autosave/level_progression_ctrl.h"
+#include "round/level_end/check_level_end_conditions_cmd.h"
 #include "round/level/level_state.h"
 
 namespace lexiburst::app {
@@ -89,7 +89,6 @@ void ChooseLevel() {
         LoadCurrentLevelConfigCmd::Execute();
     }
     if (GameState::GetGameMode() != GameMode::CustomLevel) GameState::SetGameMode(GameMode::Level);
-    RestoreSavedPlayedWordsCmd::Execute();
 }
 
 std::string BoardLetters(const BoardManager& board, int row) {
@@ -117,10 +116,8 @@ public:
 
 protected:
     void OnEnable() override {
-        subscriptions() += GameEvents::PlayedWordFinished.Add([this](const std::shared_ptr<PlayedWordDataModel>& word) {
-            LogPlayedWord(*word);
-            EndWhenOutOfMoves();
-        });
+        subscriptions() += GameEvents::PlayedWordFinished.Add(
+            [](const std::shared_ptr<PlayedWordDataModel>& word) { LogPlayedWord(*word); });
         subscriptions() += GameEvents::BoardModified.Add([this] { LogBoardWhenFull(); });
         // The board may be up before the words have loaded; its findable
         // words (which the idle hint picks from) are then searched again.
@@ -136,15 +133,6 @@ private:
         engine::Log::Info("[Gameplay] Played word \"" + word.word + "\" for " + std::to_string(word.FinalScore) +
                           " points; score " + std::to_string(LevelScoreState::CurrentScore()) + ", moves left " +
                           std::to_string(LevelMovesState::MovesRemaining()));
-    }
-
-    // Stands in for the level end of the round flow: the budget spent, the
-    // board takes no more words.
-    void EndWhenOutOfMoves() {
-        if (GameplayEndingState::GameEndTriggered || !LevelMovesState::IsGameOver()) return;
-        GameplayEndingState::GameEndTriggered = true;
-        engine::Log::Info("[Gameplay] Out of moves; final score " + std::to_string(LevelScoreState::CurrentScore()));
-        if (hud) hud->ShowMessage("Out of moves");
     }
 
     // Each board once its every cell shows a letter, top row first.
@@ -220,6 +208,7 @@ void BuildGameplayScene(engine::Scene&) {
         InvisibleHandState::SetCurrentInvisibleHand(std::move(config));
     }
     ChooseLevel();
+    CheckLevelEndConditionsCmd::Install();
 
     AddVisualDatabaseHolder();
     CreateObject("MainThreadDispatcher", [](engine::SceneObject& o) { o.AddComponent<MainThreadDispatcherCtrl>(); });
@@ -229,7 +218,7 @@ void BuildGameplayScene(engine::Scene&) {
         o.AddComponent<LevelInitialisationCtrl>();
         o.AddComponent<ResetDynamicGameElementsOnDestroyCtrl>();
         o.AddComponent<LevelManager>();
-        o.AddComponent<LevelProgressCtrl>();
+        o.AddComponent<LevelProgressionCtrl>();
     });
     WordDictionaryDefault* words = nullptr;
     CreateObject("WordDictionaries", [&words](engine::SceneObject& o) {

@@ -45,6 +45,8 @@ struct LevelScoreState {
     // Replaces the played and found words by a saved session's list, running
     // the record-word checks on each, and marks them as restored.
     static void ClearAndAddPlayedWords(PlayedWordList list);
+    // A resumed round's saved score; the missions keep their own progress.
+    static void RestoreScore(int score) { currentScore = score; }
 
     static int CurrentScore() { return currentScore; }
     static const std::string& LongestWord() { return longestWord; }

@@ -1,22 +1,20 @@
 #pragma once
 
 #include "board/scoring/level_score_state.h"
-#include "foundation/flow/installable_step.h"
+#include "mechanics/powerups/powerups_gameplay_state.h"
 #include "round/gameplay_ending/gameplay_ending_state.h"
+#include "round/gameplay_ending/revive_state.h"
 
 namespace lexiburst {
 
-// Returns the round's states to a fresh start before a level is played:
-// the score and the end-of-round flag here, the rest of the round flow
-// through the step it installs.
+// Returns the round's states to a fresh start before a level is played.
 struct ResetBeforeGameplayCmd {
     static void Execute() {
-        GameplayEndingState::GameEndTriggered = false;
+        GameplayEndingState::ResetBeforeGameplay();
+        PowerupsGameplayState::ResetBeforeGame();
         LevelScoreState::ResetBeforeGameplay();
-        Step.Run();
+        ReviveState::ResetBeforeGameplay();
     }
-
-    static inline InstallableStep Step;
 };
 
 }  // namespace lexiburst

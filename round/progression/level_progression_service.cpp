@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "mechanics/model/mechanic_type_names.h"
 #include "round/gameplay_ending/gameplay_ending_state.h"
+#include "round/gameplay_ending/revive_state.h"
 #include "round/level/level_state.h"
 #include "round/missions/level_mission_state.h"
 #include "round/missions/mission.h"
@@ -105,7 +106,7 @@ void EnsureLevelSessionExistsCmd::Execute() {
 std::optional<std::string> GetGameRoundIdQry::Execute() {
     if (const auto session = LevelProgressionState::Session(); session && !session->gameRoundId.empty())
         return session->gameRoundId;
-    if (const auto& cached = LevelProgressionState::ReviveCachedSession; cached && !cached->gameRoundId.empty())
+    if (const auto& cached = ReviveState::CachedReviveSessionLevelProgression; cached && !cached->gameRoundId.empty())
         return cached->gameRoundId;
     return std::nullopt;
 }
@@ -113,7 +114,7 @@ std::optional<std::string> GetGameRoundIdQry::Execute() {
 GetLevelSessionProgressionEnsuredQry::Result GetLevelSessionProgressionEnsuredQry::Execute() {
     auto& service = LevelProgressionService::ProgressionService();
     if (auto session = LevelProgressionState::Session()) return {std::move(session), &service};
-    if (const auto& cached = LevelProgressionState::ReviveCachedSession) return {cached, nullptr};
+    if (const auto& cached = ReviveState::CachedReviveSessionLevelProgression) return {cached, nullptr};
     auto session = SessionLevelProgressionDataModel::CreateNew();
     service.ProgressionData()->sessionLevelProgression = session;
     service.MarkSaveDirty();

@@ -29,10 +29,6 @@ private:
 };
 
 struct LevelProgressionState {
-    // The level in progress a failure set aside for a revive to restore, or
-    // nullptr. It is not saved while it waits.
-    static inline std::shared_ptr<SessionLevelProgressionDataModel> ReviveCachedSession;
-
     // Writes the running round into the level in progress. The new record is
     // built whole and only then replaces the saved one, so a failing step
     // logs and leaves the previous record as it was. Nothing once the game
@@ -50,10 +46,6 @@ struct LevelProgressionState {
     // coins spent carry over from the previous one.
     static std::shared_ptr<SessionLevelProgressionDataModel> BuildSession(
         const std::shared_ptr<const SessionLevelProgressionDataModel>& previous, const BoardSnapshot& boardSnapshot);
-
-private:
-    static inline const bool _resetRegistered =
-        engine::ResetRegistry::Register([] { ReviveCachedSession.reset(); });
 };
 
 // Makes sure a level in progress with a round id exists.

@@ -9,6 +9,7 @@
 #include "board/events/game_events.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/start_up/game_state.h"
+#include "mechanics/powerups/powerups_gameplay_state.h"
 #include "mechanics/powerups/trigger_game_started_actions_cmd.h"
 #include "round/difficulty/dynamic_difficulty_state.h"
 #include "round/gameplay_ending/reset_before_gameplay_cmd.h"
@@ -31,7 +32,7 @@ class LevelStartTest : public test::EngineTest {
 protected:
     void SetUp() override {
         test::EngineTest::SetUp();
-        ResetBeforeGameplayCmd::Step.Install([this] { calls.push_back("reset"); });
+        PowerupsGameplayState::BeforeGameStep.Install([this] { calls.push_back("reset"); });
         TriggerGameStartedActionsCmd::Step.Install([this] { calls.push_back("game started actions"); });
         // The level's record must exist before its difficulty is worked out.
         DynamicDifficultyState::Step.Install([this] {

@@ -10,6 +10,7 @@
 #include "board/combo/combo_state.h"
 #include "board/scoring/level_score_state.h"
 #include "round/gameplay_ending/gameplay_ending_state.h"
+#include "round/gameplay_ending/revive_state.h"
 #include "round/level/level_state.h"
 #include "round/missions/level_mission_state.h"
 #include "round/progression/level_progression_service.h"
@@ -107,7 +108,7 @@ TEST_F(LevelProgressionStateTest, NothingIsSavedOnceTheGameEndIsTriggered) {
 TEST_F(LevelProgressionStateTest, TheRoundIdIsReadFromTheReviveCacheAfterAFailure) {
     EXPECT_FALSE(GetGameRoundIdQry::Execute());
     auto cached = SessionLevelProgressionDataModel::CreateNew();
-    LevelProgressionState::ReviveCachedSession = cached;
+    ReviveState::CachedReviveSessionLevelProgression = cached;
     EXPECT_EQ(GetGameRoundIdQry::Execute(), cached->gameRoundId);
 
     // A cached round needs no new saved one, and changes to it are not saved.

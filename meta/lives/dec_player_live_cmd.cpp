@@ -1,0 +1,25 @@
+#include "meta/lives/dec_player_live_cmd.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "meta/lives/has_infinite_lives_qry.h"
+#include "meta/lives/player_lives_progression_service.h"
+
+namespace lexiburst {
+
+void DecPlayerLiveCmd::Execute(AnalyticsContext /*analyticsContext*/, bool onApplicationQuit) {
+    if (HasInfiniteLivesQry::Execute()) {
+        engine::Log::Info("Infinite lives prevented player life usage");
+        return;
+    }
+    const auto& data = PlayerLivesProgressionService::ProgressionData();
+    data->playerLives = std::max(0, data->playerLives - 1);
+    auto& service = PlayerLivesProgressionService::ProgressionService();
+    if (onApplicationQuit)
+        service.ForceSave();
+    else
+        service.MarkSaveDirty();
+}
+
+}  // namespace lexiburst

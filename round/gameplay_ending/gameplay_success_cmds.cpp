@@ -1,0 +1,84 @@
+#include "round/gameplay_ending/gameplay_success_cmds.h"
+
+#include <memory>
+
+#include "board/scoring/level_score_state.h"
+#include "foundation/start_up/game_state.h"
+#include "foundation/ui/ui_manager.h"
+#include "meta/economy/grant_rewards_cmd.h"
+#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/check_roadmap_target_reached_cmd.h"
+#include "round/gameplay_ending/level_end_panel_data.h"
+#include "round/level/level_state.h"
+#include "round/level_end/level_end_panels.h"
+#include "round/progression/chapter_progression_state.h"
+#include "round/progression/level_progression_service.h"
+#include "round/stats/calculate_active_level_stars_qry.h"
+
+namespace lexiburst {
+
+namespace {
+
+template <typename Panel>
+void PushPanel(std::shared_ptr<PanelData> data = nullptr) {
+    if (UIManager* ui = UIManager::Instance()) ui->PushPanel<Panel>(std::move(data));
+}
+
+std::string ActiveDifficultyTag() {
+    const auto& level = LevelState::ActiveLevel();
+    if (level && level->difficultyTag && !level->difficultyTag->difficultyTag.empty())
+        return level->difficultyTag->difficultyTag;
+    return "level_difficulty_normal";
+}
+
+std::string LongestWordToday() {
+    const auto& stats = PlayerStatsProgressionService::ProgressionData();
+    return stats ? stats->dailyStats.longestWordPlayed : std::string();
+}
+
+}  // namespace
+
+void GameplayCompletedCmd::Execute() {
+    switch (GameState::GetGameMode()) {
+        case GameMode::Level:
+            ChapterProgressionState::CurrentLevelCompleted(LevelState::ActiveLevelIndex);
+            GrantLevelRewardsCmd::Execute();
+            CheckRoadmapTargetReachedCmd::Execute(LevelState::ActiveLevelIndex + 1);
+            PushPanel<LevelEndPopupCompletedUIPanel>();
+            break;
+        case GameMode::CustomLevel:
+            GrantLevelRewardsCmd::Execute();
+            PushPanel<LevelEndPopupCompletedUIPanel>();
+            break;
+        default: break;
+    }
+}
+
+void GrantLevelRewardsCmd::Execute() {
+    if (!LevelState::ActiveLevel()) return;
+    AnalyticsContext context;
+    context.Source = "level_win";
+    GrantRewardsCmd::Execute({}, context);
+}
+
+void ResetGameplayProgressionCmd::Execute(bool completedLevel) {
+    const auto mode = GameState::GetGameMode();
+    if (mode != GameMode::Level && mode != GameMode::CustomLevel && mode != GameMode::Tutorial) return;
+    if (completedLevel)
+        LevelProgressionService::ProgressionService().ClearProgression();
+    else
+        LevelProgressionState::ResetSession();
+}
+
+void ShowLevelCompletedPanelCmd::Execute() {
+    auto data = std::make_shared<LevelCompletedDataModel>();
+    data->gameMode = GameState::GetGameMode();
+    data->levelIndex = LevelState::ActiveLevelIndex;
+    data->starsEarned = CalculateActiveLevelStarsQry::Execute();
+    data->playedWords = LevelScoreState::PlayedWords();
+    data->difficultyTag = ActiveDifficultyTag();
+    data->longestWordToday = LongestWordToday();
+    PushPanel<LevelCompletedUIPanel>(std::move(data));
+}
+
+}  // namespace lexiburst

@@ -1,0 +1,97 @@
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "board/events/game_events.h"
+#include "round/gameplay_ending/end_gameplay_cmd.h"
+#include "round/gameplay_ending/game_end_reason.h"
+#include "round/gameplay_ending/level_end_panel_data.h"
+#include "round/gameplay_ending/revive_state.h"
+#include "round/level_end/level_end_panels.h"
+#include "round/progression/chapter_progression_state.h"
+#include "tests/foundation/ui_test_panels.h"
+#include "tests/round/gameplay_ending/round_test_fixture.h"
+
+namespace lexiburst {
+namespace {
+
+class EndGameplayTest : public test::RoundTest {
+protected:
+    void SetUp() override {
+        RoundTest::SetUp();
+        engine::Canvas* canvas = test::MakeRootCanvas("Panels");
+        noMovesLeft = test::AddPanel<NoMovesLeftUIPanel>("NoMovesLeft", canvas->sceneObject());
+        completed = test::AddPanel<LevelEndPopupCompletedUIPanel>("Completed", canvas->sceneObject());
+        test::MakeManager();
+        GameEvents::GameplayEnded.Add([this](GameEndReason reason) {
+            ends.push_back(reason);
+            endedBeforeAnnounced = GameplayEndingState::GameEndTriggered;
+        });
+    }
+    static ChapterProgressionDataModel& Chapters() { return *ChapterProgressionState::ChapterProgressionData(); }
+    static int Attempts(int level) { return ChapterProgressionState::GetEncounteredLevelDataForLevel(level)->attempts; }
+
+    NoMovesLeftUIPanel* noMovesLeft = nullptr;
+    LevelEndPopupCompletedUIPanel* completed = nullptr;
+    std::vector<GameEndReason> ends;
+    bool endedBeforeAnnounced = false;
+};
+
+struct ReasonCase {
+    GameEndReason reason;
+    const char* logged;  // the reason's own line, or none
+};
+void PrintTo(const ReasonCase& c, std::ostream* os) { *os << GameEndReasonName(c.reason); }
+
+class EndReasonTest : public EndGameplayTest, public ::testing::WithParamInterface<ReasonCase> {};
+
+TEST_P(EndReasonTest, EachReasonRunsItsStepsThenClosesAndAnnouncesTheRound) {
+    const auto reason = GetParam().reason;
+    EndGameplayCmd::Execute(reason);
+    EXPECT_TRUE(Logged("[LX-319][EndGameplayCmd] -> gameEndReason: " + std::string(GameEndReasonName(reason))));
+    if (GetParam().logged) EXPECT_TRUE(Logged(GetParam().logged));
+    EXPECT_EQ(ends, std::vector{reason});
+    EXPECT_TRUE(endedBeforeAnnounced) << "the round is closed before it is announced";
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, EndReasonTest,
+                         ::testing::Values(ReasonCase{GameEndReason::None, nullptr},
+                                           ReasonCase{GameEndReason::Success, "Game Success!"},
+                                           ReasonCase{GameEndReason::Fail, "Game Fail!"}),
+                         [](const auto& info) { return std::string(GameEndReasonName(info.param.reason)); });
+
+TEST_F(EndGameplayTest, AWinMovesTheProgressOnAndClearsTheLevelProgression) {
+    SaveRound();
+    LevelProgressionService::ProgressionData()->revives = 2;
+    EndGameplayCmd::Execute(GameEndReason::Success);
+    EXPECT_EQ(Chapters().currentLevelProgress, 1);
+    EXPECT_EQ(LevelProgressionState::Session(), nullptr);
+    EXPECT_EQ(LevelProgressionService::ProgressionData()->revives, 0);
+    EXPECT_EQ(UIManager::Instance()->ActivePanel(), completed);
+}
+
+TEST_F(EndGameplayTest, AReplayOfAnEarlierLevelLeavesTheProgress) {
+    Chapters().currentLevelProgress = 2;
+    PlayLevel(0);
+    EndGameplayCmd::Execute(GameEndReason::Success);
+    EXPECT_EQ(Chapters().currentLevelProgress, 2);
+    EXPECT_EQ(UIManager::Instance()->ActivePanel(), completed) << "the panels still show";
+}
+
+TEST_F(EndGameplayTest, AFailureSetsTheRoundAsideForARevive) {
+    const auto saved = SaveRound();
+    EndGameplayCmd::Execute(GameEndReason::Fail);
+    EXPECT_EQ(ReviveState::CachedReviveSessionLevelProgression, saved);
+    EXPECT_EQ(LevelProgressionState::Session(), nullptr) << "dropped from the saved file";
+    EXPECT_EQ(Attempts(0), 1);
+    EXPECT_EQ(UIManager::Instance()->ActivePanel(), noMovesLeft);
+    const auto data = noMovesLeft->PanelDataAs<NoMovesLeftPanelData>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(data->reviveEnabled) << "no economy config, no revive";
+}
+
+}  // namespace
+}  // namespace lexiburst
