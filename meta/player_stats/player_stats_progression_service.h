@@ -18,8 +18,8 @@ struct PeriodicallyTrackedStats {
     int highestCombo = 0;
 };
 
-// The player's saved statistics, as far as a played word updates them, and
-// the chosen profile picture. The player-statistics module adds the rest
+// The player's saved statistics, as far as a played word and the end of a
+// round update them, and the chosen profile picture. The player-statistics module adds the rest
 // (periods' resets) with its save file.
 struct PlayerStatsProgressionDataModel {
     // The name of the chosen profile picture.
@@ -31,6 +31,9 @@ struct PlayerStatsProgressionDataModel {
     int highestCombo = 0;
     // Levels won without a failure or restart counting against them.
     int firstTryWins = 0;
+    // Rounds ended, won or not.
+    int gamesPlayed = 0;
+    int totalStarsCollected = 0;
     PeriodicallyTrackedStats dailyStats;
     PeriodicallyTrackedStats weeklyStats;
     PeriodicallyTrackedStats monthlyStats;

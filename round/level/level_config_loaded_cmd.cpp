@@ -11,11 +11,16 @@
 #include "round/level/level_state.h"
 #include "round/missions/level_mission_state.h"
 #include "round/progression/chapter_progression_service.h"
+#include "round/stats/game_stats.h"
+#include "round/stats/send_game_end_analytics.h"
 
 namespace lexiburst {
 
 void LevelConfigLoadedCmd::Execute() {
     TriggerGameStartedCmd::Execute();
+    // A fresh round record, so the round's Game_End reports this round alone.
+    GameStats::Reset();
+    SendGameEndAnalytics::ResetForNewRound();
     ConfigureForLevel();
     GameEvents::LevelConfigLoaded.Raise();
     GameEvents::LevelInitialisationStepComplete.Raise(std::string(LevelInitialisationSteps::LevelConfigLoaded));

@@ -39,11 +39,15 @@ inline bool BringUp(HostBuilder& builder) {
 // The host's analytics as the game sends to it.
 class RecordingHostAnalytics final : public bfn::IAnalytics {
 public:
+    void SendEvent(const std::shared_ptr<bfn::AnalyticsEvent>& analyticsEvent) override {
+        events.push_back(analyticsEvent);
+    }
     void SendWordGame_ScreenInteractionEvent(const engine::Json&, const std::string& screen_name, const std::string&,
                                              const std::string&) override {
         screens.push_back(screen_name);
     }
     std::vector<std::string> screens;
+    std::vector<std::shared_ptr<bfn::AnalyticsEvent>> events;
 };
 
 class FakeAnalyticsComposer final : public bfn::AnalyticsComposer {

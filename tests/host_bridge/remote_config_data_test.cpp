@@ -320,7 +320,7 @@ TEST_F(RemoteConfigDataTest, TheConfigCommandsHandEachModuleItsSectionInOrder) {
     EXPECT_EQ(GameConfigState::Config, game);
     EXPECT_TRUE(PowerupsConfigState::IsEnabled());
     EXPECT_FALSE(EconomyConfigState::IsEnabled());
-    EXPECT_EQ(EconomyConfigState::economyConfig(), game->economyConfig);
+    EXPECT_EQ(EconomyConfigState::Config(), game->economyConfig);
 
     auto meta = std::make_shared<MetaConfigDataModel>();
     meta->leaderboardsConfig = {{"enabled", true}};

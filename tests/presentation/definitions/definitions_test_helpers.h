@@ -43,6 +43,7 @@ struct ScreenInteraction {
 
 class RecordingAnalytics : public bfn::IAnalytics {
 public:
+    void SendEvent(const std::shared_ptr<bfn::AnalyticsEvent>&) override {}
     void SendWordGame_ScreenInteractionEvent(const engine::Json& contentData, const std::string& screen_name,
                                              const std::string& argument_type,
                                              const std::string& argument_value) override {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/json/json.h"
+#include "foundation/config/base_config_data_model.h"
+#include "meta/economy/level_economy_module_data_model.h"
+
+namespace lexiburst {
+
+// The economy config of the game config ("economyConfig").
+struct EconomyConfigDataModel : BaseConfigDataModel {
+    std::shared_ptr<LevelEconomyModuleDataModel> levelEconomyConfig;
+
+    static const engine::JsonFieldTable<EconomyConfigDataModel>& JsonFields() {
+        using M = EconomyConfigDataModel;
+        static const auto table = engine::MakeJsonFields<M>(
+            BaseConfigDataModel::JsonFields(), engine::JsonField("levelEconomyConfig", &M::levelEconomyConfig));
+        return table;
+    }
+};
+
+}  // namespace lexiburst

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/json/json_fields.h"
+#include "meta/rewards/reward_data_model.h"
+
+namespace lexiburst {
+
+// An amount of one currency.
+struct CurrencyRewardDataModel : RewardDataModel {
+    int currencyAmount = 0;
+
+    CurrencyRewardDataModel() = default;
+    CurrencyRewardDataModel(std::string id, int amount) : currencyAmount(amount) { ID = std::move(id); }
+
+    void Multiply(int factor) override { currencyAmount *= factor; }
+
+    static const engine::JsonFieldTable<CurrencyRewardDataModel>& JsonFields() {
+        using M = CurrencyRewardDataModel;
+        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("currencyAmount", &M::currencyAmount));
+        return table;
+    }
+};
+
+}  // namespace lexiburst

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/json/json_codec.h"
+
+namespace bfn {
+
+// One analytics event as the pipeline routes it: its name, its categories in
+// routing order, and its descriptive data and parameters, each kept in the
+// order the sender put them.
+struct AnalyticsEvent {
+    std::string Name;
+    std::vector<std::string> Categories;
+    engine::Json Data = engine::Json::object();
+    engine::Json Payload = engine::Json::object();
+};
+
+}  // namespace bfn
