@@ -7,6 +7,7 @@
 #include "app/gameplay_camera_fit_ctrl.h"
 #include "app/gameplay_hud_builder.h"
 #include "app/gameplay_hud_ctrl.h"
+#include "app/gameplay_indicators.h"
 #include "app/gameplay_screen_shake.h"
 #include "app/gameplay_tile_templates.h"
 #include "app/scene_object_builder.h"
@@ -265,6 +266,8 @@ void BuildGameplayScene(engine::Scene&) {
             *ladder[rung] = (rung < 9 ? "TileDrag0" : "TileDrag") + std::to_string(rung + 1);
     });
     GameplayHudCtrl* hud = BuildGameplayHud();
+    BuildGameplayIndicators();
+    BuildComboPresentation();
     CreateObject("Gameplay", [hud, words](engine::SceneObject& o) {
         auto* scene = o.AddComponent<GameplaySceneCtrl>();
         scene->hud = hud;

@@ -19,6 +19,7 @@
 #include "board/validation/word_state.h"
 #include "presentation/feedback/feedback_text_state.h"
 #include "presentation/indicators/feedback_text_indicator_spawn_dto.h"
+#include "presentation/indicators/indicator_events.h"
 #include "round/config/get_word_game_config_qry.h"
 #include "round/level/level_state.h"
 #include "round/level_end/check_level_end_conditions_cmd.h"
@@ -297,7 +298,7 @@ engine::Routine BoardClearingCtrl::PlayWord(std::shared_ptr<PlayedWordDataModel>
 
 namespace {
 
-engine::Routine EnqueueFeedbackTextLater(std::shared_ptr<IndicatorSpawnDto> request) {
+engine::Routine EnqueueFeedbackTextLater(std::shared_ptr<BaseIndicatorSpawnDto> request) {
     co_await engine::WaitForSeconds{BoardClearingCtrl::FeedbackTextDelaySeconds};
     IndicatorEvents::RaiseEnqueueIndicator(request);
 }

@@ -89,7 +89,7 @@ void ComboCtrl::SpawnComboTextIndicator(engine::Vector3 position, int combo,
                                         std::shared_ptr<ComboVisualData> visualData) {
     auto spawnData = std::make_shared<ComboTextIndicatorSpawnDto>(position, combo, std::move(visualData));
     CoroutineUtils::DelayedInvoke(CoroutineHelper::Instance(), ComboTextDelay,
-                                  [spawnData] { IndicatorEvents::RaiseEnqueueIndicator(spawnData, true); });
+                                  [spawnData] { IndicatorEvents::RaiseEnqueueIndicator(spawnData, ComboTextPriority); });
 }
 
 ComboMilestoneCtrl* ComboCtrl::Effect(int index) const {

@@ -25,6 +25,8 @@ public:
     // Seconds between the word and its combo text, so the text follows the
     // clear.
     static constexpr double ComboTextDelay = 0.3;
+    // Ahead of the mechanics' indicators, which queue at -1.
+    static constexpr int ComboTextPriority = 1;
 
     // One look per milestone level.
     std::vector<std::shared_ptr<ComboVisualData>> visualDataLevels;

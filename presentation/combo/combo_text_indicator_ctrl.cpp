@@ -27,7 +27,10 @@ std::string ComboTextIndicatorCtrl::OtherText(int combo, float numberScale) {
     return Compose(OtherTextPrefix, combo, numberScale);
 }
 
-void ComboTextIndicatorCtrl::Spawn(const ComboTextIndicatorSpawnDto& spawnData) {
+void ComboTextIndicatorCtrl::Spawn(const std::shared_ptr<BaseIndicatorSpawnDto>& record) {
+    const auto* comboRecord = dynamic_cast<const ComboTextIndicatorSpawnDto*>(record.get());
+    if (!comboRecord) return;
+    const ComboTextIndicatorSpawnDto& spawnData = *comboRecord;
     const ComboVisualData fallback;
     const ComboVisualData& look = spawnData.VisualData ? *spawnData.VisualData : fallback;
     const int combo = spawnData.CurrentCombo;

@@ -33,7 +33,8 @@ public:
 
     // Shows the text for the record, plays the spawn sequence and goes back
     // to its pool when the sequence ends (at once without one).
-    void Spawn(const ComboTextIndicatorSpawnDto& spawnData);
+    // Records of other kinds are ignored.
+    void Spawn(const std::shared_ptr<BaseIndicatorSpawnDto>& spawnData) override;
 
     // The front layer's text and the other layers' text.
     static std::string MainText(int combo, float numberScale);

@@ -1,18 +1,16 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
 #include "engine/math/vector.h"
 #include "presentation/combo/combo_visual_data.h"
-#include "presentation/indicators/indicator_events.h"
+#include "presentation/indicators/base_indicator_spawn_dto.h"
 
 namespace lexiburst {
 
-// Asks for the combo text at a world point.
-struct ComboTextIndicatorSpawnDto : IndicatorSpawnDto {
-    ComboTextIndicatorSpawnDto(engine::Vector3 position, int currentCombo, std::shared_ptr<ComboVisualData> visualData)
-        : SpawnPosition(position), CurrentCombo(currentCombo), VisualData(std::move(visualData)) {}
+// Asks ComboTextIndicatorCtrl for the combo text at a world point.
+struct ComboTextIndicatorSpawnDto : BaseIndicatorSpawnDto {
+    ComboTextIndicatorSpawnDto(engine::Vector3 position, int currentCombo, std::shared_ptr<ComboVisualData> visualData);
 
     engine::Vector3 SpawnPosition;
     int CurrentCombo = 0;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/math/vector.h"
-#include "presentation/indicators/indicator_events.h"
+#include "presentation/indicators/base_indicator_spawn_dto.h"
 
 namespace lexiburst {
 
 // Asks for a praise text at a world point, for a word of the given length.
-struct FeedbackTextIndicatorSpawnDto : IndicatorSpawnDto {
+// No controller shows it yet, so no queue spawns it.
+struct FeedbackTextIndicatorSpawnDto : BaseIndicatorSpawnDto {
     FeedbackTextIndicatorSpawnDto(engine::Vector3 position, int wordLength)
         : SpawnPosition(position), WordLength(wordLength) {}
 

@@ -1,31 +1,43 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/reset_registry.h"
+#include "presentation/indicators/base_indicator_spawn_dto.h"
 
 namespace lexiburst {
 
-// Base of the records that ask the indicator module for one indicator; each
-// indicator kind derives its own.
-struct IndicatorSpawnDto {
-    virtual ~IndicatorSpawnDto() = default;
-};
-
-// Requests to the indicator module, which spawns each queued indicator from
-// the pool of its kind.
+// Requests to the scene's indicator queue. A request raised while no queue
+// listens is lost: raising an event without handlers does nothing.
 struct IndicatorEvents {
-    // The record and the caller's flag (the combo text passes true).
-    static inline engine::Event<const std::shared_ptr<IndicatorSpawnDto>&, bool> EnqueueIndicator;
+    using SpawnData = std::shared_ptr<BaseIndicatorSpawnDto>;
 
-    // Nothing for a missing record.
-    static void RaiseEnqueueIndicator(const std::shared_ptr<IndicatorSpawnDto>& spawnData, bool flag = false) {
-        if (spawnData) EnqueueIndicator.Raise(spawnData, flag);
+    // A record and its priority: higher leaves first; below 0 waits behind
+    // every non-negative one.
+    static inline engine::Event<const SpawnData&, int> enqueueIndicator;
+    // Records queued in their order, all at one priority.
+    static inline engine::Event<const std::vector<SpawnData>&, int> enqueueIndicatorBatch;
+    // Empties the queue; indicators already on screen carry on.
+    static inline engine::Event<> clearAllIndicators;
+
+    static void RaiseEnqueueIndicator(const SpawnData& spawnData, int priority = 0) {
+        enqueueIndicator.Raise(spawnData, priority);
+    }
+    static void RaiseEnqueueIndicatorBatch(const std::vector<SpawnData>& spawnData, int priority = 0) {
+        enqueueIndicatorBatch.Raise(spawnData, priority);
+    }
+    static void RaiseClearAllIndicators() {
+        clearAllIndicators.Raise();
     }
 
 private:
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { EnqueueIndicator.Clear(); });
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
+        enqueueIndicator.Clear();
+        enqueueIndicatorBatch.Clear();
+        clearAllIndicators.Clear();
+    });
 };
 
 }  // namespace lexiburst

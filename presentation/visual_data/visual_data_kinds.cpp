@@ -3,6 +3,7 @@
 #include "foundation/records/text_color_profile_asset.h"
 #include "mechanics/visuals/mechanics_visual_data.h"
 #include "presentation/audio/sound_config.h"
+#include "presentation/tile_visuals/fly_path_builders.h"
 #include "presentation/tweens/tween_records.h"
 #include "presentation/vfx/screen_shake_data.h"
 #include "presentation/visual_data/visual_data_model.h"
@@ -32,6 +33,9 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<RotateTweenData>("RotateTweenData");
         VisualDataTypeRegistry::Register<ScaleTweenData>("ScaleTweenData");
         VisualDataTypeRegistry::Register<ScreenShakeDataObject>("ScreenShakeDataObject");
+        VisualDataTypeRegistry::Register<SimpleFlyPathBuilderSo>("SimpleFlyPathBuilderSo");
+        VisualDataTypeRegistry::Register<DropThenFlyPathBuilderSo>("DropThenFlyPathBuilderSo");
+        VisualDataTypeRegistry::Register<AdditionalWaypointsPathBuilderSo>("AdditionalWaypointsPathBuilderSo");
     });
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/hud/hud_element_registry.h"
 #include "presentation/feedback/feedback_config_data_model.h"
 #include "presentation/indicators/feedback_text_indicator_spawn_dto.h"
+#include "presentation/indicators/indicator_events.h"
 #include "presentation/tile_visuals/fly_item_to_hud_ctrl.h"
 #include "round/missions/mission.h"
 #include "round/missions/tile_mission_matching_ctrl.h"
@@ -319,7 +320,7 @@ TEST_F(BoardClearingTest, ALongEnoughWordEarnsAPraiseTextOverItsLastCellAMomentA
     feedback->minWordLengthForFeedback = 5;
     config->feedbackConfig = feedback;
     std::vector<std::shared_ptr<FeedbackTextIndicatorSpawnDto>> requests;
-    const auto token = IndicatorEvents::EnqueueIndicator.Add([&](const std::shared_ptr<IndicatorSpawnDto>& dto, bool) {
+    const auto token = IndicatorEvents::enqueueIndicator.Add([&](const std::shared_ptr<BaseIndicatorSpawnDto>& dto, int) {
         if (auto praise = std::dynamic_pointer_cast<FeedbackTextIndicatorSpawnDto>(dto)) requests.push_back(praise);
     });
 
@@ -354,7 +355,7 @@ TEST_F(BoardClearingTest, ALongEnoughWordEarnsAPraiseTextOverItsLastCellAMomentA
         EXPECT_EQ(requests[0]->WordLength, 5);
         EXPECT_EQ(requests[0]->SpawnPosition, lastCell);
     }
-    IndicatorEvents::EnqueueIndicator.Remove(token);
+    IndicatorEvents::enqueueIndicator.Remove(token);
 }
 
 // Keeps the start offsets it was asked to fly with, in call order.

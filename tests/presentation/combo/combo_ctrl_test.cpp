@@ -22,10 +22,10 @@ class ComboCtrlTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EffectLog().clear();
-        IndicatorEvents::EnqueueIndicator.Add([this](const std::shared_ptr<IndicatorSpawnDto>& data, bool flag) {
+        IndicatorEvents::enqueueIndicator.Add([this](const std::shared_ptr<BaseIndicatorSpawnDto>& data, int priority) {
             auto combo = std::dynamic_pointer_cast<ComboTextIndicatorSpawnDto>(data);
             ASSERT_TRUE(combo);
-            EXPECT_TRUE(flag);
+            EXPECT_EQ(priority, 1);
             texts.push_back(combo);
         });
         auto* object = engine::SceneObject::Create("Combo");

@@ -41,13 +41,11 @@ TEST_F(ComboEffectsTest, ASpawnedTextTakesItsLookAndGoesBackToThePoolWhenItsSequ
     indicator->glowParticle = glow;
     indicator->motesParticle = motes;
     indicator->spawnSequence = sequence;
-    int released = 0;
-    indicator->releaseToPool = [&](BaseIndicatorCtrl&) { ++released; };
 
     auto look = std::make_shared<ComboVisualData>();
     look->colors.mainColor = {1, 0, 0, 1};
     look->colors.otherColors = {{0, 0, 1, 1}};
-    indicator->Spawn(ComboTextIndicatorSpawnDto({1, 2, 3}, 7, look));
+    indicator->Spawn(std::make_shared<ComboTextIndicatorSpawnDto>(engine::Vector3{1, 2, 3}, 7, look));
 
     EXPECT_EQ(front->text, "Combo <gradient=\"ColorGradient_ComboNumber\"><size=1.5em>7");
     EXPECT_EQ(shadow->text, "Combo <size=1.5em>7");
@@ -60,14 +58,16 @@ TEST_F(ComboEffectsTest, ASpawnedTextTakesItsLookAndGoesBackToThePoolWhenItsSequ
     EXPECT_EQ(motes->emission.bursts[0].count, 32);
     EXPECT_EQ(object->transform().localPosition, (engine::Vector3{}));
 
+    // Without a pool, going back means switching off.
     StepFrames(20, 1.0 / 60.0);
-    EXPECT_EQ(released, 0);
+    EXPECT_TRUE(object->activeSelf());
     StepFrames(20, 1.0 / 60.0);
-    EXPECT_EQ(released, 1);
+    EXPECT_FALSE(object->activeSelf());
 
+    object->SetActive(true);
     indicator->spawnSequence = nullptr;
-    indicator->Spawn(ComboTextIndicatorSpawnDto({}, 2, nullptr));
-    EXPECT_EQ(released, 2) << "without a sequence it goes back at once";
+    indicator->Spawn(std::make_shared<ComboTextIndicatorSpawnDto>(engine::Vector3{}, 2, nullptr));
+    EXPECT_FALSE(object->activeSelf()) << "without a sequence it goes back at once";
     EXPECT_EQ(front->text, "Combo <gradient=\"ColorGradient_ComboNumber\"><size=1.5em>2");
 }
 

@@ -1,0 +1,136 @@
+#include "app/gameplay_indicators.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "presentation/combo/combo_ctrl.h"
+#include "presentation/combo/combo_milestone_ctrl.h"
+#include "presentation/combo/combo_text_indicator_ctrl.h"
+#include "presentation/effects/grid_outline_renderer_ctrl.h"
+#include "presentation/text/multi_layer_text_colorisation_ctrl.h"
+#include "round/level/level_state.h"
+
+namespace lexiburst::app {
+
+namespace {
+
+// In reference units.
+constexpr engine::Vector2 kComboTextSize{1000.0f, 220.0f};
+constexpr float kComboTextFontSize = 120.0f;
+// The board's middle lies a little above the screen's.
+constexpr engine::Vector2 kComboTextAnchor{0.5f, 0.56f};
+
+engine::Text* AddComboTextLayer(engine::SceneObject& parent, const char* name, engine::Vector2 offset) {
+    engine::SceneObject* object = engine::CreateUIObject(name, &parent);
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetOffsetMin(offset);
+    rect->SetOffsetMax(offset);
+    auto* text = object->AddComponent<engine::Text>();
+    text->font = "DejaVuSans-Bold";
+    text->fontSize = kComboTextFontSize;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->wordWrap = false;
+    text->raycastTarget = false;
+    return text;
+}
+
+// The word Combo and the number over a drop shadow; its spawn sequence
+// comes with the indicator.
+engine::Prefab ComboTextTemplate() {
+    return {"ComboText",
+            [](engine::SceneObject& object) {
+                object.AddComponent<engine::RectTransform>()->SetSizeDelta(kComboTextSize);
+                engine::SceneObject* visual = engine::CreateUIObject("VisualParent", &object);
+                auto* visualRect = visual->GetComponent<engine::RectTransform>();
+                visualRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+                visualRect->SetOffsetMin({0.0f, 0.0f});
+                visualRect->SetOffsetMax({0.0f, 0.0f});
+                engine::Text* shadow = AddComboTextLayer(*visual, "Shadow", {6.0f, -8.0f});
+                engine::Text* front = AddComboTextLayer(*visual, "Front", {0.0f, 0.0f});
+                auto* colouring = object.AddComponent<MultiLayerTextColorisationCtrl>();
+                colouring->mainTextLayer = front;
+                colouring->otherTextLayers = {shadow};
+                auto* indicator = object.AddComponent<ComboTextIndicatorCtrl>();
+                indicator->rectTransform = object.GetComponent<engine::RectTransform>();
+                indicator->visualParent = visual;
+                indicator->rectBounds = visualRect;
+            },
+            true};
+}
+
+std::shared_ptr<IndicatorQueueCtrl::IndicatorPoolConfig> PoolOf(engine::Prefab prefab, engine::SceneObject& container,
+                                                                int preWarmCount) {
+    auto config = std::make_shared<IndicatorQueueCtrl::IndicatorPoolConfig>();
+    config->template_ = std::move(prefab);
+    config->container = &container;
+    config->preWarmCount = preWarmCount;
+    // Built in place under the container, which places them on the canvas.
+    config->worldPositionStays = false;
+    return config;
+}
+
+engine::SceneObject* AddAnchoredContainer(engine::SceneObject& parent, const char* name, engine::Vector2 anchor) {
+    engine::SceneObject* object = engine::CreateUIObject(name, &parent);
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta({0.0f, 0.0f});
+    return object;
+}
+
+std::shared_ptr<ComboVisualData> ComboLook(engine::Color front, engine::Color shadow, engine::Color glow) {
+    auto look = std::make_shared<ComboVisualData>();
+    look->colors.mainColor = front;
+    look->colors.otherColors = {shadow};
+    look->particleGlowColor = glow;
+    return look;
+}
+
+}  // namespace
+
+IndicatorQueueCtrl* BuildGameplayIndicators() {
+    engine::SceneObject* canvas = engine::CreateUIObject("Indicators");
+    canvas->SetActive(false);
+    // Above the HUD, whose elements the indicators fly to.
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 20;
+    engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
+    auto* queue = canvas->AddComponent<IndicatorQueueCtrl>();
+
+    engine::SceneObject* comboTexts = AddAnchoredContainer(*canvas, "ComboTexts", kComboTextAnchor);
+    queue->poolConfigs.push_back(PoolOf(ComboTextTemplate(), *comboTexts, 2));
+
+    canvas->SetActive(true);
+    return queue;
+}
+
+void BuildComboPresentation() {
+    engine::SceneObject* object = engine::SceneObject::Create("Combo");
+    object->SetActive(false);
+    auto* combo = object->AddComponent<ComboCtrl>();
+    combo->visualDataLevels = {
+        ComboLook({0.55f, 0.85f, 1.0f, 1.0f}, {0.05f, 0.15f, 0.35f, 0.85f}, {0.3f, 0.7f, 1.0f, 1.0f}),
+        ComboLook({0.85f, 0.7f, 1.0f, 1.0f}, {0.2f, 0.05f, 0.35f, 0.85f}, {0.7f, 0.5f, 1.0f, 1.0f}),
+        ComboLook({1.0f, 0.75f, 0.3f, 1.0f}, {0.4f, 0.1f, 0.0f, 0.85f}, {1.0f, 0.5f, 0.1f, 1.0f}),
+    };
+    // The outlines lie on the board's cells: cell (row, column) is centred
+    // on (column, rows - row), the outline's cell spans x column … column + 1
+    // and y -row - 1 … -row.
+    const auto& level = LevelState::ActiveLevel();
+    const float rows = level && level->gridSize.rows > 0 ? static_cast<float>(level->gridSize.rows) : 0.0f;
+    for (const char* name : {"BlueNeon", "Electric", "Fire"}) {
+        engine::SceneObject* effectObject = engine::SceneObject::Create(name, object);
+        effectObject->transform().localPosition = {-0.5f, rows + 0.5f, 0.0f};
+        engine::SceneObject::Create(ComboMilestoneCtrl::VisualParentName, effectObject)->SetActive(false);
+        auto* effect = effectObject->AddComponent<ComboMilestoneCtrl>();
+        effect->outlineRendererCtrl = effectObject->AddComponent<GridOutlineRendererCtrl>();
+        combo->comboMilestoneCtrls.push_back(effect);
+    }
+    object->SetActive(true);
+}
+
+}  // namespace lexiburst::app

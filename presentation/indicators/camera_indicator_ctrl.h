@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "presentation/indicators/base_indicator_ctrl.h"
+
+namespace lexiburst {
+
+class FlyItemToHudCtrl;
+
+// A photo flying from the board to its mission. The record's OnComplete is the
+// mechanic's business, not the indicator's.
+class CameraIndicatorCtrl : public BaseIndicatorCtrl {
+public:
+    engine::Ref<FlyItemToHudCtrl> flyItemToHudCtrl;
+
+    // Shows camera records; ignores others, and everything without a mover.
+    void Spawn(const std::shared_ptr<BaseIndicatorSpawnDto>& spawnData) override;
+};
+
+}  // namespace lexiburst
