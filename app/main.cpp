@@ -14,6 +14,7 @@
 #include "app/desktop_plugins.h"
 #include "app/desktop_window.h"
 #include "app/script_verbs.h"
+#include "app/scripted_screenshots.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
@@ -121,7 +122,9 @@ int main(int argc, char** argv) {
     if (!options.launchLink.empty()) engine::AppLinks::SetLaunchUrl(options.launchLink);
     RegisterDesktopPlugins(args);
     if (!options.headless) RegisterDesktopRequests();
-    lexiburst::app::RegisterScriptVerbs();
+    lexiburst::app::ScriptedScreenshots scriptedShots(renderer.get());
+    lexiburst::app::RegisterScriptVerbs(
+        [&scriptedShots](const std::string& file) { return scriptedShots.Request(file); });
     if (!options.scriptFile.empty()) {
         const std::string scriptError = engine::InputScript::LoadFile(options.scriptFile);
         if (!scriptError.empty()) {
@@ -161,6 +164,10 @@ int main(int argc, char** argv) {
         if (screenshot && options.frames && frame + 1 == *options.frames) renderer->CaptureNextFrame();
         engine::Engine::Frame();
         ++frame;
+        if (const std::string shotError = scriptedShots.SaveTaken(); !shotError.empty()) {
+            exitCode = Fail(shotError, kScriptFailed);
+            break;
+        }
         if (!engine::InputScript::RunError().empty()) {
             exitCode = Fail(engine::InputScript::RunError(), kScriptFailed);
             break;

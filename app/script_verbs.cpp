@@ -107,11 +107,21 @@ std::vector<engine::ScriptTouch> RunTap(const std::vector<std::string>& words, s
     return {{0, 0, engine::TouchPhase::Began, at}, {1, 0, engine::TouchPhase::Ended, at}};
 }
 
+std::string CheckScreenshot(const std::vector<std::string>& words) {
+    return words.size() == 1 ? std::string() : std::string("screenshot needs one file to write the PNG to");
+}
+
 }  // namespace
 
-void RegisterScriptVerbs() {
+void RegisterScriptVerbs(ScreenshotRequest screenshot) {
     engine::InputScript::RegisterVerb("trace", {CheckTrace, RunTrace});
     engine::InputScript::RegisterVerb("tap", {CheckTap, RunTap});
+    auto runScreenshot = [screenshot](const std::vector<std::string>& words, std::string& error) {
+        error = screenshot ? screenshot(words[0])
+                           : std::string("screenshot needs the frames drawn: run in a window, or with --screenshot");
+        return std::vector<engine::ScriptTouch>{};
+    };
+    engine::InputScript::RegisterVerb("screenshot", {CheckScreenshot, runScreenshot});
 }
 
 }  // namespace lexiburst::app

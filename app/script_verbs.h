@@ -1,6 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace lexiburst::app {
+
+// Keeps the frame being drawn for the file given; empty when it will be
+// kept, else why it cannot be (see ScriptedScreenshots).
+using ScreenshotRequest = std::function<std::string(const std::string& file)>;
 
 // The script verbs only the game can place (see README):
 //   N trace r,c r,c ...   a drag through those board cells' centres, as the
@@ -10,6 +17,9 @@ namespace lexiburst::app {
 //                         that line.
 //   N tap NAME            a touch down and up on the centre of the one
 //                         active UI object of that name.
-void RegisterScriptVerbs();
+//   N screenshot FILE     a PNG of frame N, as drawn, written to FILE; with
+//                         no request given (nothing draws) an error of
+//                         that line.
+void RegisterScriptVerbs(ScreenshotRequest screenshot = nullptr);
 
 }  // namespace lexiburst::app
