@@ -9,6 +9,7 @@
 #include "app/gameplay_hud_ctrl.h"
 #include "app/gameplay_indicators.h"
 #include "app/gameplay_screen_shake.h"
+#include "app/gameplay_tile_effects.h"
 #include "app/gameplay_tile_templates.h"
 #include "app/scene_object_builder.h"
 #include "app/visual_database_holder.h"
@@ -230,6 +231,7 @@ void BuildGameplayScene(engine::Scene&) {
     });
     engine::Camera* camera = BuildCamera();
     BuildCameraShake();
+    BuildTileShatterEffects();
 
     CreateObject("TilePool", [](engine::SceneObject& o) {
         auto* pool = o.AddComponent<TilePoolCtrl>();

@@ -1,6 +1,7 @@
 #include "app/gameplay_tile_templates.h"
 
 #include "app/board_art.h"
+#include "app/gameplay_tile_effects.h"
 
 #include <initializer_list>
 #include <memory>
@@ -168,7 +169,7 @@ void BuildTile(engine::SceneObject& object) {
     flipper->backParent = back;
     flipper->visualParent = display;
     UseAuthoredFlips(*flipper);
-    object.AddComponent<TilePopOffCtrl>();
+    ConfigureTilePopOff(*object.AddComponent<TilePopOffCtrl>(), *display);
     // A tile that starts or stops serving a mission takes on its colours;
     // at a level load at once, later with a fade.
     object.AddComponent<TileMissionMatchingCtrl>()->MissionsMatchedRefreshed.Add(

@@ -7,7 +7,8 @@
 
 namespace lexiburst {
 
-// Where a cleared tile shatters and in which colour.
+// Where a cleared tile shatters and in which colour (the tile fills both;
+// the burst uses the position).
 struct TileShatterSpawnData {
     engine::Vector3 Position;
     engine::Color TileColor;
@@ -17,7 +18,10 @@ struct TileShatterSpawnData {
 struct TileShatterEvents {
     static inline engine::Event<const TileShatterSpawnData&> TileShattered;
 
-    static void RaiseTileShattered(const TileShatterSpawnData& data) { TileShattered.Raise(data); }
+    // A board without the effect (tests, tools) pays nothing for a clear.
+    static void RaiseTileShattered(const TileShatterSpawnData& data) {
+        if (TileShattered.HasHandlers()) TileShattered.Raise(data);
+    }
 
 private:
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { TileShattered.Clear(); });

@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/boot_scene.h"
 #include "app/script_verbs.h"
+#include "board/events/game_events.h"
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
+#include "engine/core/time.h"
 #include "engine/input/input_script.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
@@ -19,7 +25,8 @@ using lexiburst::ScreenShakeCameraListenerCtrl;
 using lexiburst::test::EngineTest;
 
 // The whole game from boot: a long scripted trace shakes the camera's rig
-// while the finger is held, and the rig is back at rest after the release.
+// while the finger is held; the played word crumbles with a small shake per
+// letter, and the rig is back at rest after.
 
 class GameplayScreenShake : public EngineTest {};
 
@@ -27,10 +34,11 @@ TEST_F(GameplayScreenShake, ALongTraceShakesTheCameraRigAndReleaseLeavesItAtRest
     engine::Screen::width = 540;
     engine::Screen::height = 960;
     lexiburst::app::RegisterScenes(7);
-    lexiburst::app::RegisterScriptVerbs();
+    // The script's pictures are for the window check; here nothing draws.
+    lexiburst::app::RegisterScriptVerbs([](const std::string&) { return std::string(); });
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
     ASSERT_EQ(engine::InputScript::LoadFile(lexiburst::test::TestEnvironment::SourceDir() /
-                                            "tests/app/trace-a-long-word.script"),
+                                            "tests/app/shake-the-board.script"),
               "");
     ASSERT_TRUE(StepUntil([] { return ScreenShakeCameraBroadcastCtrl::Instance() != nullptr; }, 20000));
     auto* shake = ScreenShakeCameraBroadcastCtrl::Instance();
@@ -45,19 +53,30 @@ TEST_F(GameplayScreenShake, ALongTraceShakesTheCameraRigAndReleaseLeavesItAtRest
     auto* listener = rig->GetComponent<ScreenShakeCameraListenerCtrl>();
     ASSERT_TRUE(listener);
 
-    int requests = 0, offsets = 0;
-    auto a = lexiburst::VfxEvents::TriggerCameraShakeScreenIntensity.Add([&](auto) { ++requests; });
+    // The frames of the requests, and of the release that plays the word.
+    std::vector<int> requests;
+    int offsets = 0, playedFrame = -1;
+    bool played = false;
+    auto a = lexiburst::VfxEvents::TriggerCameraShakeScreenIntensity.Add(
+        [&](auto) { requests.push_back(engine::Time::frameCount); });
     auto b = lexiburst::VfxEvents::CameraScreenShake.Add([&](auto) { ++offsets; });
+    auto c = lexiburst::GameEvents::PlayedWordStarted.Add([&](const auto&) {
+        played = true;
+        playedFrame = engine::Time::frameCount;
+    });
     bool shookWhileHeld = false;
     ASSERT_TRUE(StepUntil([&] {
-        shookWhileHeld = shookWhileHeld || rig->transform().position() != listener->startPosition();
+        if (!played) shookWhileHeld = shookWhileHeld || rig->transform().position() != listener->startPosition();
         return engine::InputScript::IsFinished();
     }, 20000));
     EXPECT_EQ(engine::InputScript::RunError(), "");
-    EXPECT_EQ(requests, 3) << "the sixth, seventh and eighth letters climb to shaking rungs";
+    const auto whileHeld = std::count_if(requests.begin(), requests.end(), [&](int f) { return f < playedFrame; });
+    EXPECT_EQ(whileHeld, 3) << "the sixth, seventh and eighth letters climb to shaking rungs";
     EXPECT_GT(offsets, 0);
     EXPECT_TRUE(shookWhileHeld);
     StepFrames(90);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(requests.size() - static_cast<std::size_t>(whileHeld), 8u) << "one small shake per letter of the played word";
     EXPECT_EQ(rig->transform().position(), listener->startPosition());
 }
 
