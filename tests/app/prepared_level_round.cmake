@@ -1,0 +1,34 @@
+# write_prepared_round(MOVES_MADE MOVES_REMAINING SCORE): puts into DATA a
+# saved round of the first built-in level (its name, the score mission of
+# 150 at SCORE) on a board of known letters, top row first:
+#   C A T S E
+#   R O D E N
+#   P I L A M
+#   B U G H T
+#   W E S O R
+# "cat" lies along the top row.
+function(write_prepared_round moves_made moves_remaining score)
+  set(rows "catse;roden;pilam;bught;wesor")
+  set(cells "")
+  set(row 0)
+  foreach(letters IN LISTS rows)
+    foreach(column RANGE 4)
+      string(SUBSTRING "${letters}" ${column} 1 letter)
+      if(cells)
+        string(APPEND cells ",")
+      endif()
+      string(APPEND cells "{\"row\":${row},\"column\":${column},\"letters\":\"${letter}\",\"locked\":false,"
+                          "\"blocksFallingTiles\":false,\"cellMechanics\":null,\"tileMechanics\":null,"
+                          "\"forceNullTileData\":false}")
+    endforeach()
+    math(EXPR row "${row} + 1")
+  endforeach()
+  file(REMOVE_RECURSE "${DATA}")
+  file(WRITE "${DATA}/level-progression/level-progression.json"
+    "{\"version\":\"0.1.0\",\"revives\":0,\"sessionLevelProgression\":{"
+    "\"gameRoundId\":\"6f1c2a9e-3b4d-4c5e-8f70-1a2b3c4d5e6f\",\"movesMade\":${moves_made},"
+    "\"movesRemaining\":${moves_remaining},\"levelIdx\":0,\"levelName\":\"level-001\",\"score\":${score},"
+    "\"combo\":0,\"sessionRevives\":0,\"coinsSpent\":0,\"targets\":[{\"value\":150,\"progress\":${score},"
+    "\"targetType\":\"levelscore\",\"targetValue\":\"\"}],\"playedWords\":[],"
+    "\"board\":{\"board\":{\"cells\":[${cells}]}}}}")
+endfunction()
