@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "board/events/game_events.h"
+#include "foundation/config/game_settings_config_state.h"
+#include "meta/lives/player_lives_progression_service.h"
 #include "round/gameplay_ending/end_gameplay_cmd.h"
 #include "round/gameplay_ending/game_end_reason.h"
 #include "round/gameplay_ending/level_end_panel_data.h"
@@ -92,6 +94,31 @@ TEST_F(EndGameplayTest, AFailureSetsTheRoundAsideForARevive) {
     ASSERT_NE(data, nullptr);
     EXPECT_FALSE(data->reviveEnabled) << "no economy config, no revive";
 }
+
+struct LivesCase {
+    const char* name;
+    engine::Json livesConfig;
+    int livesLeft;
+};
+void PrintTo(const LivesCase& c, std::ostream* os) { *os << c.name; }
+
+class FailureLivesTest : public EndGameplayTest, public ::testing::WithParamInterface<LivesCase> {};
+
+TEST_P(FailureLivesTest, WithoutARevivePlayOnALifeIsTakenAtOnceWhenLivesAreOn) {
+    auto settings = std::make_shared<GameSettingsConfigDataModel>();
+    settings->playerLivesConfig = GetParam().livesConfig;
+    GameSettingsConfigState::SetConfig(settings);
+    PlayerLivesProgressionService::ProgressionData()->playerLives = 3;
+    EndGameplayCmd::Execute(GameEndReason::Fail);
+    EXPECT_EQ(PlayerLivesProgressionService::ProgressionData()->playerLives, GetParam().livesLeft);
+    EXPECT_FALSE(PlayerLivesProgressionService::ProgressionData()->pendingLifeLossFromLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lives, FailureLivesTest,
+                         ::testing::Values(LivesCase{"no_lives_section", nullptr, 3},
+                                           LivesCase{"lives_off", {{"enabled", false}}, 3},
+                                           LivesCase{"lives_on", {{"enabled", true}}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lexiburst
