@@ -1,8 +1,22 @@
 #include "meta/economy/grant_rewards_cmd.h"
 
+#include <memory>
+
+#include "engine/core/log.h"
+#include "meta/economy/economy_progression_state.h"
+#include "meta/rewards/currency_reward_data_model.h"
+
 namespace lexiburst {
 
-void GrantRewardsCmd::Execute(const std::vector<std::shared_ptr<RewardDataModel>>& /*rewards*/,
-                              AnalyticsContext /*analyticsContext*/) {}
+void GrantRewardsCmd::Execute(const RewardList& rewards, AnalyticsContext /*analyticsContext*/) {
+    for (const auto& reward : rewards) {
+        if (!reward) continue;
+        if (const auto currency = std::dynamic_pointer_cast<CurrencyRewardDataModel>(reward)) {
+            EconomyProgressionState::ModifyItemAmount(currency->ID, currency->currencyAmount);
+        } else {
+            engine::Log::Error("[GrantRewardsCmd] Cannot grant the reward \"" + reward->ID + "\"");
+        }
+    }
+}
 
 }  // namespace lexiburst

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "host_bridge/analytics/analytics_context.h"
-#include "meta/rewards/reward_data_model.h"
+#include "meta/rewards/rewards_state.h"
 
 namespace lexiburst {
 
-// Gives the player every reward of the list.
+// Gives the player every reward of the list: currency goes into the
+// balance. A kind the economy cannot grant yet is logged and skipped.
 struct GrantRewardsCmd {
-    static void Execute(const std::vector<std::shared_ptr<RewardDataModel>>& rewards,
-                        AnalyticsContext analyticsContext = {});
+    static void Execute(const RewardList& rewards, AnalyticsContext analyticsContext = {});
 };
 
 }  // namespace lexiburst

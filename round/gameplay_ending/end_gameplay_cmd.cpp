@@ -8,15 +8,11 @@
 #include "round/gameplay_ending/gameplay_failure_cmds.h"
 #include "round/gameplay_ending/gameplay_success_cmds.h"
 #include "round/gameplay_ending/leave_gameplay_cmds.h"
+#include "meta/player_stats/inc_games_played_cmd.h"
 #include "round/progression/level_progression_service.h"
+#include "round/stats/send_game_end_analytics.h"
 
 namespace lexiburst {
-
-namespace {
-
-void CountGamePlayed() {}
-
-}  // namespace
 
 void EndGameplayCmd::Execute(GameEndReason reason) {
     engine::Log::Info("[LX-319][EndGameplayCmd] -> gameEndReason: " + std::string(GameEndReasonName(reason)));
@@ -30,12 +26,13 @@ void EndGameplayCmd::Execute(GameEndReason reason) {
         case GameEndReason::None: break;
     }
     GameplayEndingState::GameplayEnded();
-    if (!alreadyEnded) CountGamePlayed();
+    if (!alreadyEnded) IncGamesPlayedCmd::Execute();
     GameEvents::GameplayEnded.Raise(reason);
 }
 
 void EndGameplayCmd::SuccessSteps() {
     engine::Log::Info("Game Success!");
+    SendGameEndAnalytics::Execute("success");
     GameplayCompletedCmd::Execute();
     ResetGameplayProgressionCmd::Execute(true);
 }
@@ -47,11 +44,14 @@ void EndGameplayCmd::FailureSteps() {
     GameplayFailedCmd::Execute();
 }
 
-void EndGameplayCmd::RestartSteps() { RestartLevelCmd::Execute(); }
+void EndGameplayCmd::RestartSteps() {
+    SendGameEndAnalytics::Execute("failed");
+    RestartLevelCmd::Execute();
+}
 
 void TriggerGameFinishedActionsCmd::Execute(GameEndReason /*reason*/) {
     GameplayEndingState::GameplayEnded();
-    CountGamePlayed();
+    IncGamesPlayedCmd::Execute();
 }
 
 }  // namespace lexiburst

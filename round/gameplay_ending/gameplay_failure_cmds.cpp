@@ -2,14 +2,17 @@
 
 #include <memory>
 
+#include "board/moves/level_moves_state.h"
 #include "foundation/start_up/game_state.h"
 #include "foundation/ui/ui_manager.h"
+#include "meta/economy/economy_config_state.h"
 #include "meta/lives/dec_player_live_cmd.h"
 #include "meta/lives/player_lives_config.h"
 #include "meta/lives/player_lives_progression_service.h"
 #include "round/gameplay_ending/level_end_panel_data.h"
 #include "round/gameplay_ending/revive_state.h"
 #include "round/level/level_state.h"
+#include "meta/rewards/get_active_level_rewards_qry.h"
 #include "round/level_end/level_end_panels.h"
 #include "round/progression/chapter_progression_state.h"
 #include "round/progression/level_progression_service.h"
@@ -29,7 +32,18 @@ void GameplayFailedCmd::Execute() {
     if (UIManager* ui = UIManager::Instance()) ui->PushPanel<NoMovesLeftUIPanel>(std::move(data));
 }
 
-bool GameplayFailedCmd::ReviveEnabled() { return false; }
+bool GameplayFailedCmd::ReviveEnabled() {
+    const auto& economy = EconomyConfigState::economyConfig();
+    if (!economy || !economy->enabled) return false;
+    const auto& level = economy->levelEconomyConfig;
+    if (!level || !level->enabled) return false;
+    const auto& revive = level->reviveEconomyConfig;
+    if (!revive || !revive->enabled) return false;
+    // The revives used may reach maxRevives and one more is still offered.
+    return LevelState::ActiveLevelIndex + 1 >= revive->levelEnabled &&
+           LevelProgressionService::ProgressionData()->revives <= revive->maxRevives &&
+           LevelMovesState::MovesMade() >= revive->movesRequiredBeforeAllowed;
+}
 
 void GameplayFailedCmd::ChargeLife(bool reviveEnabled) {
     if (!PlayerLivesConfig::Exists() && !reviveEnabled) return;
@@ -44,6 +58,7 @@ void GameplayFailedCmd::ChargeLife(bool reviveEnabled) {
 
 void ShowLevelFailedPanelCmd::Execute(bool reviveEnabled) {
     auto data = std::make_shared<LevelRevivePanelData>();
+    data->rewards = GetActiveLevelRewardsQry::Execute();
     data->reviveEnabled = reviveEnabled;
     if (UIManager* ui = UIManager::Instance()) ui->PushPanel<LevelFailedUIPanel>(std::move(data));
 }

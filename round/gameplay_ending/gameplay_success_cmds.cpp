@@ -8,6 +8,8 @@
 #include "meta/economy/grant_rewards_cmd.h"
 #include "meta/player_stats/player_stats_progression_service.h"
 #include "meta/progress/check_roadmap_target_reached_cmd.h"
+#include "meta/rewards/get_active_level_rewards_qry.h"
+#include "meta/rewards/rewards_state.h"
 #include "round/gameplay_ending/level_end_panel_data.h"
 #include "round/level/level_state.h"
 #include "round/level_end/level_end_panels.h"
@@ -58,7 +60,7 @@ void GrantLevelRewardsCmd::Execute() {
     if (!LevelState::ActiveLevel()) return;
     AnalyticsContext context;
     context.Source = "level_win";
-    GrantRewardsCmd::Execute({}, context);
+    GrantRewardsCmd::Execute(GetActiveLevelRewardsQry::Execute(), context);
 }
 
 void ResetGameplayProgressionCmd::Execute(bool completedLevel) {
@@ -75,6 +77,7 @@ void ShowLevelCompletedPanelCmd::Execute() {
     data->gameMode = GameState::GetGameMode();
     data->levelIndex = LevelState::ActiveLevelIndex;
     data->starsEarned = CalculateActiveLevelStarsQry::Execute();
+    if (RewardsState::LevelCompletionRewards) data->rewardsEarned = *RewardsState::LevelCompletionRewards;
     data->playedWords = LevelScoreState::PlayedWords();
     data->difficultyTag = ActiveDifficultyTag();
     data->longestWordToday = LongestWordToday();

@@ -7,7 +7,7 @@
 #include "board/model/played_word_data_model.h"
 #include "foundation/start_up/game_state.h"
 #include "foundation/ui/panel_data.h"
-#include "meta/rewards/reward_data_model.h"
+#include "meta/rewards/rewards_state.h"
 
 namespace lexiburst {
 
@@ -19,7 +19,7 @@ struct NoMovesLeftPanelData : PanelData {
 // What the failed panel is pushed with: the rewards the player would give
 // up, and whether a revive is on offer.
 struct LevelRevivePanelData : PanelData {
-    std::vector<std::shared_ptr<RewardDataModel>> rewards;
+    RewardList rewards;
     bool reviveEnabled = false;
 };
 
@@ -32,7 +32,7 @@ struct LevelCompletedDataModel : PanelData {
     std::string levelDifficulty;
     // A copy of the round's played-word list.
     std::vector<std::shared_ptr<PlayedWordDataModel>> playedWords;
-    std::vector<std::shared_ptr<RewardDataModel>> rewardsEarned;
+    RewardList rewardsEarned;
     std::string difficultyTag;
     std::string longestWordToday;
 };

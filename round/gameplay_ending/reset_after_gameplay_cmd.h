@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mechanics/powerups/powerups_gameplay_state.h"
+#include "meta/rewards/rewards_state.h"
 #include "round/gameplay_ending/gameplay_ending_state.h"
 #include "round/gameplay_ending/revive_state.h"
 
@@ -12,6 +13,7 @@ struct ResetAfterGameplayCmd {
         PowerupsGameplayState::ResetAfterGame();
         GameplayEndingState::ResetAfterGameplay();
         ReviveState::ResetAfterGameplay();
+        RewardsState::ResetAfterGameplay();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "board/scoring/level_score_state.h"
 #include "mechanics/powerups/powerups_gameplay_state.h"
+#include "meta/rewards/rewards_state.h"
 #include "round/gameplay_ending/gameplay_ending_state.h"
 #include "round/gameplay_ending/revive_state.h"
 
@@ -14,6 +15,7 @@ struct ResetBeforeGameplayCmd {
         PowerupsGameplayState::ResetBeforeGame();
         LevelScoreState::ResetBeforeGameplay();
         ReviveState::ResetBeforeGameplay();
+        RewardsState::ResetBeforeGameplay();
     }
 };
 

@@ -54,7 +54,9 @@ TEST_P(EndReasonTest, EachReasonRunsItsStepsThenClosesAndAnnouncesTheRound) {
     const auto reason = GetParam().reason;
     EndGameplayCmd::Execute(reason);
     EXPECT_TRUE(Logged("[LX-319][EndGameplayCmd] -> gameEndReason: " + std::string(GameEndReasonName(reason))));
-    if (GetParam().logged) EXPECT_TRUE(Logged(GetParam().logged));
+    if (GetParam().logged) {
+        EXPECT_TRUE(Logged(GetParam().logged));
+    }
     EXPECT_EQ(ends, std::vector{reason});
     EXPECT_TRUE(endedBeforeAnnounced) << "the round is closed before it is announced";
 }

@@ -9,6 +9,7 @@
 #include "foundation/start_up/game_state.h"
 #include "meta/chapters/chapter_collection_data_model.h"
 #include "round/gameplay_ending/gameplay_ending_state.h"
+#include "round/gameplay_ending/reset_before_gameplay_cmd.h"
 #include "round/level/level_state.h"
 #include "round/level_end/check_level_end_conditions_cmd.h"
 #include "round/missions/level_mission_state.h"
@@ -41,6 +42,7 @@ protected:
 
     // Makes the level active in the level mode, with its missions and moves.
     static void PlayLevel(int index) {
+        ResetBeforeGameplayCmd::Execute();
         GameState::SetGameMode(GameMode::Level);
         LevelState::ActiveLevelIndex = index;
         LevelState::SetActiveLevel(ChapterState::ChapterCollection->chapters[0]->levelCollection.levels[index]);
