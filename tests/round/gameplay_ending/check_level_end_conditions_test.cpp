@@ -5,6 +5,7 @@
 
 #include "board/events/game_events.h"
 #include "round/dynamic_game_elements/dynamic_game_element_state.h"
+#include "round/gameplay_ending/end_gameplay_cmd.h"
 #include "round/gameplay_ending/game_end_reason.h"
 #include "tests/round/gameplay_ending/round_test_fixture.h"
 
@@ -98,16 +99,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoEndCheckTest,
                                            NoCheckCase{"round_already_ended", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CheckLevelEndConditionsTest, AResetStopsTheWaitSoItNeverJudgesTheNextRound) {
+struct ForgetCase {
+    const char* name;
+    void (*forget)();
+};
+void PrintTo(const ForgetCase& c, std::ostream* os) { *os << c.name; }
+
+class ForgetWaitTest : public CheckLevelEndConditionsTest, public ::testing::WithParamInterface<ForgetCase> {};
+
+TEST_P(ForgetWaitTest, ForgettingTheWaitStopsItSoItNeverJudgesTheNextRound) {
     Hold(DynamicGameElements::DynamicGridElement_TilesMoving, true);
     SpendMoves();
     CheckLevelEndConditionsCmd::Execute();
-    GameplayEndingState::ResetAfterGameplay();
+    ASSERT_TRUE(GameplayEndingState::GameEndCheckRoutineRunning());
+    GetParam().forget();
     EXPECT_FALSE(GameplayEndingState::GameEndCheckRoutineRunning());
+    GameplayEndingState::GameEndTriggered = false;  // the next round
+    ends.clear();
     Hold(DynamicGameElements::DynamicGridElement_TilesMoving, false);
     StepFrames(3);
     EXPECT_TRUE(ends.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ForgetWaitTest,
+    ::testing::Values(ForgetCase{"reset_before_gameplay", [] { GameplayEndingState::ResetBeforeGameplay(); }},
+                      ForgetCase{"reset_after_gameplay", [] { GameplayEndingState::ResetAfterGameplay(); }},
+                      ForgetCase{"end_of_round", [] { EndGameplayCmd::Execute(GameEndReason::None); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lexiburst
