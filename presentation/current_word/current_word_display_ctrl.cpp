@@ -194,9 +194,10 @@ void CurrentWordDisplayCtrl::ClearAllWordDisplays() {
         SetText(container.scoreText, "");
         SetText(container.multiplierText, "");
     }
-    // Off the state first, so that switching always applies the activation.
-    _wordDisplayState = _wordDisplayState == WordDisplayState::CurrentWord ? WordDisplayState::LingerWord
-                                                                           : WordDisplayState::CurrentWord;
+    // Off the state switched to, so that the activation is applied whatever
+    // the state was: moving off a lingering state would land on the current
+    // one and switch nothing, leaving the lingering word shown.
+    _wordDisplayState = WordDisplayState::LingerWord;
     SetWordDisplayState(WordDisplayState::CurrentWord);
     ClearScoreBar();
 }
