@@ -1,5 +1,6 @@
 #include "app/mission_display_templates.h"
 
+#include <memory>
 #include <string>
 
 #include "app/board_art.h"
@@ -178,10 +179,9 @@ engine::Prefab MissionDisplayTemplate(float side) {
                 reveal.duration = 0.3f;
                 reveal.easeType = EaseUtils::EaseType::OutBack;
                 display->goalRevealedTweenData = reveal;
-                // Without authored moves both complete at once: the copy
-                // lands in the frame it leaves.
-                root.AddComponent<ArcMoveCommandCtrl>();
-                root.AddComponent<ScaleCommandCtrl>();
+                root.AddComponent<ArcMoveCommandCtrl>()->arcMoveData =
+                    std::make_shared<ArcAnchorSequencerCommandSo>();
+                root.AddComponent<ScaleCommandCtrl>()->scaleData = std::make_shared<ScaleSequencerCommandSo>();
             }};
 }
 
