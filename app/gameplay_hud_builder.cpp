@@ -152,7 +152,6 @@ GameplayHud BuildGameplayHud() {
     parts.missionGenerator = generator;
 
     parts.currentWordText = BuildCurrentWordPanel(*safeArea, missionsBottom - kGap / 2.0f, kCurrentWordHeight);
-    parts.hud->messageText = parts.currentWordText;
     parts.hud->scoreText = AddHudText(*safeArea, "Score", {0.0f, 0.0f}, {1.0f, 0.0f}, {kMargin, kMargin},
                                       {-kMargin, kMargin + kCounterHeight}, kCounterSize * 0.8f,
                                       engine::TextAnchor::MiddleCenter);

@@ -17,8 +17,4 @@ void GameplayHudCtrl::RefreshScore() {
     if (engine::Text* text = scoreText.Get()) text->text = "Score " + std::to_string(LevelScoreState::CurrentScore());
 }
 
-void GameplayHudCtrl::ShowMessage(const std::string& message) {
-    if (engine::Text* text = messageText.Get()) text->text = message;
-}
-
 }  // namespace lexiburst::app

@@ -3,21 +3,16 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
-#include "foundation/config/game_settings_config_state.h"
 #include "foundation/start_up/game_state.h"
 #include "host_bridge/ads/show_interstitial_ad_cmd.h"
 #include "mechanics/tutorial/finish_tutorial_cmd.h"
+#include "meta/lives/player_lives_config.h"
+#include "meta/lives/player_lives_queries.h"
 #include "meta/menus/show_player_lives_panel_cmds.h"
+#include "round/gameplay_ending/end_gameplay_cmd.h"
+#include "round/gameplay_ending/game_end_reason.h"
 
 namespace lexiburst {
-
-namespace {
-
-// Until the round lifecycle lands: lives are off and a restart ends nothing.
-bool PlayerHasLifeLeft() { return true; }
-void EndRoundForRestart() {}
-
-}  // namespace
 
 void GameSettingsUIPanel::ConfigureFromData() {
     UIPanelCtrl::ConfigureFromData();
@@ -34,23 +29,14 @@ void GameSettingsUIPanel::ConfigureFromData() {
     });
 }
 
-bool GameSettingsUIPanel::LivesEnabled() {
-    const auto& settings = GameSettingsConfigState::GameSettingsConfig;
-    if (!settings) return false;
-    const auto& lives = settings->playerLivesConfig;
-    if (!lives.is_object()) return false;
-    const auto enabled = lives.find("enabled");
-    return enabled != lives.end() && enabled->is_boolean() && enabled->get<bool>();
-}
-
 void GameSettingsUIPanel::Restart() {
     const engine::Ref<GameSettingsUIPanel> self(this);
     auto interstitial = [self] {
         if (GameSettingsUIPanel* panel = self.Get()) panel->TriggerRestartInterstitial();
     };
-    if (!LivesEnabled()) {
+    if (!PlayerLivesConfig::Enabled()) {
         interstitial();
-    } else if (PlayerHasLifeLeft()) {
+    } else if (PlayerHasLivesLeftQry::Execute()) {
         ShowPlayerLoseLivesPanelCmd::Execute(interstitial, {});
     } else {
         ShowPlayerAddLivePanelCmd::Execute(interstitial, {}, {}, {});
@@ -71,7 +57,7 @@ void GameSettingsUIPanel::ConfirmRestart() { StartRoutine(Retry()); }
 engine::Routine GameSettingsUIPanel::Retry() {
     co_await engine::WaitForSeconds{RetryDelaySeconds};
     engine::Log::Info("[GameSettingsUIPanel] Restarting the level");
-    EndRoundForRestart();
+    EndGameplayCmd::Execute(GameEndReason::Restart);
     PopPanel();
 }
 

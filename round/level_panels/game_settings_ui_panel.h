@@ -31,7 +31,6 @@ protected:
     void ConfigureFromData() override;
 
 private:
-    static bool LivesEnabled();
     engine::Routine Retry();
 
     bool _restartBound = false;

@@ -13,6 +13,11 @@
 #include "foundation/start_up/general_progression_service.h"
 #include "foundation/ui/confirmation_popup_ui_panel.h"
 #include "foundation/ui/ui_manager.h"
+#include "board/events/game_events.h"
+#include "engine/ui/text.h"
+#include "meta/lives/player_lives_progression_service.h"
+#include "meta/menus/show_player_lives_panel_cmds.h"
+#include "round/gameplay_ending/game_end_reason.h"
 #include "mechanics/tutorial/tutorial_state.h"
 #include "round/level_panels/game_settings_ui_panel.h"
 #include "tests/foundation/ui_test_panels.h"
@@ -21,18 +26,23 @@
 namespace lexiburst {
 namespace {
 
-constexpr const char* RestartLine = "[GameSettingsUIPanel] Restarting the level";
 
 class GameSettingsUIPanelTest : public test::EngineTest {
 protected:
     void SetUp() override {
         GameSettingsConfigState::GameSettingsConfig = std::make_shared<GameSettingsConfigDataModel>();
+        // A restart reloads the level's scene.
+        engine::SceneManager::Register("Lexiburst-Gameplay2D", [](engine::Scene&) {});
+        GameEvents::GameplayEnded.Add([this](GameEndReason reason) {
+            if (reason == GameEndReason::Restart) ++restarts;
+        });
         engine::Canvas* canvas = test::MakeRootCanvas("Panels");
         panel = test::AddPanel<GameSettingsUIPanel>("GameSettings", canvas->sceneObject());
         engine::SceneObject* restart = engine::CreateUIObject("Restart", panel->sceneObject());
         restartButton = restart->AddComponent<engine::Button>();
         panel->restartButton = restartButton;
         popup = test::AddPanel<ConfirmationPopupUIPanel>("Confirmation", canvas->sceneObject());
+        popup->headerText = engine::CreateUIObject("Header", popup->sceneObject())->AddComponent<engine::Text>();
         manager = test::MakeManager(canvas);
         StepFrame();
     }
@@ -41,18 +51,17 @@ protected:
         manager->PushPanel<GameSettingsUIPanel>();
         StepFrame();
     }
-    int Restarts() {
-        const auto lines = log().Messages(engine::LogLevel::Info);
-        return static_cast<int>(std::count(lines.begin(), lines.end(), RestartLine));
-    }
-    static void EnableLives() {
+    int Restarts() const { return restarts; }
+    static void EnableLives(int livesLeft) {
         GameSettingsConfigState::GameSettingsConfig->playerLivesConfig = engine::Json{{"enabled", true}};
+        PlayerLivesProgressionService::ProgressionData()->playerLives = livesLeft;
     }
 
     GameSettingsUIPanel* panel = nullptr;
     engine::Button* restartButton = nullptr;
     ConfirmationPopupUIPanel* popup = nullptr;
     UIManager* manager = nullptr;
+    int restarts = 0;
 };
 
 struct ModeCase {
@@ -97,23 +106,40 @@ TEST_F(GameSettingsUIPanelTest, OpenedSeveralTimesOnePressRestartsOnceAfterTheIn
     EXPECT_FALSE(panel->PanelShowing());
 }
 
-TEST_F(GameSettingsUIPanelTest, WithLivesOnTheRestartWaitsForTheLivesPopupToConfirm) {
+struct LivesCase {
+    int livesLeft;
+    std::string popupHeader;
+};
+
+void PrintTo(const LivesCase& c, std::ostream* out) { *out << c.livesLeft << " lives"; }
+
+class GameSettingsLivesTest : public GameSettingsUIPanelTest, public ::testing::WithParamInterface<LivesCase> {};
+
+TEST_P(GameSettingsLivesTest, WithLivesOnTheRestartWaitsForTheLivesPopupToConfirm) {
     GameState::SetGameMode(GameMode::Level);
-    EnableLives();
+    EnableLives(GetParam().livesLeft);
     Open();
     restartButton->onClick.Raise();
     StepFrames(30);
     EXPECT_EQ(Restarts(), 0);
     ASSERT_EQ(manager->ActivePanel(), popup);
+    EXPECT_EQ(popup->headerText->text, GetParam().popupHeader);
 
     popup->OnConfirm();
     StepFrames(30);
     EXPECT_EQ(Restarts(), 1);
 }
 
+INSTANTIATE_TEST_SUITE_P(Lives, GameSettingsLivesTest,
+                         ::testing::Values(LivesCase{3, ShowPlayerLoseLivesPanelCmd::HeaderText},
+                                           LivesCase{0, ShowPlayerAddLivePanelCmd::HeaderText}),
+                         [](const ::testing::TestParamInfo<LivesCase>& info) {
+                             return info.param.livesLeft > 0 ? std::string("LivesLeft") : std::string("NoLivesLeft");
+                         });
+
 TEST_F(GameSettingsUIPanelTest, WithLivesOnADeniedPopupRestartsNothing) {
     GameState::SetGameMode(GameMode::Level);
-    EnableLives();
+    EnableLives(0);
     Open();
     restartButton->onClick.Raise();
     StepFrame();
