@@ -25,6 +25,7 @@ namespace lexiburst::app {
 namespace {
 
 constexpr engine::Color DimColour{0.03f, 0.04f, 0.08f, 0.72f};
+constexpr engine::Color TitleOnFrameColour{0.2f, 0.22f, 0.36f, 1.0f};
 constexpr float kLargeMissionSide = 250.0f;
 
 // A dim that takes touches keeps them from the board beneath.
@@ -77,7 +78,8 @@ void BuildGameSettingsPanel(engine::SceneObject& canvas, const GameplayHud& hud)
     engine::SceneObject* object = panel->sceneObject();
     engine::SceneObject* frame = ui::Centred("Frame", object, {760.0f, 820.0f});
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
-    ui::AddText(*ui::Centred("Title", frame, {700.0f, 120.0f}, {0.0f, 300.0f}), "Paused", 84.0f);
+    ui::AddText(*ui::Centred("Title", frame, {700.0f, 120.0f}, {0.0f, 250.0f}), "Paused", 84.0f)->color =
+        TitleOnFrameColour;
     engine::Button* resume = AddMenuButton(*frame, "ResumeButton", "Resume", 110.0f, "button_green");
     panel->closeButton = resume;
     panel->restartButton = AddMenuButton(*frame, "RestartButton", "Restart", -70.0f, "button_blue");
