@@ -168,9 +168,10 @@ TEST_P(CurrentWordMultiplierTest, TheMultiplierShowsItsTextAndBarLook) {
     EXPECT_EQ(panel.bar->sceneObject()->activeSelf(), c.bar);
     ASSERT_TRUE(panel.score->RuntimeMaterial());
     EXPECT_EQ(panel.score->RuntimeMaterial()->name, "Bar Runtime Material");
-    if (!c.look.empty())
+    if (!c.look.empty()) {
         EXPECT_EQ(panel.score->RuntimeMaterial()->GetColor(CurrentWordScoreDisplayCtrl::BarColor1),
                   SerializableColor(c.look).Color());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Multipliers, CurrentWordMultiplierTest,
