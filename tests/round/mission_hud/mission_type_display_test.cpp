@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "round/missions/mission.h"
+#include "round/missions/mission_manager.h"
 #include "tests/round/mission_hud/mission_hud_test_helpers.h"
 #include "tests/round/missions/mission_test_helpers.h"
 #include "tests/support/engine_test.h"
@@ -95,6 +96,36 @@ TEST_F(MissionTypeDisplayTest, ALetterDisplayPulsesOnlyWhileAGoodTraceWouldAdvan
     display->CheckAgainstCurrentPlayedWord(traced, WordState::Correct);
     display->ResetDisplay();
     EXPECT_FALSE(word->goalAnimation->IsSelected());
+}
+
+}  // namespace
+}  // namespace lexiburst
+
+namespace lexiburst {
+namespace {
+
+class MissionManagerDisplaysTest : public test::EngineTest {};
+
+TEST_F(MissionManagerDisplaysTest, TheManagerPassesTheTracedWordToItsDisplaysAndResetsAndClearsThem) {
+    test::AssignMissions({test::Target("wordcontains", "e", 5)});
+    MissionDisplayGeneratorCtrl* generator = test::MakeGenerator("Hud", true, false);
+    generator->CreateMissionDisplays();
+    auto* manager = engine::SceneObject::Create("MissionManager")->AddComponent<MissionManager>();
+    manager->missionDisplayGenerator = generator;
+    MissionUIDisplayCtrl* display = generator->MissionDisplays().at(0);
+    auto* word = dynamic_cast<MissionUIDisplayWordCtrl*>(display->MissionDisplay());
+
+    auto traced = std::make_shared<PlayedWordDataModel>();
+    traced->word = "tee";
+    traced->potentialWordPathLetterMissionContribution = std::map<std::string, int>{{"e", 2}};
+    traced->potentialExtraClearLetterMissionContribution = std::map<std::string, int>{};
+    manager->CheckWordAgainstMissions(traced, WordState::Correct);
+    EXPECT_TRUE(word->goalAnimation->IsSelected());
+    manager->ResetMissionDisplay();
+    EXPECT_FALSE(word->goalAnimation->IsSelected());
+    manager->ClearMissionDisplay();
+    EXPECT_EQ(display->CurrentMission(), nullptr);
+    EXPECT_EQ(display->MissionDisplay(), nullptr);
 }
 
 }  // namespace
