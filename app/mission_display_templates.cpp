@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "presentation/indicators/indicator_landed_ctrl.h"
 #include "round/mission_hud/mission_tile_ui_animation_ctrl.h"
 #include "round/mission_hud/mission_ui_display_collectable_ctrl.h"
 #include "round/mission_hud/mission_ui_display_ctrl.h"
@@ -179,6 +180,11 @@ engine::Prefab MissionDisplayTemplate(float side) {
                 reveal.duration = 0.3f;
                 reveal.easeType = EaseUtils::EaseType::OutBack;
                 display->goalRevealedTweenData = reveal;
+                // Whatever lands on the display (a word's points) counts it.
+                root.AddComponent<IndicatorLandedCtrl>()->onIndicatorLanded.Add(
+                    [target = engine::Ref<MissionUIDisplayCtrl>(display)] {
+                        if (MissionUIDisplayCtrl* live = target.Get()) live->OnIndicatorLanded();
+                    });
                 root.AddComponent<ArcMoveCommandCtrl>()->arcMoveData =
                     std::make_shared<ArcAnchorSequencerCommandSo>();
                 root.AddComponent<ScaleCommandCtrl>()->scaleData = std::make_shared<ScaleSequencerCommandSo>();

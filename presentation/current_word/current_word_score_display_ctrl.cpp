@@ -10,6 +10,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/hud/hud_element_registry.h"
+#include "presentation/indicators/indicator_events.h"
+#include "presentation/indicators/indicator_spawn_dtos.h"
 #include "round/mission_hud/mission_ui_display_ctrl.h"
 #include "round/missions/get_score_mission_qry.h"
 
@@ -153,13 +155,18 @@ void CurrentWordScoreDisplayCtrl::CollectScore(const std::shared_ptr<PlayedWordD
         ClearAndResetScoreBar();
 }
 
-void CurrentWordScoreDisplayCtrl::HandOnScore(int /*score*/) {
+void CurrentWordScoreDisplayCtrl::HandOnScore(int score) {
     const auto mission = GetScoreMissionQry::Execute();
     if (!mission) return;
     engine::Transform* element = nullptr;
     if (!HudElementRegistry::TryGetElement(mission->MissionTileUiGuid, element)) return;
     const auto* display = element->sceneObject()->GetComponent<MissionUIDisplayCtrl>();
     if (display && display->MissionDisplay() && display->MissionDisplay()->VisuallyComplete()) return;
+    const engine::RectTransform* from = scoreTextRect.Get();
+    const engine::Vector3 spawnPosition = from ? from->sceneObject()->transform().position() : engine::Vector3{};
+    // Behind anything queued with a priority, as the mechanics' indicators.
+    IndicatorEvents::RaiseEnqueueIndicator(
+        std::make_shared<LetterScoreIndicatorSpawnDto>(spawnPosition, element, score), -1);
 }
 
 void CurrentWordScoreDisplayCtrl::FlyBarOut() {
