@@ -15,7 +15,11 @@
 #include "foundation/start_up/game_state.h"
 #include "mechanics/config/level_mechanic_config_data_models.h"
 #include "presentation/current_word/current_word_display_ctrl.h"
+#include "presentation/indicators/indicator_events.h"
+#include "presentation/indicators/indicator_spawn_dtos.h"
 #include "tests/mechanics/mechanics_test_helpers.h"
+#include "tests/round/mission_hud/mission_hud_test_helpers.h"
+#include "tests/round/missions/mission_test_helpers.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -237,6 +241,27 @@ TEST_F(CurrentWordDisplayTest, ResetEmptiesEveryContainerAndShowsTheCurrentWord)
         for (const auto* text : {&container->wordText, &container->scoreText, &container->multiplierText})
             EXPECT_EQ(TextOf(*text), "");
     EXPECT_TRUE(panel.current.parent->sceneObject()->activeSelf());
+}
+
+TEST_F(CurrentWordDisplayTest, AFinishedWordHandsItsScoreToTheScoreMissionsDisplayUnlessItLooksComplete) {
+    test::AssignMissions({test::Target("levelscore", "", 500)});
+    MissionDisplayGeneratorCtrl* generator = test::MakeGenerator("Hud", true, false);
+    generator->CreateMissionDisplays();
+    std::vector<std::shared_ptr<LetterScoreIndicatorSpawnDto>> scores;
+    IndicatorEvents::enqueueIndicator.Add([&scores](const IndicatorEvents::SpawnData& data, int) {
+        if (auto score = std::dynamic_pointer_cast<LetterScoreIndicatorSpawnDto>(data)) scores.push_back(score);
+    });
+    const auto word = Word("cat", 10, 3);
+    Trace(word);
+    GameEvents::PlayedWordFinished.Raise(word);
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0]->ScoreValue, 30);
+    EXPECT_EQ(scores[0]->TargetTransform(), &generator->MissionDisplays()[0]->sceneObject()->transform());
+
+    generator->MissionDisplays()[0]->MissionDisplay()->SetComplete(true);
+    Trace(word);
+    GameEvents::PlayedWordFinished.Raise(word);
+    EXPECT_EQ(scores.size(), 1u);
 }
 
 TEST(CurrentWordFormatTest, ScoresAndMultipliersReadAsThePanelShowsThem) {
