@@ -1,5 +1,14 @@
 #include "app/gameplay_hud_builder.h"
 
+#include "app/current_word_panel_builder.h"
+#include "app/mission_display_templates.h"
+#include "app/ui_art.h"
+#include "app/ui_building.h"
+#include "engine/ui/layout_group.h"
+#include "round/hud_counters/level_number_display_ctrl.h"
+#include "round/hud_counters/moves_display_ctrl.h"
+#include "round/mission_hud/mission_display_generator_ctrl.h"
+
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -22,7 +31,10 @@ constexpr engine::Color HudTextColour{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr float kMargin = 56.0f;
 constexpr float kGap = 24.0f;
 constexpr float kCounterSize = 72.0f;
-constexpr float kCurrentWordSize = 120.0f;
+constexpr float kCounterHeight = kCounterSize * 1.6f;
+constexpr float kMovesNumberWidth = 110.0f;
+constexpr float kMissionSide = 170.0f;
+constexpr float kCurrentWordHeight = 130.0f;
 constexpr float kTutorialSize = 56.0f;
 
 engine::Text* AddHudText(engine::SceneObject& parent, const char* name, engine::Vector2 anchorMin,
@@ -64,12 +76,13 @@ void AddMechanicTutorialText(engine::SceneObject& safeArea, float top) {
 
 }  // namespace
 
-GameplayHudCtrl* BuildGameplayHud() {
+GameplayHud BuildGameplayHud() {
+    GameplayHud parts;
     engine::SceneObject* canvas = engine::CreateUIObject("Hud");
     canvas->SetActive(false);
     canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
     engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
-    auto* hud = canvas->AddComponent<GameplayHudCtrl>();
+    parts.hud = canvas->AddComponent<GameplayHudCtrl>();
 
     // The UI shake moves this full-screen layer, so the safe area inside it
     // keeps its own fitting.
@@ -92,17 +105,66 @@ GameplayHudCtrl* BuildGameplayHud() {
     safeRect->SetOffsetMax({0.0f, 0.0f});
     safeArea->AddComponent<SafeAreaViewCtrl>();
 
-    const float counterHeight = kCounterSize * 1.6f;
-    hud->scoreText = AddHudText(*safeArea, "Score", {0.0f, 1.0f}, {0.5f, 1.0f}, {kMargin, -kMargin - counterHeight},
-                                {-kGap / 2.0f, -kMargin}, kCounterSize, engine::TextAnchor::MiddleLeft);
-    hud->movesText = AddHudText(*safeArea, "Moves", {0.5f, 1.0f}, {1.0f, 1.0f}, {kGap / 2.0f, -kMargin - counterHeight},
-                                {-kMargin, -kMargin}, kCounterSize, engine::TextAnchor::MiddleRight);
-    hud->currentWordText = AddHudText(*safeArea, "CurrentWord", {0.0f, 0.0f}, {1.0f, 0.0f}, {kMargin, 120.0f},
-                                      {-kMargin, 120.0f + kCurrentWordSize * 1.6f}, kCurrentWordSize,
+    const float rowTop = -kMargin;
+    const float rowBottom = rowTop - kCounterHeight;
+    engine::SceneObject* menu = ui::Rect("MenuButton", safeArea, {0.0f, 1.0f}, {0.0f, 1.0f},
+                                         {kMargin, rowBottom}, {kMargin + kCounterHeight, rowTop});
+    parts.menuButton = ui::AddButton(*menu, "II", kCounterSize * 0.8f, UiArt::Get("button_blue"));
+
+    parts.levelText = AddHudText(*safeArea, "LevelNumber", {0.0f, 1.0f}, {0.5f, 1.0f},
+                                 {kMargin + kCounterHeight + kGap, rowBottom}, {-kGap / 2.0f, rowTop}, kCounterSize,
+                                 engine::TextAnchor::MiddleLeft);
+    auto* level = parts.levelText->sceneObject()->AddComponent<LevelNumberDisplayCtrl>();
+    level->levelText = parts.levelText;
+
+    engine::SceneObject* moves = ui::Rect("Moves", safeArea, {0.5f, 1.0f}, {1.0f, 1.0f}, {kGap / 2.0f, rowBottom},
+                                          {-kMargin, rowTop});
+    engine::Text* movesLabel = AddHudText(*moves, "MovesLabel", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-kMovesNumberWidth, 0.0f},
+               kCounterSize * 0.7f, engine::TextAnchor::MiddleRight);
+    movesLabel->text = "Moves";
+    parts.movesText = AddHudText(*moves, "MovesLeft", {1.0f, 0.0f}, {1.0f, 1.0f}, {-kMovesNumberWidth, 0.0f},
+                                 {0.0f, 0.0f}, kCounterSize, engine::TextAnchor::MiddleRight);
+    auto* movesDisplay = moves->AddComponent<MovesDisplayCtrl>();
+    movesDisplay->parentRect = moves->GetComponent<engine::RectTransform>();
+    movesDisplay->movesText = parts.movesText;
+    movesDisplay->defaultProfile = {{0.5f, 1.0f}, {1.0f, 1.0f}, {kGap / 2.0f, rowBottom}, {-kMargin, rowTop}};
+    // A level with constraints shows its banner at the top right: the
+    // counter steps down beside the missions.
+    movesDisplay->levelConstraintActiveProfile = movesDisplay->defaultProfile;
+
+    const float missionsTop = rowBottom - kGap;
+    const float missionsBottom = missionsTop - kMissionSide;
+    engine::SceneObject* missions = ui::Rect("Missions", safeArea, {0.0f, 1.0f}, {1.0f, 1.0f},
+                                             {kMargin, missionsBottom}, {-kMargin, missionsTop});
+    auto* row = missions->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = kGap;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    row->childControlWidth = false;
+    row->childControlHeight = false;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    auto* generator = missions->AddComponent<MissionDisplayGeneratorCtrl>();
+    generator->nameAdditive = "Hud";
+    generator->registerGuids = true;
+    generator->startHidden = true;
+    generator->missionDisplayPrefab = MissionDisplayTemplate(kMissionSide);
+    generator->missionDisplayContainer = missions;
+    parts.missionGenerator = generator;
+
+    parts.currentWordText = BuildCurrentWordPanel(*safeArea, missionsBottom - kGap / 2.0f, kCurrentWordHeight);
+    parts.hud->scoreText = AddHudText(*safeArea, "Score", {0.0f, 0.0f}, {1.0f, 0.0f}, {kMargin, kMargin},
+                                      {-kMargin, kMargin + kCounterHeight}, kCounterSize * 0.8f,
                                       engine::TextAnchor::MiddleCenter);
-    AddMechanicTutorialText(*safeArea, -kMargin - counterHeight - kGap);
+    AddMechanicTutorialText(*safeArea, missionsBottom - kGap / 2.0f - kCurrentWordHeight - kGap);
+
+    // Drawn over the HUD, so a display flying in passes over the others.
+    parts.detachedMissionsContainer = engine::CreateUIObject("DetachedMissions", safeArea);
+    auto* detached = parts.detachedMissionsContainer->GetComponent<engine::RectTransform>();
+    detached->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    detached->SetOffsetMin({0.0f, 0.0f});
+    detached->SetOffsetMax({0.0f, 0.0f});
     canvas->SetActive(true);
-    return hud;
+    return parts;
 }
 
 }  // namespace lexiburst::app

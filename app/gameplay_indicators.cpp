@@ -1,5 +1,6 @@
 #include "app/gameplay_indicators.h"
 
+#include "app/mission_indicators.h"
 #include <memory>
 #include <string>
 
@@ -103,6 +104,7 @@ IndicatorQueueCtrl* BuildGameplayIndicators() {
 
     engine::SceneObject* comboTexts = AddAnchoredContainer(*canvas, "ComboTexts", kComboTextAnchor);
     queue->poolConfigs.push_back(PoolOf(ComboTextTemplate(), *comboTexts, 2));
+    AddMissionIndicatorPools(*queue);
 
     canvas->SetActive(true);
     return queue;

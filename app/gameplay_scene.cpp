@@ -8,6 +8,8 @@
 #include "app/gameplay_hud_builder.h"
 #include "app/gameplay_hud_ctrl.h"
 #include "app/gameplay_indicators.h"
+#include "app/gameplay_panels_builder.h"
+#include "round/mission_hud/mission_display_generator_ctrl.h"
 #include "app/gameplay_screen_shake.h"
 #include "app/gameplay_tile_effects.h"
 #include "app/gameplay_tile_templates.h"
@@ -214,7 +216,8 @@ void BuildGameplayScene(engine::Scene&) {
 
     AddVisualDatabaseHolder();
     CreateObject("MainThreadDispatcher", [](engine::SceneObject& o) { o.AddComponent<MainThreadDispatcherCtrl>(); });
-    CreateObject("MissionManager", [](engine::SceneObject& o) { o.AddComponent<MissionManager>(); });
+    MissionManager* missions = nullptr;
+    CreateObject("MissionManager", [&missions](engine::SceneObject& o) { missions = o.AddComponent<MissionManager>(); });
     CreateObject("Level", [](engine::SceneObject& o) {
         o.AddComponent<GameplayTimerManager>();
         o.AddComponent<LevelInitialisationCtrl>();
@@ -267,7 +270,10 @@ void BuildGameplayScene(engine::Scene&) {
         for (int rung = 0; rung < 10; ++rung)
             *ladder[rung] = (rung < 9 ? "TileDrag0" : "TileDrag") + std::to_string(rung + 1);
     });
-    GameplayHudCtrl* hud = BuildGameplayHud();
+    const GameplayHud gameplayHud = BuildGameplayHud();
+    BuildGameplayPanels(gameplayHud);
+    missions->missionDisplayGenerator = gameplayHud.missionGenerator;
+    GameplayHudCtrl* hud = gameplayHud.hud;
     BuildGameplayIndicators();
     BuildComboPresentation();
     CreateObject("Gameplay", [hud, words](engine::SceneObject& o) {

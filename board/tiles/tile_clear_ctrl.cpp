@@ -11,6 +11,7 @@
 #include "mechanics/config/level_mechanic_config_data_models.h"
 #include "mechanics/grid_items/grid_item_mechanics_parent_ctrl.h"
 #include "mechanics/model/clear_mechanic_components.h"
+#include "round/mission_hud/send_cleared_letter_indicators_cmd.h"
 #include "round/missions/contribute_mission_progress_cmd.h"
 
 namespace lexiburst {
@@ -131,7 +132,10 @@ void TileClearCtrl::OnTileCleared(const std::shared_ptr<PlayedWordDataModel>& pl
         GridItemMechanicCtrl* controller = nullptr;
         if (TryGetMechanic(*value, controller)) controller->OnTileCleared();
     }
-    if (data->letterData) ContributeMissionProgressCmd::Execute(data->letterData->letter, 1, true);
+    if (data->letterData) {
+        SendClearedLetterIndicatorsCmd::Execute(owner->transform(), data->letterData->letter);
+        ContributeMissionProgressCmd::Execute(data->letterData->letter, 1, true);
+    }
 }
 
 bool TileClearCtrl::TryGetMechanic(const MechanicValueDataModel& value, GridItemMechanicCtrl*& controller) const {

@@ -8,6 +8,9 @@
 #include "engine/core/log.h"
 #include "engine/text/invariant_text.h"
 #include "foundation/start_up/game_state.h"
+#include "foundation/ui/ui_manager.h"
+#include "round/level_panels/level_start_ui_panel.h"
+#include "round/mission_hud/mission_display_generator_ctrl.h"
 #include "round/missions/level_mission_state.h"
 
 namespace lexiburst {
@@ -46,8 +49,29 @@ void MissionManager::ContributeMissionProgress(const std::shared_ptr<Mission>& m
 
 void MissionManager::CreateMissionUI() {
     if (GameState::PreviousGameMode() == GameMode::Tutorial) return;
-    // The displays (one per active mission), their reveal in the tutorial
-    // and the level-start panel come with the HUD.
+    if (MissionDisplayGeneratorCtrl* generator = MissionDisplayGenerator()) generator->CreateMissionDisplays();
+    if (GameState::GetGameMode() == GameMode::Tutorial) {
+        if (MissionDisplayGeneratorCtrl* generator = MissionDisplayGenerator()) generator->RevealMissionDisplays();
+        return;
+    }
+    if (UIManager* ui = UIManager::Instance()) ui->PushPanel<LevelStartUIPanel>();
+}
+
+void MissionManager::ResetMissionDisplay() {
+    if (MissionDisplayGeneratorCtrl* generator = MissionDisplayGenerator())
+        for (MissionUIDisplayCtrl* display : generator->MissionDisplays()) display->ResetDisplay();
+}
+
+void MissionManager::ClearMissionDisplay() {
+    if (MissionDisplayGeneratorCtrl* generator = MissionDisplayGenerator())
+        for (MissionUIDisplayCtrl* display : generator->MissionDisplays()) display->ClearDisplay();
+}
+
+void MissionManager::CheckWordAgainstMissions(const std::shared_ptr<PlayedWordDataModel>& playedWord,
+                                              WordState wordState) {
+    if (MissionDisplayGeneratorCtrl* generator = MissionDisplayGenerator())
+        for (MissionUIDisplayCtrl* display : generator->MissionDisplays())
+            display->CheckAgainstCurrentPlayedWord(playedWord, wordState);
 }
 
 void MissionManager::InitialiseLevel() {

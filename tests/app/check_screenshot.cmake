@@ -1,6 +1,6 @@
 # Runs the game with --screenshot and checks it leaves a PNG of the frame.
 #   cmake -DGAME=... -DOUT=... -DDATA=... [-DXVFB_RUN=...] [-DEXPECT=text] [-DFRAMES=N] [-DSEED=N] [-DSIZE=WxH]
-#         [-DLEVEL_PROGRESS=K] -P check_screenshot.cmake
+#         [-DLEVEL_PROGRESS=K] [-DSCRIPT=file] -P check_screenshot.cmake
 # With XVFB_RUN the game runs on a virtual display; without, with no display.
 # It runs 10 frames unless FRAMES says otherwise. LEVEL_PROGRESS K starts
 # the game at the chapter's level K + 1, as a player who has won K levels.
@@ -21,6 +21,9 @@ if(DEFINED SEED)
 endif()
 if(DEFINED SIZE)
   list(APPEND game --window-size "${SIZE}")
+endif()
+if(DEFINED SCRIPT)
+  list(APPEND game --script "${SCRIPT}")
 endif()
 if(XVFB_RUN)
   set(command "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game})

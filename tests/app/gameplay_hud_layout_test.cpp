@@ -90,15 +90,16 @@ TEST_P(GameplayHudLayoutTest, TheLongestTextsFitTheSafeAreaWithoutTouching) {
     // A notch of 5% at the top, as phones have.
     const Rect safe{0.0f, 0.0f, static_cast<float>(window.width), window.height * 0.95f};
     engine::SafeArea::Set(safe);
-    lexiburst::app::GameplayHudCtrl* hud = lexiburst::app::BuildGameplayHud();
+    const lexiburst::app::GameplayHud hud = lexiburst::app::BuildGameplayHud();
     StepFrame();
-    hud->scoreText->text = "Score 88888";
-    hud->movesText->text = "Moves 20";
-    hud->currentWordText->text = "Out of moves";
+    hud.hud->scoreText->text = "Score 88888";
+    hud.levelText->text = "LVL 888";
+    hud.movesText->text = "88";
+    hud.currentWordText->text = "Out of moves";
     engine::Canvas::ForceUpdateCanvases();
 
-    const std::array<const engine::Text*, 3> texts{hud->scoreText.Get(), hud->movesText.Get(),
-                                                   hud->currentWordText.Get()};
+    const std::array<const engine::Text*, 4> texts{hud.hud->scoreText.Get(), hud.levelText, hud.movesText,
+                                                   hud.currentWordText};
     std::vector<Rect> boxes;
     for (const engine::Text* text : texts) {
         SCOPED_TRACE(text->text);

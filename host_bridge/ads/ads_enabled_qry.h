@@ -1,0 +1,15 @@
+#pragma once
+
+namespace lexiburst {
+
+// Whether ads may be offered. The desktop shows none.
+struct AdsEnabledQry {
+    static bool Execute() { return false; }
+    // Ads on and the economy module's rewarded videos on.
+    template <typename Module>
+    static bool Execute(const Module& module) {
+        return Execute() && module.rewardedVideoEnabled;
+    }
+};
+
+}  // namespace lexiburst

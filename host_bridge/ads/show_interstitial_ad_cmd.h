@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace lexiburst {
+
+// Shows an interstitial where one may be shown. The desktop has no ads: the
+// ad counts as over at once, so whatever waits on it goes on.
+struct ShowInterstitialAdCmd {
+    static void Execute(const std::string& placementId, const std::function<void()>& adCompleted);
+};
+
+}  // namespace lexiburst

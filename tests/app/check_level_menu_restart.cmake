@@ -1,0 +1,17 @@
+# Restarts the first level from the in-level menu and checks that the
+# restart went through the interstitial and loaded the level again.
+#   cmake -DGAME=... -DDATA=... -DSCRIPT=... -P check_level_menu_restart.cmake
+file(REMOVE_RECURSE "${DATA}")
+include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
+run_scripted_game(1200 out)
+foreach(line "\\[Ads\\] No interstitial on the desktop for \"settings_to_restart\""
+             "\\[GameSettingsUIPanel\\] Restarting the level")
+  if(NOT out MATCHES "${line}")
+    message(FATAL_ERROR "the log does not say ${line}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "\\[Gameplay\\] Gameplay scene loaded" loads "${out}")
+list(LENGTH loads count)
+if(NOT count EQUAL 2)
+  message(FATAL_ERROR "the gameplay scene loaded ${count} times, not twice")
+endif()
