@@ -5,6 +5,7 @@
 #include "board/model/tile_cell_data.h"
 #include "board/tiles/tile.h"
 #include "board/tiles/tile_cell.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/material.h"
 #include "mechanics/clear_preview/cell_highlight_ctrl.h"
@@ -123,9 +124,18 @@ std::optional<std::vector<TileCell*>> ClearPreviewCtrl::GetCellsToHighlight(
 
 void ClearPreviewCtrl::ShowPreview(const std::shared_ptr<PlayedWordDataModel>& playedWord) {
     if (!_config->enabled || !playedWord) return;
-    ApplyLook(GetVisualDataForWordLength(LetterCount(playedWord->word)).get());
+    const auto& look = GetVisualDataForWordLength(LetterCount(playedWord->word));
+    ApplyLook(look.get());
     const auto cells = GetCellsToHighlight(*playedWord);
+    const bool wasShown = !_highlightedCells.empty();
     ShowPreview(cells ? &*cells : nullptr);
+    if (!_highlightedCells.empty()) {
+        engine::Log::Info("[ClearPreview] \"" + playedWord->word + "\" previews " +
+                          std::to_string(_highlightedCells.size()) + " cells in the look " +
+                          (look ? look->visualID : std::string("(none)")));
+    } else if (wasShown) {
+        engine::Log::Info("[ClearPreview] Preview removed");
+    }
 }
 
 void ClearPreviewCtrl::ApplyLook(const ClearPreviewVisualData* look) {
@@ -149,7 +159,7 @@ engine::Ref<TileCell>* ClearPreviewCtrl::Slot(const TileCell& cell) {
 }
 
 void ClearPreviewCtrl::ShowPreview(const std::vector<TileCell*>* cells) {
-    HidePreview();
+    RemovePreview();
     for (auto& row : _gridCells)
         for (auto& slot : row) slot = nullptr;
     if (!cells) return;
@@ -191,6 +201,12 @@ void ClearPreviewCtrl::Unhighlight(TileCell& cell) {
 }
 
 void ClearPreviewCtrl::HidePreview() {
+    const bool wasShown = !_highlightedCells.empty();
+    RemovePreview();
+    if (wasShown) engine::Log::Info("[ClearPreview] Preview removed");
+}
+
+void ClearPreviewCtrl::RemovePreview() {
     // Cells destroyed while previewed are gone from the board: nothing to undo.
     for (const auto& ref : _highlightedCells)
         if (TileCell* cell = ref.Get()) Unhighlight(*cell);

@@ -65,6 +65,7 @@ private:
     void ApplyLook(const ClearPreviewVisualData* look);
     void Highlight(TileCell& cell);
     void Unhighlight(TileCell& cell);
+    void RemovePreview();
     // The slot of a cell in the grid, or none outside it.
     engine::Ref<TileCell>* Slot(const TileCell& cell);
 

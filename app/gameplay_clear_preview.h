@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+
+namespace lexiburst {
+class ClearPreviewCtrl;
+class TileColourVisualCtrl;
+}  // namespace lexiburst
+
+namespace lexiburst::app {
+
+// Sorting orders of the preview's drawings among the board's.
+struct ClearPreviewSortingOrders {
+    static constexpr int CellHighlight = 1;   // above the slot, under the tile
+    static constexpr int TileTint = 11;       // over the tile's body, under its letter
+    static constexpr int Outline = 14;        // over the whole board
+};
+
+// The preview of what a traced word clears, with its outline in the two
+// authored looks; the outline is placed over the board whenever the board's
+// cells are made.
+ClearPreviewCtrl* BuildClearPreview();
+
+// The tint under a cell that the preview switches on.
+void AddCellClearHighlight(engine::SceneObject& cell);
+
+// The tint over a tile's face that the preview switches on.
+void AddTileClearTint(engine::SceneObject& front, TileColourVisualCtrl& colours);
+
+}  // namespace lexiburst::app
