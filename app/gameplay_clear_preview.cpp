@@ -64,34 +64,6 @@ std::shared_ptr<ClearPreviewVisualData> Look(std::string_view id) {
     return look;
 }
 
-// Keeps the outline over the board: the outline draws a cell's grid place
-// one fixed shift away from where the board puts the cell, so its parent
-// takes that shift whenever the board's cells are made.
-class ClearPreviewOutlinePlacementCtrl : public engine::Behaviour {
-public:
-    engine::Ref<GridOutlineRendererCtrl> outline;
-
-protected:
-    void OnEnable() override {
-        engine::Ref<ClearPreviewOutlinePlacementCtrl> self(this);
-        subscriptions() += GameEvents::BoardCellsInstantiated.Add([self] {
-            if (self) self->Place();
-        });
-    }
-
-private:
-    void Place() {
-        const BoardManager* board = BoardManager::Instance();
-        GridOutlineRendererCtrl* renderer = outline.Get();
-        const TileCell* first = board ? board->GetCell(0, 0) : nullptr;
-        if (!renderer || !renderer->OutlineParent() || !first) return;
-        const engine::Vector3 drawn =
-            GridOutlineRendererCtrl::OutlinePosition({0.5f, 0.5f}, board->Rows(), board->Columns(), 0.0f);
-        const engine::Vector3 cell = first->sceneObject()->transform().position();
-        renderer->OutlineParent()->transform().SetPosition({cell.x - drawn.x, cell.y - drawn.y, cell.z});
-    }
-};
-
 engine::LineRenderer* OutlineTemplate(engine::SceneObject& parent, const ClearPreviewVisualData* look) {
     auto* object = engine::SceneObject::Create("OutlineLine", &parent);
     object->SetActive(false);
@@ -103,6 +75,24 @@ engine::LineRenderer* OutlineTemplate(engine::SceneObject& parent, const ClearPr
 }
 
 }  // namespace
+
+void ClearPreviewOutlinePlacementCtrl::OnEnable() {
+    engine::Ref<ClearPreviewOutlinePlacementCtrl> self(this);
+    subscriptions() += GameEvents::BoardCellsInstantiated.Add([self] {
+        if (self) self->Place();
+    });
+}
+
+void ClearPreviewOutlinePlacementCtrl::Place() {
+    const BoardManager* board = BoardManager::Instance();
+    GridOutlineRendererCtrl* renderer = outline.Get();
+    const TileCell* first = board ? board->GetCell(0, 0) : nullptr;
+    if (!renderer || !renderer->OutlineParent() || !first) return;
+    const engine::Vector3 drawn =
+        GridOutlineRendererCtrl::OutlinePosition({0.5f, 0.5f}, board->Rows(), board->Columns(), 0.0f);
+    const engine::Vector3 cell = first->sceneObject()->transform().position();
+    renderer->OutlineParent()->transform().SetPosition({cell.x - drawn.x, cell.y - drawn.y, cell.z});
+}
 
 ClearPreviewCtrl* BuildClearPreview() {
     ClearPreviewCtrl* preview = nullptr;

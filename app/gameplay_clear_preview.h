@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
+
 namespace engine {
 class SceneObject;
 }
 
 namespace lexiburst {
 class ClearPreviewCtrl;
+class GridOutlineRendererCtrl;
 class TileColourVisualCtrl;
 }  // namespace lexiburst
 
@@ -16,6 +20,19 @@ struct ClearPreviewSortingOrders {
     static constexpr int CellHighlight = 1;   // above the slot, under the tile
     static constexpr int TileTint = 11;       // over the tile's body, under its letter
     static constexpr int Outline = 14;        // over the whole board
+};
+
+// Keeps the outline over the board: the outline draws a cell's grid place
+// one fixed shift away from where the board puts the cell, so its parent
+// takes that shift whenever the board's cells are made.
+class ClearPreviewOutlinePlacementCtrl : public engine::Behaviour {
+public:
+    engine::Ref<GridOutlineRendererCtrl> outline;
+
+    void Place();
+
+protected:
+    void OnEnable() override;
 };
 
 // The preview of what a traced word clears, with its outline in the two
