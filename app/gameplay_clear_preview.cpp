@@ -76,14 +76,14 @@ engine::LineRenderer* OutlineTemplate(engine::SceneObject& parent, const ClearPr
 
 }  // namespace
 
-void ClearPreviewOutlinePlacementCtrl::OnEnable() {
-    engine::Ref<ClearPreviewOutlinePlacementCtrl> self(this);
+void BoardOutlinePlacementCtrl::OnEnable() {
+    engine::Ref<BoardOutlinePlacementCtrl> self(this);
     subscriptions() += GameEvents::BoardCellsInstantiated.Add([self] {
         if (self) self->Place();
     });
 }
 
-void ClearPreviewOutlinePlacementCtrl::Place() {
+void BoardOutlinePlacementCtrl::Place() {
     const BoardManager* board = BoardManager::Instance();
     GridOutlineRendererCtrl* renderer = outline.Get();
     const TileCell* first = board ? board->GetCell(0, 0) : nullptr;
@@ -106,7 +106,7 @@ ClearPreviewCtrl* BuildClearPreview() {
         outline->cornerVertices = 6;
         outline->normalOffset = 0.05f;
         o.AddComponent<GridOutlineShaderCtrl>()->outline = outline;
-        o.AddComponent<ClearPreviewOutlinePlacementCtrl>()->outline = outline;
+        o.AddComponent<BoardOutlinePlacementCtrl>()->outline = outline;
         preview = o.AddComponent<ClearPreviewCtrl>();
         preview->outlineRendererCtrl = outline;
         preview->visualDataL1 = l1;

@@ -22,10 +22,10 @@ struct ClearPreviewSortingOrders {
     static constexpr int Outline = 14;        // over the whole board
 };
 
-// Keeps the outline over the board: the outline draws a cell's grid place
+// Keeps an outline over the board: the outline draws a cell's grid place
 // one fixed shift away from where the board puts the cell, so its parent
 // takes that shift whenever the board's cells are made.
-class ClearPreviewOutlinePlacementCtrl : public engine::Behaviour {
+class BoardOutlinePlacementCtrl : public engine::Behaviour {
 public:
     engine::Ref<GridOutlineRendererCtrl> outline;
 

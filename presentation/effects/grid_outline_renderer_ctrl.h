@@ -67,7 +67,11 @@ public:
     // on start; none when the template has none.
     const std::shared_ptr<engine::Material>& RuntimeMaterial() const { return _runtimeMaterial; }
     void SetRuntimeMaterial(std::shared_ptr<engine::Material> material) { _runtimeMaterial = std::move(material); }
-    engine::SceneObject* OutlineParent() const { return outlineParent.Get(); }
+    // The object the lines go under, resolved now.
+    engine::SceneObject* OutlineParent() {
+        ResolveOutlineParent();
+        return outlineParent.Get();
+    }
 
     // The boundary edges of the filled slots, in the order they are found.
     static std::vector<GridOutlineEdge> BuildEdges(const std::vector<std::vector<bool>>& filled);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/gameplay_clear_preview.h"
@@ -13,6 +14,7 @@
 #include "foundation/config/game_settings_config_service.h"
 #include "mechanics/clear_preview/cell_highlight_ctrl.h"
 #include "mechanics/clear_preview/clear_preview_ctrl.h"
+#include "presentation/combo/combo_milestone_ctrl.h"
 #include "presentation/effects/grid_outline_renderer_ctrl.h"
 #include "tests/board/manager/board_manager_test_helpers.h"
 
@@ -61,6 +63,37 @@ TEST_F(GameplayClearPreviewTest, TheOutlineOfOneCellSitsOnThatCellOfASixByFiveBo
             EXPECT_NEAR(centre.y, at.y, 1e-4f);
         }
     }
+}
+
+TEST_F(GameplayClearPreviewTest, AComboOutlineFramesTheWholeBoard) {
+    // Set up as the scene's combo effects are: the lines go under a child
+    // named "VisualParent".
+    auto* effect = engine::SceneObject::Create("BlueNeon");
+    effect->SetActive(false);
+    engine::SceneObject::Create(ComboMilestoneCtrl::VisualParentName, effect);
+    auto* outline = effect->AddComponent<GridOutlineRendererCtrl>();
+    effect->AddComponent<app::BoardOutlinePlacementCtrl>()->outline = outline;
+    effect->SetActive(true);
+    SetLevel(6, 5);
+    GameEvents::LevelInitialised.Raise();
+
+    outline->ShowEdges(ComboMilestoneCtrl::BoardOutlineGrid());
+    ASSERT_EQ(outline->LineRenderers().size(), 1u);
+    const engine::LineRenderer& line = *outline->LineRenderers()[0];
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (const engine::Vector3& p : line.GetPositions()) {
+        const engine::Vector3 world = line.sceneObject()->transform().TransformPoint(p);
+        minX = std::min(minX, world.x);
+        maxX = std::max(maxX, world.x);
+        minY = std::min(minY, world.y);
+        maxY = std::max(maxY, world.y);
+    }
+    const engine::Vector3 topLeft = Cell(0, 0)->sceneObject()->transform().position();
+    const engine::Vector3 bottomRight = Cell(5, 4)->sceneObject()->transform().position();
+    EXPECT_NEAR(minX, topLeft.x - 0.5f, 1e-4f);
+    EXPECT_NEAR(maxY, topLeft.y + 0.5f, 1e-4f);
+    EXPECT_NEAR(maxX, bottomRight.x + 0.5f, 1e-4f);
+    EXPECT_NEAR(minY, bottomRight.y - 0.5f, 1e-4f);
 }
 
 TEST_F(GameplayClearPreviewTest, ThePackagedLooksAndSettingsPreviewWithBothTints) {
