@@ -1,6 +1,8 @@
 #include "app/gameplay_indicators.h"
 
+#include "app/gameplay_clear_preview.h"
 #include "app/mission_indicators.h"
+
 #include <memory>
 #include <string>
 
@@ -14,7 +16,6 @@
 #include "presentation/combo/combo_text_indicator_ctrl.h"
 #include "presentation/effects/grid_outline_renderer_ctrl.h"
 #include "presentation/text/multi_layer_text_colorisation_ctrl.h"
-#include "round/level/level_state.h"
 
 namespace lexiburst::app {
 
@@ -119,17 +120,13 @@ void BuildComboPresentation() {
         ComboLook({0.85f, 0.7f, 1.0f, 1.0f}, {0.2f, 0.05f, 0.35f, 0.85f}, {0.7f, 0.5f, 1.0f, 1.0f}),
         ComboLook({1.0f, 0.75f, 0.3f, 1.0f}, {0.4f, 0.1f, 0.0f, 0.85f}, {1.0f, 0.5f, 0.1f, 1.0f}),
     };
-    // The outlines lie on the board's cells: cell (row, column) is centred
-    // on (column, rows - row), the outline's cell spans x column … column + 1
-    // and y -row - 1 … -row.
-    const auto& level = LevelState::ActiveLevel();
-    const float rows = level && level->gridSize.rows > 0 ? static_cast<float>(level->gridSize.rows) : 0.0f;
     for (const char* name : {"BlueNeon", "Electric", "Fire"}) {
         engine::SceneObject* effectObject = engine::SceneObject::Create(name, object);
-        effectObject->transform().localPosition = {-0.5f, rows + 0.5f, 0.0f};
         engine::SceneObject::Create(ComboMilestoneCtrl::VisualParentName, effectObject)->SetActive(false);
         auto* effect = effectObject->AddComponent<ComboMilestoneCtrl>();
         effect->outlineRendererCtrl = effectObject->AddComponent<GridOutlineRendererCtrl>();
+        // The outlines lie on the board's cells, wherever the board puts them.
+        effectObject->AddComponent<BoardOutlinePlacementCtrl>()->outline = effect->outlineRendererCtrl;
         combo->comboMilestoneCtrls.push_back(effect);
     }
     object->SetActive(true);

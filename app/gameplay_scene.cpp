@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/gameplay_camera_fit_ctrl.h"
+#include "app/gameplay_clear_preview.h"
 #include "app/gameplay_hud_builder.h"
 #include "app/gameplay_hud_ctrl.h"
 #include "app/gameplay_indicators.h"
@@ -24,6 +25,7 @@
 #include "board/hints/board_hint_ctrl.h"
 #include "board/hints/board_word_finder_ctrl.h"
 #include "board/input/gameplay_tile_input_manager.h"
+#include "mechanics/clear_preview/clear_preview_ctrl.h"
 #include "board/invisible_hand/generator_invisible_hand_link.h"
 #include "board/letters/letter_factory.h"
 #include "board/manager/board_manager.h"
@@ -260,9 +262,11 @@ void BuildGameplayScene(engine::Scene&) {
     });
     CreateObject("BoardWordFinder", [](engine::SceneObject& o) { o.AddComponent<BoardWordFinderCtrl>(); });
     CreateObject("BoardHint", [](engine::SceneObject& o) { o.AddComponent<BoardHintCtrl>(); });
-    CreateObject("TileInput", [camera](engine::SceneObject& o) {
+    ClearPreviewCtrl* preview = BuildClearPreview();
+    CreateObject("TileInput", [camera, preview](engine::SceneObject& o) {
         auto* input = o.AddComponent<GameplayTileInputManager>();
         input->_camera = camera;
+        input->previewCtrl = preview;
         // The drag ladder rises in pitch, one sound-config id per rung.
         std::string* ladder[] = {&input->tileDrag01, &input->tileDrag02, &input->tileDrag03, &input->tileDrag04,
                                  &input->tileDrag05, &input->tileDrag06, &input->tileDrag07, &input->tileDrag08,

@@ -1,6 +1,7 @@
 #include "app/gameplay_tile_templates.h"
 
 #include "app/board_art.h"
+#include "app/gameplay_clear_preview.h"
 #include "app/gameplay_tile_effects.h"
 
 #include <initializer_list>
@@ -161,6 +162,7 @@ void BuildTile(engine::SceneObject& object) {
     hint->scaleOutTweenData->easeType = EaseUtils::EaseType::Linear;
     auto* colours = object.AddComponent<TileColourVisualCtrl>();
     colours->tileBackground = body;
+    AddTileClearTint(*front, *colours);
     // Sound-config ids of the packaged sound database.
     object.AddComponent<TileMoverCtrl>()->tileLandAudio = "TileLand";
     auto* flipper = object.AddComponent<TileFlipperCtrl>();
@@ -195,6 +197,7 @@ void BuildCell(engine::SceneObject& object) {
     // the tracing input still asks for it to be near the cell's centre.
     object.AddComponent<engine::BoxCollider2D>()->size = {1.0f, 1.0f};
     AddCellParts(object);
+    AddCellClearHighlight(object);
     AddMechanicSlots(*object.GetComponent<CellMechanicsParentCtrl>(),
                      {MechanicType::Multiplier, MechanicType::Ice, MechanicType::Blocked, MechanicType::Scanner,
                       MechanicType::Camera});

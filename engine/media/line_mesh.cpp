@@ -21,26 +21,34 @@ struct Station {
     Vector3 at;
     float halfWidth;
     Color color;
+    float t = 0.0f;  // how far along the line, 0 … 1
 };
 
-int Push(LineMesh& out, Vector3 at, Color color) {
-    out.vertices.push_back({at, color});
+int Push(LineMesh& out, Vector3 at, Color color, Vector2 uv = {}) {
+    out.vertices.push_back({at, color, uv});
     return static_cast<int>(out.vertices.size()) - 1;
 }
+
+// v across the line: 0 on the left edge, 1 on the right.
+constexpr float kLeftV = 0.0f;
+constexpr float kRightV = 1.0f;
+constexpr float kCentreV = 0.5f;
 
 void Quad(LineMesh& out, int a, int b, int c, int d) {
     for (int k : {a, b, c, c, d, a}) out.indices.push_back(k);
 }
 
 // Triangles around the station from an offset direction, turning by sweep
-// radians (counter-clockwise when positive).
-void Fan(LineMesh& out, const Station& s, Vector3 from, float sweep, int steps) {
+// radians (counter-clockwise when positive); the ring lies on the edge whose
+// v is ringV.
+void Fan(LineMesh& out, const Station& s, Vector3 from, float sweep, int steps, float ringV) {
     const float a0 = std::atan2(from.y, from.x);
-    const int centre = Push(out, s.at, s.color);
+    const int centre = Push(out, s.at, s.color, {s.t, kCentreV});
     int previous = -1;
     for (int i = 0; i <= steps; ++i) {
         const float a = a0 + sweep * static_cast<float>(i) / static_cast<float>(steps);
-        const int ring = Push(out, s.at + Vector3{std::cos(a), std::sin(a), 0.0f} * s.halfWidth, s.color);
+        const int ring =
+            Push(out, s.at + Vector3{std::cos(a), std::sin(a), 0.0f} * s.halfWidth, s.color, {s.t, ringV});
         if (previous >= 0) {
             out.indices.push_back(centre);
             out.indices.push_back(previous);
@@ -86,7 +94,7 @@ void BuildLineMesh(std::span<const Vector3> points, const LineStyle& style, Line
     auto stationAt = [&](int i) {
         if (i > 0) walked += Vector3::Distance(point(i), point(i - 1));
         const float t = total > 0.0f ? walked / total : static_cast<float>(i) / static_cast<float>(stationCount - 1);
-        return Station{point(i), WidthAt(style, t) * 0.5f, ColorAt(style, t)};
+        return Station{point(i), WidthAt(style, t) * 0.5f, ColorAt(style, t), t};
     };
     auto directionInto = [&](int i) {  // of the segment ending at station i
         if (i == 0) return loop ? Unit(point(0) - point(n - 1)) : Unit(point(1) - point(0));
@@ -106,8 +114,8 @@ void BuildLineMesh(std::span<const Vector3> points, const LineStyle& style, Line
             const Vector3 mitre = LeftOf(Unit(in + outDir));
             // Sharp turns would push the mitre far out: cap it at twice the width.
             const float stretch = 1.0f / std::max(0.25f, mitre.x * normal.x + mitre.y * normal.y);
-            const int left = Push(out, s.at + mitre * (s.halfWidth * stretch), s.color);
-            const int right = Push(out, s.at - mitre * (s.halfWidth * stretch), s.color);
+            const int left = Push(out, s.at + mitre * (s.halfWidth * stretch), s.color, {s.t, kLeftV});
+            const int right = Push(out, s.at - mitre * (s.halfWidth * stretch), s.color, {s.t, kRightV});
             if (i > 0) Quad(out, left - 2, left, right, right - 2);
         }
     } else {
@@ -116,17 +124,18 @@ void BuildLineMesh(std::span<const Vector3> points, const LineStyle& style, Line
         for (int i = 1; i < stationCount; ++i) {
             const Station s = stationAt(i);
             const Vector3 normal = LeftOf(Unit(s.at - previous.at));
-            const int a = Push(out, previous.at + normal * previous.halfWidth, previous.color);
-            const int b = Push(out, s.at + normal * s.halfWidth, s.color);
-            const int c = Push(out, s.at - normal * s.halfWidth, s.color);
-            const int d = Push(out, previous.at - normal * previous.halfWidth, previous.color);
+            const int a = Push(out, previous.at + normal * previous.halfWidth, previous.color, {previous.t, kLeftV});
+            const int b = Push(out, s.at + normal * s.halfWidth, s.color, {s.t, kLeftV});
+            const int c = Push(out, s.at - normal * s.halfWidth, s.color, {s.t, kRightV});
+            const int d = Push(out, previous.at - normal * previous.halfWidth, previous.color, {previous.t, kRightV});
             Quad(out, a, b, c, d);
             const bool corner = i < stationCount - 1 || loop;
             if (corner) {
                 const Vector3 in = Unit(s.at - previous.at), next = directionOutOf(i);
                 const float turn = in.x * next.y - in.y * next.x;  // > 0: turning left, the outside is right
                 const float side = turn > 0.0f ? -1.0f : 1.0f;
-                Fan(out, s, LeftOf(in) * side, Sweep(LeftOf(in) * side, LeftOf(next) * side), style.cornerVertices);
+                Fan(out, s, LeftOf(in) * side, Sweep(LeftOf(in) * side, LeftOf(next) * side), style.cornerVertices,
+                    side > 0.0f ? kLeftV : kRightV);
             }
             previous = s;
         }
@@ -136,9 +145,9 @@ void BuildLineMesh(std::span<const Vector3> points, const LineStyle& style, Line
         // Turning the left side a half turn counter-clockwise passes behind
         // the start; clockwise passes ahead of the end.
         walked = 0.0f;
-        Fan(out, stationAt(0), LeftOf(directionOutOf(0)), kPi, style.capVertices);
-        const Station last{point(n - 1), WidthAt(style, 1.0f) * 0.5f, ColorAt(style, 1.0f)};
-        Fan(out, last, LeftOf(directionInto(n - 1)), -kPi, style.capVertices);
+        Fan(out, stationAt(0), LeftOf(directionOutOf(0)), kPi, style.capVertices, kCentreV);
+        const Station last{point(n - 1), WidthAt(style, 1.0f) * 0.5f, ColorAt(style, 1.0f), 1.0f};
+        Fan(out, last, LeftOf(directionInto(n - 1)), -kPi, style.capVertices, kCentreV);
     }
 }
 

@@ -13,6 +13,10 @@ namespace engine {
 struct LineVertex {
     Vector3 position;  // in the world
     Color color;
+    // Texture coordinates: u runs 0 … 1 from the first point to the last by
+    // distance, v from 0 on the line's left edge to 1 on its right (0.5 on
+    // the line itself), so a texture stretches along and lies across it.
+    Vector2 uv;
 };
 
 // Triangles (three indices each) over the vertices, in the order they draw.

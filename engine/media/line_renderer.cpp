@@ -14,6 +14,10 @@ Color StripRenderer::tint() const {
     return Color::white();
 }
 
+std::shared_ptr<Texture2D> StripRenderer::mainTexture() const {
+    return sharedMaterial ? sharedMaterial->GetTexture("_MainTex") : nullptr;
+}
+
 LineStyle StripRenderer::Style(bool loop) const {
     LineStyle style;
     style.startWidth = startWidth;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/ui/renderer.h"
 
 namespace engine {
+
+class Texture2D;
 
 // What line and trail renderers share: the look along the length, the
 // material's values this renderer puts over its own, and the mesh a renderer
@@ -34,6 +37,10 @@ public:
     // The tint the whole strip is drawn with: "_Color" of the property
     // block, else of the material, else white.
     Color tint() const;
+    // The texture the strip is drawn with, "_MainTex" of the material: it
+    // stretches along the strip and lies across it (see LineVertex). None
+    // draws plain colour.
+    std::shared_ptr<Texture2D> mainTexture() const;
 
     // The strip in world space; nothing for fewer than two points.
     void BuildMesh(LineMesh& out) const;

@@ -12,17 +12,21 @@ namespace engine {
 class Camera;
 class StripRenderer;
 
-// Draws line and trail renderers as their triangle strips, untextured.
-// Buffers are kept between frames.
+class SdlTextureCache;
+
+// Draws line and trail renderers as their triangle strips, with their main
+// texture when they have one that has pixels. Buffers are kept between
+// frames.
 class LineDrawing {
 public:
-    explicit LineDrawing(SDL_Renderer* renderer) : _renderer(renderer) {}
+    LineDrawing(SDL_Renderer* renderer, SdlTextureCache& textures) : _renderer(renderer), _textures(textures) {}
     ~LineDrawing();
 
     void Draw(const StripRenderer& strip, const Camera* camera);
 
 private:
     SDL_Renderer* _renderer;
+    SdlTextureCache& _textures;
     LineMesh _mesh;
     std::vector<SDL_Vertex> _vertices;
 };

@@ -53,7 +53,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlFonts* fonts, SdlTextureCache&
       _fonts(fonts),
       _textures(textures),
       _particles(std::make_unique<ParticleDrawing>(renderer, textures)),
-      _lines(std::make_unique<LineDrawing>(renderer)),
+      _lines(std::make_unique<LineDrawing>(renderer, textures)),
       _batch(renderer, softwareRaster) {}
 
 SdlPainter::~SdlPainter() = default;

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "board/tiles/cell_component.h"
+#include "engine/math/color.h"
+#include "engine/scene/object.h"
+#include "engine/ui/renderer.h"
 
 namespace lexiburst {
 
-// The clear-preview highlight of a cell. Its look belongs to the clear
-// preview, which overrides SetHighlight and calls this one.
+// The tint under a cell that the clear preview switches on for the cells a
+// word would clear. Without its sprite it does nothing.
 class CellHighlightCtrl : public CellComponent {
 public:
-    virtual void SetHighlight(bool on) { _isHighlighted = on; }
+    engine::Ref<engine::SpriteRenderer> cellHighlight;
+
+    // Stores the state and shows or hides the sprite's object.
+    virtual void SetHighlight(bool on);
+    void SetColor(engine::Color colour);
     bool IsHighlighted() const { return _isHighlighted; }
 
 private:

@@ -1,13 +1,13 @@
 #include "presentation/combo/combo_milestone_ctrl.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include "board/events/game_events.h"
 #include "board/manager/board_manager.h"
 #include "board/tiles/tile_cell.h"
 #include "engine/scene/scene_object.h"
+#include "mechanics/model/grid_mechanic_components.h"
 #include "engine/tweens/tweens.h"
 #include "presentation/sequencer/sequencer_ctrl.h"
 
@@ -29,8 +29,10 @@ GridOutlineRendererCtrl::CellGrid ComboMilestoneCtrl::BoardOutlineGrid() {
     for (const auto& row : board->BoardGrid()) {
         auto& cells = grid.emplace_back();
         for (const auto& ref : row) {
-            const TileCell* cell = ref.Get();
-            cells.push_back(cell && cell->HasData());
+            TileCell* cell = ref.Get();
+            const bool outlined = cell && cell->HasData() &&
+                                  !cell->Data()->HasMechanicComponent<PreventClearPreviewMechanicComponent>();
+            cells.emplace_back(outlined ? cell : nullptr);
         }
     }
     return grid;
@@ -65,11 +67,10 @@ void ComboMilestoneCtrl::PlaySequence(const engine::Ref<SequencerCtrl>& sequence
 void ComboMilestoneCtrl::EnsureOutlineGenerated(bool forceRegenerate) {
     GridOutlineRendererCtrl* outline = outlineRendererCtrl.Get();
     if (!outline) return;
-    if (!forceRegenerate && _hasGeneratedOutline && !outline->lineRenderers.empty()) return;
+    if (!forceRegenerate && _hasGeneratedOutline && !outline->LineRenderers().empty()) return;
+    // Lines of an earlier outline go; forget their colours.
+    _originalLineRendererGradients.clear();
     outline->ShowEdges(BoardOutlineGrid());
-    // Lines of an earlier outline are gone; forget their colours.
-    const std::set<std::shared_ptr<OutlineLine>> current(outline->lineRenderers.begin(), outline->lineRenderers.end());
-    std::erase_if(_originalLineRendererGradients, [&](const auto& entry) { return !current.contains(entry.first); });
     _hasGeneratedOutline = true;
     ApplyLineRendererAlpha(1.0f);
 }
@@ -139,7 +140,8 @@ void ComboMilestoneCtrl::Animate(const std::optional<ComboAnimParams>& params, s
         self->_shaderValue = value;
         self->_propertyBlock.SetFloat(property, value);
         if (GridOutlineRendererCtrl* outline = self->outlineRendererCtrl.Get()) {
-            for (const auto& line : outline->lineRenderers) line->SetShaderValues(self->_propertyBlock);
+            for (const auto& ref : outline->LineRenderers())
+                if (engine::LineRenderer* line = ref.Get()) line->SetPropertyBlock(self->_propertyBlock);
         }
     };
     _shaderPropertyTween = engine::Tweens::To([self] { return self ? self->_shaderValue : 0.0f; }, write,
@@ -149,14 +151,22 @@ void ComboMilestoneCtrl::Animate(const std::optional<ComboAnimParams>& params, s
     if (onComplete) _shaderPropertyTween->OnComplete(std::move(onComplete));
 }
 
+engine::Gradient ComboMilestoneCtrl::OwnGradient(const engine::LineRenderer& line) {
+    if (line.colorGradient) return *line.colorGradient;
+    engine::Gradient gradient;
+    gradient.SetKeys({{line.startColor, 0.0f}, {line.endColor, 1.0f}}, {{line.startColor.a, 0.0f}, {line.endColor.a, 1.0f}});
+    return gradient;
+}
+
 void ComboMilestoneCtrl::ApplyLineRendererAlpha(float multiplier) {
     GridOutlineRendererCtrl* outline = outlineRendererCtrl.Get();
     if (!fadeLineRendererAlphaOnReset || !outline) return;
-    for (const auto& line : outline->lineRenderers) {
+    for (const auto& ref : outline->LineRenderers()) {
+        engine::LineRenderer* line = ref.Get();
         if (!line) continue;
         auto it = _originalLineRendererGradients.find(line);
         if (it == _originalLineRendererGradients.end())
-            it = _originalLineRendererGradients.emplace(line, line->colorGradient).first;
+            it = _originalLineRendererGradients.emplace(line, OwnGradient(*line)).first;
         engine::Gradient faded = it->second;
         for (auto& key : faded.alphaKeys) key.alpha = std::clamp(key.alpha * multiplier, 0.0f, 1.0f);
         line->colorGradient = std::move(faded);

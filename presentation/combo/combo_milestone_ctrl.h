@@ -10,6 +10,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tween.h"
+#include "engine/ui/material_property_block.h"
 #include "foundation/utils/ease_utils.h"
 #include "presentation/effects/grid_outline_renderer_ctrl.h"
 
@@ -57,13 +58,14 @@ public:
     void RestoreLineRendererAlpha() { ApplyLineRendererAlpha(1.0f); }
 
     bool HasGeneratedOutline() const { return _hasGeneratedOutline; }
-    const ShaderValues& PropertyBlock() const { return _propertyBlock; }
+    const engine::MaterialPropertyBlock& PropertyBlock() const { return _propertyBlock; }
 
     // The visual parent of an effect on `owner`: `current` unless it is
     // missing or the owner itself, then the owner's child named
     // "VisualParent" when there is one.
     static engine::SceneObject* ResolveVisualParent(engine::SceneObject* current, engine::SceneObject* owner);
-    // The board's cells as an outline grid: a cell counts when it exists.
+    // The board's cells as an outline grid: a cell counts when it holds data
+    // and nothing on it keeps it out of previews.
     static GridOutlineRendererCtrl::CellGrid BoardOutlineGrid();
 
 protected:
@@ -77,12 +79,14 @@ private:
     void Animate(const std::optional<ComboAnimParams>& params, std::function<void()> onComplete = {});
     void ApplyLineRendererAlpha(float multiplier);
     static void PlaySequence(const engine::Ref<SequencerCtrl>& sequence);
+    // The colours a line was given, as a gradient.
+    static engine::Gradient OwnGradient(const engine::LineRenderer& line);
 
     engine::TweenPtr _shaderPropertyTween;
     engine::TweenPtr _lineRendererAlphaTween;
-    ShaderValues _propertyBlock;
+    engine::MaterialPropertyBlock _propertyBlock;
     bool _hasGeneratedOutline = false;
-    std::map<std::shared_ptr<OutlineLine>, engine::Gradient> _originalLineRendererGradients;
+    std::map<const engine::LineRenderer*, engine::Gradient> _originalLineRendererGradients;
     float _shaderValue = 0.0f;
     float _lineAlpha = 1.0f;
 };

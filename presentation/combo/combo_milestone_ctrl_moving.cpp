@@ -37,11 +37,13 @@ void ComboMilestoneCtrlMoving::OnDisable() {
 
 void ComboMilestoneCtrlMoving::ApplyVisualState() {
     if (GridOutlineRendererCtrl* outline = outlineRendererCtrl.Get()) {
-        for (const auto& line : outline->lineRenderers) {
+        for (const auto& ref : outline->LineRenderers()) {
+            engine::LineRenderer* line = ref.Get();
+            if (!line) continue;
             _propertyBlock.Clear();
             _propertyBlock.SetFloat(VisibilityShaderProperty, _visibility);
             _propertyBlock.SetFloat(PacketLifeShaderProperty, _packetLife);
-            line->SetShaderValues(_propertyBlock);
+            line->SetPropertyBlock(_propertyBlock);
         }
     }
     if (_visibility > 0.0f && visualParent && !visualParent->activeSelf()) visualParent->SetActive(true);

@@ -4,6 +4,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tween.h"
+#include "engine/ui/material_property_block.h"
 #include "presentation/effects/grid_outline_renderer_ctrl.h"
 
 namespace lexiburst {
@@ -49,7 +50,7 @@ private:
 
     engine::TweenPtr _packetLifeTween;
     engine::TweenPtr _visibilityTween;
-    ShaderValues _propertyBlock;
+    engine::MaterialPropertyBlock _propertyBlock;
     engine::Ref<ComboMilestoneCtrl> _comboMilestoneCtrl;
     float _packetLife = 0.0f;
     float _visibility = 0.0f;

@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "foundation/records/text_color_profile_asset.h"
+#include "mechanics/clear_preview/clear_preview_visual_data.h"
 #include "mechanics/visuals/mechanics_visual_data.h"
 #include "presentation/audio/sound_config.h"
 #include "presentation/tile_visuals/fly_path_builders.h"
@@ -36,6 +37,7 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<SimpleFlyPathBuilderSo>("SimpleFlyPathBuilderSo");
         VisualDataTypeRegistry::Register<DropThenFlyPathBuilderSo>("DropThenFlyPathBuilderSo");
         VisualDataTypeRegistry::Register<AdditionalWaypointsPathBuilderSo>("AdditionalWaypointsPathBuilderSo");
+        VisualDataTypeRegistry::Register<ClearPreviewVisualData>("ClearPreviewVisualData");
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/time.h"
 #include "engine/media/line_renderer.h"
+#include "engine/media/texture.h"
 #include "engine/media/trail_renderer.h"
 #include "engine/ui/material.h"
 #include "engine/scene/scene_object.h"
@@ -139,6 +140,47 @@ TEST_F(LineRendererTest, AWidthCurveAndAColourGradientRunAlongTheLength) {
     EXPECT_NEAR(mesh.vertices[4].position.y, 0.5f, 1e-5f);
     EXPECT_NEAR(mesh.vertices[2].color.b, 0.5f, 1e-5f);
     EXPECT_NEAR(mesh.vertices[0].position.y, 0.0f, 1e-5f);
+}
+
+TEST_F(LineRendererTest, TextureCoordinatesRunAlongTheLineAndAcrossIt) {
+    const std::vector<Vector3> square{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    engine::LineStyle style;
+    style.startWidth = style.endWidth = 0.2f;
+    style.loop = true;
+    for (const int corners : {0, 3}) {
+        SCOPED_TRACE(corners);
+        style.cornerVertices = corners;
+        LineMesh mesh;
+        engine::BuildLineMesh(square, style, mesh);
+        for (const auto& v : mesh.vertices) {
+            EXPECT_GE(v.uv.x, 0.0f);
+            EXPECT_LE(v.uv.x, 1.0f);
+            // The left edge of a counter-clockwise loop is its inside.
+            const auto within = [](float c) { return c > -1e-5f && c < 1.0f + 1e-5f; };
+            const bool inside = within(v.position.x) && within(v.position.y);
+            const bool onPoint = std::abs(v.position.x - std::round(v.position.x)) < 1e-5f &&
+                                 std::abs(v.position.y - std::round(v.position.y)) < 1e-5f;
+            if (onPoint)
+                EXPECT_FLOAT_EQ(v.uv.y, 0.5f);
+            else
+                EXPECT_FLOAT_EQ(v.uv.y, inside ? 0.0f : 1.0f) << v.position.x << ", " << v.position.y;
+        }
+        // Half way round the loop is half way along the texture.
+        bool foundHalf = false;
+        for (const auto& v : mesh.vertices)
+            if (std::abs(v.position.x - 1.1f) < 1e-4f && std::abs(v.position.y - 1.1f) < 0.2f) foundHalf |= std::abs(v.uv.x - 0.5f) < 1e-5f;
+        EXPECT_TRUE(foundHalf);
+    }
+}
+
+TEST_F(LineRendererTest, TheMainTextureComesFromTheSharedMaterial) {
+    auto* line = engine::SceneObject::Create("outline")->AddComponent<engine::LineRenderer>();
+    EXPECT_EQ(line->mainTexture(), nullptr);
+    line->sharedMaterial = std::make_shared<engine::Material>("Outline");
+    EXPECT_EQ(line->mainTexture(), nullptr);
+    auto texture = std::make_shared<engine::Texture2D>(2, 2);
+    line->sharedMaterial->SetTexture("_MainTex", texture);
+    EXPECT_EQ(line->mainTexture(), texture);
 }
 
 TEST_F(LineRendererTest, ATrailKeepsOnlyPointsYoungerThanItsTime) {

@@ -4,15 +4,18 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/camera/camera.h"
 #include "engine/media/line_renderer.h"
+#include "engine/media/texture.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/particle_system_renderer.h"
 #include "engine/render_sdl/sdl_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/material.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -130,6 +133,35 @@ TEST_F(OffscreenEffectsTest, SortingOrderDecidesWhetherParticlesOrALineShowOnTop
         EXPECT_EQ(centre.b > 200, c.lineOnTop) << "particles " << c.particleOrder << ", line " << c.lineOrder;
         EXPECT_EQ(centre.r > 200, !c.lineOnTop);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OffscreenEffectsTest, ALineWithAMainTextureLaysItAcrossTheLine) {
+    // Two pixels high: the bottom one (v = 0) runs along the line's left
+    // edge, the top one along its right.
+    auto texture = std::make_shared<engine::Texture2D>(1, 2);
+    texture->filterMode = engine::FilterMode::Point;
+    texture->SetPixel(0, 0, {1, 0, 0, 1});
+    texture->SetPixel(0, 1, {0, 0, 1, 1});
+    texture->Apply();
+    auto* line = engine::SceneObject::Create("Line")->AddComponent<engine::LineRenderer>();
+    line->sharedMaterial = std::make_shared<engine::Material>("Outline");
+    line->sharedMaterial->SetTexture("_MainTex", texture);
+    // Left to right: the left edge is the top one on screen.
+    line->SetPositions(std::vector<engine::Vector3>{{-3, 0, 0}, {3, 0, 0}});
+    line->startWidth = line->endWidth = 2.0f;
+    Capture();
+
+    const Rgb above = At(100, 100 - 15), below = At(100, 100 + 15);
+    EXPECT_GT(above.r, 150);
+    EXPECT_LT(above.b, 100);
+    EXPECT_GT(below.b, 150);
+    EXPECT_LT(below.r, 100);
+    const Rgb outside = At(100, 100 - 30);
+    EXPECT_LT(outside.r + outside.g + outside.b, 30) << "nothing beyond the width";
 }
 
 }  // namespace

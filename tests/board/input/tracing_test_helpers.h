@@ -30,6 +30,22 @@ namespace lexiburst::test {
 //   c a t s x
 //   o r e d x
 //   x x x x x   (and two more rows of x)
+// The clear preview, noting the word it was last asked to show.
+class RecordingClearPreviewCtrl : public ClearPreviewCtrl {
+public:
+    void ShowPreview(const std::shared_ptr<PlayedWordDataModel>& playedWord) override {
+        ClearPreviewCtrl::ShowPreview(playedWord);  // hides the last one first
+        shownWord = playedWord;
+    }
+    using ClearPreviewCtrl::ShowPreview;
+    void HidePreview() override {
+        shownWord.reset();
+        ClearPreviewCtrl::HidePreview();
+    }
+    const std::shared_ptr<PlayedWordDataModel>& ShownWord() const { return shownWord; }
+    std::shared_ptr<PlayedWordDataModel> shownWord;
+};
+
 class TracingTest : public TilesTest {
 protected:
     static constexpr int Size = 5;
@@ -60,7 +76,7 @@ protected:
         object->SetActive(false);
         drawer = object->AddComponent<TransformPathDrawer>();
         jostle = object->AddComponent<TileJostleCtrl>();
-        preview = object->AddComponent<ClearPreviewCtrl>();
+        preview = object->AddComponent<RecordingClearPreviewCtrl>();
         input = object->AddComponent<GameplayTileInputManager>();
         input->_camera = camera;
         input->wordPathDrawer = drawer;
@@ -144,7 +160,7 @@ protected:
     InMemoryDefaultDictionary* dictionary = nullptr;
     TransformPathDrawer* drawer = nullptr;
     TileJostleCtrl* jostle = nullptr;
-    ClearPreviewCtrl* preview = nullptr;
+    RecordingClearPreviewCtrl* preview = nullptr;
     GameplayTileInputManager* input = nullptr;
     SoundTestRig sound;
     std::vector<std::string> events;

@@ -1,8 +1,12 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "board/tiles/tile.h"
+#include "board/tiles/tile_cell.h"
+#include "engine/media/line_renderer.h"
 #include "engine/media/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
@@ -18,7 +22,19 @@
 namespace lexiburst {
 namespace {
 
-class ComboEffectsTest : public test::EngineTest {};
+class ComboEffectsTest : public test::EngineTest {
+protected:
+    // A grid of bare cells; false leaves the slot empty.
+    GridOutlineRendererCtrl::CellGrid Cells(const std::vector<std::vector<bool>>& filled) {
+        GridOutlineRendererCtrl::CellGrid grid;
+        for (const auto& row : filled) {
+            auto& cells = grid.emplace_back();
+            for (const bool on : row)
+                cells.emplace_back(on ? engine::SceneObject::Create("Cell")->AddComponent<TileCell>() : nullptr);
+        }
+        return grid;
+    }
+};
 
 TEST_F(ComboEffectsTest, TheComboTextEnlargesTheNumberAndGradesOnlyTheFrontLayer) {
     EXPECT_EQ(ComboTextIndicatorCtrl::MainText(7, 1.5f), "Combo <gradient=\"ColorGradient_ComboNumber\"><size=1.5em>7");
@@ -82,8 +98,9 @@ TEST_F(ComboEffectsTest, AMilestoneShowsItsOutlineAndAResetFadesAndHidesIt) {
     effect->milestoneReached = ComboMilestoneCtrl::ComboAnimParams{"_Glow", 0.0f, 1.0f, 0.2f};
     effect->comboReset = ComboMilestoneCtrl::ComboAnimParams{"_Glow", 1.0f, 0.0f, 0.2f};
 
-    outline->ShowEdges({{true, true}, {true, false}});
-    EXPECT_EQ(outline->lineRenderers.size(), 8u) << "an L of three cells has eight unit sides outside";
+    outline->ShowEdges(Cells({{true, true}, {true, false}}));
+    ASSERT_EQ(outline->LineRenderers().size(), 1u);
+    EXPECT_EQ(outline->LineRenderers()[0]->positionCount(), 8) << "an L of three cells has eight unit sides outside";
 
     effect->MilestoneReached();
     EXPECT_TRUE(visual->activeSelf()) << "the child named VisualParent is the visual parent";
@@ -92,18 +109,20 @@ TEST_F(ComboEffectsTest, AMilestoneShowsItsOutlineAndAResetFadesAndHidesIt) {
     EXPECT_FLOAT_EQ(*effect->PropertyBlock().GetFloat("_Glow"), 1.0f);
 
     // Without a board the generated outline has no lines; give it one cell.
-    outline->ShowEdges({{true}});
+    outline->ShowEdges(Cells({{true}}));
     effect->ComboReset();
     StepFrames(20, 1.0 / 60.0);
     EXPECT_FALSE(visual->activeSelf()) << "hidden once the reset animation ends";
     EXPECT_FLOAT_EQ(*effect->PropertyBlock().GetFloat("_Glow"), 0.0f);
-    for (const auto& line : outline->lineRenderers) {
-        EXPECT_FLOAT_EQ(line->colorGradient.alphaKeys[0].alpha, 0.0f) << "the lines faded out";
-        EXPECT_FLOAT_EQ(*line->shaderValues.GetFloat("_Glow"), 0.0f);
+    ASSERT_FALSE(outline->LineRenderers().empty());
+    for (const auto& line : outline->LineRenderers()) {
+        ASSERT_TRUE(line->colorGradient.has_value());
+        EXPECT_FLOAT_EQ(line->colorGradient->alphaKeys[0].alpha, 0.0f) << "the lines faded out";
+        EXPECT_FLOAT_EQ(*line->propertyBlock().GetFloat("_Glow"), 0.0f);
     }
 
     effect->DespawnOutline();
-    EXPECT_TRUE(outline->lineRenderers.empty());
+    EXPECT_TRUE(outline->LineRenderers().empty());
     EXPECT_FALSE(effect->HasGeneratedOutline());
 }
 
