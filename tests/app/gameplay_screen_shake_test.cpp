@@ -34,11 +34,11 @@ TEST_F(GameplayScreenShake, ALongTraceShakesTheCameraRigAndReleaseLeavesItAtRest
     engine::Screen::width = 540;
     engine::Screen::height = 960;
     lexiburst::app::RegisterScenes(7);
-    // The script's pictures are for the window check; here nothing draws.
+    // The game's own script verbs; nothing draws here.
     lexiburst::app::RegisterScriptVerbs([](const std::string&) { return std::string(); });
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
     ASSERT_EQ(engine::InputScript::LoadFile(lexiburst::test::TestEnvironment::SourceDir() /
-                                            "tests/app/shake-the-board.script"),
+                                            "tests/app/play-clarinet.script"),
               "");
     ASSERT_TRUE(StepUntil([] { return ScreenShakeCameraBroadcastCtrl::Instance() != nullptr; }, 20000));
     auto* shake = ScreenShakeCameraBroadcastCtrl::Instance();
