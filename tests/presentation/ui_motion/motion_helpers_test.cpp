@@ -10,6 +10,7 @@
 #include "presentation/ui_motion/destroy_particle_on_complete.h"
 #include "presentation/ui_motion/persist_across_scenes_ctrl.h"
 #include "presentation/ui_motion/rotate_object_ctrl.h"
+#include "presentation/ui_motion/sin_rotation_ctrl.h"
 #include "presentation/ui_motion/sin_scale_ctrl.h"
 #include "tests/support/engine_test.h"
 
@@ -49,6 +50,18 @@ TEST_F(MotionHelpersTest, TheBreathScalesAboutTheStartingScale) {
     StepFrames(7, 0.05);
     const float expected = 2.0f * (1.0f + 0.1f * static_cast<float>(std::sin(engine::Time::time * 2.0)));
     EXPECT_NEAR(object->transform().localScale.x, expected, 1e-5);
+}
+
+TEST_F(MotionHelpersTest, TheRockTurnsAboutTheStartingRotation) {
+    auto* object = engine::SceneObject::Create("Rocking");
+    object->transform().SetLocalEulerAngles({0, 0, 30});
+    auto* rock = object->AddComponent<SinRotationCtrl>();
+    rock->rotationVector = {0, 0, 1};
+    rock->rotationModifier = 20.0f;
+    rock->rotationFrequency = 1.5f;
+    StepFrames(8, 0.05);
+    const float expected = 30.0f + 20.0f * static_cast<float>(std::sin(engine::Time::time * 1.5));
+    EXPECT_NEAR(object->transform().eulerAngles().z, expected, 0.01f);
 }
 
 TEST_F(MotionHelpersTest, ARotatorWithNoListTurnsItsOwnObjectOnUnscaledTime) {

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "presentation/ui_motion/color_wave_animation.h"
+#include "presentation/ui_motion/fade_animation.h"
 #include "presentation/ui_motion/move_animation.h"
 #include "presentation/ui_motion/rotate_animation.h"
 #include "presentation/ui_motion/scale_animation.h"
@@ -109,6 +110,25 @@ TEST_F(UIAnimationTest, AFullSpinTurnsTheTargetEndlesslyOnUnscaledTime) {
     engine::Time::timeScale = 0.0f;
     StepFrames(10, 0.1);
     EXPECT_NEAR(rect->sceneObject()->transform().localRotation().eulerAngles().z, 360.0f - 35.0f, 0.5f);
+}
+
+TEST_F(UIAnimationTest, AnAlphaFadeGoesOutAndBackInItsDurationOnUnscaledTime) {
+    auto* image = engine::SceneObject::Create("Faded")->AddComponent<engine::Image>();
+    int completions = 0;
+    auto* fade = Build<FadeAnimation>([&](FadeAnimation& f) {
+        f.target = Rect("Row");
+        f.imageTarget = image;
+        f.duration = 1.0f;
+        f.loop = false;
+        f.easeType = EaseUtils::EaseType::Linear;
+    });
+    fade->TriggerAnimation(false, [&] { ++completions; }, nullptr, nullptr, false);
+    engine::Time::timeScale = 0.0f;
+    StepFrames(6, 0.1);  // the first frame starts it: 0.4 s in
+    EXPECT_NEAR(image->color.a, 0.2f, 0.01f) << "the first half of the duration fades it out";
+    StepFrames(7, 0.1);
+    EXPECT_FLOAT_EQ(image->color.a, 1.0f);
+    EXPECT_EQ(completions, 1);
 }
 
 class ColorWaveTest : public UIAnimationTest {
