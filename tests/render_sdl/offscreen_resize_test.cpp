@@ -73,28 +73,35 @@ TEST_F(OffscreenResizeTest, AResizedPictureDrawsAtItsNewSizeAndTheScreenHearsAtO
     std::vector<std::pair<int, int>> heard;
     engine::Screen::sizeChanged.Add([&heard](int w, int h) { heard.emplace_back(w, h); });
     std::string error;
-    ASSERT_TRUE(renderer->Resize(160, 90, error)) << error;
-    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{160, 90}}));
+    ASSERT_TRUE(renderer->Resize(160, 100, error)) << error;
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{160, 100}}));
     EXPECT_EQ(engine::SafeArea::Get().width, 160.0f);
 
     const auto frame = Draw();
     ASSERT_TRUE(frame);
     ASSERT_EQ(frame->width, 160);
-    ASSERT_EQ(frame->height, 90);
-    // 9 pixels a unit now: the square covers 71..89 across, 36..54 down.
-    EXPECT_EQ(frame->GetPixel32(80, 45), (Color32{255, 0, 0, 255})) << "textures are drawn again by the new renderer";
-    EXPECT_EQ(frame->GetPixel32(60, 45), (Color32{0, 0, 0, 255}));
+    ASSERT_EQ(frame->height, 100);
+    // Still 10 pixels a unit (so the label's glyphs keep their size): the
+    // square covers 70..90 across, 40..60 down.
+    EXPECT_EQ(frame->GetPixel32(80, 50), (Color32{255, 0, 0, 255})) << "textures are drawn again by the new renderer";
+    EXPECT_EQ(frame->GetPixel32(60, 50), (Color32{0, 0, 0, 255}));
+
+    int lit = 0;  // the label's white glyphs (the square has no green)
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 160; ++x)
+            if (frame->GetPixel32(x, y).g > 200) ++lit;
+    EXPECT_GT(lit, 20) << "the label is drawn";
 
     // The same scene on a picture opened at that size: the very same pixels.
     renderer.reset();
     std::string openError;
-    renderer = engine::SdlRenderer::OpenOffscreen({160, 90, "test"}, openError);
+    renderer = engine::SdlRenderer::OpenOffscreen({160, 100, "test"}, openError);
     ASSERT_TRUE(renderer) << openError;
     renderer->Attach();
     const auto fresh = Draw();
     ASSERT_TRUE(fresh);
     int differing = 0;
-    for (int y = 0; y < 90; ++y)
+    for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 160; ++x)
             if (!(frame->GetPixel32(x, y) == fresh->GetPixel32(x, y))) ++differing;
     EXPECT_EQ(differing, 0);
