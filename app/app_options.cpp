@@ -39,18 +39,6 @@ std::optional<engine::LogLevel> ParseLogLevel(const std::string& text) {
     return std::nullopt;
 }
 
-// "WxH", each from 1 to 8192 pixels.
-bool ParseWindowSize(const std::string& text, int& width, int& height) {
-    const std::size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    int w = 0, h = 0;
-    if (!WholeNumber(text.substr(0, x), w) || !WholeNumber(text.substr(x + 1), h)) return false;
-    if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
-    width = w;
-    height = h;
-    return true;
-}
-
 bool IsLaunchLink(const std::string& arg) {
     const std::size_t scheme = arg.find("://");
     if (scheme == std::string::npos || scheme == 0) return false;
@@ -66,6 +54,18 @@ bool IsLaunchLink(const std::string& arg) {
 std::string Shown(const std::string& arg) { return "\"" + engine::EscapeForLog(arg) + "\""; }
 
 }  // namespace
+
+// "WxH", each from 1 to 8192 pixels.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!WholeNumber(text.substr(0, x), w) || !WholeNumber(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
 
 const std::vector<PassThroughOption>& PassThroughOptions() {
     static const std::vector<PassThroughOption> options = {
@@ -146,7 +146,8 @@ std::string AppUsage() {
         "                          write the last one to FILE as a PNG\n"
         "  --seed N                seed the random generators with N instead of the stored\n"
         "                          seed, so the same board comes up every run\n"
-        "  --window-size WxH       the window's size in pixels (default 540x960)\n"
+        "  --window-size WxH       the window's size in pixels (default 540x960), or the\n"
+        "                          off-screen picture's; the board is fitted to it\n"
         "  --log-level LEVEL       what the console shows: info, warning (default) or\n"
         "                          error; the full log is in DIR/lexiburst.log\n"
         "  --help                  show this help\n"

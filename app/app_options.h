@@ -36,6 +36,9 @@ struct PassThroughOption {
 const std::vector<PassThroughOption>& PassThroughOptions();
 
 AppOptions ParseAppOptions(const std::vector<std::string>& args);
+
+// "WxH", each from 1 to 8192 pixels; false, changing nothing, otherwise.
+bool ParseWindowSize(const std::string& text, int& width, int& height);
 std::string AppUsage();
 
 }  // namespace lexiburst::app

@@ -1,5 +1,6 @@
 #include "app/gameplay_camera_fit_ctrl.h"
 
+#include "board/events/game_events.h"
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -10,18 +11,27 @@ namespace lexiburst::app {
 
 void GameplayCameraFitCtrl::OnEnable() {
     subscriptions() += engine::Screen::sizeChanged.Add([this](int, int) { Refit(); });
+    subscriptions() += GameEvents::BoardPositioningCompleted.Add([this] { LogView(); });
 }
 
 void GameplayCameraFitCtrl::Refit() {
-    auto* fit = resizer.Get();
-    if (!fit) return;
-    fit->Fit(view);
+    BoardPositioningCtrl* board = positioning.Get();
+    if (!board || !board->RefitNow()) {
+        if (auto* fit = resizer.Get()) fit->Fit(view);
+        if (auto* sprite = frame.Get()) sprite->FitSpriteToBounds(view, false);
+    }
+    LogView();
+}
+
+void GameplayCameraFitCtrl::LogView() const {
+    const OrthographicCameraBoundsResizer* fit = resizer.Get();
+    const engine::Camera* camera = fit ? fit->targetCamera.Get() : nullptr;
+    if (!camera) return;
     // Scripted checks map board cells to screen points from this line.
-    const engine::Camera* camera = fit->targetCamera.Get();
-    const engine::Vector3 centre = sceneObject()->transform().position();
+    const engine::Vector3 centre = camera->transform().position();
     engine::Log::Info("[Gameplay] View centre (" + engine::FormatInvariant(centre.x) + ", " +
                       engine::FormatInvariant(centre.y) + "), orthographic size " +
-                      engine::FormatInvariant(camera ? camera->orthographicSize : 0.0f));
+                      engine::FormatInvariant(camera->orthographicSize));
 }
 
 }  // namespace lexiburst::app

@@ -4,16 +4,21 @@
 #include "engine/math/bounds.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
+#include "presentation/board_layout/board_positioning_ctrl.h"
 #include "presentation/board_layout/orthographic_camera_bounds_resizer.h"
+#include "presentation/board_layout/sprite_fit_to_bounds_ctrl.h"
 
 namespace lexiburst::app {
 
-// Keeps the gameplay view in sight: fits the camera to the view box when it
-// starts and again whenever the window changes size, so a narrower window
-// widens the view rather than cutting the board off.
+// Keeps the board in sight: before the board is built it fits the camera
+// and the frame to the box the board will take; whenever the window
+// changes size it refits them at once to the board's cells (or still to
+// that box); and it logs the fitted view each time the camera moves.
 class GameplayCameraFitCtrl : public engine::Behaviour {
 public:
     engine::Ref<OrthographicCameraBoundsResizer> resizer;
+    engine::Ref<BoardPositioningCtrl> positioning;  // may be absent
+    engine::Ref<SpriteFitToBoundsCtrl> frame;       // may be absent
     engine::Bounds view;
 
     void OnEnable() override;
@@ -21,6 +26,7 @@ public:
 
 private:
     void Refit();
+    void LogView() const;
 };
 
 }  // namespace lexiburst::app

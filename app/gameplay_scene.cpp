@@ -1,10 +1,9 @@
 #include "app/gameplay_scene.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
-#include "app/gameplay_camera_fit_ctrl.h"
+#include "app/gameplay_board_layout.h"
 #include "app/gameplay_clear_preview.h"
 #include "app/gameplay_hud_builder.h"
 #include "app/gameplay_hud_ctrl.h"
@@ -39,7 +38,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/invariant_text.h"
-#include "presentation/board_layout/gameplay_camera_manager.h"
+#include "presentation/board_layout/board_positioning_ctrl.h"
 #include "foundation/config/game_settings_config_service.h"
 #include "foundation/config/game_settings_config_state.h"
 #include "foundation/events/main_thread_dispatcher_ctrl.h"
@@ -169,39 +168,11 @@ private:
     bool _readyLogged = false;
 };
 
-// What the camera shows for a board of the given size in the portrait
-// reference window: the board centred (cell (row, column) sits at
-// (column, rows - row)), with the margins the scene's own 6×5 level has.
-engine::Bounds BoardView(int rows, int columns) {
-    constexpr float kReferenceAspect = 1080.0f / 1920.0f;
-    constexpr float kHeightPerRow = 2.0f * GameplaySceneView::OrthographicSize / GameplaySceneLevel::Rows;
-    constexpr float kWidthPerColumn = 2.0f * GameplaySceneView::OrthographicSize * kReferenceAspect /
-                                      GameplaySceneLevel::Columns;
-    const float height = std::max(rows * kHeightPerRow, columns * kWidthPerColumn / kReferenceAspect);
-    return engine::Bounds({(columns - 1) / 2.0f, (rows + 1) / 2.0f, 0.0f}, {height * kReferenceAspect, height, 0.0f});
-}
-
-engine::Camera* BuildCamera() {
+engine::Bounds ActiveBoardBox() {
     const auto& level = LevelState::ActiveLevel();
     const bool sized = level && level->gridSize.rows > 0 && level->gridSize.cols > 0;
-    const engine::Bounds view = sized ? BoardView(level->gridSize.rows, level->gridSize.cols)
-                                      : BoardView(GameplaySceneLevel::Rows, GameplaySceneLevel::Columns);
-    engine::Camera* camera = nullptr;
-    engine::SceneObject* rig = BuildCameraRig();
-    CreateObject("Main Camera", [&camera, &view](engine::SceneObject& o) {
-        o.tag = "MainCamera";
-        o.transform().localPosition = engine::Vector3(view.center.x, view.center.y, -10.0f);
-        camera = o.AddComponent<engine::Camera>();
-        camera->orthographicSize = view.extents.y;
-        camera->backgroundColor = BackgroundColour;
-        auto* resizer = o.AddComponent<OrthographicCameraBoundsResizer>();
-        resizer->targetCamera = camera;
-        auto* fit = o.AddComponent<GameplayCameraFitCtrl>();
-        fit->resizer = resizer;
-        fit->view = view;
-        o.AddComponent<GameplayCameraManager>();
-    }, rig);
-    return camera;
+    return sized ? BoardBox(level->gridSize.rows, level->gridSize.cols)
+                 : BoardBox(GameplaySceneLevel::Rows, GameplaySceneLevel::Columns);
 }
 
 void BuildGameplayScene(engine::Scene&) {
@@ -234,7 +205,8 @@ void BuildGameplayScene(engine::Scene&) {
         words->resourcesFileName = "default-words";
         o.AddComponent<WordDictionaryInvisibleHand>()->resourcesFileName = "invisible-hand-words";
     });
-    engine::Camera* camera = BuildCamera();
+    const GameplayBoardLayout layout = BuildGameplayBoardLayout(ActiveBoardBox(), BackgroundColour);
+    engine::Camera* camera = layout.camera;
     BuildCameraShake();
     BuildTileShatterEffects();
 
@@ -251,6 +223,7 @@ void BuildGameplayScene(engine::Scene&) {
         manager->tileCellTemplate = GameplayCellTemplate();
         manager->gridParent = grid;
         manager->letterFactory = letterFactory;
+        manager->boardPositioningCtrl = layout.positioning;
         o.AddComponent<BoardClearingCtrl>();
     });
     CreateObject("BoardGenerator", [&](engine::SceneObject& o) {

@@ -14,12 +14,18 @@ struct GameplaySceneLevel {
     static constexpr int TargetScore = 500;
 };
 
-// The board seen by the gameplay camera: the camera's centre and half height
-// in world units (cell (row, column) sits at (column, Rows - row)).
+// Where the board sits on the screen: the camera fitter's anchor rectangle,
+// centred in the safe area, as fractions of it. On the portrait reference
+// screen the scene's own 6×5 board then fills it both ways at an
+// orthographic size of 5.4; a wider screen leaves the height binding.
 struct GameplaySceneView {
-    static constexpr float CentreX = (GameplaySceneLevel::Columns - 1) / 2.0f;
-    static constexpr float CentreY = (GameplaySceneLevel::Rows + 1) / 2.0f;
     static constexpr float OrthographicSize = 5.4f;
+    static constexpr float ReferenceAspect = 1080.0f / 1920.0f;
+    static constexpr float AnchorHeight = GameplaySceneLevel::Rows / (2.0f * OrthographicSize);
+    static constexpr float AnchorWidth = GameplaySceneLevel::Columns / (2.0f * OrthographicSize * ReferenceAspect);
+    // How far the sliced frame reaches past the board's cells, in world
+    // units, both sides together.
+    static constexpr float FramePadding = 0.6f;
 };
 
 // Registers the gameplay scene: a board, its tracing input and a HUD, on a

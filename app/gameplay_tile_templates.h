@@ -12,6 +12,7 @@ namespace lexiburst::app {
 //
 // Sorting orders of the board's sprites and world texts, back to front.
 struct BoardSortingOrders {
+    static constexpr int BoardFrame = -10;
     static constexpr int CellSlot = 0;
     static constexpr int TileBack = 10;
     static constexpr int TileBody = 10;

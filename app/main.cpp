@@ -15,6 +15,7 @@
 #include "app/desktop_window.h"
 #include "app/script_verbs.h"
 #include "app/scripted_screenshots.h"
+#include "engine/camera/safe_area.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
@@ -124,7 +125,17 @@ int main(int argc, char** argv) {
     if (!options.headless) RegisterDesktopRequests();
     lexiburst::app::ScriptedScreenshots scriptedShots(renderer.get());
     lexiburst::app::RegisterScriptVerbs(
-        [&scriptedShots](const std::string& file) { return scriptedShots.Request(file); });
+        [&scriptedShots](const std::string& file) { return scriptedShots.Request(file); },
+        [&renderer](int width, int height) -> std::string {
+            // With nothing drawn the screen is only its size: it changes at once.
+            if (!renderer) {
+                engine::SafeArea::Clear();
+                engine::Screen::SetSize(width, height);
+                return {};
+            }
+            std::string error;
+            return renderer->Resize(width, height, error) ? std::string() : "resize: " + error;
+        });
     if (!options.scriptFile.empty()) {
         const std::string scriptError = engine::InputScript::LoadFile(options.scriptFile);
         if (!scriptError.empty()) {

@@ -1,5 +1,7 @@
 #include "app/script_verbs.h"
 
+#include "app/app_options.h"
+
 #include <charconv>
 #include <optional>
 #include <string>
@@ -111,9 +113,16 @@ std::string CheckScreenshot(const std::vector<std::string>& words) {
     return words.size() == 1 ? std::string() : std::string("screenshot needs one file to write the PNG to");
 }
 
+std::string CheckResize(const std::vector<std::string>& words) {
+    int width = 0, height = 0;
+    if (words.size() != 1 || !ParseWindowSize(words[0], width, height))
+        return "resize needs one size WIDTHxHEIGHT in pixels (1 to 8192)";
+    return {};
+}
+
 }  // namespace
 
-void RegisterScriptVerbs(ScreenshotRequest screenshot) {
+void RegisterScriptVerbs(ScreenshotRequest screenshot, ResizeRequest resize) {
     engine::InputScript::RegisterVerb("trace", {CheckTrace, RunTrace});
     engine::InputScript::RegisterVerb("tap", {CheckTap, RunTap});
     auto runScreenshot = [screenshot](const std::vector<std::string>& words, std::string& error) {
@@ -122,6 +131,13 @@ void RegisterScriptVerbs(ScreenshotRequest screenshot) {
         return std::vector<engine::ScriptTouch>{};
     };
     engine::InputScript::RegisterVerb("screenshot", {CheckScreenshot, runScreenshot});
+    auto runResize = [resize](const std::vector<std::string>& words, std::string& error) {
+        int width = 0, height = 0;
+        ParseWindowSize(words[0], width, height);
+        error = resize ? resize(width, height) : std::string("resize has no screen to resize");
+        return std::vector<engine::ScriptTouch>{};
+    };
+    engine::InputScript::RegisterVerb("resize", {CheckResize, runResize});
 }
 
 }  // namespace lexiburst::app

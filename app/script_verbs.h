@@ -8,6 +8,8 @@ namespace lexiburst::app {
 // Keeps the frame being drawn for the file given; empty when it will be
 // kept, else why it cannot be (see ScriptedScreenshots).
 using ScreenshotRequest = std::function<std::string(const std::string& file)>;
+// Gives the screen a new size in pixels; empty when done, else why not.
+using ResizeRequest = std::function<std::string(int width, int height)>;
 
 // The script verbs only the game can place (see README):
 //   N trace r,c r,c ...   a drag through those board cells' centres, as the
@@ -20,6 +22,9 @@ using ScreenshotRequest = std::function<std::string(const std::string& file)>;
 //   N screenshot FILE     a PNG of frame N, as drawn, written to FILE; with
 //                         no request given (nothing draws) an error of
 //                         that line.
-void RegisterScriptVerbs(ScreenshotRequest screenshot = nullptr);
+//   N resize WxH          the window (or, with nothing drawn, the screen)
+//                         takes that size in frame N; with no request
+//                         given, or one that fails, an error of that line.
+void RegisterScriptVerbs(ScreenshotRequest screenshot = nullptr, ResizeRequest resize = nullptr);
 
 }  // namespace lexiburst::app

@@ -114,6 +114,11 @@ SdlGlyph SdlFonts::Glyph(SDL_Renderer* renderer, char32_t character, int face, i
     return glyph;
 }
 
+void SdlFonts::ForgetGlyphs() {
+    std::lock_guard lock(_mutex);
+    ClearGlyphs();
+}
+
 void SdlFonts::ClearGlyphs() {
     for (auto& [key, glyph] : _glyphs)
         if (glyph.texture) SDL_DestroyTexture(glyph.texture);

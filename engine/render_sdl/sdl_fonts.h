@@ -46,6 +46,9 @@ public:
     float Advance(char32_t character, int face);
     // Null texture for a glyph that draws nothing (or when rasterising failed).
     SdlGlyph Glyph(SDL_Renderer* renderer, char32_t character, int face, int pixelSize);
+    // Drops every cached glyph: their textures belong to the renderer they
+    // were drawn with, so this must run before that renderer goes.
+    void ForgetGlyphs();
 
     static constexpr int kRegular = 0;
     static constexpr int kBold = 1;

@@ -114,6 +114,43 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OpenOffscreen(const SdlRendererOptions
     return self;
 }
 
+bool SdlRenderer::Resize(int width, int height, std::string& error) {
+    if (width < 1 || height < 1) {
+        error = "a screen needs a size of at least 1x1";
+        return false;
+    }
+    if (!_window) return ResizeOffscreen(width, height, error);
+    SDL_SetWindowSize(_window, width, height);
+    SDL_PumpEvents();
+    if (_input) _input->UpdateScreenSize();
+    return true;
+}
+
+// A new picture with a renderer of its own; the textures, the glyphs and
+// the painter belonged to the old renderer, so they are made again too.
+bool SdlRenderer::ResizeOffscreen(int width, int height, std::string& error) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    if (!renderer) {
+        error = std::string("cannot make an off-screen picture: ") + SDL_GetError();
+        if (target) SDL_FreeSurface(target);
+        return false;
+    }
+    _painter.reset();
+    _textures.reset();
+    if (_fonts) _fonts->ForgetGlyphs();
+    SDL_DestroyRenderer(_renderer);
+    SDL_FreeSurface(_target);
+    _target = target;
+    _renderer = renderer;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _textures = std::make_unique<SdlTextureCache>(_renderer);
+    _painter = std::make_unique<SdlPainter>(_renderer, _fonts.get(), *_textures, true);
+    SafeArea::Set({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+    Screen::SetSize(width, height);
+    return true;
+}
+
 // What both kinds share once they can draw: blending, fonts and textures.
 bool SdlRenderer::Finish(std::string& error) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);

@@ -53,6 +53,13 @@ public:
 
     bool hasWindow() const { return _window != nullptr; }
 
+    // Gives the window (or the off-screen picture) a new size in pixels.
+    // The screen takes the size drawn at, raising its size change at once
+    // (a window that SDL has not resized yet does so with its own event).
+    // False, with the reason, for a size below 1 or a picture that cannot
+    // be made; the old one is kept then.
+    bool Resize(int width, int height, std::string& error);
+
     // Becomes the engine's renderer (and input back-end, with a window); the
     // text layout measures with the real fonts from then on.
     void Attach();
@@ -72,6 +79,7 @@ public:
 private:
     SdlRenderer() = default;
     bool Finish(std::string& error);
+    bool ResizeOffscreen(int width, int height, std::string& error);
     void Capture();
 
     SDL_Window* _window = nullptr;

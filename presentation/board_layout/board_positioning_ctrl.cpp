@@ -1,5 +1,7 @@
 #include "presentation/board_layout/board_positioning_ctrl.h"
 
+#include <algorithm>
+
 #include "board/events/game_events.h"
 #include "engine/physics2d/object_bounds.h"
 
@@ -30,16 +32,25 @@ engine::Routine BoardPositioningCtrl::FitRoutine() {
     co_await engine::WaitForFixedUpdate{};
     const engine::Bounds box = GetBoundsToFit();
     co_await engine::NextFrame{};
+    RunFitters(box);
+    co_await engine::NextFrame{};
 
+    GameEvents::BoardPositioningCompleted.Raise();
+}
+
+bool BoardPositioningCtrl::RefitNow() {
+    const bool anyCell = std::any_of(_cells.begin(), _cells.end(), [](const auto& cell) { return cell.Get(); });
+    if (anyCell) RunFitters(GetBoundsToFit());
+    return anyCell;
+}
+
+void BoardPositioningCtrl::RunFitters(const engine::Bounds& box) {
     if (OrthographicCameraBoundsResizer* camera = cameraBoundsFitter.Get()) camera->Fit(box);
     if (InverseMaskFitterCtrl* hole = gridHoleFitter.Get()) hole->Fit(box);
     for (const auto& fitter : spriteFitters) {
         if (SpriteFitToBoundsCtrl* sprite = fitter.Get()) sprite->FitSpriteToBounds(box, false);
     }
     if (GridLayoutFitToBoundsCtrl* layout = gridLayoutFitter.Get()) layout->Fit(box);
-    co_await engine::NextFrame{};
-
-    GameEvents::BoardPositioningCompleted.Raise();
 }
 
 }  // namespace lexiburst

@@ -35,6 +35,12 @@ public:
     // replaces a fitting still under way.
     void FitAndPositionExternals(CellObjects cells) override;
 
+    // Runs the fitters at once on the box of the cells last handed over,
+    // without the event: a screen that changed size needs the camera and
+    // the frames refitted before the next drawing. False, fitting nothing,
+    // when none of those cells is there.
+    bool RefitNow();
+
     // The same for a grid of cells (rows of pointers or handles to
     // components); empty slots are skipped.
     template <typename Grid>
@@ -71,6 +77,7 @@ private:
     }
 
     engine::Routine FitRoutine();
+    void RunFitters(const engine::Bounds& box);
 
     CellObjects _cells;
     engine::RoutineHandle _fitting;

@@ -1,14 +1,15 @@
 # Runs the game on a script that takes screenshots and checks the pictures.
 #   cmake -DGAME=... -DSCRIPT=... -DDATA=... -DDIR=... -DSHOTS="a.png;b.png" [-DXVFB_RUN=...]
 #         [-DFRAMES=N] [-DSEED=N] [-DEXPECT=regex] [-DDIFFER="a.png;b.png"] [-DSAME="b.png;c.png"]
-#         -P check_scripted_screenshots.cmake
+#         [-DSIZED="a.png=WxH;..."] -P check_scripted_screenshots.cmake
 # The game runs in DIR, where the script's relative file names land. Each of
 # SHOTS must be a PNG; the two of DIFFER must not hold the same picture, the
-# two of SAME must. With XVFB_RUN the game runs in a window on a virtual
+# two of SAME must; each of SIZED must be that many pixels. With XVFB_RUN the game runs in a window on a virtual
 # display, else off-screen.
 if(NOT FRAMES)
   set(FRAMES 800)
 endif()
+file(MAKE_DIRECTORY "${DIR}")
 foreach(shot IN LISTS SHOTS)
   file(REMOVE "${DIR}/${shot}")
 endforeach()
@@ -41,6 +42,19 @@ foreach(shot IN LISTS SHOTS)
   endif()
   if(NOT out MATCHES "\\[Script\\] Screenshot ${shot}")
     message(FATAL_ERROR "the log does not say ${shot} was taken")
+  endif()
+endforeach()
+foreach(sized IN LISTS SIZED)
+  string(REPLACE "=" ";" sized "${sized}")
+  list(GET sized 0 shot)
+  list(GET sized 1 size)
+  file(READ "${DIR}/${shot}" head LIMIT 24 HEX)
+  string(SUBSTRING "${head}" 32 8 width)
+  string(SUBSTRING "${head}" 40 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT "${width}x${height}" STREQUAL "${size}")
+    message(FATAL_ERROR "${shot} is ${width}x${height}, not ${size}")
   endif()
 endforeach()
 function(same_picture first second out_var)

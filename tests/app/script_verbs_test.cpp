@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,26 @@ TEST_F(TapVerbTest, TraceAndTapCheckTheirWordsWhenTheScriptIsRead) {
     EXPECT_EQ(InputScript::Load("1 trace 0,0\n", "s"), "");
     StepFrames(2);
     EXPECT_EQ(InputScript::RunError(), "s:1: there is no board to trace on");
+}
+
+TEST_F(EngineTest, ResizeHandsItsSizeToTheRequestAndStopsTheScriptWhenRefused) {
+    std::vector<std::string> asked;
+    std::string refusal;
+    lexiburst::app::RegisterScriptVerbs(nullptr, [&](int width, int height) {
+        asked.push_back(std::to_string(width) + "x" + std::to_string(height));
+        return refusal;
+    });
+    EXPECT_EQ(InputScript::Load("1 resize 960\n", "s"), "s:1: resize needs one size WIDTHxHEIGHT in pixels (1 to 8192)");
+    EXPECT_EQ(InputScript::Load("1 resize 0x540\n", "s"), "s:1: resize needs one size WIDTHxHEIGHT in pixels (1 to 8192)");
+    ASSERT_EQ(InputScript::Load("2 resize 960x540\n", "s"), "");
+    StepFrames(3);
+    EXPECT_EQ(asked, (std::vector<std::string>{"960x540"}));
+    EXPECT_EQ(InputScript::RunError(), "");
+
+    refusal = "resize: no";
+    ASSERT_EQ(InputScript::Load("1 resize 100x100\n", "s"), "");
+    StepFrames(2);
+    EXPECT_EQ(InputScript::RunError(), "s:1: resize: no");
 }
 
 }  // namespace

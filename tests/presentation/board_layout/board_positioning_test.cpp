@@ -134,6 +134,28 @@ TEST_F(BoardPositioningTest, MissingFittersAreSkippedAndTheEventIsStillRaised) {
     EXPECT_EQ(FitLog(), (std::vector<std::string>{"completed"}));
 }
 
+TEST_F(BoardPositioningTest, ARefitRunsTheFittersAtOnceOnTheLastCellsWithoutTheEvent) {
+    auto* object = positioning->sceneObject();
+    auto* camera = object->AddComponent<RecordingCameraFitter>();
+    positioning->cameraBoundsFitter = camera;
+    positioning->spriteFitters = {object->AddComponent<RecordingSpriteFitter>("frame")};
+    EXPECT_FALSE(positioning->RefitNow()) << "no cells handed over yet";
+    EXPECT_TRUE(FitLog().empty());
+
+    auto cells = Grid(2, 3);
+    positioning->FitAndPositionExternals(cells);
+    StepFrames(3, 0.05);
+    FitLog().clear();
+    EXPECT_TRUE(positioning->RefitNow());
+    EXPECT_EQ(FitLog(), (std::vector<std::string>{"camera", "frame at once"}));
+    EXPECT_EQ(camera->fitted.max(), (Vector3{2.5f, 2.5f, 0}));
+
+    for (const auto& cell : cells) engine::Destroy(cell.Get());
+    FitLog().clear();
+    EXPECT_FALSE(positioning->RefitNow()) << "the cells are gone";
+    EXPECT_TRUE(FitLog().empty());
+}
+
 TEST_F(BoardPositioningTest, ANewGridReplacesAFittingUnderWay) {
     auto* camera = positioning->sceneObject()->AddComponent<RecordingCameraFitter>();
     positioning->cameraBoundsFitter = camera;
