@@ -55,6 +55,10 @@ public:
 
 protected:
     bool IsScrollActive() const;
+    // The content position the view last saw; a view that moves its content
+    // itself sets it, so the jump reads as no drag and no change.
+    Vector2 prevPosition() const { return _prevPosition; }
+    void SetPrevPosition(Vector2 value) { _prevPosition = value; }
 
 private:
     struct Box {
