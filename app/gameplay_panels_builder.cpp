@@ -1,5 +1,7 @@
 #include "app/gameplay_panels_builder.h"
 
+#include <memory>
+
 #include "app/boot_scene.h"
 #include "app/mission_display_templates.h"
 #include "app/ui_art.h"
@@ -15,6 +17,9 @@
 #include "engine/ui/text.h"
 #include "foundation/scenes/load_scene_ctrl.h"
 #include "foundation/ui/ui_manager.h"
+#include "presentation/audio/button_toggle_audio_ctrl.h"
+#include "presentation/haptics/button_toggle_haptics_ctrl.h"
+#include "presentation/widgets/text_app_version_ctrl.h"
 #include "round/level_panels/game_settings_ui_panel.h"
 #include "round/level_panels/level_start_ui_panel.h"
 #include "round/mission_hud/fly_missions_to_hud_ctrl.h"
@@ -26,6 +31,8 @@ namespace {
 
 constexpr engine::Color DimColour{0.03f, 0.04f, 0.08f, 0.72f};
 constexpr engine::Color TitleOnFrameColour{0.2f, 0.22f, 0.36f, 1.0f};
+constexpr engine::Color ToggledOffColour{0.55f, 0.55f, 0.58f, 1.0f};
+constexpr engine::Color OffMarkColour{0.85f, 0.2f, 0.25f, 1.0f};
 constexpr float kLargeMissionSide = 250.0f;
 
 // A dim that takes touches keeps them from the board beneath.
@@ -67,26 +74,60 @@ void BuildLevelStartPanel(engine::SceneObject& canvas, const GameplayHud& hud) {
     });
 }
 
+engine::SceneObject* AddOffMark(engine::SceneObject& toggle) {
+    engine::SceneObject* mark = ui::Centred("Off", &toggle, {110.0f, 56.0f}, {100.0f, 60.0f});
+    ui::AddImage(*mark, OffMarkColour);
+    ui::AddText(*ui::Fill("Label", mark), "Off", 36.0f);
+    mark->SetActive(false);
+    return mark;
+}
+
 engine::Button* AddMenuButton(engine::SceneObject& parent, const char* name, const char* label, float y,
                               const char* sprite) {
     engine::SceneObject* object = ui::Centred(name, &parent, {560.0f, 150.0f}, {0.0f, y});
     return ui::AddButton(*object, label, 64.0f, UiArt::Get(sprite));
 }
 
+// The settings row: the sound and haptics switches (greyed out, an "Off"
+// mark shown, while off) and the app's version beneath.
+void AddSettingsRow(engine::SceneObject& frame) {
+    engine::SceneObject* sound = ui::Centred("SoundToggle", &frame, {260.0f, 130.0f}, {-150.0f, -350.0f});
+    auto* soundToggle = sound->AddComponent<ButtonToggleAudioCtrl>();
+    soundToggle->button = ui::AddButton(*sound, "Sound", 52.0f, UiArt::Get("button_green"));
+    soundToggle->buttonImage = sound->GetComponent<engine::Image>();
+    soundToggle->toggledOffColour = ToggledOffColour;
+    soundToggle->audioMixerIdentifier = std::make_shared<AudioMixerGroupIdentifier>(AudioMixerGroupIdentifier{"Master"});
+    soundToggle->toggledOffObjects.push_back(AddOffMark(*sound));
+
+    engine::SceneObject* haptics = ui::Centred("HapticsToggle", &frame, {260.0f, 130.0f}, {150.0f, -350.0f});
+    auto* hapticsToggle = haptics->AddComponent<ButtonToggleHapticsCtrl>();
+    hapticsToggle->buttonRoot = haptics;
+    hapticsToggle->button = ui::AddButton(*haptics, "Haptics", 52.0f, UiArt::Get("button_green"));
+    hapticsToggle->buttonImage = haptics->GetComponent<engine::Image>();
+    hapticsToggle->toggledOffColour = ToggledOffColour;
+    hapticsToggle->toggledOffObjects.push_back(AddOffMark(*haptics));
+
+    engine::SceneObject* version = ui::Centred("AppVersion", &frame, {700.0f, 70.0f}, {0.0f, -480.0f});
+    engine::Text* versionText = ui::AddText(*version, "", 40.0f);
+    versionText->color = TitleOnFrameColour;
+    version->AddComponent<TextAppVersionCtrl>()->txtAppVersion = versionText;
+}
+
 void BuildGameSettingsPanel(engine::SceneObject& canvas, const GameplayHud& hud) {
     auto* panel = AddPanel<GameSettingsUIPanel>("GameSettingsPanel", canvas, true);
     engine::SceneObject* object = panel->sceneObject();
-    engine::SceneObject* frame = ui::Centred("Frame", object, {760.0f, 820.0f});
+    engine::SceneObject* frame = ui::Centred("Frame", object, {760.0f, 1120.0f});
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
-    ui::AddText(*ui::Centred("Title", frame, {700.0f, 120.0f}, {0.0f, 250.0f}), "Paused", 84.0f)->color =
+    ui::AddText(*ui::Centred("Title", frame, {700.0f, 120.0f}, {0.0f, 400.0f}), "Paused", 84.0f)->color =
         TitleOnFrameColour;
-    engine::Button* resume = AddMenuButton(*frame, "ResumeButton", "Resume", 110.0f, "button_green");
+    engine::Button* resume = AddMenuButton(*frame, "ResumeButton", "Resume", 220.0f, "button_green");
     panel->closeButton = resume;
-    panel->restartButton = AddMenuButton(*frame, "RestartButton", "Restart", -70.0f, "button_blue");
-    engine::Button* quit = AddMenuButton(*frame, "QuitButton", "Quit", -250.0f, "button_blue");
+    panel->restartButton = AddMenuButton(*frame, "RestartButton", "Restart", 40.0f, "button_blue");
+    engine::Button* quit = AddMenuButton(*frame, "QuitButton", "Quit", -140.0f, "button_blue");
     quit->onClick.Add([target = engine::Ref<GameSettingsUIPanel>(panel)] {
         if (GameSettingsUIPanel* live = target.Get()) live->QuitToMenu();
     });
+    AddSettingsRow(*frame);
     // Until the main menu is built, quitting goes back through the splash,
     // which hands over to the level to play.
     auto* loader = object->AddComponent<LoadSceneCtrl>();
