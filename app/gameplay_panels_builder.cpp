@@ -91,7 +91,16 @@ engine::Button* AddMenuButton(engine::SceneObject& parent, const char* name, con
 // The settings row: the sound and haptics switches (greyed out, an "Off"
 // mark shown, while off) and the app's version beneath.
 void AddSettingsRow(engine::SceneObject& frame) {
-    engine::SceneObject* sound = ui::Centred("SoundToggle", &frame, {260.0f, 130.0f}, {-150.0f, -350.0f});
+    // A row, so the sound switch stands centred where haptics hide.
+    engine::SceneObject* row = ui::Centred("Switches", &frame, {600.0f, 130.0f}, {0.0f, -350.0f});
+    auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 40.0f;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    engine::SceneObject* sound = ui::Centred("SoundToggle", row, {260.0f, 130.0f});
     auto* soundToggle = sound->AddComponent<ButtonToggleAudioCtrl>();
     soundToggle->button = ui::AddButton(*sound, "Sound", 52.0f, UiArt::Get("button_green"));
     soundToggle->buttonImage = sound->GetComponent<engine::Image>();
@@ -99,7 +108,7 @@ void AddSettingsRow(engine::SceneObject& frame) {
     soundToggle->audioMixerIdentifier = std::make_shared<AudioMixerGroupIdentifier>(AudioMixerGroupIdentifier{"Master"});
     soundToggle->toggledOffObjects.push_back(AddOffMark(*sound));
 
-    engine::SceneObject* haptics = ui::Centred("HapticsToggle", &frame, {260.0f, 130.0f}, {150.0f, -350.0f});
+    engine::SceneObject* haptics = ui::Centred("HapticsToggle", row, {260.0f, 130.0f});
     auto* hapticsToggle = haptics->AddComponent<ButtonToggleHapticsCtrl>();
     hapticsToggle->buttonRoot = haptics;
     hapticsToggle->button = ui::AddButton(*haptics, "Haptics", 52.0f, UiArt::Get("button_green"));
