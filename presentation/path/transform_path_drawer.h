@@ -5,29 +5,45 @@
 #include "engine/math/color.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+
+namespace engine {
+class LineRenderer;
+}
 
 namespace lexiburst {
 
-// The line drawn through the traced tiles. This form keeps the nodes and the
-// colour; the drawing is the presentation's, which overrides these.
+// The line through the traced tiles: one point per node, at the node's world
+// position pushed along z by zPositionOffset, redrawn every frame so the line
+// follows tiles that move.
 class TransformPathDrawer : public engine::Behaviour {
 public:
-    // A null transform is ignored.
-    virtual void AddNode(engine::Transform* node) {
-        if (node) _nodes.push_back(node);
-    }
-    virtual void RemoveLastNode() {
-        if (!_nodes.empty()) _nodes.pop_back();
-    }
-    virtual void Clear() { _nodes.clear(); }
-    virtual void SetLineColour(engine::Color colour) { _colour = colour; }
+    engine::Ref<engine::SceneObject> Tip;  // not drawn
+    float zPositionOffset = 0.0f;
+    // The engine's line renderer on this object, taken when it wakes when unset.
+    engine::Ref<engine::LineRenderer> lineRenderer;
+    float zPosition = 0.0f;  // not used
 
-    const std::vector<engine::Transform*>& Nodes() const { return _nodes; }
+    // A null transform is ignored.
+    void AddNode(engine::Transform* node);
+    void RemoveLastNode();
+    void Clear();
+    // Both ends of the line take the colour.
+    void SetLineColour(engine::Color colour);
+    void UpdateLine();
+
+    // The nodes still there, in order.
+    std::vector<engine::Transform*> Nodes() const;
     engine::Color LineColour() const { return _colour; }
 
+protected:
+    void Awake() override;
+    void Update() override { UpdateLine(); }
+
 private:
-    std::vector<engine::Transform*> _nodes;
+    // Held by their objects, so a node whose tile is gone drops out.
+    std::vector<engine::Ref<engine::SceneObject>> nodes;
     engine::Color _colour = engine::Color::white();
 };
 
