@@ -13,6 +13,7 @@
 #include "app/gameplay_screen_shake.h"
 #include "app/gameplay_tile_effects.h"
 #include "app/gameplay_tile_templates.h"
+#include "app/gameplay_trace_visuals.h"
 #include "app/scene_object_builder.h"
 #include "app/visual_database_holder.h"
 #include "board/clearing/board_clearing_ctrl.h"
@@ -240,6 +241,7 @@ void BuildGameplayScene(engine::Scene&) {
         auto* input = o.AddComponent<GameplayTileInputManager>();
         input->_camera = camera;
         input->previewCtrl = preview;
+        AddTraceLineAndJostle(o, *input);
         // The drag ladder rises in pitch, one sound-config id per rung.
         std::string* ladder[] = {&input->tileDrag01, &input->tileDrag02, &input->tileDrag03, &input->tileDrag04,
                                  &input->tileDrag05, &input->tileDrag06, &input->tileDrag07, &input->tileDrag08,

@@ -3,6 +3,7 @@
 #include "app/board_art.h"
 #include "app/gameplay_clear_preview.h"
 #include "app/gameplay_tile_effects.h"
+#include "app/gameplay_trace_visuals.h"
 
 #include <initializer_list>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "mechanics/grid_items/grid_item_mechanics_parent_ctrl.h"
 #include "presentation/tweens/tween_records.h"
 #include "presentation/visual_data/visual_data_reader.h"
+#include "presentation/tile_visuals/cell_animation_ctrl.h"
 #include "presentation/tile_visuals/fly_item_to_hud_ctrl.h"
 #include "presentation/tile_visuals/letter_controller.h"
 #include "presentation/tile_visuals/object_state_ctrl.h"
@@ -130,7 +132,10 @@ void UseAuthoredFlips(TileFlipperCtrl& flipper) {
 }
 
 void BuildTile(engine::SceneObject& object) {
-    auto* display = engine::SceneObject::Create("Display", &object);
+    // The jostle pushes this, so it never fights the fall and flips that
+    // move the display.
+    auto* jostle = engine::SceneObject::Create("Jostle", &object);
+    auto* display = engine::SceneObject::Create("Display", jostle);
     auto* front = engine::SceneObject::Create("Front", display);
     auto* back = engine::SceneObject::Create("Back", display);
     // The back faces the other way, so it shows once the display has turned over.
@@ -150,7 +155,7 @@ void BuildTile(engine::SceneObject& object) {
     engine::Text* score = AddLabel(*front, "Score", 0.22f, engine::TextAnchor::MiddleCenter,
                                    {0.3f, -0.3f, 0.0f}, BoardSortingOrders::TileScore);
 
-    object.AddComponent<TileSelectedAnimationCtrl>();
+    object.AddComponent<TileSelectedAnimationCtrl>()->moveRoot = jostle;
     auto* hint = object.AddComponent<TileHintCtrl>();
     hint->targets = {engine::Ref<engine::SceneObject>(display)};
     hint->scaleInTweenData = ScaleTweenData{};
@@ -196,7 +201,11 @@ void BuildCell(engine::SceneObject& object) {
     // Touching colliders: a finger anywhere on the board is over some cell;
     // the tracing input still asks for it to be near the cell's centre.
     object.AddComponent<engine::BoxCollider2D>()->size = {1.0f, 1.0f};
+    // What the cell holds, so its pop lifts the tile without moving the cell.
+    auto* contents = engine::SceneObject::Create("Contents", &object);
     AddCellParts(object);
+    object.GetComponent<TileCell>()->cellContentsParent = contents;
+    ConfigureCellPop(*object.GetComponent<CellAnimationCtrl>(), *contents);
     AddCellClearHighlight(object);
     AddMechanicSlots(*object.GetComponent<CellMechanicsParentCtrl>(),
                      {MechanicType::Multiplier, MechanicType::Ice, MechanicType::Blocked, MechanicType::Scanner,
