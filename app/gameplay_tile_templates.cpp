@@ -185,7 +185,7 @@ void BuildTile(engine::SceneObject& object) {
         });
     object.AddComponent<TileClearCtrl>();
     object.AddComponent<TileDebugCtrl>();
-    object.AddComponent<TileLevelCelebrationCtrl>();
+    object.AddComponent<TileLevelCelebrationCtrl>()->tileVisualRoot = display;
     AddMechanicSlots(*object.AddComponent<TileMechanicsParentCtrl>(),
                      {MechanicType::ExtraMove, MechanicType::Box, MechanicType::Apple, MechanicType::LetterApple,
                       MechanicType::Butterfly});
