@@ -1,6 +1,7 @@
 #include "host_bridge/ads/show_rewarded_ad_cmd.h"
 
 #include "engine/core/log.h"
+#include "host_bridge/ads/game_ads.h"
 
 namespace lexiburst {
 
@@ -9,6 +10,10 @@ void ShowRewardedAdCmd::Execute(AdPlacementIds placement, const std::function<vo
 }
 
 void ShowRewardedAdCmd::Execute(const std::string& placementId, const std::function<void(bool)>& adCompleted) {
+    if (IGameAds* ads = GameAds::Current()) {
+        ads->ShowRewarded(placementId, adCompleted);
+        return;
+    }
     engine::Log::Info("[Ads] No rewarded ad on the desktop for \"" + placementId + "\"");
     if (adCompleted) adCompleted(false);
 }

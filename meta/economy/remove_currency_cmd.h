@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/event.h"
+#include "engine/core/reset_registry.h"
 #include "host_bridge/analytics/analytics_context.h"
 
 namespace lexiburst {
@@ -12,6 +14,12 @@ namespace lexiburst {
 // purchase.
 struct RemoveCurrencyCmd {
     static void Execute(const std::string& itemId, int amount, AnalyticsContext analyticsContext = {});
+
+    // Each spend, with what it was for: the economy's analytics report it.
+    static inline engine::Event<const std::string&, int, const AnalyticsContext&> CurrencyRemoved;
+
+private:
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { CurrencyRemoved.Clear(); });
 };
 
 }  // namespace lexiburst
