@@ -13,7 +13,8 @@
 #include "round/gameplay_ending/revive_state.h"
 #include "round/level/level_state.h"
 #include "meta/rewards/get_active_level_rewards_qry.h"
-#include "round/level_end/level_end_panels.h"
+#include "round/level_end/level_failed_ui_panel.h"
+#include "round/level_end/no_moves_left_ui_panel.h"
 #include "round/progression/chapter_progression_state.h"
 #include "round/progression/level_progression_service.h"
 

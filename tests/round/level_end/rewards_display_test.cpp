@@ -1,0 +1,126 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "meta/economy/economy_progression_state.h"
+#include "meta/rewards/currency_reward_data_model.h"
+#include "meta/rewards/currency_reward_display_ctrl.h"
+#include "presentation/coin_fly/coin_fly_service.h"
+#include "round/level_end/rewards_display_ctrl.h"
+#include "tests/round/level_end/level_end_panels_fixture.h"
+
+namespace lexiburst {
+namespace {
+
+class RecordingCoinFly : public ICoinFlyPlayer {
+public:
+    std::vector<int> toTally;
+    void PlayFromCurrencyTally(engine::RectTransform*, int, std::function<void()> onComplete) override {
+        if (onComplete) onComplete();
+    }
+    void PlayToCurrencyTally(engine::RectTransform* source, int amount, std::function<void()> onComplete) override {
+        EXPECT_NE(source, nullptr);
+        toTally.push_back(amount);
+        if (onComplete) onComplete();
+    }
+};
+
+// A coin reward shows as "+{amount}" and flies from its own rectangle.
+engine::Prefab CoinView() {
+    return engine::Prefab{"CoinReward", [](engine::SceneObject& object) {
+                              auto* view = object.AddComponent<CurrencyRewardDisplayCtrl>();
+                              view->coinFlySourceAnchor = object.AddComponent<engine::RectTransform>();
+                              view->amountText = object.AddComponent<engine::Text>();
+                          }};
+}
+
+class RewardsDisplayTest : public test::LevelEndPanelsTest {
+protected:
+    void SetUp() override {
+        LevelEndPanelsTest::SetUp();
+        coinFly = std::make_shared<RecordingCoinFly>();
+        CoinFlyService::SetPlayer(coinFly);
+        engine::SceneObject* object = engine::CreateUIObject("Rewards", canvas->sceneObject());
+        object->SetActive(false);
+        display = object->AddComponent<RewardsDisplayCtrl>();
+        display->rewardsParent = object;
+        display->multiplyButton = test::AddButton("Double", object);
+        display->rewardDisplayFactory = std::make_shared<RewardDisplayFactory>();
+        display->rewardDisplayFactory->Register<CurrencyRewardDataModel>(CoinView());
+        object->SetActive(true);
+    }
+    std::string Shown(std::size_t i) const {
+        auto* view = dynamic_cast<CurrencyRewardDisplayCtrl*>(display->spawnedRewards.at(i).Get());
+        return view ? view->amountText->text : "?";
+    }
+
+    std::shared_ptr<RecordingCoinFly> coinFly;
+    RewardsDisplayCtrl* display = nullptr;
+};
+
+TEST_F(RewardsDisplayTest, EachRewardGetsTheViewOfItsKind) {
+    display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 25)});
+    ASSERT_EQ(display->spawnedRewards.size(), 1u);
+    EXPECT_EQ(Shown(0), "+25");
+}
+
+TEST_F(RewardsDisplayTest, AKindWithoutAViewIsLoggedAndSkipped) {
+    display->Configure({std::make_shared<RewardDataModel>(), std::make_shared<CurrencyRewardDataModel>("coins", 5)});
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Missing reward display for type RewardDataModel"));
+    ASSERT_EQ(display->spawnedRewards.size(), 1u);
+    EXPECT_EQ(Shown(0), "+5");
+}
+
+TEST_F(RewardsDisplayTest, ALevelRewardContainerShowsOnlyTheRewardsMarkedForIt) {
+    display->levelRewardContainer = true;
+    auto hidden = std::make_shared<CurrencyRewardDataModel>("coins", 7);
+    hidden->ShowInLevelRewardContainer = false;
+    display->Configure({hidden, std::make_shared<CurrencyRewardDataModel>("coins", 9)});
+    ASSERT_EQ(display->spawnedRewards.size(), 1u);
+    EXPECT_EQ(Shown(0), "+9");
+}
+
+TEST_F(RewardsDisplayTest, ASecondConfigureChangesNothing) {
+    display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 25)});
+    display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 1),
+                        std::make_shared<CurrencyRewardDataModel>("coins", 2)});
+    ASSERT_EQ(display->spawnedRewards.size(), 1u);
+    EXPECT_EQ(Shown(0), "+25");
+    EXPECT_EQ(display->rewards.size(), 1u);
+}
+
+TEST_F(RewardsDisplayTest, AWatchedAdDoublesTheRewardsOnceAndFliesTheCoins) {
+    display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 25)});
+    display->multiplyButton->onClick.Raise();
+    EXPECT_EQ(ads->shown, std::vector<std::string>{"level_rewards_multiply"});
+    EXPECT_TRUE(display->multiplied);
+    EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 25) << "granted once more";
+    EXPECT_EQ(Shown(0), "+50");
+    EXPECT_FALSE(display->multiplyButton->interactable);
+    EXPECT_EQ(coinFly->toTally, std::vector{25});
+
+    display->multiplyButton->onClick.Raise();
+    display->MultiplyButtonPressed();
+    EXPECT_EQ(ads->shown.size(), 1u);
+    EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 25);
+}
+
+TEST_F(RewardsDisplayTest, AnAdNotWatchedGrantsNothingAndLeavesTheButtonUsable) {
+    ads->rewardedWatched = false;
+    display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 25)});
+    display->multiplyButton->onClick.Raise();
+    EXPECT_FALSE(display->multiplied);
+    EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 0);
+    EXPECT_EQ(Shown(0), "+25");
+    EXPECT_TRUE(display->multiplyButton->interactable);
+    EXPECT_TRUE(coinFly->toTally.empty());
+}
+
+}  // namespace
+}  // namespace lexiburst
