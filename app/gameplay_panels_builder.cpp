@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/boot_scene.h"
+#include "app/level_end_panels_builder.h"
 #include "app/mission_display_templates.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
@@ -160,6 +161,7 @@ void BuildGameplayPanels(const GameplayHud& hud) {
     engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
     BuildLevelStartPanel(*canvas, hud);
     BuildGameSettingsPanel(*canvas, hud);
+    BuildLevelEndPanels(*canvas);
     auto* manager = canvas->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;
     canvas->SetActive(true);

@@ -1,7 +1,10 @@
 #include "app/gameplay_scene.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "app/gameplay_board_layout.h"
 #include "app/gameplay_clear_preview.h"
@@ -39,7 +42,10 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/invariant_text.h"
+#include "engine/ui/text.h"
+#include "foundation/ui/ui_panel_ctrl.h"
 #include "presentation/board_layout/board_positioning_ctrl.h"
+#include "presentation/panels/panel_events.h"
 #include "foundation/config/game_settings_config_service.h"
 #include "foundation/config/game_settings_config_state.h"
 #include "foundation/events/main_thread_dispatcher_ctrl.h"
@@ -131,6 +137,7 @@ protected:
             if (BoardManager* board = BoardManager::Instance()) board->FindWordsOnBoard().Forget();
             LogReadyWhenPlayable();
         });
+        subscriptions() += PanelEvents::PanelShown.Add([](UIPanelCtrl* panel) { LogPanelShown(*panel); });
     }
     void Start() override { engine::Log::Info("[Gameplay] Gameplay scene loaded"); }
 
@@ -139,6 +146,18 @@ private:
         engine::Log::Info("[Gameplay] Played word \"" + word.word + "\" for " + std::to_string(word.FinalScore) +
                           " points; score " + std::to_string(LevelScoreState::CurrentScore()) + ", moves left " +
                           std::to_string(LevelMovesState::MovesRemaining()));
+    }
+
+    // The panel by its kind, then every text it shows.
+    static void LogPanelShown(UIPanelCtrl& panel) {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> demangled(
+            abi::__cxa_demangle(typeid(panel).name(), nullptr, nullptr, &status), std::free);
+        std::string kind = status == 0 && demangled ? demangled.get() : typeid(panel).name();
+        if (const auto colons = kind.rfind("::"); colons != std::string::npos) kind.erase(0, colons + 2);
+        engine::Log::Info("[Gameplay] Panel shown: " + kind);
+        for (const engine::Text* text : panel.sceneObject()->GetComponentsInChildren<engine::Text>(false))
+            if (!text->text.empty()) engine::Log::Info("[Gameplay] Panel text: " + text->text);
     }
 
     // Each board once its every cell shows a letter, top row first.

@@ -1,0 +1,81 @@
+# The panels that end a round of the first built-in level, played from a
+# prepared saved round (see prepared_level_round.cmake) with one scripted
+# word, then answered by taps:
+#   MODE=win   the mission one word short: the level-completed panel shows
+#              the level and the moves left, and Continue opens level 2;
+#   MODE=fail  1 move left: "no moves left", then the failed panel with the
+#              revive offer; turning it down shows the failed look, and
+#              Play again starts level 1 afresh.
+# With XVFB_RUN the game runs in a window on a virtual display and SHOT
+# receives a screenshot of the panel over the board.
+#   cmake -DGAME=... -DDATA=... -DSCRIPT=... -DMODE=win|fail [-DXVFB_RUN=... -DSHOT=...]
+#         -P check_level_end_panels.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/prepared_level_round.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
+set(shot "")
+if(MODE STREQUAL "win")
+  write_prepared_round(10 10 149)
+  if(SHOT)
+    set(shot "20 screenshot ${SHOT}\n")
+  endif()
+  file(WRITE "${SCRIPT}"
+    "1 wait-for [Gameplay] Ready to play\n30 trace 0,0 0,1 0,2\n"
+    "40 wait-for [Gameplay] Panel shown: LevelCompletedUIPanel\n${shot}30 tap ContinueButton\n"
+    "40 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
+elseif(MODE STREQUAL "fail")
+  write_prepared_round(19 1 40)
+  if(SHOT)
+    set(shot "20 screenshot ${SHOT}\n")
+  endif()
+  file(WRITE "${SCRIPT}"
+    "1 wait-for [Gameplay] Ready to play\n30 trace 0,0 0,1 0,2\n"
+    "40 wait-for [Gameplay] Panel shown: NoMovesLeftUIPanel\n"
+    "1 wait-for [Gameplay] Panel shown: LevelFailedUIPanel\n${shot}30 tap ExitButton\n"
+    "40 wait-for [SendGameEndEvent][LX-293] -> gameEndResult: failed\n30 tap PlayAgainButton\n"
+    "40 wait-for [LX-319][EndGameplayCmd] -> gameEndReason: Restart\n1 wait-for [Gameplay] Ready to play\n")
+else()
+  message(FATAL_ERROR "MODE must be win or fail, not \"${MODE}\"")
+endif()
+
+if(XVFB_RUN)
+  file(REMOVE "${SHOT}")
+  execute_process(
+    COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24"
+            "${GAME}" --seed 7 --frames 3000 --log-level info --data-dir "${DATA}" --script "${SCRIPT}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  message("${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the game exited with ${rc}")
+  endif()
+  if(NOT EXISTS "${SHOT}")
+    message(FATAL_ERROR "no screenshot at ${SHOT}")
+  endif()
+else()
+  run_scripted_game(3000 out)
+endif()
+
+function(expect_line line)
+  string(REGEX REPLACE "([][.*+?()^$|\\\\])" "\\\\\\1" pattern "${line}")
+  if(NOT out MATCHES "${pattern}")
+    message(FATAL_ERROR "the log does not say \"${line}\"")
+  endif()
+endfunction()
+
+if(MODE STREQUAL "win")
+  expect_line("[Gameplay] Panel shown: LevelEndPopupCompletedUIPanel")
+  expect_line("[Gameplay] Panel shown: LevelCompletedUIPanel")
+  expect_line("[Gameplay] Panel text: LV 1")
+  expect_line("[Gameplay] Panel text: Moves Left: 9")
+  expect_line("[LevelState][SetActiveLevel][LX-319] -> name: level-002")
+else()
+  expect_line("[Gameplay] Panel shown: NoMovesLeftUIPanel")
+  expect_line("[Gameplay] Panel shown: LevelFailedUIPanel")
+  expect_line("[Gameplay] Panel text: Keep playing?")
+  expect_line("[SendGameEndEvent][LX-293] -> gameEndResult: failed")
+  expect_line("[LX-319][EndGameplayCmd] -> gameEndReason: Restart")
+  string(REGEX MATCHALL "\\[Gameplay\\] Gameplay scene loaded" loads "${out}")
+  list(LENGTH loads count)
+  if(NOT count EQUAL 2)
+    message(FATAL_ERROR "the gameplay scene loaded ${count} times, not twice: Play again did not restart the level")
+  endif()
+endif()
