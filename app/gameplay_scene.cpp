@@ -125,6 +125,7 @@ class GameplaySceneCtrl : public engine::Behaviour {
 public:
     engine::Ref<GameplayHudCtrl> hud;
     engine::Ref<WordDictionaryDefault> words;
+    engine::Ref<engine::Text> levelText;
 
 protected:
     void OnEnable() override {
@@ -181,6 +182,7 @@ private:
     void LogReadyWhenPlayable() {
         if (_readyLogged || _lastBoard.empty() || !words || !words->DidLoadWordDictionary()) return;
         _readyLogged = true;
+        if (const engine::Text* level = levelText.Get()) engine::Log::Info("[Gameplay] HUD level: " + level->text);
         engine::Log::Info("[Gameplay] Ready to play");
     }
 
@@ -274,10 +276,11 @@ void BuildGameplayScene(engine::Scene&) {
     GameplayHudCtrl* hud = gameplayHud.hud;
     BuildGameplayIndicators();
     BuildComboPresentation();
-    CreateObject("Gameplay", [hud, words](engine::SceneObject& o) {
+    CreateObject("Gameplay", [hud, words, levelText = gameplayHud.levelText](engine::SceneObject& o) {
         auto* scene = o.AddComponent<GameplaySceneCtrl>();
         scene->hud = hud;
         scene->words = words;
+        scene->levelText = levelText;
     });
 }
 
