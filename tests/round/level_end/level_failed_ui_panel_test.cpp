@@ -21,6 +21,7 @@
 #include "round/level_end/level_failed_display_animator_ctrl.h"
 #include "round/level_end/level_failed_ui_panel.h"
 #include "round/level_end/no_moves_left_ui_panel.h"
+#include "presentation/sequencer/sequencer_ctrl.h"
 #include "round/progression/chapter_progression_service.h"
 #include "round/stats/send_game_end_analytics.h"
 #include "tests/round/level_end/level_end_panels_fixture.h"
@@ -120,6 +121,24 @@ TEST_F(LevelFailedUIPanelTest, TwoDenyStepsShowOnOpeningAndOnTheFirstExitTheSeco
     EXPECT_FALSE(PlayerLivesProgressionService::ProgressionData()->pendingLifeLossFromLevel);
     EXPECT_TRUE(panel->PanelInteractive());
     EXPECT_TRUE(Logged("[SendGameEndEvent][LX-293] -> gameEndResult: failed"));
+}
+
+TEST_F(LevelFailedUIPanelTest, ADenyStepsSequencePlaysOnceThePanelStands) {
+    OfferRevives();
+    AddDenySteps(2);
+    auto* sequencer = engine::CreateUIObject("SecondStep", panel->sceneObject())->AddComponent<SequencerCtrl>();
+    int plays = 0;
+    sequencer->onSequenceStart.Add([&] { ++plays; });
+    panel->denyCounterContainers[1].sequencer = sequencer;
+    auto* first = engine::CreateUIObject("FirstStep", panel->sceneObject())->AddComponent<SequencerCtrl>();
+    int firstPlays = 0;
+    first->onSequenceStart.Add([&] { ++firstPlays; });
+    panel->denyCounterContainers[0].sequencer = first;
+    FailWithRevive();
+    EXPECT_EQ(firstPlays, 1) << "the panel was not yet shown when its first step was taken";
+    EXPECT_EQ(plays, 0);
+    Press(panel->exitButton);
+    EXPECT_EQ(plays, 1);
 }
 
 TEST_F(LevelFailedUIPanelTest, WithoutDenyStepsTheLevelFailsAsSoonAsThePanelOpens) {
