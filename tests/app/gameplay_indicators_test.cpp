@@ -61,6 +61,18 @@ TEST_F(GameplayIndicatorsTest, AnActiveComboSpawnsItsTextThroughTheQueueAMomentA
     const std::string shown = ComboTextIndicatorCtrl::MainText(2, 1.5f);
     const auto after = ComboFrontTexts();
     EXPECT_NE(std::find(after.begin(), after.end(), shown), after.end()) << testing::PrintToString(after);
+
+    // It stays on screen for its spawn sequence, then goes back to its pool.
+    const auto showing = [&] {
+        int count = 0;
+        for (auto* indicator : engine::FindObjectsOfType<ComboTextIndicatorCtrl>(true))
+            if (indicator->sceneObject()->activeInHierarchy()) ++count;
+        return count;
+    };
+    StepFrames(30);
+    EXPECT_EQ(showing(), 1);
+    StepFrames(60);
+    EXPECT_EQ(showing(), 0);
 }
 
 }  // namespace
