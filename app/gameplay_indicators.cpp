@@ -10,11 +10,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_color_gradient.h"
 #include "engine/ui/text.h"
 #include "presentation/combo/combo_ctrl.h"
 #include "presentation/combo/combo_milestone_ctrl.h"
 #include "presentation/combo/combo_text_indicator_ctrl.h"
 #include "presentation/effects/grid_outline_renderer_ctrl.h"
+#include "presentation/sequencer/scale_sequencer_command.h"
+#include "presentation/sequencer/sequencer_ctrl.h"
 #include "presentation/text/multi_layer_text_colorisation_ctrl.h"
 
 namespace lexiburst::app {
@@ -26,6 +29,10 @@ constexpr engine::Vector2 kComboTextSize{1000.0f, 220.0f};
 constexpr float kComboTextFontSize = 120.0f;
 // The board's middle lies a little above the screen's.
 constexpr engine::Vector2 kComboTextAnchor{0.5f, 0.56f};
+// How long a combo text stays over the board before it goes back to its pool.
+constexpr double kComboTextShowSeconds = 1.2;
+// Named by the combo text's front layer.
+constexpr const char* ComboNumberGradient = "ColorGradient_ComboNumber";
 
 engine::Text* AddComboTextLayer(engine::SceneObject& parent, const char* name, engine::Vector2 offset) {
     engine::SceneObject* object = engine::CreateUIObject(name, &parent);
@@ -42,8 +49,22 @@ engine::Text* AddComboTextLayer(engine::SceneObject& parent, const char* name, e
     return text;
 }
 
-// The word Combo and the number over a drop shadow; its spawn sequence
-// comes with the indicator.
+// Holds the spawned text on screen, then lets the indicator go back to its
+// pool; a text without a sequence would be released the moment it spawns.
+SequencerCtrl* AddComboTextSpawnSequence(engine::SceneObject& object, engine::SceneObject& visual) {
+    auto* sequence = object.AddComponent<SequencerCtrl>();
+    auto hold = std::make_shared<SequencerStepCtrl>();
+    hold->targetObject = &visual;
+    hold->commandExecutionDelay = kComboTextShowSeconds;
+    static const auto keepScale = std::make_shared<const ScaleSequencerCommandSo>();
+    hold->command = keepScale;
+    sequence->sequenceSteps = {hold};
+    sequence->Init();
+    return sequence;
+}
+
+// The word Combo and the number over a drop shadow, held on screen by its
+// spawn sequence.
 engine::Prefab ComboTextTemplate() {
     return {"ComboText",
             [](engine::SceneObject& object) {
@@ -59,9 +80,11 @@ engine::Prefab ComboTextTemplate() {
                 colouring->mainTextLayer = front;
                 colouring->otherTextLayers = {shadow};
                 auto* indicator = object.AddComponent<ComboTextIndicatorCtrl>();
+                indicator->multiLayerTextColorCtrl = colouring;
                 indicator->rectTransform = object.GetComponent<engine::RectTransform>();
                 indicator->visualParent = visual;
                 indicator->rectBounds = visualRect;
+                indicator->spawnSequence = AddComboTextSpawnSequence(object, *visual);
             },
             true};
 }
@@ -85,9 +108,11 @@ engine::SceneObject* AddAnchoredContainer(engine::SceneObject& parent, const cha
     return object;
 }
 
-std::shared_ptr<ComboVisualData> ComboLook(engine::Color front, engine::Color shadow, engine::Color glow) {
+// The word Combo in white over a shadow of the level's colour; the number
+// takes the gold gradient the front layer names.
+std::shared_ptr<ComboVisualData> ComboLook(engine::Color shadow, engine::Color glow) {
     auto look = std::make_shared<ComboVisualData>();
-    look->colors.mainColor = front;
+    look->colors.mainColor = engine::Color::white();
     look->colors.otherColors = {shadow};
     look->particleGlowColor = glow;
     return look;
@@ -96,6 +121,8 @@ std::shared_ptr<ComboVisualData> ComboLook(engine::Color front, engine::Color sh
 }  // namespace
 
 IndicatorQueueCtrl* BuildGameplayIndicators() {
+    engine::TextColorGradients::Register(ComboNumberGradient, engine::TextColorGradient::Vertical(
+                                                                  {1.0f, 0.97f, 0.7f, 1.0f}, {1.0f, 0.62f, 0.1f, 1.0f}));
     engine::SceneObject* canvas = engine::CreateUIObject("Indicators");
     canvas->SetActive(false);
     // Above the HUD, whose elements the indicators fly to.
@@ -116,9 +143,9 @@ void BuildComboPresentation() {
     object->SetActive(false);
     auto* combo = object->AddComponent<ComboCtrl>();
     combo->visualDataLevels = {
-        ComboLook({0.55f, 0.85f, 1.0f, 1.0f}, {0.05f, 0.15f, 0.35f, 0.85f}, {0.3f, 0.7f, 1.0f, 1.0f}),
-        ComboLook({0.85f, 0.7f, 1.0f, 1.0f}, {0.2f, 0.05f, 0.35f, 0.85f}, {0.7f, 0.5f, 1.0f, 1.0f}),
-        ComboLook({1.0f, 0.75f, 0.3f, 1.0f}, {0.4f, 0.1f, 0.0f, 0.85f}, {1.0f, 0.5f, 0.1f, 1.0f}),
+        ComboLook({0.1f, 0.35f, 0.8f, 0.9f}, {0.3f, 0.7f, 1.0f, 1.0f}),
+        ComboLook({0.45f, 0.15f, 0.75f, 0.9f}, {0.7f, 0.5f, 1.0f, 1.0f}),
+        ComboLook({0.8f, 0.25f, 0.05f, 0.9f}, {1.0f, 0.5f, 0.1f, 1.0f}),
     };
     for (const char* name : {"BlueNeon", "Electric", "Fire"}) {
         engine::SceneObject* effectObject = engine::SceneObject::Create(name, object);

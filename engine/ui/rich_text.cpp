@@ -23,7 +23,9 @@ constexpr float kMaxSize = 10000.0f;
 // A '<' with no '>' this close is not a tag.
 constexpr std::size_t kMaxTagLength = 128;
 
-enum Kind { kColor, kAlpha, kSize, kBold, kItalic, kUnderline, kStrike, kScript, kVOffset, kLink, kKindCount };
+enum Kind {
+    kColor, kAlpha, kSize, kBold, kItalic, kUnderline, kStrike, kScript, kVOffset, kLink, kGradient, kKindCount
+};
 
 struct Tag {
     bool closing = false;
@@ -66,9 +68,10 @@ Tag ReadTag(std::string_view inside) {
 }
 
 std::optional<Kind> KindOf(const std::string& name) {
-    static const std::array<std::pair<std::string_view, Kind>, 11> kNames{{
+    static const std::array<std::pair<std::string_view, Kind>, 12> kNames{{
         {"color", kColor}, {"alpha", kAlpha}, {"size", kSize}, {"b", kBold}, {"i", kItalic}, {"u", kUnderline},
         {"s", kStrike}, {"sub", kScript}, {"sup", kScript}, {"voffset", kVOffset}, {"link", kLink},
+        {"gradient", kGradient},
     }};
     for (const auto& [n, kind] : kNames)
         if (n == name) return kind;
@@ -112,7 +115,8 @@ private:
     }
 
     bool Open(Kind kind, const Tag& tag) {
-        const bool needsValue = kind == kColor || kind == kAlpha || kind == kSize || kind == kVOffset;
+        const bool needsValue =
+            kind == kColor || kind == kAlpha || kind == kSize || kind == kVOffset || kind == kGradient;
         if (needsValue && !tag.value) return false;
         if (Depth() >= kRichTextMaxDepth) {
             ++_refused[kind];
@@ -145,6 +149,7 @@ private:
                 next.size = _style.size * kScriptScale;
                 break;
             }
+            case kGradient: next.gradient = *tag.value; break;
             case kLink:
                 next.linkIndex = static_cast<int>(_out.links.size());
                 _out.links.push_back({tag.value.value_or(""), static_cast<int>(_out.characters.size()), 0});
@@ -173,6 +178,7 @@ private:
             case kAlpha: _style.alpha = before.alpha; break;
             case kSize: _style.size = before.size; break;
             case kVOffset: _style.verticalOffset = before.verticalOffset; break;
+            case kGradient: _style.gradient = before.gradient; break;
             case kBold: Restore(FontStyleBold, before); break;
             case kItalic: Restore(FontStyleItalic, before); break;
             case kUnderline: Restore(FontStyleUnderline, before); break;

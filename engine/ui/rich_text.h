@@ -29,6 +29,8 @@ struct RichTextStyle {
     std::uint32_t styles = FontStyleNormal;
     float verticalOffset = 0.0f;  // up from the baseline, in the text's units
     int linkIndex = -1;           // into ParsedRichText::links
+    // The TextColorGradients entry that paints the character; empty: none.
+    std::string gradient;
 
     bool Has(FontStyles style) const { return (styles & style) != 0; }
     bool operator==(const RichTextStyle&) const = default;
@@ -65,7 +67,8 @@ struct ParsedRichText {
 };
 
 // Reads the tags <color=…>, <alpha=#AA>, <size=…>, <b>, <i>, <u>, <s>,
-// <sub>, <sup>, <voffset=…>, <link=…>, <br> and <noparse>…</noparse> (names
+// <sub>, <sup>, <voffset=…>, <link=…>, <gradient=…> (a TextColorGradients
+// name), <br> and <noparse>…</noparse> (names
 // in any case, values quoted or not) into styled characters. Sizes are
 // points, "em" (times the text's font size), "%" of it, or "+N"/"-N" from
 // the size in force; a vertical offset is points or "em" of the size in

@@ -1,11 +1,14 @@
 #include "engine/ui/text_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/reset_registry.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/text_color_gradient.h"
 
 namespace engine {
 
@@ -127,6 +130,20 @@ Color32 ColourOf(const RichTextStyle& style, const TextLayoutSettings& s) {
     Color c = style.color.value_or(s.color);
     if (style.alpha) c.a = *style.alpha;
     return Color32::FromColor(c);
+}
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Bottom-left, top-left, top-right and bottom-right, as the quad's vertices
+// run: the character's colour, times its gradient's corners when it names a
+// registered one.
+std::array<Color32, 4> CornerColours(const RichTextStyle& style, const TextLayoutSettings& s) {
+    const Color32 plain = ColourOf(style, s);
+    const auto gradient = style.gradient.empty() ? std::nullopt : TextColorGradients::Find(style.gradient);
+    if (!gradient) return {plain, plain, plain, plain};
+    const Color base = plain.ToColor();
+    return {Color32::FromColor(Times(base, gradient->bottomLeft)), Color32::FromColor(Times(base, gradient->topLeft)),
+            Color32::FromColor(Times(base, gradient->topRight)), Color32::FromColor(Times(base, gradient->bottomRight))};
 }
 
 Rect Span(float xMin, float yMin, float xMax, float yMax) { return {xMin, yMin, xMax - xMin, yMax - yMin}; }
@@ -251,10 +268,9 @@ TextInfo LayoutText(std::string_view text, const TextLayoutSettings& settings, c
                 ch.vertexIndex = mesh.vertexCount();
                 const float left = pen, right = pen + p.glyphAdvance;
                 for (const Vector3& v : {Vector3{left, ch.descender, 0.0f}, Vector3{left, ch.ascender, 0.0f},
-                                         Vector3{right, ch.ascender, 0.0f}, Vector3{right, ch.descender, 0.0f}}) {
+                                         Vector3{right, ch.ascender, 0.0f}, Vector3{right, ch.descender, 0.0f}})
                     mesh.vertices.push_back(v);
-                    mesh.colors32.push_back(ch.color);
-                }
+                for (const Color32& corner : CornerColours(style, settings)) mesh.colors32.push_back(corner);
             }
             pen += p.advance;
         }

@@ -1,18 +1,21 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/json/json.h"
 #include "foundation/config/base_config_data_model.h"
+#include "mechanics/powerups/powerup_config_data_models.h"
 #include "sdk/core/remote_config/remote_config_definition.h"
 
 namespace lexiburst {
 
-// The game's economy and powerups settings. Each section stays the JSON that
-// came until its module (economy, powerups) owns a record for it.
+// The game's economy and powerups settings. The economy section stays the
+// JSON that came, which the economy's config state reads.
 struct GameConfigDataModel : BaseConfigDataModel {
     static constexpr bfn::RemoteConfigAttribute RemoteConfig{"configs.game_config"};
 
     engine::Json economyConfig;
-    engine::Json powerupsConfig;
+    std::shared_ptr<PowerupsConfigDataModel> powerupsConfig;
 
     static const engine::JsonFieldTable<GameConfigDataModel>& JsonFields() {
         using M = GameConfigDataModel;

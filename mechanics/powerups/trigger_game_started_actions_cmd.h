@@ -1,14 +1,34 @@
 #pragma once
 
-#include "foundation/flow/installable_step.h"
+#include <memory>
+#include <string>
+
+#include "mechanics/powerups/powerup_config_data_models.h"
 
 namespace lexiburst {
 
-// Unlocks the powerups a level start earns; the powerups module installs the work.
-struct TriggerGameStartedActionsCmd {
-    static void Execute() { Step.Run(); }
+// Unlocks a locked powerup; once only.
+struct UnlockPowerupCmd {
+    static void Execute(const std::shared_ptr<BasePowerupConfigDataModel>& powerup);
+    static void Execute(const std::string& id);
+};
 
-    static inline InstallableStep Step;
+// Unlocks, with their grant (capped), the locked powerups whose unlock
+// level is reached: the level started counts from 1, so the level numbered
+// `totalUnlockLevel` unlocks it.
+struct TriggerPowerupsUnlockingCmd {
+    static void Execute(int levelOffset);
+};
+
+// What a level start does for the powerups: it unlocks those the level earns.
+struct TriggerGameStartedActionsCmd {
+    static void Execute();
+};
+
+// Restores the powerups' limited abilities.
+struct RestoreAbilitiesCmd {
+    // A new day: rewarded videos for powerups may be watched again.
+    static void Daily();
 };
 
 }  // namespace lexiburst

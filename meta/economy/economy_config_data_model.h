@@ -4,6 +4,7 @@
 
 #include "engine/json/json.h"
 #include "foundation/config/base_config_data_model.h"
+#include "mechanics/powerups/powerup_economy_data.h"
 #include "meta/economy/level_economy_module_data_model.h"
 
 namespace lexiburst {
@@ -11,11 +12,13 @@ namespace lexiburst {
 // The economy config of the game config ("economyConfig").
 struct EconomyConfigDataModel : BaseConfigDataModel {
     std::shared_ptr<LevelEconomyModuleDataModel> levelEconomyConfig;
+    std::shared_ptr<PowerupEconomyModuleDataModel> powerupsEconomyConfig;
 
     static const engine::JsonFieldTable<EconomyConfigDataModel>& JsonFields() {
         using M = EconomyConfigDataModel;
         static const auto table = engine::MakeJsonFields<M>(
-            BaseConfigDataModel::JsonFields(), engine::JsonField("levelEconomyConfig", &M::levelEconomyConfig));
+            BaseConfigDataModel::JsonFields(), engine::JsonField("levelEconomyConfig", &M::levelEconomyConfig),
+            engine::JsonField("powerupsEconomyConfig", &M::powerupsEconomyConfig));
         return table;
     }
 };

@@ -35,4 +35,11 @@ std::shared_ptr<LevelReviveEconomyConfigDataModel> EconomyConfigState::FindReviv
     return level->reviveEconomyConfig;
 }
 
+std::shared_ptr<PowerupItemEconomyData> EconomyConfigState::FindPowerup(const std::string& key) {
+    if (!_economyConfig || !_economyConfig->powerupsEconomyConfig) return nullptr;
+    for (const auto& item : _economyConfig->powerupsEconomyConfig->powerupItemEconomyData)
+        if (item && item->itemId == key) return item;
+    return nullptr;
+}
+
 }  // namespace lexiburst

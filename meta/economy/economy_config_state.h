@@ -23,12 +23,15 @@ struct EconomyConfigState {
     static const engine::Json& Config() { return _json; }
     static bool IsEnabled() { return _economyConfig && _economyConfig->enabled; }
 
-    // The entry of an enabled level economy whose item id is the key: a
-    // level-win reward (by difficulty tag) or the revive; nullptr for none.
+    // The entry whose item id is the key: of an enabled level economy a
+    // level-win reward (by difficulty tag) or the revive, of the powerups'
+    // economy a powerup's price; nullptr for none.
     template <typename T>
     static std::shared_ptr<T> GetItemCostData(const std::string& key) {
         if constexpr (std::is_same_v<T, LevelWinRewardItemEconomyData>) {
             return FindLevelWinReward(key);
+        } else if constexpr (std::is_same_v<T, PowerupItemEconomyData>) {
+            return FindPowerup(key);
         } else {
             static_assert(std::is_same_v<T, LevelReviveEconomyConfigDataModel>, "an item kind of the economy");
             return FindRevive(key);
@@ -39,6 +42,7 @@ private:
     static std::shared_ptr<LevelEconomyModuleDataModel> EnabledLevelEconomy();
     static std::shared_ptr<LevelWinRewardItemEconomyData> FindLevelWinReward(const std::string& key);
     static std::shared_ptr<LevelReviveEconomyConfigDataModel> FindRevive(const std::string& key);
+    static std::shared_ptr<PowerupItemEconomyData> FindPowerup(const std::string& key);
 
     static inline std::shared_ptr<EconomyConfigDataModel> _economyConfig;
     static inline engine::Json _json;

@@ -2,6 +2,7 @@
 
 #include "foundation/records/text_color_profile_asset.h"
 #include "mechanics/clear_preview/clear_preview_visual_data.h"
+#include "mechanics/powerups/powerup_visual_data.h"
 #include "mechanics/visuals/mechanics_visual_data.h"
 #include "presentation/audio/sound_config.h"
 #include "presentation/tile_visuals/fly_path_builders.h"
@@ -38,6 +39,10 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<DropThenFlyPathBuilderSo>("DropThenFlyPathBuilderSo");
         VisualDataTypeRegistry::Register<AdditionalWaypointsPathBuilderSo>("AdditionalWaypointsPathBuilderSo");
         VisualDataTypeRegistry::Register<ClearPreviewVisualData>("ClearPreviewVisualData");
+        VisualDataTypeRegistry::Register<PowerupVisualData>("PowerupVisualData");
+        VisualDataTypeRegistry::Register<FindTheWordPowerupVisualDataModel>("FindTheWordPowerupVisualDataModel");
+        VisualDataTypeRegistry::Register<CrossClearPowerupVisualData>("CrossClearPowerupVisualData");
+        VisualDataTypeRegistry::Register<BoardBlastPowerupVisualDataModel>("BoardBlastPowerupVisualDataModel");
     });
 }
 

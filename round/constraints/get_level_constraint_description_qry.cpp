@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/text/utf8.h"
+#include "mechanics/powerups/powerup_queries.h"
 #include "round/constraints/level_constraints_state.h"
 #include "round/level/level_state.h"
 
@@ -19,6 +20,15 @@ std::string Join(const std::vector<std::string>& parts) {
     }
     return out;
 }
+
+}  // namespace
+
+std::string GetLevelConstraintDescriptionQry::ConfiguredPowerupDisplayName(const std::string& id) {
+    const auto powerup = GetPowerupFromIdQry<>::Execute(id);
+    return powerup ? powerup->name : std::string();
+}
+
+namespace {
 
 std::string PowerupName(const std::string& id) {
     const auto& resolve = GetLevelConstraintDescriptionQry::PowerupDisplayName;

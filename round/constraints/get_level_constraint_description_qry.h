@@ -13,13 +13,14 @@ struct GetLevelConstraintDescriptionQry {
     // constraint, each followed by a line break when there are several.
     static std::string Execute();
 
-    // A powerup's display name from its id; the powerup module sets it.
-    // Until then, or when it gives nothing, the id itself is shown.
-    static inline std::function<std::string(const std::string&)> PowerupDisplayName;
+    // A powerup's display name from its id: the name of its config record.
+    // When it gives nothing (no such powerup, no name) the id itself is shown.
+    static std::string ConfiguredPowerupDisplayName(const std::string& id);
+    static inline std::function<std::string(const std::string&)> PowerupDisplayName = ConfiguredPowerupDisplayName;
 
 private:
     static inline const bool _resetRegistered =
-        engine::ResetRegistry::Register([] { PowerupDisplayName = nullptr; });
+        engine::ResetRegistry::Register([] { PowerupDisplayName = ConfiguredPowerupDisplayName; });
 };
 
 }  // namespace lexiburst

@@ -72,7 +72,7 @@ TEST(RichTextTest, ParsesTagsIntoStyledRuns) {
          {{"u", Style(FontStyleUnderline)}, {"s", Style(FontStyleStrikethrough)}, {"i", Style(FontStyleItalic)}}},
         {"tags closed out of order close only themselves", "<b><i>x</b>y</i>z",
          {{"x", Style(FontStyleBold | FontStyleItalic)}, {"y", Style(FontStyleItalic)}, {"z", Style()}}},
-        {"unknown tags show as text", "Combo <gradient=\"G\">7", {{"Combo <gradient=\"G\">7", Style()}}},
+        {"unknown tags show as text", "Combo <sprite=\"G\">7", {{"Combo <sprite=\"G\">7", Style()}}},
         {"a value tag with no value shows as text", "<color>a", {{"<color>a", Style()}}},
         {"a lone angle bracket is text", "a < b > c", {{"a < b > c", Style()}}},
         {"a size that is no number is ignored", "<size=big>a</size>b", {{"ab", Style()}}},

@@ -314,7 +314,8 @@ TEST_F(RemoteConfigDataTest, TheConfigCommandsHandEachModuleItsSectionInOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"notifications", "lives", "roadmap"}));
 
     auto game = std::make_shared<GameConfigDataModel>();
-    game->powerupsConfig = {{"enabled", true}};
+    game->powerupsConfig = std::make_shared<PowerupsConfigDataModel>();
+    game->powerupsConfig->enabled = true;
     game->economyConfig = {{"enabled", false}};
     SetGameConfigCmd::Execute(game);
     EXPECT_EQ(GameConfigState::Config, game);

@@ -9,6 +9,9 @@
 #include "board/events/game_events.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/start_up/game_state.h"
+#include "mechanics/powerups/powerups_config_state.h"
+#include "mechanics/powerups/powerups_constants.h"
+#include "mechanics/powerups/powerups_events.h"
 #include "mechanics/powerups/powerups_gameplay_state.h"
 #include "mechanics/powerups/trigger_game_started_actions_cmd.h"
 #include "round/difficulty/dynamic_difficulty_state.h"
@@ -32,8 +35,20 @@ class LevelStartTest : public test::EngineTest {
 protected:
     void SetUp() override {
         test::EngineTest::SetUp();
-        PowerupsGameplayState::BeforeGameStep.Install([this] { calls.push_back("reset"); });
-        TriggerGameStartedActionsCmd::Step.Install([this] { calls.push_back("game started actions"); });
+        // A powerup that the first level unlocks shows the game-started
+        // actions, and whether the round's powerup state was reset before.
+        auto powerups = std::make_shared<PowerupsConfigDataModel>();
+        powerups->enabled = true;
+        powerups->findTheWordPowerupConfig = std::make_shared<FindTheWordPowerupConfigDataModel>();
+        powerups->findTheWordPowerupConfig->powerupID = PowerupsConstants::PowerupFindTheWord;
+        powerups->findTheWordPowerupConfig->enabled = true;
+        powerups->findTheWordPowerupConfig->totalUnlockLevel = 1;
+        PowerupsConfigState::SetConfig(powerups);
+        PowerupsGameplayState::ActivePowerup = powerups->findTheWordPowerupConfig;
+        PowerupsEvents::RewardPowerupAdded.Add([this](const std::string&, int, PowerupRewardSource) {
+            calls.push_back(PowerupsGameplayState::ActivePowerup ? "no reset" : "reset");
+            calls.push_back("game started actions");
+        });
         // The level's record must exist before its difficulty is worked out.
         DynamicDifficultyState::Step.Install([this] {
             for (const auto& [index, record] : ChapterProgressionService::ProgressionData()->encounteredLevelsData)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/json/json.h"
+#include "meta/economy/base_economy_module_data_model.h"
+#include "meta/economy/level_economy_module_data_model.h"
+
+namespace lexiburst {
+
+// The price of one powerup and what a purchase or an ad gives.
+struct PowerupItemEconomyData {
+    std::string itemId;
+    // Coins for ONE powerup.
+    int currencyAmount = 0;
+    // Powerups per coin purchase.
+    int purchaseAmount = 0;
+    // Powerups per rewarded ad.
+    int rewardedVideoAmount = 0;
+
+    static const engine::JsonFieldTable<PowerupItemEconomyData>& JsonFields() {
+        using M = PowerupItemEconomyData;
+        using engine::JsonField;
+        static const auto table = engine::MakeJsonFields<M>(
+            JsonField("itemId", &M::itemId), JsonField("currencyAmount", &M::currencyAmount),
+            JsonField("purchaseAmount", &M::purchaseAmount), JsonField("rewardedVideoAmount", &M::rewardedVideoAmount));
+        return table;
+    }
+};
+
+// The powerups part of the economy config ("powerupsEconomyConfig").
+struct PowerupEconomyModuleDataModel : BaseEconomyModuleDataModel {
+    std::vector<std::shared_ptr<PowerupItemEconomyData>> powerupItemEconomyData;
+
+    // Every powerup's item and price, as a new list.
+    std::vector<ItemEconomyEntry> GetItemEconomyDatas() const {
+        std::vector<ItemEconomyEntry> entries;
+        for (const auto& item : powerupItemEconomyData)
+            if (item) entries.push_back({item->itemId, item->currencyAmount});
+        return entries;
+    }
+
+    static const engine::JsonFieldTable<PowerupEconomyModuleDataModel>& JsonFields() {
+        using M = PowerupEconomyModuleDataModel;
+        static const auto table = engine::MakeJsonFields<M>(
+            BaseEconomyModuleDataModel::JsonFields(),
+            engine::JsonField("powerupItemEconomyData", &M::powerupItemEconomyData));
+        return table;
+    }
+};
+
+}  // namespace lexiburst

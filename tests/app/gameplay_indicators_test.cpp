@@ -1,0 +1,79 @@
+#include "app/gameplay_indicators.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "board/combo/combo_state.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_color_gradient.h"
+#include "presentation/combo/combo_ctrl.h"
+#include "presentation/combo/combo_text_indicator_ctrl.h"
+#include "presentation/indicators/indicator_events.h"
+#include "tests/presentation/combo/combo_test_helpers.h"
+#include "tests/support/engine_test.h"
+
+namespace lexiburst {
+namespace {
+
+class GameplayIndicatorsTest : public test::EngineTest {
+protected:
+    // The texts the combo text's front layer showed, newest pool instance last.
+    static std::vector<std::string> ComboFrontTexts() {
+        std::vector<std::string> texts;
+        for (auto* indicator : engine::FindObjectsOfType<ComboTextIndicatorCtrl>(true)) {
+            const auto* front = indicator->sceneObject()->Find("VisualParent/Front");
+            if (front) texts.push_back(front->GetComponent<engine::Text>()->text);
+        }
+        return texts;
+    }
+};
+
+TEST_F(GameplayIndicatorsTest, TheSceneQueueHasAPoolForTheComboText) {
+    IndicatorQueueCtrl* queue = app::BuildGameplayIndicators();
+    ASSERT_NE(queue, nullptr);
+    EXPECT_NE(queue->PoolFor(typeid(ComboTextIndicatorCtrl)), nullptr);
+    EXPECT_TRUE(engine::TextColorGradients::Find("ColorGradient_ComboNumber"));
+}
+
+TEST_F(GameplayIndicatorsTest, AnActiveComboSpawnsItsTextThroughTheQueueAMomentAfterTheWord) {
+    IndicatorQueueCtrl* queue = app::BuildGameplayIndicators();
+    app::BuildComboPresentation();
+    ASSERT_NE(ComboCtrl::Instance(), nullptr);
+    EXPECT_EQ(ComboCtrl::Instance()->comboMilestoneCtrls.size(), 3u);
+    ComboState::CurrentConfig = test::MilestoneConfig({2, 4, 6}, {true, true, true}, {true, true, true});
+    ComboState::ChangeActivationState(ComboActivationState::Activated);
+    StepFrames(3);
+    const auto before = ComboFrontTexts();
+
+    int heard = 0;
+    IndicatorEvents::enqueueIndicator.Add([&](const auto&, int) { ++heard; });
+    ComboEvents::ComboProgressed.Raise(2, test::WordOfLength(5), true);
+    StepFrames(10);
+    EXPECT_EQ(ComboFrontTexts(), before) << "the text follows the word's clear";
+    StepFrames(20);
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(queue->SpawnQueue().empty());
+    const std::string shown = ComboTextIndicatorCtrl::MainText(2, 1.5f);
+    const auto after = ComboFrontTexts();
+    EXPECT_NE(std::find(after.begin(), after.end(), shown), after.end()) << testing::PrintToString(after);
+
+    // It stays on screen for its spawn sequence, then goes back to its pool.
+    const auto showing = [&] {
+        int count = 0;
+        for (auto* indicator : engine::FindObjectsOfType<ComboTextIndicatorCtrl>(true))
+            if (indicator->sceneObject()->activeInHierarchy()) ++count;
+        return count;
+    };
+    StepFrames(30);
+    EXPECT_EQ(showing(), 1);
+    StepFrames(60);
+    EXPECT_EQ(showing(), 0);
+}
+
+}  // namespace
+}  // namespace lexiburst
