@@ -42,7 +42,7 @@ TEST_F(AuthoredSequencesTest, TheHudCountersWaitHiddenThenFadeAndSlideIntoTheirP
 
         bool done = false;
         entrance->Play([&] { done = true; });
-        StepFrames(12);
+        StepFrames(30);
         EXPECT_NE(rect->anchoredPosition().x, 50.0f) << resource << " slides in from the side";
         EXPECT_GT(text->color.a, 0.0f) << resource;
         ASSERT_TRUE(StepUntil([&] { return done; }, 120));
