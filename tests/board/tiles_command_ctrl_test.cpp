@@ -76,6 +76,14 @@ TEST_F(TilesCommandCtrlTest, AScaleStartsFromTheTargetsScaleAndIsUndoneWhenDisab
     EXPECT_EQ(target->transform().localScale, engine::Vector3(2, 2, 2));
     object->SetActive(false);
     EXPECT_EQ(target->transform().localScale, engine::Vector3(0.5f, 0.5f, 1));
+
+    object->SetActive(true);
+    ctrl->Execute(engine::Vector3(3, 3, 3), nullptr);
+    StepFrames(5);
+    object->SetActive(false);
+    StepFrames(60);
+    EXPECT_EQ(target->transform().localScale, engine::Vector3(0.5f, 0.5f, 1)) << "a scale cut short stays undone";
+    EXPECT_EQ(completed, 1);
 }
 
 }  // namespace
