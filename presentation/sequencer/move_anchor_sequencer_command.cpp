@@ -44,7 +44,6 @@ void MoveAnchorSequencerCommand::Init() {
         _initialised = true;
         _savedPosition = rect->anchoredPosition();
         _start = FromValue(_savedPosition);
-        _end = ToValue(_savedPosition);
     }
     rect->SetAnchoredPosition(_settings.setOnSequenceStart ? _start : _savedPosition);
 }

@@ -53,7 +53,6 @@ private:
     bool _initialised = false;
     engine::Vector2 _savedPosition;
     engine::Vector2 _start;
-    engine::Vector2 _end;
     SequencerCommandTween _tween;
 };
 

@@ -51,7 +51,6 @@ void ScaleSequencerCommand::Init() {
         _initialised = true;
         _savedScale = target->localScale;
         _start = FromValue(_savedScale, _settings.scaleFromValues);
-        _end = ToValue(_savedScale, _settings.scaleFromValues, _settings.scaleToValues);
     }
     target->localScale = _settings.setOnSequenceStart ? _start : _savedScale;
 }

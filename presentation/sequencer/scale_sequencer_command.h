@@ -57,7 +57,6 @@ private:
     bool _initialised = false;
     engine::Vector3 _savedScale = engine::Vector3::one();
     engine::Vector3 _start;
-    engine::Vector3 _end;
     SequencerCommandTween _tween;
 };
 
