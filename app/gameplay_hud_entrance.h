@@ -15,8 +15,9 @@ struct GameplayHud;
 
 // Brings the HUD's score and moves in once the board has been revealed:
 // each text fades and slides into its place by its own authored sequence,
-// which waits for the last tiles to finish turning. Until then the
-// sequences' start leaves them hidden.
+// which first lets the board settle (the last tiles finish turning and
+// stand a moment), so the eye goes to the letters before the counters.
+// Until then the sequences' start leaves them hidden.
 class GameplayHudEntranceCtrl : public engine::Behaviour {
 public:
     std::vector<engine::Ref<SequencerCtrl>> entrances;

@@ -23,8 +23,8 @@ TEST_F(GameplayHudEntranceTest, TheCountersStayHiddenUntilTheBoardIsRevealedThen
     for (engine::Text* text : texts) EXPECT_EQ(text->color.a, 0.0f) << text->sceneObject()->name();
 
     GameEvents::BoardRevealed.Raise();
-    StepFrames(10);
-    for (engine::Text* text : texts) EXPECT_EQ(text->color.a, 0.0f) << "the last tiles are still turning";
+    StepFrames(60);
+    for (engine::Text* text : texts) EXPECT_EQ(text->color.a, 0.0f) << "the board is still settling";
     StepFrames(20);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "[Gameplay] HUD entrance plays"));
     EXPECT_LT(texts[0]->rectTransform()->anchoredPosition().x, places[0].x) << "the score comes from the left";

@@ -42,7 +42,9 @@ TEST_F(AuthoredSequencesTest, TheHudCountersWaitHiddenThenFadeAndSlideIntoTheirP
 
         bool done = false;
         entrance->Play([&] { done = true; });
-        StepFrames(30);
+        StepFrames(60);
+        EXPECT_EQ(text->color.a, 0.0f) << resource << " waits for the board to settle";
+        StepFrames(20);
         EXPECT_NE(rect->anchoredPosition().x, 50.0f) << resource << " slides in from the side";
         EXPECT_GT(text->color.a, 0.0f) << resource;
         ASSERT_TRUE(StepUntil([&] { return done; }, 120));
