@@ -3,6 +3,7 @@
 #include "app/gameplay_hud_builder.h"
 #include "app/gameplay_hud_entrance.h"
 #include "board/events/game_events.h"
+#include "engine/render_sdl/sdl_image_decoder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -14,6 +15,8 @@ namespace {
 using GameplayHudEntranceTest = test::EngineTest;
 
 TEST_F(GameplayHudEntranceTest, TheCountersStayHiddenUntilTheBoardIsRevealedThenComeIntoPlace) {
+    // The HUD's art is read as the window reads it.
+    engine::InstallSdlImageDecoder();
     const GameplayHud hud = BuildGameplayHud();
     engine::Text* texts[] = {hud.hud->scoreText.Get(), hud.movesText};
     engine::Vector2 places[2];
