@@ -10,6 +10,7 @@
 #include "app/gameplay_clear_preview.h"
 #include "app/gameplay_hud_builder.h"
 #include "app/gameplay_hud_ctrl.h"
+#include "app/gameplay_hud_entrance.h"
 #include "app/gameplay_indicators.h"
 #include "app/gameplay_panels_builder.h"
 #include "round/mission_hud/mission_display_generator_ctrl.h"
@@ -274,6 +275,7 @@ void BuildGameplayScene(engine::Scene&) {
     BuildGameplayPanels(gameplayHud);
     missions->missionDisplayGenerator = gameplayHud.missionGenerator;
     GameplayHudCtrl* hud = gameplayHud.hud;
+    AddGameplayHudEntrance(gameplayHud);
     BuildGameplayIndicators();
     BuildComboPresentation();
     CreateObject("Gameplay", [hud, words, levelText = gameplayHud.levelText](engine::SceneObject& o) {

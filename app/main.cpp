@@ -35,7 +35,7 @@ namespace {
 // script that fails while it runs.
 constexpr int kBadArguments = 2;
 constexpr int kScriptFailed = 3;
-constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+constexpr double kSteppedFrameSeconds = 1.0 / 60.0;
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -109,11 +109,13 @@ int main(int argc, char** argv) {
     }
     // Without a window nobody watches the frames: each one is a sixtieth of
     // a second of game time and they run as fast as the machine goes, so a
-    // scripted run meets the same frames on any machine.
-    std::shared_ptr<engine::ManualClock> headlessClock;
-    if (!window) {
-        headlessClock = std::make_shared<engine::ManualClock>();
-        engineOptions.clock = headlessClock;
+    // scripted run meets the same frames on any machine. A script counts
+    // frames in a window too, so there each frame is also a sixtieth, still
+    // paced to the clock: a busy machine plays it slower, never skips ahead.
+    std::shared_ptr<engine::ManualClock> steppedClock;
+    if (!window || !options.scriptFile.empty()) {
+        steppedClock = std::make_shared<engine::ManualClock>();
+        engineOptions.clock = steppedClock;
     }
 
     engine::Engine::Start(engineOptions);
@@ -171,7 +173,7 @@ int main(int argc, char** argv) {
             engine::Application::Quit();
         }
         const auto frameStart = std::chrono::steady_clock::now();
-        if (headlessClock) headlessClock->Advance(kHeadlessFrameSeconds);
+        if (steppedClock) steppedClock->Advance(kSteppedFrameSeconds);
         if (screenshot && options.frames && frame + 1 == *options.frames) renderer->CaptureNextFrame();
         engine::Engine::Frame();
         ++frame;

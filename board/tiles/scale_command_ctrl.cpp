@@ -33,7 +33,10 @@ void ScaleCommandCtrl::Execute(engine::Vector3 from, engine::Vector3 to, std::fu
 }
 
 void ScaleCommandCtrl::OnDisable() {
-    if (_scaleCommand) _scaleCommand->Restore();
+    if (!_scaleCommand) return;
+    // A scale still under way would undo the restore on its next step.
+    _scaleCommand->Disable();
+    _scaleCommand->Restore();
 }
 
 }  // namespace lexiburst

@@ -46,6 +46,7 @@ void Animator::Enter(int hash, float normalizedTime, float transition, const cha
     _normalizedTime = normalizedTime;
     _transitionLeft = transition > 0.0f ? transition * state->length : 0.0f;
     _endReported = false;
+    _playbackStopped = false;
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -72,6 +73,28 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
     return info;
 }
 
+void Animator::AddTriggerTransition(std::string_view triggerName, std::string_view stateName) {
+    _triggerTransitions.emplace_back(StringToHash(triggerName), StringToHash(stateName));
+}
+
+void Animator::SetTrigger(std::string_view triggerName) {
+    const int trigger = StringToHash(triggerName);
+    for (const auto& [from, to] : _triggerTransitions) {
+        if (from != trigger) continue;
+        Enter(to, 0.0f, 0.0f, "SetTrigger");
+        return;
+    }
+    if (!IsTriggerSet(triggerName)) _setTriggers.push_back(trigger);
+}
+
+void Animator::ResetTrigger(std::string_view triggerName) {
+    std::erase(_setTriggers, StringToHash(triggerName));
+}
+
+bool Animator::IsTriggerSet(std::string_view triggerName) const {
+    return std::find(_setTriggers.begin(), _setTriggers.end(), StringToHash(triggerName)) != _setTriggers.end();
+}
+
 bool Animator::IsInTransition(int) const { return _transitionLeft > 0.0f; }
 
 float Animator::GetClipLength(std::string_view stateName) const {
@@ -80,7 +103,7 @@ float Animator::GetClipLength(std::string_view stateName) const {
 }
 
 void Animator::Update() {
-    if (_current < 0) return;
+    if (_current < 0 || _playbackStopped) return;
     const State& state = _states[static_cast<std::size_t>(_current)];
     const float dt = Time::deltaTime * speed;
     if (_transitionLeft > 0.0f) _transitionLeft = std::max(0.0f, _transitionLeft - dt);

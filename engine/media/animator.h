@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -45,6 +46,17 @@ public:
     // Length of the clip of a state, 0 for an unknown one.
     float GetClipLength(std::string_view stateName) const;
 
+    // Triggers: one-shot flags by name. A trigger with a transition moves to
+    // its state at once and is used up; one without stays set until reset.
+    void AddTriggerTransition(std::string_view triggerName, std::string_view stateName);
+    void SetTrigger(std::string_view triggerName);
+    void ResetTrigger(std::string_view triggerName);
+    bool IsTriggerSet(std::string_view triggerName) const;
+
+    // Holds the playing clip where it is until the next Play or CrossFade.
+    void StopPlayback() { _playbackStopped = true; }
+    bool IsPlaybackStopped() const { return _playbackStopped; }
+
     float speed = 1.0f;
 
     // Raised when the playing state's clip reaches its end: once for a clip
@@ -68,6 +80,9 @@ private:
     float _normalizedTime = 0.0f;
     float _transitionLeft = 0.0f;  // seconds
     bool _endReported = false;
+    bool _playbackStopped = false;
+    std::vector<std::pair<int, int>> _triggerTransitions;  // trigger hash, state hash
+    std::vector<int> _setTriggers;
 };
 
 }  // namespace engine

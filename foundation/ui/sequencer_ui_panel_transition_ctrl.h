@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/object.h"
 #include "foundation/ui/ui_panel_transition_ctrl.h"
 
@@ -11,6 +13,10 @@ class SequencerCtrl;
 class SequencerUIPanelTransitionCtrl : public UIPanelTransitionCtrl {
 public:
     engine::Ref<SequencerCtrl> sequencerCtrl;  // the one on this object when unset
+    // An authored sequence ("Sequences/PanelShow", "Sequences/PanelHide") to
+    // play when no sequencer is given: read into a sequencer of its own on
+    // this object, so a show and a hide transition never share one.
+    std::string sequenceResource;
 
     void Initialise() override;
 

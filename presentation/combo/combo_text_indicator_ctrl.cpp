@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/invariant_text.h"
 #include "foundation/utils/vfx_extensions.h"
+#include "presentation/sequencer/sequence_resource_loader.h"
 #include "presentation/sequencer/sequencer_ctrl.h"
 #include "presentation/text/multi_layer_text_colorisation_ctrl.h"
 
@@ -25,6 +26,10 @@ std::string ComboTextIndicatorCtrl::MainText(int combo, float numberScale) {
 
 std::string ComboTextIndicatorCtrl::OtherText(int combo, float numberScale) {
     return Compose(OtherTextPrefix, combo, numberScale);
+}
+
+void ComboTextIndicatorCtrl::Awake() {
+    if (!spawnSequence) spawnSequence = SequenceResourceLoader::Attach(*sceneObject(), AuthoredSequences::ComboTextSpawn);
 }
 
 void ComboTextIndicatorCtrl::Spawn(const std::shared_ptr<BaseIndicatorSpawnDto>& record) {

@@ -39,6 +39,10 @@ public:
     // The front layer's text and the other layers' text.
     static std::string MainText(int combo, float numberScale);
     static std::string OtherText(int combo, float numberScale);
+
+protected:
+    // Without a sequence of the scene's own, the authored spawn sequence plays.
+    void Awake() override;
 };
 
 }  // namespace lexiburst

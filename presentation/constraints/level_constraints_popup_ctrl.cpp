@@ -7,6 +7,8 @@
 #include "wordgrid/words/word_text.h"
 #include "board/events/game_events.h"
 #include "engine/ui/text.h"
+#include "engine/scene/scene_object.h"
+#include "presentation/sequencer/sequence_resource_loader.h"
 #include "presentation/sequencer/sequencer_ctrl.h"
 #include "round/constraints/get_level_constraint_description_qry.h"
 
@@ -47,6 +49,15 @@ std::string LevelConstraintsPopupCtrl::HexRgb(const engine::Color& color) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "%02X%02X%02X", Channel(color.r), Channel(color.g), Channel(color.b));
     return hex;
+}
+
+void LevelConstraintsPopupCtrl::Awake() {
+    engine::SceneObject* parent = parentObject.Get();
+    if (!parent) return;
+    if (!popupShowSequencer)
+        popupShowSequencer = SequenceResourceLoader::Attach(*parent, AuthoredSequences::ConstraintsPopupShow);
+    if (!popupHideSequencer)
+        popupHideSequencer = SequenceResourceLoader::Attach(*parent, AuthoredSequences::ConstraintsPopupHide);
 }
 
 void LevelConstraintsPopupCtrl::OnEnable() {

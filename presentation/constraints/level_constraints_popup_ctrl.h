@@ -40,6 +40,9 @@ public:
     static std::string HexRgb(const engine::Color& color);
 
 protected:
+    // Sequences the scene does not give are the authored show and hide,
+    // played on the popup's parent object.
+    void Awake() override;
     void OnEnable() override;
 
 private:

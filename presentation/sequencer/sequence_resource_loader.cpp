@@ -11,7 +11,12 @@
 #include "engine/core/reset_registry.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/renderer.h"
 #include "foundation/flow/sequencer_step_condition_ctrl.h"
+#include "presentation/audio/play_sound_cmd.h"
+#include "presentation/audio/sound_config.h"
+#include "presentation/visual_data/visual_database_data_model.h"
 #include "presentation/sequencer/sequencer_command_registry.h"
 #include "presentation/sequencer/sequencer_ctrl.h"
 
@@ -42,15 +47,45 @@ engine::SceneObject* FindBelow(engine::SceneObject& root, const std::string& pat
     return found;
 }
 
+// A component named by its kind, for the commands whose target is the
+// component itself.
+engine::Object* ComponentOf(engine::SceneObject& holder, const std::string& kind) {
+    engine::Object* component = nullptr;
+    if (kind == "SpriteRenderer") component = holder.GetComponent<engine::SpriteRenderer>();
+    else if (kind == "RectTransform") component = holder.GetComponent<engine::RectTransform>();
+    else throw std::invalid_argument("unknown component kind \"" + kind + "\"");
+    if (!component) throw std::invalid_argument("\"" + holder.name() + "\" has no " + kind);
+    return component;
+}
+
+std::shared_ptr<SoundConfig> SoundConfigNamed(const std::string& id) {
+    const auto database = PlaySoundCmd::SoundDatabase();
+    auto config = database ? std::dynamic_pointer_cast<SoundConfig>(database->GetVisualData(id)) : nullptr;
+    if (!config) throw std::invalid_argument("no sound config \"" + id + "\"");
+    return config;
+}
+
+// "target" is a path below the sequencer's object; {"object": path,
+// "component": kind} is a component of that object; {"soundConfig": id} is
+// a sound config of the scene's sound database.
+SequencerTarget ReadTarget(const Json& json, engine::SceneObject& root) {
+    if (!json.contains("target")) return &root;
+    const Json& target = json.at("target");
+    if (target.is_string()) return FindBelow(root, target.get<std::string>());
+    if (!target.is_object()) throw std::invalid_argument("\"target\" is neither a path nor an object");
+    if (target.contains("soundConfig")) return SoundConfigNamed(target.at("soundConfig").get<std::string>());
+    engine::SceneObject* holder = FindBelow(root, target.value("object", std::string()));
+    if (!target.contains("component")) return holder;
+    return ComponentOf(*holder, target.at("component").get<std::string>());
+}
+
 std::shared_ptr<SequencerStepCtrl> ReadStep(const Json& json, engine::SceneObject& root) {
     if (!json.is_object()) throw std::invalid_argument("a step must be an object");
     auto step = std::make_shared<SequencerStepCtrl>();
     ReadIfPresent(json, "disableThisStep", step->disableThisStep);
     ReadIfPresent(json, "commandExecutionDelay", step->commandExecutionDelay);
     ReadIfPresent(json, "joinWithNextStep", step->joinWithNextStep);
-    std::string target;
-    ReadIfPresent(json, "target", target);
-    step->targetObject = FindBelow(root, target);
+    step->targetObject = ReadTarget(json, root);
 
     if (json.contains("command") && !json.at("command").is_null()) {
         const Json& command = json.at("command");
@@ -83,6 +118,12 @@ std::shared_ptr<const BaseSequencerCommandSo> SequenceResourceLoader::SharedComm
     auto command = SequencerCommandRegistry::Create(*asset);
     cache.emplace(resourcePath, command);
     return command;
+}
+
+SequencerCtrl* SequenceResourceLoader::Attach(engine::SceneObject& holder, const std::string& resourcePath) {
+    auto* sequencer = holder.AddComponent<SequencerCtrl>();
+    Load(*sequencer, resourcePath);
+    return sequencer;
 }
 
 bool SequenceResourceLoader::Load(SequencerCtrl& sequencer, const std::string& resourcePath) {

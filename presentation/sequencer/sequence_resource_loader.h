@@ -5,9 +5,24 @@
 
 #include "presentation/sequencer/sequencer_command.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace lexiburst {
 
 class SequencerCtrl;
+
+// The sequences the game's scenes play, authored under resources/Sequences/.
+struct AuthoredSequences {
+    static constexpr const char* HudScoreEntrance = "Sequences/HudScoreEntrance";
+    static constexpr const char* HudMovesEntrance = "Sequences/HudMovesEntrance";
+    static constexpr const char* ComboTextSpawn = "Sequences/ComboTextSpawn";
+    static constexpr const char* ConstraintsPopupShow = "Sequences/ConstraintsPopupShow";
+    static constexpr const char* ConstraintsPopupHide = "Sequences/ConstraintsPopupHide";
+    static constexpr const char* PanelShow = "Sequences/PanelShow";
+    static constexpr const char* PanelHide = "Sequences/PanelHide";
+};
 
 // Fills a sequencer from an authored sequence resource under "Sequences/":
 // {"playOnStart", "playOnEnable", "steps": [{"disableThisStep", "target",
@@ -25,6 +40,9 @@ struct SequenceResourceLoader {
     // condition, bad value) is logged and kept as a disabled step, so the
     // others keep their places and run. Returns whether the resource was read.
     static bool Load(SequencerCtrl& sequencer, const std::string& resourcePath);
+
+    // A new sequencer on the object, filled from the resource (see Load).
+    static SequencerCtrl* Attach(engine::SceneObject& holder, const std::string& resourcePath);
 
     // The shared command asset at that resource path, read on first use.
     // Throws std::invalid_argument when it is not under "Sequences/Commands/"

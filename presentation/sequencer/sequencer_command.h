@@ -3,9 +3,7 @@
 #include <functional>
 #include <memory>
 
-namespace engine {
-class SceneObject;
-}
+#include "presentation/sequencer/sequencer_target.h"
 
 namespace lexiburst {
 
@@ -34,7 +32,7 @@ public:
     virtual ~BaseSequencerCommandSo() = default;
     // A new runtime command bound to the target. Throws when the target does
     // not fit the command; nullptr means the step runs without a command.
-    virtual std::shared_ptr<ISequencerCommand> CreateInstance(engine::SceneObject* targetObject) const = 0;
+    virtual std::shared_ptr<ISequencerCommand> CreateInstance(const SequencerTarget& targetObject) const = 0;
 };
 
 }  // namespace lexiburst

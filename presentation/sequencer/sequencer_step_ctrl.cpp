@@ -16,7 +16,7 @@ bool CanTrigger(const std::shared_ptr<SequencerStepCondition>& gate) {
 
 void SequencerStepCtrl::Init(SequencerCtrl& owner) {
     _sequencerCtrl = &owner;
-    if (!_commandInstance && command) _commandInstance = command->CreateInstance(targetObject.Get());
+    if (!_commandInstance && command) _commandInstance = command->CreateInstance(targetObject);
     if (_commandInstance) _commandInstance->Init();
 }
 

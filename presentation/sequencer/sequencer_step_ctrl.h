@@ -26,7 +26,7 @@ public:
     bool disableThisStep = false;
     // Gates for the step; empty means none.
     std::vector<std::shared_ptr<SequencerStepCondition>> stepConditions;
-    engine::Ref<engine::SceneObject> targetObject;
+    SequencerTarget targetObject;
     double commandExecutionDelay = 0.0;  // seconds of game time
     std::shared_ptr<const BaseSequencerCommandSo> command;
     bool joinWithNextStep = false;

@@ -26,9 +26,15 @@ TEST_F(TilesCommandCtrlTest, AnArcMoveRunsItsCommandBetweenItsCallbacks) {
     ctrl->onMoveStarted.Add([&] { order.push_back("started"); });
     ctrl->onMoveCompleted.Add([&] { order.push_back("completed"); });
 
-    ctrl->Execute({0, 0}, {3, 4}, [&] { order.push_back("onComplete"); });
+    ctrl->Execute({0, 0}, {300, 400}, [&] { order.push_back("onComplete"); });
+    EXPECT_EQ(order, (std::vector<std::string>{"started"})) << "the arc takes its time";
+    StepFrames(10);
+    const engine::Vector2 midway = rect->anchoredPosition();
+    EXPECT_GT(midway.magnitude(), 0.0f);
+    EXPECT_LT(midway.magnitude(), 500.0f);
+    ASSERT_TRUE(StepUntil([&] { return order.size() == 3; }));
     EXPECT_EQ(order, (std::vector<std::string>{"started", "onComplete", "completed"}));
-    EXPECT_EQ(rect->anchoredPosition(), (engine::Vector2{3, 4}));
+    EXPECT_EQ(rect->anchoredPosition(), (engine::Vector2{300, 400}));
     EXPECT_EQ(ctrl->MoveTarget(), rect);
 
     object->SetActive(false);
@@ -52,7 +58,7 @@ TEST_F(TilesCommandCtrlTest, WithoutACommandTheCallerHearsTheEndAtOnce) {
 TEST_F(TilesCommandCtrlTest, AScaleStartsFromTheTargetsScaleAndIsUndoneWhenDisabled) {
     auto* object = engine::SceneObject::Create("Scaled");
     object->SetActive(false);
-    auto* target = engine::SceneObject::Create("Target", object);
+    auto* target = engine::CreateUIObject("Target", object);
     target->transform().localScale = engine::Vector3(0.5f, 0.5f, 1);
     auto* ctrl = object->AddComponent<ScaleCommandCtrl>();
     ctrl->scaleTarget = target;
@@ -62,10 +68,22 @@ TEST_F(TilesCommandCtrlTest, AScaleStartsFromTheTargetsScaleAndIsUndoneWhenDisab
     ctrl->onScaleCompleted.Add([&] { ++completed; });
 
     ctrl->Execute(engine::Vector3(2, 2, 2), nullptr);
+    EXPECT_EQ(completed, 0) << "the scale takes its time";
+    StepFrames(15);
+    EXPECT_GT(target->transform().localScale.x, 0.5f);
+    EXPECT_LT(target->transform().localScale.x, 2.0f);
+    ASSERT_TRUE(StepUntil([&] { return completed == 1; }));
     EXPECT_EQ(target->transform().localScale, engine::Vector3(2, 2, 2));
-    EXPECT_EQ(completed, 1);
     object->SetActive(false);
     EXPECT_EQ(target->transform().localScale, engine::Vector3(0.5f, 0.5f, 1));
+
+    object->SetActive(true);
+    ctrl->Execute(engine::Vector3(3, 3, 3), nullptr);
+    StepFrames(5);
+    object->SetActive(false);
+    StepFrames(60);
+    EXPECT_EQ(target->transform().localScale, engine::Vector3(0.5f, 0.5f, 1)) << "a scale cut short stays undone";
+    EXPECT_EQ(completed, 1);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/ui/canvas_group.h"
 #include "foundation/ui/sequencer_ui_panel_transition_ctrl.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/ui_panel_transition_ctrl.h"
+#include "presentation/sequencer/sequence_resource_loader.h"
 #include "presentation/sequencer/sequencer_ctrl.h"
 #include "tests/foundation/ui_test_panels.h"
 #include "tests/presentation/sequencer/timed_sequencer.h"
@@ -133,6 +135,31 @@ TEST_F(PanelTransitionsTest, AnInactiveSequencerLetsTheShowFinishOneFrameLater) 
     StepFrame();
     EXPECT_FALSE(transition->Transitioning);
     EXPECT_EQ(PanelLog(), (Log{"A configure", "A activate", "PanelPushed A", "PanelShown A"}));
+}
+
+// The authored panel sequences: each transition plays its own, on the panel.
+TEST_F(PanelTransitionsTest, AuthoredShowAndHideSequencesFadeThePanelInAndOut) {
+    auto* group = panel->sceneObject()->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    auto* show = panel->sceneObject()->AddComponent<SequencerUIPanelTransitionCtrl>();
+    show->sequenceResource = AuthoredSequences::PanelShow;
+    auto* hide = panel->sceneObject()->AddComponent<SequencerUIPanelTransitionCtrl>();
+    hide->sequenceResource = AuthoredSequences::PanelHide;
+    panel->showTransition = show;
+    panel->hideTransition = hide;
+    Start();
+
+    manager->PushPanel(panel);
+    StepFrames(3);
+    EXPECT_LT(group->alpha, 1.0f) << "it fades while it shows";
+    SecondsUntil([&] { return PanelLog().back() == "PanelShown A"; });
+    EXPECT_EQ(group->alpha, 1.0f);
+    manager->PopPanel(panel);
+    StepFrames(3);
+    EXPECT_LT(group->alpha, 1.0f) << "it fades while it hides";
+    SecondsUntil([&] { return !panel->sceneObject()->activeSelf(); });
+    EXPECT_EQ(group->alpha, 0.0f);
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

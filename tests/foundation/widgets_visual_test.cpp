@@ -291,7 +291,7 @@ TEST_F(WidgetsTest, ANodePathShowsLocksAndStretchesItsSegments) {
     EXPECT_FALSE(nextUnlocked->activeSelf());
 
     path->pathPreviousParent = SceneObject::Create("no rect");
-    EXPECT_THROW(path->SetPathsInfinite(false, false), InvalidCastError);
+    EXPECT_THROW(path->SetPathsInfinite(false, false), MissingComponentError);
     path->pathPreviousParent = nullptr;
     EXPECT_THROW(path->SetPathsInfinite(false, false), MissingReferenceError);
 }

@@ -83,8 +83,8 @@ public:
     RecordingCommandSo(std::string name, Finish finish, std::shared_ptr<SequenceLog> log, double seconds = 0.5)
         : name(std::move(name)), finish(finish), seconds(seconds), log(std::move(log)) {}
 
-    std::shared_ptr<ISequencerCommand> CreateInstance(engine::SceneObject* target) const override {
-        lastTarget = target;
+    std::shared_ptr<ISequencerCommand> CreateInstance(const SequencerTarget& target) const override {
+        lastTarget = dynamic_cast<engine::SceneObject*>(target.Get());
         if (throws) throw std::invalid_argument(name + " is missing a Thing component");
         lastInstance = std::make_shared<RecordingCommand>(name, finish, seconds, log);
         return lastInstance;
