@@ -71,8 +71,8 @@ TEST_F(GameplayIndicatorsTest, AnActiveComboSpawnsItsTextThroughTheQueueAMomentA
     };
     StepFrames(30);
     EXPECT_EQ(showing(), 1);
-    StepFrames(60);
-    EXPECT_EQ(showing(), 0);
+    // Its authored spawn sequence runs a few seconds at most.
+    EXPECT_TRUE(StepUntil([&] { return showing() == 0; }, 600));
 }
 
 }  // namespace

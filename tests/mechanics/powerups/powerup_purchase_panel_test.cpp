@@ -96,7 +96,7 @@ TEST_F(PowerupPurchasePanelTest, ShortOfCoinsTheShopOpensAndNothingIsSpentWithEn
     EconomyProgressionState::ModifyItemAmount("coins", 299);
     Open(PowerupsConstants::PowerupCrossClear);
     test::Click(panel->currencyButton.Get());
-    EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Error, "[OpenShopCmd] No shop panel to show"));
+    EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Error, "[OpenShopCmd] ShopUIPanel is not registered with UIManager"));
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 299);
     EXPECT_EQ(fired, 0);
     EXPECT_TRUE(panel->PanelShowing());
