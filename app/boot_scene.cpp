@@ -32,6 +32,9 @@
 #include "meta/levels/chapter_remote_config_data_ctrl.h"
 #include "meta/levels/chapter_set_initialisation_step_ctrl.h"
 #include "presentation/audio/audio_layout.h"
+#include "foundation/start_up/game_state.h"
+#include "mechanics/tutorial/load_tutorial_cmd.h"
+#include "mechanics/tutorial/tutorial_state.h"
 #include "round/level/load_current_level_config_cmd.h"
 
 namespace lexiburst::app {
@@ -58,7 +61,12 @@ public:
 private:
     engine::Routine RunSteps(engine::Task<> steps) {
         while (!steps.IsCompleted()) co_await engine::NextFrame{};
-        LoadCurrentLevelConfigCmd::Execute();
+        // A first start plays the tutorial, which leads into the first level.
+        if (!TutorialState::HasCompletedTutorial()) {
+            engine::Task<> tutorial = LoadTutorialCmd::Execute();
+            while (!tutorial.IsCompleted()) co_await engine::NextFrame{};
+        }
+        if (GameState::GetGameMode() != GameMode::Tutorial) LoadCurrentLevelConfigCmd::Execute();
         if (auto* load = loader.Get()) load->LoadScene("");
     }
 };

@@ -18,6 +18,7 @@
 #include "app/gameplay_tile_effects.h"
 #include "app/gameplay_tile_templates.h"
 #include "app/gameplay_trace_visuals.h"
+#include "app/gameplay_tutorial.h"
 #include "app/scene_object_builder.h"
 #include "app/visual_database_holder.h"
 #include "board/clearing/board_clearing_ctrl.h"
@@ -53,6 +54,7 @@
 #include "foundation/start_up/game_state.h"
 #include "mechanics/invisible_hand/default_invisible_hand_config.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
+#include "mechanics/tutorial/tutorial_state.h"
 #include "foundation/start_up/chapter_state.h"
 #include "round/dynamic_game_elements/reset_dynamic_game_elements_on_destroy_ctrl.h"
 #include "round/level/gameplay_timer_manager.h"
@@ -94,6 +96,9 @@ std::shared_ptr<LevelDataModel> OwnLevel() {
 // The scene plays the level chosen before it loaded. Without a chapter set
 // nothing could have chosen one, and the scene plays its own.
 void ChooseLevel() {
+    // The tutorial plays its own boards first and sets up the first level
+    // itself when it ends.
+    if (GameState::GetGameMode() == GameMode::Tutorial) return;
     if (!ChapterState::ChapterCollection) {
         engine::Log::Info("[Gameplay] No chapter set loaded; playing the scene's own level");
         LevelState::ActiveLevelIndex = -1;
@@ -191,11 +196,18 @@ private:
     bool _readyLogged = false;
 };
 
+// The box of the board the scene plays first: the tutorial's, the active
+// level's, or the scene's own level's.
 engine::Bounds ActiveBoardBox() {
+    GridSizeDataModel size{GameplaySceneLevel::Rows, GameplaySceneLevel::Columns};
+    const auto& tutorial = TutorialState::CurrentTutorialData;
     const auto& level = LevelState::ActiveLevel();
-    const bool sized = level && level->gridSize.rows > 0 && level->gridSize.cols > 0;
-    return sized ? BoardBox(level->gridSize.rows, level->gridSize.cols)
-                 : BoardBox(GameplaySceneLevel::Rows, GameplaySceneLevel::Columns);
+    if (GameState::GetGameMode() == GameMode::Tutorial && tutorial)
+        size = tutorial->gridSize;
+    else if (level)
+        size = level->gridSize;
+    if (size.rows <= 0 || size.cols <= 0) size = {GameplaySceneLevel::Rows, GameplaySceneLevel::Columns};
+    return BoardBox(size.rows, size.cols);
 }
 
 void BuildGameplayScene(engine::Scene&) {
@@ -278,6 +290,7 @@ void BuildGameplayScene(engine::Scene&) {
     AddGameplayHudEntrance(gameplayHud);
     BuildGameplayIndicators();
     BuildComboPresentation();
+    BuildTutorial();
     CreateObject("Gameplay", [hud, words, levelText = gameplayHud.levelText](engine::SceneObject& o) {
         auto* scene = o.AddComponent<GameplaySceneCtrl>();
         scene->hud = hud;

@@ -31,6 +31,7 @@
 #include "engine/ui/renderer.h"
 #include "engine/ui/text.h"
 #include "mechanics/grid_items/grid_item_mechanics_parent_ctrl.h"
+#include "mechanics/tutorial/tutorial_tile_back_ctrl.h"
 #include "presentation/tweens/tween_records.h"
 #include "presentation/visual_data/visual_data_reader.h"
 #include "presentation/tile_visuals/cell_animation_ctrl.h"
@@ -50,6 +51,7 @@ constexpr std::string_view TileFlipDatabase = "VisualData/tile_flip_database";
 constexpr engine::Color SlotColour{0.16f, 0.19f, 0.27f, 1.0f};
 constexpr engine::Color BodyColour{0.96f, 0.91f, 0.78f, 1.0f};
 constexpr engine::Color BackColour{0.36f, 0.42f, 0.58f, 1.0f};
+constexpr engine::Color TutorialBackColour{0.95f, 0.68f, 0.3f, 1.0f};
 constexpr engine::Color LetterColour{0.12f, 0.1f, 0.08f, 1.0f};
 
 // A square of plain colour `side` units wide: a texture without an image
@@ -141,6 +143,10 @@ void BuildTile(engine::SceneObject& object) {
     // The back faces the other way, so it shows once the display has turned over.
     back->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     AddArt(*back, "TileBack", "tile_back", 0.9f, BackColour, BoardSortingOrders::TileBack);
+    // The tutorial's warmer back, over the usual one while the tutorial asks for it.
+    engine::SpriteRenderer* tutorialBack = AddArt(*back, "TutorialTileBack", "tile_back", 0.9f, TutorialBackColour,
+                                                  BoardSortingOrders::TutorialTileBack, TutorialBackColour);
+    tutorialBack->sceneObject()->SetActive(false);
     engine::SpriteRenderer* body =
         // The face is drawn in greys: the tile's colour (this one until the
         // colour settings repaint it) gives it its hue.
@@ -176,6 +182,8 @@ void BuildTile(engine::SceneObject& object) {
     flipper->backParent = back;
     flipper->visualParent = display;
     UseAuthoredFlips(*flipper);
+    // After the flipper: it listens to the turns to the front.
+    object.AddComponent<TutorialTileBackCtrl>()->tutorialTileBackParent = tutorialBack->sceneObject();
     ConfigureTilePopOff(*object.AddComponent<TilePopOffCtrl>(), *display);
     // A tile that starts or stops serving a mission takes on its colours;
     // at a level load at once, later with a fade.

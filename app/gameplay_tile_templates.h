@@ -15,10 +15,12 @@ struct BoardSortingOrders {
     static constexpr int BoardFrame = -10;
     static constexpr int CellSlot = 0;
     static constexpr int TileBack = 10;
+    static constexpr int TutorialTileBack = 11;
     static constexpr int TileBody = 10;
     static constexpr int TileHighlight = 11;
     static constexpr int TileLetter = 12;
     static constexpr int TileScore = 12;
+    static constexpr int TutorialHand = 20;
 };
 
 // A board cell: its parts, a dark slot behind the tile and a collider the

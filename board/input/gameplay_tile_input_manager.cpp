@@ -22,6 +22,7 @@
 #include "foundation/utils/is_input_over_ui_qry.h"
 #include "mechanics/clear_preview/clear_preview_ctrl.h"
 #include "mechanics/model/mechanic_components.h"
+#include "mechanics/tutorial/is_valid_tutorial_word_qry.h"
 #include "mechanics/tutorial/tutorial_state.h"
 #include "presentation/audio/play_sound_cmd.h"
 #include "presentation/jostle/tile_jostle_ctrl.h"
@@ -337,9 +338,12 @@ WordState GameplayTileInputManager::EvaluatePath() {
     std::vector<std::string> allowed;
     bool useAllowed = false;
     bool pathAllowed = true;
-    if (GameState::GetGameMode() == GameMode::Tutorial) {
+    const bool tutorial = GameState::GetGameMode() == GameMode::Tutorial;
+    if (tutorial) {
+        // Only the step's word counts, even where the letters on the way
+        // spell another word.
         useAllowed = true;
-        if (const auto& step = TutorialState::CurrentTutorialStepData) allowed.push_back(step->targetWord);
+        if (const auto step = TutorialState::CurrentTutorialStepData()) allowed.push_back(step->targetWord);
     } else if (const auto config = GetWordGameConfigQry::Execute();
                config && config->playedWordInputConfig && config->playedWordInputConfig->enabled &&
                config->playedWordInputConfig->onlyAllowWordsOnBoard) {
@@ -348,9 +352,12 @@ WordState GameplayTileInputManager::EvaluatePath() {
         if (config->playedWordInputConfig->onlyAllowCorrectTilePaths) pathAllowed = PathStartsAFoundWord(path);
     }
 
-    const WordState state = !pathAllowed ? WordState::Incorrect
-                                         : GetWordStateQry::Execute(_currentPlayedWord->word, false,
-                                                                    useAllowed ? &allowed : nullptr);
+    WordState state = !pathAllowed ? WordState::Incorrect
+                                   : GetWordStateQry::Execute(_currentPlayedWord->word, false,
+                                                              useAllowed ? &allowed : nullptr);
+    if (tutorial && state != WordState::Incorrect && state != WordState::None)
+        state = IsValidTutorialWordQry::Execute(_currentPlayedWord->word) ? WordState::Correct
+                                                                          : WordState::PartiallyCorrect;
     RefreshCurrentWordText(_currentPlayedWord, state);
     if (auto* missions = MissionManager::Instance()) missions->CheckWordAgainstMissions(_currentPlayedWord, state);
     return state;

@@ -94,7 +94,7 @@ bool BoardManager::InitializeBoardForLevel() {
 }
 
 bool BoardManager::InitializeBoardForTutorial() {
-    const auto& tutorial = TutorialState::Tutorial;
+    const auto& tutorial = TutorialState::CurrentTutorialData;
     if (!tutorial) {
         engine::Log::Error("No tutorial to generate.");
         return false;
@@ -288,8 +288,8 @@ std::int32_t BoardManager::GetBlockRowIdx(std::int32_t row, std::int32_t column,
 }
 
 void BoardManager::GenerateStartingTutorialBoard() {
-    const auto& step = TutorialState::CurrentTutorialStepData;
-    const auto& tutorial = TutorialState::Tutorial;
+    const auto step = TutorialState::CurrentTutorialStepData();
+    const auto& tutorial = TutorialState::CurrentTutorialData;
     if (!step || !tutorial) return;
     const auto board = CreateStartingBoardFromConfigQry::Execute(step->stepBoard, tutorial->gridSize.rows,
                                                                  tutorial->gridSize.cols, letterFactory.get());
@@ -306,8 +306,8 @@ engine::Routine BoardManager::RevealTutorialBoardAfterDelay(float delay) {
 }
 
 void BoardManager::AssignTutorialStepBoard() {
-    const auto& step = TutorialState::CurrentTutorialStepData;
-    const auto& tutorial = TutorialState::Tutorial;
+    const auto step = TutorialState::CurrentTutorialStepData();
+    const auto& tutorial = TutorialState::CurrentTutorialData;
     if (!step || !tutorial) return;
     const auto board = CreateStartingBoardFromConfigQry::Execute(step->stepBoard, tutorial->gridSize.rows,
                                                                  tutorial->gridSize.cols, letterFactory.get());
@@ -373,7 +373,7 @@ void BoardManager::RevealBoardIfReady() {
 
 void BoardManager::LettersGenerated() { RevealBoard(true, false); }
 
-void BoardManager::HideBoard() { StartRoutine(HideRoutine()); }
+engine::RoutineHandle BoardManager::HideBoard() { return StartRoutine(HideRoutine()); }
 
 engine::Routine BoardManager::HideRoutine() {
     boardRevealed = false;

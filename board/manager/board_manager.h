@@ -98,7 +98,8 @@ public:
     void RevealBoard(bool useDelay = true, bool force = false);
     void RevealBoardIfReady();
     void LettersGenerated();
-    void HideBoard();
+    // Turns every tile face down; the handle ends with the last turn begun.
+    engine::RoutineHandle HideBoard();
     void SetBoardRevealedStatus(bool value) { boardRevealed = value; }
     void DeclareBoardReady() {}
 

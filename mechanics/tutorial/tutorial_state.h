@@ -1,42 +1,43 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "board/model/grid_size_data_model.h"
-#include "board/model/starting_board_data_model.h"
 #include "engine/core/reset_registry.h"
+#include "mechanics/tutorial/tutorial_data_model.h"
 #include "mechanics/tutorial/tutorial_events.h"
 
 namespace lexiburst {
 
-// One step of the tutorial, as far as the board reads it. The tutorial adds
-// the rest with its module.
-struct TutorialStepDataModel {
-    // The word the step asks for.
-    std::string targetWord;
-    // The step's board, and the seconds between building it and revealing it.
-    StartingBoardDataModel stepBoard;
-    float delayBeforeFlip = 0.0f;
-};
-
-// The tutorial record, as far as the board reads it.
-struct TutorialDataModel {
-    GridSizeDataModel gridSize;
-};
-
-// The tutorial being played. The tutorial sets the record and the step;
-// until then there is none.
+// The tutorial being played: its config, the step reached, and whether the
+// player has been through it (kept in the general save). Main thread.
 struct TutorialState {
-    // Plain fields: the tutorial module sets them, readers test for nullptr.
-    static inline std::shared_ptr<TutorialDataModel> Tutorial;
-    static inline std::shared_ptr<TutorialStepDataModel> CurrentTutorialStepData;
+    // None until the tutorial is loaded, and again once it is finished.
+    static inline std::shared_ptr<TutorialDataModel> CurrentTutorialData;
+    static inline int CurrentTutorialStepIndex = 0;
+
+    // None without a config or past the last step.
+    static std::shared_ptr<TutorialStepDataModel> CurrentTutorialStepData();
+
+    static bool HasCompletedTutorial();
+    // Written to the general save at once.
+    static void SetHasCompletedTutorial(bool value);
+
+    static void ConfigureForTutorial();
+    // True when the step passed was the last: the tutorial is then finished.
+    static bool ProgressTutorialStep();
+    // Drops a loaded config and marks the tutorial completed.
+    static void FinishTutorial();
 
 private:
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
-        Tutorial.reset();
-        CurrentTutorialStepData.reset();
+        CurrentTutorialData.reset();
+        CurrentTutorialStepIndex = 0;
     });
+};
+
+// The player leaves the tutorial for the menu.
+struct FinishTutorialCmd {
+    static void Execute() { TutorialState::FinishTutorial(); }
 };
 
 }  // namespace lexiburst

@@ -7,6 +7,8 @@
 # have written samples that are not silence. With a driver that does not
 # exist there is no device: the game says so once and plays on.
 file(REMOVE_RECURSE "${DATA}")
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+mark_tutorial_completed("${DATA}")
 file(REMOVE "${RAW}")
 set(game "${GAME}" --headless --frames 3000 --log-level info --data-dir "${DATA}")
 if(SCRIPT)

@@ -27,6 +27,8 @@ foreach(letters IN LISTS rows)
   math(EXPR row "${row} + 1")
 endforeach()
 file(REMOVE_RECURSE "${DATA}")
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+mark_tutorial_completed("${DATA}")
 file(WRITE "${DATA}/level-progression/level-progression.json"
   "{\"version\":\"0.1.0\",\"revives\":0,\"sessionLevelProgression\":{"
   "\"gameRoundId\":\"6f1c2a9e-3b4d-4c5e-8f70-1a2b3c4d5e6f\",\"movesMade\":17,\"movesRemaining\":3,"

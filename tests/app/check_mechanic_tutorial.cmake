@@ -25,6 +25,8 @@ function(run_game label)
 endfunction()
 
 file(REMOVE_RECURSE "${DATA}")
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+mark_tutorial_completed("${DATA}")
 # Two levels done: the third packaged level, the ice one, is next.
 file(WRITE "${DATA}/chapter-progression/chapter-progression.json"
   "{\"version\":\"0.1.0\",\"currentChapterProgress\":0,\"currentLevelProgress\":2,\"totalLevelProgress\":2,"

@@ -3,6 +3,8 @@
 # the word's points, as the log tells it.
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -P check_mission_progress.cmake
 file(REMOVE_RECURSE "${DATA}")
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+mark_tutorial_completed("${DATA}")
 include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
 run_scripted_game(3000 out)
 if(NOT out MATCHES "\\[Gameplay\\] Played word \"[a-z]+\" for ([0-9]+) points")

@@ -6,6 +6,11 @@
 # the game at the chapter's level K + 1, as a player who has won K levels.
 file(REMOVE "${OUT}")
 file(REMOVE_RECURSE "${DATA}")
+# With -DTUTORIAL=ON the fresh data folder starts in the tutorial.
+if(NOT TUTORIAL)
+  include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+  mark_tutorial_completed("${DATA}")
+endif()
 if(DEFINED LEVEL_PROGRESS)
   file(WRITE "${DATA}/chapter-progression/chapter-progression.json"
     "{\"version\":\"0.1.0\",\"currentChapterProgress\":0,\"currentLevelProgress\":${LEVEL_PROGRESS},"

@@ -3,6 +3,8 @@
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -P check_script_error.cmake
 file(WRITE "${SCRIPT}" "# off the board\n1 wait-for [Gameplay] Ready to play\n2 trace 6,0 9,9\n")
 file(REMOVE_RECURSE "${DATA}")
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+mark_tutorial_completed("${DATA}")
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
           "${GAME}" --headless --seed 7 --frames 3000 --data-dir "${DATA}" --script "${SCRIPT}"

@@ -1,9 +1,11 @@
 # Plays one script at several window sizes and checks each run plays WORD.
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -DWORD=... -DSIZES=432x768,540x960 -P check_script_sizes.cmake
 # Headless: a run without a window sees the screen of --window-size.
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 string(REPLACE "," ";" sizes "${SIZES}")
 foreach(size IN LISTS sizes)
   file(REMOVE_RECURSE "${DATA}-${size}")
+  mark_tutorial_completed("${DATA}-${size}")
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
             "${GAME}" --headless --seed 7 --frames 3000 --window-size ${size} --log-level info

@@ -18,6 +18,8 @@
 # level of the built-in chapter set) sits at world (column, 5 - row). SIZE
 # (WxH, default 540x960) is the window both runs have.
 
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+
 set(rows 5)
 set(columns 5)
 # The drag starts half a second after the board is ready to play. A headless run is
@@ -50,6 +52,7 @@ function(run_game out_var)
     set(command "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${game} --headless)
   endif()
   file(REMOVE_RECURSE "${DATA}")
+  mark_tutorial_completed("${DATA}")
   execute_process(COMMAND ${command} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   message("${out}")
   if(NOT rc EQUAL 0)

@@ -1,7 +1,7 @@
 # Runs the game on a script that takes screenshots and checks the pictures.
 #   cmake -DGAME=... -DSCRIPT=... -DDATA=... -DDIR=... -DSHOTS="a.png;b.png" [-DXVFB_RUN=...]
 #         [-DFRAMES=N] [-DSEED=N] [-DEXPECT=regex] [-DDIFFER="a.png;b.png"] [-DSAME="b.png;c.png"]
-#         [-DSIZED="a.png=WxH;..."] -P check_scripted_screenshots.cmake
+#         [-DSIZED="a.png=WxH;..."] [-DTUTORIAL=ON] -P check_scripted_screenshots.cmake
 # The game runs in DIR, where the script's relative file names land. Each of
 # SHOTS must be a PNG; the two of DIFFER must not hold the same picture, the
 # two of SAME must; each of SIZED must be that many pixels. With XVFB_RUN the game runs in a window on a virtual
@@ -14,6 +14,11 @@ foreach(shot IN LISTS SHOTS)
   file(REMOVE "${DIR}/${shot}")
 endforeach()
 file(REMOVE_RECURSE "${DATA}")
+# With -DTUTORIAL=ON the fresh data folder starts in the tutorial.
+if(NOT TUTORIAL)
+  include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+  mark_tutorial_completed("${DATA}")
+endif()
 set(game "${GAME}" --script "${SCRIPT}" --frames ${FRAMES} --data-dir "${DATA}" --log-level info)
 if(DEFINED SEED)
   list(APPEND game --seed "${SEED}")

@@ -16,6 +16,7 @@
 #include "presentation/vfx/screen_shake_camera_broadcast_ctrl.h"
 #include "presentation/vfx/screen_shake_camera_listener_ctrl.h"
 #include "presentation/vfx/vfx_events.h"
+#include "mechanics/tutorial/tutorial_state.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -36,6 +37,8 @@ TEST_F(GameplayScreenShake, ALongTraceShakesTheCameraRigAndReleaseLeavesItAtRest
     lexiburst::app::RegisterScenes(7);
     // The game's own script verbs; nothing draws here.
     lexiburst::app::RegisterScriptVerbs([](const std::string&) { return std::string(); });
+    // A first start would play the tutorial: this one plays the first level.
+    lexiburst::TutorialState::SetHasCompletedTutorial(true);
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
     ASSERT_EQ(engine::InputScript::LoadFile(lexiburst::test::TestEnvironment::SourceDir() /
                                             "tests/app/play-clarinet.script"),

@@ -12,6 +12,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/scene/scene_manager.h"
+#include "mechanics/tutorial/tutorial_state.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -27,6 +28,8 @@ protected:
         recording = backend.get();
         engine::AudioOutput::SetBackend(std::move(backend));
         lexiburst::app::RegisterScenes(7);
+        // A first start would play the tutorial: this one plays the first level.
+        lexiburst::TutorialState::SetHasCompletedTutorial(true);
         engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
     }
 

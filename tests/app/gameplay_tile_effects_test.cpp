@@ -23,6 +23,7 @@
 #include "presentation/effects/tile_shatter_effects_ctrl.h"
 #include "presentation/effects/tile_shatter_instance_ctrl.h"
 #include "presentation/tile_visuals/tile_pop_off_ctrl.h"
+#include "mechanics/tutorial/tutorial_state.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -151,6 +152,8 @@ TEST_F(GameplayTileEffectsTest, APlayedWordBurstsWhereItsTilesStood) {
     engine::Screen::height = 960;
     lexiburst::app::RegisterScenes(7);
     lexiburst::app::RegisterScriptVerbs();
+    // A first start would play the tutorial: this one plays the first level.
+    lexiburst::TutorialState::SetHasCompletedTutorial(true);
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
     ASSERT_EQ(engine::InputScript::LoadFile(lexiburst::test::TestEnvironment::SourceDir() /
                                             "tests/app/play-a-word.script"),

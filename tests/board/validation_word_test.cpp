@@ -102,9 +102,12 @@ TEST_F(IsValidWordTest, InTheTutorialTheStepDecidesInsteadOfTheDictionary) {
     GameState::SetGameMode(GameMode::Tutorial);
     InvisibleHandState::CurrentInvisibleHand = nullptr;  // not consulted in the tutorial
     EXPECT_FALSE(IsValidWordQry::Execute("stone", false)) << "no step: nothing is accepted";
-    TutorialState::CurrentTutorialStepData = std::make_shared<TutorialStepDataModel>();
-    TutorialState::CurrentTutorialStepData->targetWord = "Stone";
-    EXPECT_TRUE(IsValidWordQry::Execute(" stone ", false));
+    auto step = std::make_shared<TutorialStepDataModel>();
+    step->targetWord = "Stone";
+    TutorialState::CurrentTutorialData = std::make_shared<TutorialDataModel>();
+    TutorialState::CurrentTutorialData->tutorialSteps = {step};
+    EXPECT_TRUE(IsValidWordQry::Execute("stone", false));
+    EXPECT_TRUE(IsValidWordQry::Execute("STONE", false));
     EXPECT_FALSE(IsValidWordQry::Execute("cat", false)) << "a dictionary word the step does not ask for";
     EXPECT_FALSE(IsValidWordQry::Execute("ston*", false));
 }

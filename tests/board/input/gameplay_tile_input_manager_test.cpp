@@ -233,7 +233,8 @@ TEST_F(TracingTest, TutorialPathsOffTheTargetWordAreIncorrect) {
     GameState::SetGameMode(GameMode::Tutorial);
     auto step = std::make_shared<TutorialStepDataModel>();
     step->targetWord = "core";
-    TutorialState::CurrentTutorialStepData = step;
+    TutorialState::CurrentTutorialData = std::make_shared<TutorialDataModel>();
+    TutorialState::CurrentTutorialData->tutorialSteps = {step};
     Trace({{0, 0}, {0, 1}});  // "ca" starts "cat", not "core"
     EXPECT_EQ(HighlightOf(cells[0][1]), WordState::Incorrect);
     MoveTo(0, 0);
