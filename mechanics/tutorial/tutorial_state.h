@@ -35,9 +35,4 @@ private:
     });
 };
 
-// The player leaves the tutorial for the menu.
-struct FinishTutorialCmd {
-    static void Execute() { TutorialState::FinishTutorial(); }
-};
-
 }  // namespace lexiburst

@@ -6,6 +6,8 @@
 # preview wrote.
 file(REMOVE "${OUT}")
 file(REMOVE_RECURSE "${DATA}")
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+mark_tutorial_completed("${DATA}")
 set(game "${GAME}" --seed 7 --script "${SCRIPT}" --screenshot "${OUT}" --frames ${FRAMES}
     --data-dir "${DATA}" --log-level info)
 execute_process(COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game}

@@ -5,6 +5,8 @@
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -P check_level_autosave.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
 file(REMOVE_RECURSE "${DATA}")
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+mark_tutorial_completed("${DATA}")
 # "ace" on the authored board (see play-a-word.script).
 file(WRITE "${SCRIPT}" "1 wait-for [Gameplay] Ready to play\n30 trace 3,3 3,4 2,3\n")
 run_scripted_game(3000 first)

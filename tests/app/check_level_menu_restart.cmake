@@ -2,6 +2,8 @@
 # restart went through the interstitial and loaded the level again.
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -P check_level_menu_restart.cmake
 file(REMOVE_RECURSE "${DATA}")
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+mark_tutorial_completed("${DATA}")
 include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
 run_scripted_game(1200 out)
 foreach(line "\\[Ads\\] No interstitial on the desktop for \"settings_to_restart\""

@@ -7,6 +7,7 @@
 #   B U G H T
 #   W E S O R
 # "cat" lies along the top row.
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 function(write_prepared_round moves_made moves_remaining score)
   set(rows "catse;roden;pilam;bught;wesor")
   set(cells "")
@@ -24,6 +25,7 @@ function(write_prepared_round moves_made moves_remaining score)
     math(EXPR row "${row} + 1")
   endforeach()
   file(REMOVE_RECURSE "${DATA}")
+  mark_tutorial_completed("${DATA}")
   file(WRITE "${DATA}/level-progression/level-progression.json"
     "{\"version\":\"0.1.0\",\"revives\":0,\"sessionLevelProgression\":{"
     "\"gameRoundId\":\"6f1c2a9e-3b4d-4c5e-8f70-1a2b3c4d5e6f\",\"movesMade\":${moves_made},"

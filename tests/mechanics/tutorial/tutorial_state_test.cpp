@@ -10,6 +10,7 @@
 #include "engine/resources/resources.h"
 #include "engine/storage/storage.h"
 #include "foundation/start_up/general_progression_service.h"
+#include "mechanics/tutorial/finish_tutorial_cmd.h"
 #include "mechanics/tutorial/is_valid_tutorial_word_qry.h"
 #include "mechanics/tutorial/tutorial_state.h"
 #include "tests/mechanics/tutorial/tutorial_test_helpers.h"

@@ -155,12 +155,12 @@ TEST_F(GameSettingsUIPanelTest, QuittingTheTutorialFinishesItAndLoadsTheMenu) {
     loader->sceneNameToLoad = "Menu";
     loader->handleLoadItself = true;
     panel->mainMenuLoadCtrl = loader;
-    TutorialState::Tutorial = std::make_shared<TutorialDataModel>();
+    TutorialState::CurrentTutorialData = std::make_shared<TutorialDataModel>();
     GameState::SetGameMode(GameMode::Tutorial);
     Open();
     panel->QuitToMenu();
     EXPECT_EQ(GameState::GetGameMode(), GameMode::None);
-    EXPECT_FALSE(TutorialState::Tutorial);
+    EXPECT_FALSE(TutorialState::CurrentTutorialData);
     EXPECT_TRUE(GeneralProgressionService::ProgressionData()->hasCompletedTutorial);
     StepUntil([&menuLoaded] { return menuLoaded; }, 20);
     EXPECT_TRUE(menuLoaded);
