@@ -5,6 +5,8 @@
 #         -DOUT=... -DOUT_AGAIN=... -P check_sound_toggle.cmake
 file(REMOVE "${OUT}" "${OUT_AGAIN}")
 file(REMOVE_RECURSE "${DATA}")
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+mark_tutorial_completed("${DATA}")
 set(settings "${DATA}/stored-settings.json")
 
 function(run_menu script picture)

@@ -13,6 +13,7 @@
 #include "engine/scene/scene_manager.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/sound_config.h"
+#include "mechanics/tutorial/tutorial_state.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -28,6 +29,8 @@ protected:
         recording = backend.get();
         engine::AudioOutput::SetBackend(std::move(backend));
         lexiburst::app::RegisterScenes(7);
+        // A first start would play the tutorial: this one plays the first level.
+        lexiburst::TutorialState::SetHasCompletedTutorial(true);
         engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
     }
 
