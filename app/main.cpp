@@ -25,6 +25,7 @@
 #include "engine/platform/platform_requests.h"
 #include "engine/platform/app_links.h"
 #include "engine/render_sdl/sdl_image_decoder.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/storage.h"
 #include "sdk/core/data_overrides/data_source_overrides_entry_point.h"
@@ -160,6 +161,9 @@ int main(int argc, char** argv) {
     bfn::DataSourceOverridesEntryPoint::Initialize();
 
     lexiburst::app::RegisterScenes(options.seed);
+    // The checks follow a run from scene to scene by this line.
+    engine::SceneManager::sceneLoaded.Add(
+        [](engine::Scene& scene) { engine::Log::Info("[App] Scene loaded: " + scene.name()); });
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
 
     // Ctrl-C ends the run like closing the window: the game quits and saves.

@@ -6,7 +6,9 @@ include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
 run_scripted_game(3000 out)
 
 set(expected
+  "[App] Scene loaded: Lexiburst-Splash"
   "[LoadTutorialCmd][LoadConfigFromResources][LX-613] - Done"
+  "[App] Scene loaded: Lexiburst-Gameplay2D"
   "[Gameplay] Board SUNE CATR OLDI PEMB"
   "[Gameplay] Played word \"cat\""
   "[Gameplay] Board ROST PLIN EAYD GUMB"
