@@ -3,6 +3,8 @@
 #   cmake -DGAME=... -DDATA=... -P check_powerup_unlock.cmake
 # The levels load after the host's five-second time-out (about frame 305).
 file(REMOVE_RECURSE "${DATA}")
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+mark_tutorial_completed("${DATA}")
 file(WRITE "${DATA}/chapter-progression/chapter-progression.json"
   "{\"version\":\"0.1.0\",\"currentChapterProgress\":0,\"currentLevelProgress\":1,"
   "\"totalLevelProgress\":1,\"encounteredLevelsData\":{},"
