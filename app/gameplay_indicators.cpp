@@ -16,8 +16,6 @@
 #include "presentation/combo/combo_milestone_ctrl.h"
 #include "presentation/combo/combo_text_indicator_ctrl.h"
 #include "presentation/effects/grid_outline_renderer_ctrl.h"
-#include "presentation/sequencer/scale_sequencer_command.h"
-#include "presentation/sequencer/sequencer_ctrl.h"
 #include "presentation/text/multi_layer_text_colorisation_ctrl.h"
 
 namespace lexiburst::app {
@@ -29,8 +27,6 @@ constexpr engine::Vector2 kComboTextSize{1000.0f, 220.0f};
 constexpr float kComboTextFontSize = 120.0f;
 // The board's middle lies a little above the screen's.
 constexpr engine::Vector2 kComboTextAnchor{0.5f, 0.56f};
-// How long a combo text stays over the board before it goes back to its pool.
-constexpr double kComboTextShowSeconds = 1.2;
 // Named by the combo text's front layer.
 constexpr const char* ComboNumberGradient = "ColorGradient_ComboNumber";
 
@@ -49,22 +45,8 @@ engine::Text* AddComboTextLayer(engine::SceneObject& parent, const char* name, e
     return text;
 }
 
-// Holds the spawned text on screen, then lets the indicator go back to its
-// pool; a text without a sequence would be released the moment it spawns.
-SequencerCtrl* AddComboTextSpawnSequence(engine::SceneObject& object, engine::SceneObject& visual) {
-    auto* sequence = object.AddComponent<SequencerCtrl>();
-    auto hold = std::make_shared<SequencerStepCtrl>();
-    hold->targetObject = &visual;
-    hold->commandExecutionDelay = kComboTextShowSeconds;
-    static const auto keepScale = std::make_shared<const ScaleSequencerCommandSo>();
-    hold->command = keepScale;
-    sequence->sequenceSteps = {hold};
-    sequence->Init();
-    return sequence;
-}
-
-// The word Combo and the number over a drop shadow, held on screen by its
-// spawn sequence.
+// The word Combo and the number over a drop shadow; the indicator brings
+// its authored spawn sequence, which holds it on screen.
 engine::Prefab ComboTextTemplate() {
     return {"ComboText",
             [](engine::SceneObject& object) {
@@ -84,7 +66,6 @@ engine::Prefab ComboTextTemplate() {
                 indicator->rectTransform = object.GetComponent<engine::RectTransform>();
                 indicator->visualParent = visual;
                 indicator->rectBounds = visualRect;
-                indicator->spawnSequence = AddComboTextSpawnSequence(object, *visual);
             },
             true};
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "host_bridge/ads/ads_enabled_qry.h"
 #include "leaderboards_shop/shop/open_shop_cmd.h"
@@ -16,6 +17,7 @@
 #include "mechanics/powerups/powerups_progression_service.h"
 #include "meta/economy/economy_config_state.h"
 #include "meta/economy/economy_progression_state.h"
+#include "presentation/coin_fly/coin_fly_service.h"
 #include "presentation/visual_data/visual_data_queries.h"
 
 namespace lexiburst {
@@ -70,10 +72,9 @@ void PowerupPurchaseUIPanel::ConfigurePurchaseDisplay(const BasePowerupConfigDat
     ShowAll(currencyParents, currencyShown);
     if (currencyShown) SetText(currencyCostText, std::to_string(CurrencyCost()));
 
-    ShowAll(rewardedVideoParents, module && AdsEnabledQry::Execute(*module));
-    // Kept current while hidden too, so the count is right whenever ads
-    // come on.
-    if (module)
+    const bool adsShown = module && AdsEnabledQry::Execute(*module);
+    ShowAll(rewardedVideoParents, adsShown);
+    if (adsShown)
         SetText(rewardedVideoLeftText,
                 std::to_string(RewardedVideosLeft()) + "/" + std::to_string(module->rewardedVideoMaximumPerDay));
 }
@@ -117,6 +118,11 @@ void PowerupPurchaseUIPanel::OnPurchaseComplete(bool success) {
     // Kept before the pop, which lets the record go.
     const auto data = PanelDataAs<PowerupPurchasePanelData>();
     PopPanel();
+    if (success && lastPurchaseType == PurchaseType::Currency) {
+        engine::Button* button = currencyButton.Get();
+        CoinFlyService::PlayFromCurrencyTally(button ? button->sceneObject()->GetComponent<engine::RectTransform>() : nullptr,
+                                              lastCurrencyCost);
+    }
     if (success && data && data->onPurchaseSuccess) data->onPurchaseSuccess();
 }
 

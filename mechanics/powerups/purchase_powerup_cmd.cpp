@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
 #include "host_bridge/ads/show_rewarded_ad_cmd.h"
 #include "mechanics/powerups/powerup_economy_data.h"
 #include "mechanics/powerups/powerups_progression_service.h"
@@ -19,8 +18,6 @@ namespace lexiburst {
 namespace {
 
 constexpr const char* Coins = "coins";
-
-const bool resetRegistered = engine::ResetRegistry::Register([] { PurchasePowerupCmd::ShowRewardedAd = nullptr; });
 
 AnalyticsContext InGameContext(const std::string& id) {
     AnalyticsContext context;
@@ -85,11 +82,7 @@ void PurchasePowerupCmd::PurchaseWithRewardedVideo(const std::shared_ptr<BasePow
         RewardPowerupCmd::Execute(powerup, amount, PowerupRewardSource::Ad, InGameContext(powerup->powerupID), true);
         Complete(onComplete, true);
     };
-    if (ShowRewardedAd) {
-        ShowRewardedAd(AdPlacementIds::RewardVideoPowerups, onAdCompleted);
-    } else {
-        ShowRewardedAdCmd::Execute(AdPlacementIds::RewardVideoPowerups, onAdCompleted);
-    }
+    ShowRewardedAdCmd::Execute(AdPlacementIds::RewardVideoPowerups, onAdCompleted);
 }
 
 }  // namespace lexiburst

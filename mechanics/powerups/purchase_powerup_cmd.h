@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "host_bridge/ads/ad_placement_ids.h"
 #include "mechanics/powerups/powerup_config_data_models.h"
 
 namespace lexiburst {
@@ -16,9 +15,6 @@ enum class PurchaseType { None = 0, RewardedVideo = 1, Currency = 2, InAppPurcha
 struct PurchasePowerupCmd {
     static void Execute(const std::shared_ptr<BasePowerupConfigDataModel>& powerup, PurchaseType type,
                         const std::function<void(bool)>& onComplete);
-
-    // Shows the rewarded ad; the ads command unless a test stands in for it.
-    static inline std::function<void(AdPlacementIds, const std::function<void(bool)>&)> ShowRewardedAd;
 
 private:
     static void PurchaseWithCurrency(const std::shared_ptr<BasePowerupConfigDataModel>& powerup,

@@ -37,10 +37,6 @@ protected:
         panel->currencyParents = {engine::CreateUIObject("CoinsParent", root)};
         panel->rewardedVideoParents = {engine::CreateUIObject("AdParent", root)};
         manager = test::MakeManager();
-        PurchasePowerupCmd::ShowRewardedAd = [this](AdPlacementIds, const std::function<void(bool)>& completed) {
-            ++adsShown;
-            completed(true);
-        };
     }
 
     static engine::Text* AddText(const std::string& name, engine::SceneObject* parent) {
@@ -57,7 +53,6 @@ protected:
 
     PowerupPurchaseUIPanel* panel = nullptr;
     UIManager* manager = nullptr;
-    int adsShown = 0;
     int fired = 0;
 };
 
@@ -70,7 +65,14 @@ TEST_F(PowerupPurchasePanelTest, ThePanelShowsThePowerupAndItsPricesFromData) {
     EXPECT_EQ(Text(panel->rewardAmount), "x5");
     EXPECT_EQ(Text(panel->currencyCostText), "500");
     EXPECT_TRUE(panel->currencyParents[0].Get()->activeSelf());
-    EXPECT_FALSE(panel->rewardedVideoParents[0].Get()->activeSelf());  // no ads on the desktop
+    EXPECT_TRUE(panel->rewardedVideoParents[0].Get()->activeSelf());
+
+    // Without ads (the desktop) the ad offer is hidden.
+    GameAds::Install(nullptr);
+    manager->PopPanel();
+    StepFrames(2);
+    Open(PowerupsConstants::PowerupFindTheWord);
+    EXPECT_FALSE(panel->rewardedVideoParents[0].Get()->activeSelf());
 }
 
 TEST_F(PowerupPurchasePanelTest, WithTheDaysAdsWatchedTheAdButtonDoesNothingUntilTheDailyReset) {
@@ -78,7 +80,7 @@ TEST_F(PowerupPurchasePanelTest, WithTheDaysAdsWatchedTheAdButtonDoesNothingUnti
     Open(PowerupsConstants::PowerupCrossClear);
     EXPECT_EQ(Text(panel->rewardedVideoLeftText), "0/3");
     panel->OnRewardedVideoButtonPressed();
-    EXPECT_EQ(adsShown, 0);
+    EXPECT_TRUE(ads->shown.empty());
     EXPECT_EQ(fired, 0);
 
     RestoreAbilitiesCmd::Daily();
@@ -87,7 +89,7 @@ TEST_F(PowerupPurchasePanelTest, WithTheDaysAdsWatchedTheAdButtonDoesNothingUnti
     Open(PowerupsConstants::PowerupCrossClear);
     EXPECT_EQ(Text(panel->rewardedVideoLeftText), "3/3");
     panel->OnRewardedVideoButtonPressed();
-    EXPECT_EQ(adsShown, 1);
+    EXPECT_EQ(ads->shown.size(), 1u);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(PowerupsProgressionState::GetPowerupSaveData(PowerupsConstants::PowerupCrossClear)->amountOwned, 1);
 }

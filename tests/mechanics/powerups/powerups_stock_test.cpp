@@ -33,20 +33,12 @@ protected:
         return GetPowerupFromIdQry<>::Execute(id);
     }
     // The rewarded ad as the player leaves it: watched to the end or not.
-    void AdEnds(bool watched) {
-        PurchasePowerupCmd::ShowRewardedAd = [this, watched](AdPlacementIds placement,
-                                                             const std::function<void(bool)>& completed) {
-            placements.push_back(placement);
-            completed(watched);
-        };
-    }
+    void AdEnds(bool watched) { ads->rewardedWatched = watched; }
     std::optional<bool> Purchase(const std::string& id, PurchaseType type) {
         std::optional<bool> result;
         PurchasePowerupCmd::Execute(Powerup(id), type, [&](bool success) { result = success; });
         return result;
     }
-
-    std::vector<AdPlacementIds> placements;
 };
 
 struct CapCase {
@@ -109,7 +101,7 @@ TEST_F(PowerupsStockTest, AWatchedAdCountsForTheDayAndGivesItsAmountAnUnwatchedO
     EXPECT_EQ(PowerupsProgressionService::ProgressionData()->dailyRewardedVideoAbility->rewardedVideosWatched, 1);
     EXPECT_EQ(Record(CrossClear)->amountOwned, 1);
     EXPECT_EQ(added, (std::vector<Added>{{CrossClear, 1, PowerupRewardSource::Ad}}));
-    EXPECT_EQ(placements, (std::vector<AdPlacementIds>(2, AdPlacementIds::RewardVideoPowerups)));
+    EXPECT_EQ(ads->shown, (std::vector<std::string>(2, "powerups_rewarded")));
 
     RestoreAbilitiesCmd::Daily();
     EXPECT_EQ(PowerupsProgressionService::ProgressionData()->dailyRewardedVideoAbility->rewardedVideosWatched, 0);

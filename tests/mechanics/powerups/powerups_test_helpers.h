@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/json/json.h"
+#include "host_bridge/ads/game_ads.h"
 #include "mechanics/powerups/powerup_config_data_models.h"
 #include "mechanics/powerups/powerups_config_state.h"
 #include "mechanics/powerups/powerups_constants.h"
@@ -14,6 +16,22 @@
 #include "tests/support/engine_test.h"
 
 namespace lexiburst::test {
+
+// Rewarded ads the player watches to the end, or not.
+class PowerupsFakeAds : public IGameAds {
+public:
+    bool rewardedWatched = true;
+    std::vector<std::string> shown;
+
+    bool AdsEnabled() const override { return true; }
+    void ShowInterstitial(const std::string&, std::function<void()> adCompleted) override {
+        if (adCompleted) adCompleted();
+    }
+    void ShowRewarded(const std::string& placementId, std::function<void(bool)> adCompleted) override {
+        shown.push_back(placementId);
+        if (adCompleted) adCompleted(rewardedWatched);
+    }
+};
 
 // The three powerups on, each unlocking at its level with its grant and cap,
 // priced by the economy; the rewards it adds are recorded.
@@ -33,6 +51,7 @@ protected:
             "powerupItemEconomyData": [
                 {"itemId": "powerup-find-the-word", "currencyAmount": 100, "purchaseAmount": 5, "rewardedVideoAmount": 1},
                 {"itemId": "powerup-cross-clear", "currencyAmount": 100, "purchaseAmount": 3, "rewardedVideoAmount": 1}]}})"));
+        GameAds::Install(ads);
         PowerupsEvents::RewardPowerupAdded.Add([this](const std::string& id, int amount, PowerupRewardSource source) {
             added.emplace_back(id, amount, source);
         });
@@ -51,6 +70,7 @@ protected:
     }
 
     std::shared_ptr<PowerupsConfigDataModel> config;
+    std::shared_ptr<PowerupsFakeAds> ads = std::make_shared<PowerupsFakeAds>();
     std::vector<std::tuple<std::string, int, PowerupRewardSource>> added;
 };
 
