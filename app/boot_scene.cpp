@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/gameplay_scene.h"
+#include "app/main_menu_scene.h"
 #include "app/scene_object_builder.h"
 #include "app/visual_database_holder.h"
 #include "engine/core/log.h"
@@ -166,6 +167,10 @@ void RegisterScenes(std::optional<std::int32_t> seedOverride) {
         });
     });
     RegisterGameplayScene();
+    RegisterMainMenuScene();
+    // Scripted checks follow the player from scene to scene by this line.
+    engine::SceneManager::sceneLoaded.Add(
+        [](engine::Scene& scene) { engine::Log::Info("[App] Scene loaded: " + scene.name()); });
 }
 
 }  // namespace lexiburst::app

@@ -4,6 +4,7 @@
 
 #include "app/boot_scene.h"
 #include "app/level_end_panels_builder.h"
+#include "app/main_menu_scene.h"
 #include "app/mission_display_templates.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
@@ -138,10 +139,8 @@ void BuildGameSettingsPanel(engine::SceneObject& canvas, const GameplayHud& hud)
         if (GameSettingsUIPanel* live = target.Get()) live->QuitToMenu();
     });
     AddSettingsRow(*frame);
-    // Until the main menu is built, quitting goes back through the splash,
-    // which hands over to the level to play.
     auto* loader = object->AddComponent<LoadSceneCtrl>();
-    loader->sceneNameToLoad = kSplashSceneName;
+    loader->sceneNameToLoad = kMainMenuSceneName;
     loader->handleLoadItself = true;
     panel->mainMenuLoadCtrl = loader;
 

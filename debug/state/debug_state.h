@@ -2,6 +2,7 @@
 
 #include "debug/events/debug_events.h"
 #include "engine/core/reset_registry.h"
+#include "foundation/settings/stored_settings_service.h"
 
 namespace lexiburst {
 
@@ -16,6 +17,12 @@ struct DebugState {
         _onScreenDebugEnabled = value;
         DebugEvents::OnScreenDebugEnabledChanged.Raise();
     }
+
+    // Turns on the main menu's debug views (in debug mode); kept in the
+    // stored settings so it outlives the run.
+    static constexpr const char* MainMenuDebugEnabledKey = "game.MainMenuDebugEnabled";
+    static bool MainMenuDebugEnabled() { return StoredSettingsService::GetBool(MainMenuDebugEnabledKey, false); }
+    static void SetMainMenuDebugEnabled(bool value) { StoredSettingsService::SetBool(MainMenuDebugEnabledKey, value); }
 
 private:
     static inline bool _onScreenDebugEnabled = false;

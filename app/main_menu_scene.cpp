@@ -1,0 +1,198 @@
+#include "app/main_menu_scene.h"
+
+#include <string>
+
+#include "app/gameplay_scene.h"
+#include "app/scene_object_builder.h"
+#include "app/ui_art.h"
+#include "app/ui_building.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "foundation/flow/flow_ctrl.h"
+#include "foundation/ui/ui_manager.h"
+#include "foundation/widgets/hud_element_registration_ctrl.h"
+#include "foundation/widgets/hud_element_registry_consts.h"
+#include "foundation/widgets/node_path_ctrl.h"
+#include "meta/main_menu/continue_level_ctrl.h"
+#include "meta/main_menu/load_to_gameplay_ctrl.h"
+#include "meta/main_menu/main_menu_content_ctrl.h"
+#include "meta/main_menu/main_menu_path_ctrl.h"
+#include "meta/main_menu/main_menu_settings_ui_panel.h"
+#include "meta/main_menu/set_active_level_on_awake_ctrl.h"
+#include "round/progression/chapter_progression_service.h"
+
+namespace lexiburst::app {
+
+namespace {
+
+constexpr float kNodeSize = 160.0f;
+constexpr float kNodeSpacing = 60.0f;
+constexpr float kSegment = 60.0f;
+
+// The layout stacks children from the top, so the path, made lowest level
+// first, is turned over once built: the current level stands at the bottom.
+class BottomUpPathCtrl : public engine::Behaviour {
+public:
+    engine::Ref<MainMenuPathCtrl> path;
+
+protected:
+    void Start() override {
+        MainMenuPathCtrl* built = path.Get();
+        if (!built) return;
+        for (MainMenuPathLevelNodeCtrl* node : built->GeneratedLevels()) node->sceneObject()->SetAsFirstSibling();
+        if (engine::SceneObject* content = built->content.Get())
+            if (auto* rect = content->GetComponent<engine::RectTransform>())
+                engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    }
+};
+
+engine::SceneObject* Segment(const std::string& name, engine::SceneObject& node, float offsetY) {
+    engine::SceneObject* segment = ui::Centred(name, &node, {18.0f, kSegment}, {0.0f, offsetY});
+    ui::AddImage(*segment, engine::Color{0.85f, 0.85f, 0.9f, 1.0f});
+    return segment;
+}
+
+// One level node: open and locked faces, the current level's ring, the
+// number, the segments up and down the path, and its button.
+void BuildLevelNode(engine::SceneObject& object) {
+    auto* rect = object.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({kNodeSize, kNodeSize});
+    auto* node = object.AddComponent<MainMenuPathLevelNodeCtrl>();
+    auto* path = object.AddComponent<NodePathCtrl>();
+    path->pathNextParent = Segment("PathNext", object, (kNodeSize + kSegment) * 0.5f);
+    path->pathPreviousParent = Segment("PathPrevious", object, -(kNodeSize + kSegment) * 0.5f);
+    node->nodePath = path;
+    engine::SceneObject* ring = ui::Centred("CurrentLevel", &object, {kNodeSize * 1.25f, kNodeSize * 1.25f});
+    ui::AddImage(*ring, engine::Color::white(), UiArt::Get("level_node_ring"));
+    node->currentLevelVfx = ring;
+    engine::SceneObject* open = ui::Fill("Unlocked", &object);
+    ui::AddImage(*open, engine::Color::white(), UiArt::Get("level_node"));
+    node->unlockedParent = open;
+    engine::SceneObject* locked = ui::Fill("Locked", &object);
+    ui::AddImage(*locked, engine::Color::white(), UiArt::Get("level_node_locked"));
+    node->lockedParent = locked;
+    engine::SceneObject* number = ui::Centred("Number", &object, {kNodeSize, kNodeSize * 0.5f}, {0.0f, 0.0f});
+    node->levelNumberText = ui::AddText(*number, "", 64.0f);
+    auto* button = object.AddComponent<engine::Button>();
+    button->onClick.Add([node] { node->PlayLevel(); });
+}
+
+MainMenuPathCtrl* BuildPath(engine::SceneObject& parent) {
+    engine::SceneObject* area = ui::Rect("Path", &parent, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 420.0f}, {0.0f, -260.0f});
+    area->SetActive(false);
+    auto* path = area->AddComponent<MainMenuPathCtrl>();
+    engine::SceneObject* content = engine::CreateUIObject("Content", area);
+    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = kNodeSpacing;
+    layout->childAlignment = engine::TextAnchor::LowerCenter;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    const float height = path->maxLevelsToShow * (kNodeSize + kNodeSpacing);
+    content->GetComponent<engine::RectTransform>()->SetSizeDelta({0.0f, height});
+    path->content = content;
+    path->contentVerticalLayoutGroup = layout;
+    path->levelNodePrefab = engine::Prefab{"LevelNode", BuildLevelNode};
+    area->AddComponent<BottomUpPathCtrl>()->path = path;
+    area->SetActive(true);
+    return path;
+}
+
+// The Play button continues the current level and shows its number.
+void BuildPlayButton(engine::SceneObject& parent) {
+    engine::SceneObject* play = ui::Rect(std::string(HudElementRegistryConsts::LobbyLevelPlayButton), &parent,
+                                         {0.5f, 0.0f}, {0.5f, 0.0f}, {-260.0f, 230.0f}, {260.0f, 390.0f});
+    const int level = ChapterProgressionService::ProgressionData()->currentLevelProgress + 1;
+    engine::Button* button = ui::AddButton(*play, "Level " + std::to_string(level), 64.0f, UiArt::Get("button_green"));
+    auto* continueCtrl = play->AddComponent<ContinueLevelCtrl>();
+    button->onClick.Add([continueCtrl] { continueCtrl->Continue(); });
+    auto* registration = play->AddComponent<HudElementRegistrationCtrl>();
+    registration->id = std::string(HudElementRegistryConsts::LobbyLevelPlayButton);
+    registration->hudTransform = play;
+}
+
+void BuildTab(MainMenuContentContainer& tab, engine::SceneObject& bar, const std::string& name, float left,
+              engine::SceneObject* content) {
+    engine::SceneObject* object = ui::Rect(name + "Tab", &bar, {left, 0.0f}, {left + 1.0f / 3.0f, 1.0f},
+                                           {12.0f, 12.0f}, {-12.0f, -12.0f});
+    tab.button = ui::AddButton(*object, name, 36.0f, UiArt::Get("button_blue"));
+    // A bar under the chosen tab's button.
+    engine::SceneObject* selected =
+        ui::Rect("Selected", object, {0.1f, 0.0f}, {0.9f, 0.0f}, {0.0f, -10.0f}, {0.0f, 2.0f});
+    ui::AddImage(*selected, engine::Color{1.0f, 0.83f, 0.3f, 1.0f});
+    tab.selectedButtonParent = selected;
+    tab.parent = content;
+}
+
+void BuildSettingsPanel(engine::SceneObject& canvas) {
+    engine::SceneObject* object = ui::Fill("MainMenuSettings", &canvas);
+    object->AddComponent<engine::Canvas>();
+    object->AddComponent<engine::CanvasGroup>();
+    auto* panel = object->AddComponent<MainMenuSettingsUIPanel>();
+    engine::SceneObject* frame = ui::Centred("Frame", object, {800.0f, 700.0f});
+    ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
+    engine::SceneObject* title = ui::Rect("Title", frame, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -150.0f}, {0.0f, -40.0f});
+    ui::AddText(*title, "Settings", 64.0f);
+    engine::SceneObject* close = ui::Rect("SettingsClose", frame, {0.5f, 0.0f}, {0.5f, 0.0f}, {-180.0f, 60.0f},
+                                          {180.0f, 180.0f});
+    panel->closeButton = ui::AddButton(*close, "Close", 52.0f, UiArt::Get("button_blue"));
+    object->SetActive(false);
+}
+
+void BuildMainMenuScene(engine::Scene&) {
+    CreateObject("MainMenuLevel", [](engine::SceneObject& o) { o.AddComponent<SetActiveLevelOnAwakeCtrl>(); });
+    CreateObject("MainMenuLoader", [](engine::SceneObject& o) {
+        auto* loader = o.AddComponent<LoadToGameplayCtrl>();
+        loader->sceneNameToLoad = kGameplaySceneName;
+        loader->handleLoadItself = true;
+    });
+    // Later steps of the menu (rewards, popups) join this flow.
+    CreateObject("MainMenuFlow", [](engine::SceneObject& o) { o.AddComponent<FlowCtrl>(); });
+
+    engine::SceneObject* canvas = engine::CreateUIObject("MainMenu");
+    canvas->SetActive(false);
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
+    ui::AddImage(*ui::Fill("Background", canvas), engine::Color{0.16f, 0.2f, 0.33f, 1.0f});
+    auto* content = canvas->AddComponent<MainMenuContentCtrl>();
+    engine::SceneObject* shop = ui::Fill("ShopContent", canvas);
+    MainMenuPathCtrl* path = BuildPath(*canvas);
+    engine::SceneObject* leaderboards = ui::Fill("LeaderboardsContent", canvas);
+    BuildPlayButton(*canvas);
+    engine::SceneObject* bar = ui::Rect("Tabs", canvas, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 200.0f});
+    ui::AddImage(*bar, engine::Color{0.1f, 0.12f, 0.2f, 1.0f});
+    BuildTab(content->shopButtonLeftParent, *bar, "Shop", 0.0f, shop);
+    BuildTab(content->chapterPathParent, *bar, "Path", 1.0f / 3.0f, path->sceneObject());
+    BuildTab(content->leaderboardsParent, *bar, "Leaderboards", 2.0f / 3.0f, leaderboards);
+    engine::SceneObject* settings = ui::Rect("SettingsButton", canvas, {1.0f, 1.0f}, {1.0f, 1.0f},
+                                             {-220.0f, -180.0f}, {-40.0f, -60.0f});
+    content->settingsButtons.emplace_back(ui::AddButton(*settings, "Settings", 34.0f, UiArt::Get("button_blue")));
+    canvas->SetActive(true);
+
+    engine::SceneObject* panels = engine::CreateUIObject("MainMenuPanels");
+    panels->SetActive(false);
+    auto* panelCanvas = panels->AddComponent<engine::Canvas>();
+    panelCanvas->sortingOrder = 20;
+    engine::ReferenceResolution::Apply(*panels->AddComponent<engine::CanvasScaler>());
+    BuildSettingsPanel(*panels);
+    auto* manager = panels->AddComponent<UIManager>();
+    manager->UIManagerCanvas = panelCanvas;
+    panels->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterMainMenuScene() { engine::SceneManager::Register(kMainMenuSceneName, BuildMainMenuScene); }
+
+}  // namespace lexiburst::app

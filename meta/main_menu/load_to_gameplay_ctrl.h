@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/subscription.h"
+#include "foundation/scenes/load_scene_ctrl.h"
+
+namespace lexiburst {
+
+// Loads its scene (the gameplay scene) when the menu asks for the gameplay.
+class LoadToGameplayCtrl : public LoadSceneCtrl {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::EventToken _loadToken{};
+};
+
+}  // namespace lexiburst
