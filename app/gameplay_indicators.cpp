@@ -77,8 +77,8 @@ engine::Prefab ComboTextTemplate() {
                 engine::Text* shadow = AddComboTextLayer(*visual, "Shadow", {6.0f, -8.0f});
                 engine::Text* front = AddComboTextLayer(*visual, "Front", {0.0f, 0.0f});
                 auto* colouring = object.AddComponent<MultiLayerTextColorisationCtrl>();
-                colouring->mainTextLayer = front;
-                colouring->otherTextLayers = {shadow};
+                colouring->mainText = front;
+                colouring->outerBubbleDropShadow = shadow;
                 auto* indicator = object.AddComponent<ComboTextIndicatorCtrl>();
                 indicator->multiLayerTextColorCtrl = colouring;
                 indicator->rectTransform = object.GetComponent<engine::RectTransform>();
@@ -112,8 +112,8 @@ engine::SceneObject* AddAnchoredContainer(engine::SceneObject& parent, const cha
 // takes the gold gradient the front layer names.
 std::shared_ptr<ComboVisualData> ComboLook(engine::Color shadow, engine::Color glow) {
     auto look = std::make_shared<ComboVisualData>();
-    look->colors.mainColor = engine::Color::white();
-    look->colors.otherColors = {shadow};
+    look->colors.textColor = engine::Color::white();
+    look->colors.outerBubbleDropShadowColor = shadow;
     look->particleGlowColor = glow;
     return look;
 }
