@@ -1,6 +1,7 @@
 #include "app/gameplay_indicators.h"
 
 #include "app/gameplay_clear_preview.h"
+#include "app/gameplay_praise_text.h"
 #include "app/mission_indicators.h"
 
 #include <memory>
@@ -133,6 +134,7 @@ IndicatorQueueCtrl* BuildGameplayIndicators() {
     engine::SceneObject* comboTexts = AddAnchoredContainer(*canvas, "ComboTexts", kComboTextAnchor);
     queue->poolConfigs.push_back(PoolOf(ComboTextTemplate(), *comboTexts, 2));
     AddMissionIndicatorPools(*queue);
+    AddPraiseTextPool(*queue);
 
     canvas->SetActive(true);
     return queue;

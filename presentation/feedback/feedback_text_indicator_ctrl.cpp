@@ -28,12 +28,14 @@ void FeedbackTextIndicatorCtrl::PlaceAt(engine::Vector3 spawnPosition) {
     engine::Vector2 point{spawnPosition.x, spawnPosition.y};
     const engine::Camera* camera = engine::Camera::main();
     if (camera) {
-        engine::Bounds measured(engine::Vector3{point.x, point.y, 0.0f}, engine::Vector3{});
+        // The rectangle at its full size: the spawn sequence may still hold
+        // it small, and it grows where it stands.
+        engine::Vector3 size{};
         if (const engine::RectTransform* bounds = rectBounds.Get()) {
-            const auto corners = bounds->GetWorldCorners();
-            measured = engine::Bounds(corners[0], engine::Vector3{});
-            for (const engine::Vector3& corner : corners) measured.Encapsulate(corner);
+            const engine::Vector2 rect = bounds->size();
+            size = {rect.x, rect.y, 0.0f};
         }
+        const engine::Bounds measured(engine::Vector3{point.x, point.y, 0.0f}, size);
         point = BoundUtils::ClampBoundsWithinBounds(point, measured, camera->viewportBounds(), screenPadding);
     }
     transform().SetPosition({point.x, point.y, 0.0f});
