@@ -1,6 +1,7 @@
 #include "app/gameplay_indicators.h"
 
 #include "app/gameplay_clear_preview.h"
+#include "app/gameplay_praise_text.h"
 #include "app/mission_indicators.h"
 
 #include <memory>
@@ -59,8 +60,8 @@ engine::Prefab ComboTextTemplate() {
                 engine::Text* shadow = AddComboTextLayer(*visual, "Shadow", {6.0f, -8.0f});
                 engine::Text* front = AddComboTextLayer(*visual, "Front", {0.0f, 0.0f});
                 auto* colouring = object.AddComponent<MultiLayerTextColorisationCtrl>();
-                colouring->mainTextLayer = front;
-                colouring->otherTextLayers = {shadow};
+                colouring->mainText = front;
+                colouring->outerBubbleDropShadow = shadow;
                 auto* indicator = object.AddComponent<ComboTextIndicatorCtrl>();
                 indicator->multiLayerTextColorCtrl = colouring;
                 indicator->rectTransform = object.GetComponent<engine::RectTransform>();
@@ -93,8 +94,8 @@ engine::SceneObject* AddAnchoredContainer(engine::SceneObject& parent, const cha
 // takes the gold gradient the front layer names.
 std::shared_ptr<ComboVisualData> ComboLook(engine::Color shadow, engine::Color glow) {
     auto look = std::make_shared<ComboVisualData>();
-    look->colors.mainColor = engine::Color::white();
-    look->colors.otherColors = {shadow};
+    look->colors.textColor = engine::Color::white();
+    look->colors.outerBubbleDropShadowColor = shadow;
     look->particleGlowColor = glow;
     return look;
 }
@@ -114,6 +115,7 @@ IndicatorQueueCtrl* BuildGameplayIndicators() {
     engine::SceneObject* comboTexts = AddAnchoredContainer(*canvas, "ComboTexts", kComboTextAnchor);
     queue->poolConfigs.push_back(PoolOf(ComboTextTemplate(), *comboTexts, 2));
     AddMissionIndicatorPools(*queue);
+    AddPraiseTextPool(*queue);
 
     canvas->SetActive(true);
     return queue;

@@ -46,6 +46,12 @@ void VfxExtensions::SetShapeScale(engine::ParticleSystem* ps, float xScale, floa
     ps->shape.scale.y = yScale;
 }
 
+void VfxExtensions::SetShapeMesh(engine::ParticleSystem* ps, std::shared_ptr<const engine::ParticleShapeMesh> mesh) {
+    if (!ps) return;
+    ps->shape.shapeType = engine::ParticleSystemShapeType::Mesh;
+    ps->shape.mesh = std::move(mesh);
+}
+
 void VfxExtensions::SetShapeRotation(engine::ParticleSystem* ps, float angle) {
     if (Present(ps)) ps->shape.rotation.z = angle;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/math/color.h"
 #include "engine/tasks/task.h"
 
 namespace engine {
 class ParticleSystem;
-}
+struct ParticleShapeMesh;
+}  // namespace engine
 
 namespace lexiburst {
 
@@ -24,6 +27,8 @@ struct VfxExtensions {
     static void SetShapeScale(engine::ParticleSystem* ps, float xScale, float yScale);
     // The z angle of the emission shape, keeping x and y.
     static void SetShapeRotation(engine::ParticleSystem* ps, float angle);
+    // Emits from the mesh's triangles.
+    static void SetShapeMesh(engine::ParticleSystem* ps, std::shared_ptr<const engine::ParticleShapeMesh> mesh);
     static void SetStartColor(engine::ParticleSystem* ps, engine::Color color);
     // A start colour drawn at random between the two.
     static void SetStartColorMinMaxGradient(engine::ParticleSystem* ps, engine::Color minColor,

@@ -5,11 +5,10 @@
 
 namespace lexiburst {
 
-// Asks for a praise text at a world point, for a word of the given length.
-// No controller shows it yet, so no queue spawns it.
+// Asks for a praise text at a world point, for a word of the given length;
+// a FeedbackTextIndicatorCtrl shows it.
 struct FeedbackTextIndicatorSpawnDto : BaseIndicatorSpawnDto {
-    FeedbackTextIndicatorSpawnDto(engine::Vector3 position, int wordLength)
-        : SpawnPosition(position), WordLength(wordLength) {}
+    FeedbackTextIndicatorSpawnDto(engine::Vector3 position, int wordLength);
 
     engine::Vector3 SpawnPosition;
     int WordLength = 0;

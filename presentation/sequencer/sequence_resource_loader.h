@@ -18,6 +18,7 @@ struct AuthoredSequences {
     static constexpr const char* HudScoreEntrance = "Sequences/HudScoreEntrance";
     static constexpr const char* HudMovesEntrance = "Sequences/HudMovesEntrance";
     static constexpr const char* ComboTextSpawn = "Sequences/ComboTextSpawn";
+    static constexpr const char* PraiseTextSpawn = "Sequences/PraiseTextSpawn";
     static constexpr const char* ConstraintsPopupShow = "Sequences/ConstraintsPopupShow";
     static constexpr const char* ConstraintsPopupHide = "Sequences/ConstraintsPopupHide";
     static constexpr const char* PanelShow = "Sequences/PanelShow";

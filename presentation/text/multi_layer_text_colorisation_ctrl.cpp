@@ -4,18 +4,35 @@
 
 namespace lexiburst {
 
-void MultiLayerTextColorisationCtrl::Apply(const std::string& mainText, const std::string& otherText,
+namespace {
+
+void SetText(const engine::Ref<engine::Text>& layer, const std::string& text) {
+    if (engine::Text* t = layer.Get()) t->text = text;
+}
+
+void SetColor(const engine::Ref<engine::Text>& layer, engine::Color color) {
+    if (engine::Text* t = layer.Get()) t->color = color;
+}
+
+}  // namespace
+
+void MultiLayerTextColorisationCtrl::Apply(const std::string& mainWordText, const std::string& otherWordText,
                                            const MultiLayerTextColors& colors) {
-    if (engine::Text* main = mainTextLayer.Get()) {
-        main->text = mainText;
-        main->color = colors.mainColor;
-    }
-    for (std::size_t i = 0; i < otherTextLayers.size(); ++i) {
-        engine::Text* layer = otherTextLayers[i].Get();
-        if (!layer) continue;
-        layer->text = otherText;
-        if (i < colors.otherColors.size()) layer->color = colors.otherColors[i];
-    }
+    ApplyText(mainWordText, otherWordText);
+    ApplyColors(colors);
+}
+
+void MultiLayerTextColorisationCtrl::ApplyColors(const MultiLayerTextColors& colors) {
+    SetColor(mainText, colors.textColor);
+    SetColor(outerBubble, colors.outerBubbleColor);
+    SetColor(outerBubbleDropShadow, colors.outerBubbleDropShadowColor);
+    SetColor(glowBottom, colors.glowColor);
+    SetColor(glowTop, colors.glowColor);
+}
+
+void MultiLayerTextColorisationCtrl::ApplyText(const std::string& mainWordText, const std::string& otherWordText) {
+    SetText(mainText, mainWordText);
+    for (const auto* layer : {&outerBubble, &outerBubbleDropShadow, &glowBottom, &glowTop}) SetText(*layer, otherWordText);
 }
 
 }  // namespace lexiburst

@@ -5,6 +5,7 @@
 #include "mechanics/powerups/powerup_visual_data.h"
 #include "mechanics/visuals/mechanics_visual_data.h"
 #include "presentation/audio/sound_config.h"
+#include "presentation/feedback/feedback_text_visual_data.h"
 #include "presentation/tile_visuals/fly_path_builders.h"
 #include "presentation/tweens/tween_records.h"
 #include "presentation/vfx/screen_shake_data.h"
@@ -43,6 +44,7 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<FindTheWordPowerupVisualDataModel>("FindTheWordPowerupVisualDataModel");
         VisualDataTypeRegistry::Register<CrossClearPowerupVisualData>("CrossClearPowerupVisualData");
         VisualDataTypeRegistry::Register<BoardBlastPowerupVisualDataModel>("BoardBlastPowerupVisualDataModel");
+        VisualDataTypeRegistry::Register<FeedbackTextVisualData>("FeedbackTextVisualData");
     });
 }
 

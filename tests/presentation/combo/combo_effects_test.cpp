@@ -47,8 +47,8 @@ TEST_F(ComboEffectsTest, ASpawnedTextTakesItsLookAndGoesBackToThePoolWhenItsSequ
     auto* front = engine::CreateUIObject("Front", object)->AddComponent<engine::Text>();
     auto* shadow = engine::CreateUIObject("Shadow", object)->AddComponent<engine::Text>();
     auto* colouring = object->AddComponent<MultiLayerTextColorisationCtrl>();
-    colouring->mainTextLayer = front;
-    colouring->otherTextLayers = {shadow};
+    colouring->mainText = front;
+    colouring->outerBubbleDropShadow = shadow;
     auto* glow = engine::SceneObject::Create("Glow", object)->AddComponent<engine::ParticleSystem>();
     auto* motes = engine::SceneObject::Create("Motes", object)->AddComponent<engine::ParticleSystem>();
     auto* sequence = test::AddTimedSequencer(object, 0.5);
@@ -59,8 +59,8 @@ TEST_F(ComboEffectsTest, ASpawnedTextTakesItsLookAndGoesBackToThePoolWhenItsSequ
     indicator->spawnSequence = sequence;
 
     auto look = std::make_shared<ComboVisualData>();
-    look->colors.mainColor = {1, 0, 0, 1};
-    look->colors.otherColors = {{0, 0, 1, 1}};
+    look->colors.textColor = {1, 0, 0, 1};
+    look->colors.outerBubbleDropShadowColor = {0, 0, 1, 1};
     indicator->Spawn(std::make_shared<ComboTextIndicatorSpawnDto>(engine::Vector3{1, 2, 3}, 7, look));
 
     EXPECT_EQ(front->text, "Combo <gradient=\"ColorGradient_ComboNumber\"><size=1.5em>7");

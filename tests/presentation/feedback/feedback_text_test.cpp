@@ -1,0 +1,166 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/media/particle_system.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "presentation/feedback/feedback_text_indicator_ctrl.h"
+#include "presentation/feedback/feedback_text_state.h"
+#include "presentation/indicators/feedback_text_indicator_spawn_dto.h"
+#include "presentation/text/multi_layer_text_colorisation_ctrl.h"
+#include "tests/board/use_word_game_config.h"
+#include "tests/support/engine_test.h"
+
+namespace lexiburst {
+namespace {
+
+FeedbackTextData Set(int length, std::string color) {
+    return {length, std::move(color), {"Text" + std::to_string(length)}};
+}
+
+class FeedbackTextTest : public test::EngineTest {
+protected:
+    void UseSets(std::vector<FeedbackTextData> sets) {
+        auto feedback = std::make_shared<FeedbackConfigDataModel>();
+        feedback->feedbackTextSets = std::move(sets);
+        auto config = std::make_shared<WordGameConfigDataModel>();
+        config->feedbackConfig = feedback;
+        test::UseWordGameConfig(config);
+    }
+    static bool IsProxy(const std::string& text) {
+        return std::find(FeedbackTextState::ProxyTexts.begin(), FeedbackTextState::ProxyTexts.end(), text) !=
+               FeedbackTextState::ProxyTexts.end();
+    }
+};
+
+TEST_F(FeedbackTextTest, TheSetIsTheLengthsOwnTheTopOneForLongerWordsElseTheFirst) {
+    struct Case {
+        const char* name;
+        std::vector<int> lengths;
+        int wordLength;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"its own length", {5, 6, 7}, 6, 6},
+        {"longer than every set", {5, 6, 7}, 9, 7},
+        {"between sets", {6, 8}, 7, 6},
+        {"shorter than every set", {6, 8}, 5, 6},
+    };
+    for (const Case& c : cases) {
+        std::vector<FeedbackTextData> sets;
+        for (int length : c.lengths) sets.push_back(Set(length, "Key" + std::to_string(length)));
+        engine::ResetRegistry::ResetAll();
+        UseSets(sets);
+        const FeedbackTextData* set = FeedbackTextState::GetFeedbackTextDataForWordLength(c.wordLength);
+        ASSERT_NE(set, nullptr) << c.name;
+        EXPECT_EQ(set->wordLength, c.chosen) << c.name;
+        EXPECT_EQ(FeedbackTextState::GetFeedbackTextForWordLength(c.wordLength), "Text" + std::to_string(c.chosen));
+        EXPECT_EQ(FeedbackTextState::GetFeedbackTextColorKeyForWordLength(c.wordLength),
+                  "Key" + std::to_string(c.chosen));
+    }
+}
+
+TEST_F(FeedbackTextTest, WithoutConfigOrTextsThePraiseIsAFallbackText) {
+    EXPECT_EQ(FeedbackTextState::GetFeedbackTextDataForWordLength(5), nullptr);
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(IsProxy(FeedbackTextState::GetFeedbackTextForWordLength(5)));
+    EXPECT_EQ(FeedbackTextState::GetFeedbackTextColorKeyForWordLength(5), std::nullopt);
+
+    engine::ResetRegistry::ResetAll();
+    UseSets({{5, "Blue", {}}});
+    EXPECT_TRUE(IsProxy(FeedbackTextState::GetFeedbackTextForWordLength(5))) << "an empty set falls back";
+    EXPECT_EQ(FeedbackTextState::GetFeedbackTextColorKeyForWordLength(5), "Blue");
+}
+
+TEST_F(FeedbackTextTest, TheConfigIsTakenOnFirstUseAndKept) {
+    UseSets({Set(5, "Blue")});
+    EXPECT_EQ(FeedbackTextState::GetFeedbackTextForWordLength(5), "Text5");
+    UseSets({Set(5, "Red"), Set(6, "Gold")});
+    EXPECT_EQ(FeedbackTextState::GetFeedbackTextColorKeyForWordLength(5), "Blue");
+}
+
+class FeedbackTextIndicatorTest : public FeedbackTextTest {
+protected:
+    void SetUp() override {
+        FeedbackTextTest::SetUp();
+        object = engine::CreateUIObject("Praise");
+        for (auto** layer : {&mainLayer, &bubble, &shadow, &glowBottom, &glowTop})
+            *layer = engine::CreateUIObject("Layer", object)->AddComponent<engine::Text>();
+        auto* colouring = object->AddComponent<MultiLayerTextColorisationCtrl>();
+        colouring->mainText = mainLayer;
+        colouring->outerBubble = bubble;
+        colouring->outerBubbleDropShadow = shadow;
+        colouring->glowBottom = glowBottom;
+        colouring->glowTop = glowTop;
+        glow = engine::SceneObject::Create("Glow", object)->AddComponent<engine::ParticleSystem>();
+        motes = engine::SceneObject::Create("Motes", object)->AddComponent<engine::ParticleSystem>();
+        indicator = object->AddComponent<FeedbackTextIndicatorCtrl>();
+        indicator->multiLayerTextColorCtrl = colouring;
+        indicator->glowParticle = glow;
+        indicator->motesParticle = motes;
+    }
+    static std::shared_ptr<FeedbackTextVisualData> Look(const char* id, engine::Color text, int burst) {
+        auto look = std::make_shared<FeedbackTextVisualData>();
+        look->visualID = id;
+        look->colors.textColor = text;
+        look->particleBurstCount = burst;
+        return look;
+    }
+    void Spawn(int length) { indicator->Spawn(std::make_shared<FeedbackTextIndicatorSpawnDto>(engine::Vector3{1, 2, 5}, length)); }
+
+    engine::SceneObject* object = nullptr;
+    engine::Text *mainLayer = nullptr, *bubble = nullptr, *shadow = nullptr, *glowBottom = nullptr, *glowTop = nullptr;
+    engine::ParticleSystem *glow = nullptr, *motes = nullptr;
+    FeedbackTextIndicatorCtrl* indicator = nullptr;
+};
+
+TEST_F(FeedbackTextIndicatorTest, TheColourKeyPicksTheStyleElseTheFirst) {
+    indicator->visualDataLevels = {Look("FeedbackTextVisualData_Blue", {0, 0, 1, 1}, 10),
+                                   Look("FeedbackTextVisualData_Gold", {1, 0.8f, 0, 1}, 40)};
+    UseSets({Set(5, "Gold"), Set(6, "Violet")});
+    Spawn(5);
+    EXPECT_EQ(mainLayer->text, "Text5");
+    EXPECT_EQ(glowTop->text, "Text5");
+    EXPECT_EQ(mainLayer->color, (engine::Color{1, 0.8f, 0, 1}));
+    ASSERT_EQ(motes->emission.bursts.size(), 1u);
+    EXPECT_EQ(motes->emission.bursts[0].count, 40);
+    EXPECT_EQ(glow->main.startColor.color(), indicator->visualDataLevels[1]->particleGlowColor);
+    EXPECT_EQ(object->transform().position().z, 0.0f);
+    EXPECT_FALSE(object->activeSelf()) << "without a sequence it goes back at once";
+
+    object->SetActive(true);
+    Spawn(6);
+    EXPECT_EQ(mainLayer->color, (engine::Color{0, 0, 1, 1})) << "no record for Violet: the first";
+}
+
+TEST_F(FeedbackTextIndicatorTest, NoConfigShowsAFallbackTextInTheFirstStyle) {
+    indicator->visualDataLevels = {Look("FeedbackTextVisualData_Blue", {0, 0, 1, 1}, 10),
+                                   Look("FeedbackTextVisualData_Gold", {1, 0.8f, 0, 1}, 40)};
+    Spawn(7);
+    EXPECT_TRUE(IsProxy(mainLayer->text));
+    EXPECT_EQ(mainLayer->color, (engine::Color{0, 0, 1, 1}));
+}
+
+TEST_F(FeedbackTextIndicatorTest, WithoutStylesTheAuthoredColoursAndParticlesStay) {
+    mainLayer->color = {0.1f, 0.2f, 0.3f, 1};
+    motes->emission.bursts = {{0.0f, 7}};
+    UseSets({Set(5, "Gold")});
+    Spawn(5);
+    EXPECT_EQ(mainLayer->text, "Text5");
+    EXPECT_EQ(mainLayer->color, (engine::Color{0.1f, 0.2f, 0.3f, 1}));
+    EXPECT_EQ(motes->emission.bursts[0].count, 7);
+}
+
+TEST_F(FeedbackTextIndicatorTest, RecordsOfOtherKindsAreIgnored) {
+    struct Other : BaseIndicatorSpawnDto {};
+    indicator->Spawn(std::make_shared<Other>());
+    EXPECT_EQ(mainLayer->text, "");
+    EXPECT_TRUE(object->activeSelf());
+}
+
+}  // namespace
+}  // namespace lexiburst
