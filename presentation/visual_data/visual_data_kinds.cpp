@@ -8,6 +8,7 @@
 #include "presentation/tile_visuals/fly_path_builders.h"
 #include "presentation/tweens/tween_records.h"
 #include "presentation/vfx/screen_shake_data.h"
+#include "round/level_end/level_celebration_star_visual_data.h"
 #include "presentation/visual_data/visual_data_model.h"
 
 namespace lexiburst {
@@ -43,6 +44,7 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<FindTheWordPowerupVisualDataModel>("FindTheWordPowerupVisualDataModel");
         VisualDataTypeRegistry::Register<CrossClearPowerupVisualData>("CrossClearPowerupVisualData");
         VisualDataTypeRegistry::Register<BoardBlastPowerupVisualDataModel>("BoardBlastPowerupVisualDataModel");
+        VisualDataTypeRegistry::Register<LevelCelebrationStarVisualData>("LevelCelebrationStarVisualData");
     });
 }
 
