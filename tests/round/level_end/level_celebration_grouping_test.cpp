@@ -51,7 +51,7 @@ protected:
 
 TEST_F(GridSpatialPartitioningGroupingTest, EachGroupTakesDistinctTilesOfItsOwnRegion) {
     auto board = test::MakeLetterBoard(4, 4);
-    const auto groups = Groups(board, 4, 8);  // 2 x 2 regions of 2 x 2 cells, 2 tiles each
+    const auto groups = Groups(board, 10, 8);  // 4 groups: 2 x 2 regions of 2 x 2 cells, 2 tiles each
     ASSERT_EQ(groups.size(), 4u);
     std::set<std::pair<int, int>> seen;
     std::set<int> regions;
@@ -82,7 +82,7 @@ TEST_F(GridSpatialPartitioningGroupingTest, FewerTilesThanGroupsLeaveLaterGroups
     auto board = test::MakeLetterBoard(2, 2);
     board->boardGridData(0, 0)->SetTileData(nullptr);
     board->boardGridData(1, 1)->SetTileData(nullptr);
-    const auto groups = Groups(board, 4, 4);
+    const auto groups = Groups(board, 10, 4);  // 4 groups, 2 tiles
     ASSERT_EQ(groups.size(), 4u);
     std::size_t total = 0;
     for (const auto& group : groups) {
