@@ -8,8 +8,8 @@
 #include "presentation/tile_visuals/fly_path_builders.h"
 #include "presentation/tweens/tween_records.h"
 #include "presentation/vfx/screen_shake_data.h"
-#include "round/level_end/level_celebration_star_visual_data.h"
 #include "presentation/visual_data/visual_data_model.h"
+#include "round/level_end/level_celebration_star_visual_data.h"
 
 namespace lexiburst {
 
