@@ -437,6 +437,14 @@ std::shared_ptr<CandidateBoardDataModel> BoardManager::GetCandidateBoard() const
     return candidate;
 }
 
+void BoardManager::CreateNewBoardFromCandidate(const std::shared_ptr<CandidateBoardDataModel>& candidate) {
+    if (!candidate || !candidate->board) return;
+    BoardGenerator::ApplyGravityToBoard(candidate->board.get());
+    if (auto* generator = BoardGenerator::Instance()) generator->FillCandidateBoard(candidate, false);
+    if (boardFiller) boardFiller->FillAndAnimateBoard(*candidate->board);
+    RefreshDisplayOnAllBoardCells();
+}
+
 Tile* BoardManager::RemoveItemAtPosition(std::int32_t row, std::int32_t column) {
     TileCell* cell = GetCell(row, column);
     if (!cell || !cell->HasItem()) return nullptr;

@@ -109,6 +109,9 @@ public:
     Tile* GetTileForGuid(const std::string& guid) const;
     std::shared_ptr<BoardDataModel> GetBoardDataModel() const;
     std::shared_ptr<CandidateBoardDataModel> GetCandidateBoard() const;
+    // Lets the candidate's tiles fall, fills its empty cells with new letters
+    // and brings it onto the live board.
+    void CreateNewBoardFromCandidate(const std::shared_ptr<CandidateBoardDataModel>& candidate);
     Tile* RemoveItemAtPosition(std::int32_t row, std::int32_t column);
     static bool IsTileAdjacent(const TileCell* last, const TileCell* cell);
     // The neighbours that exist, in the board's fixed order.

@@ -10,6 +10,7 @@
 #include "presentation/tweens/tween_records.h"
 #include "presentation/vfx/screen_shake_data.h"
 #include "presentation/visual_data/visual_data_model.h"
+#include "round/level_end/level_celebration_star_visual_data.h"
 
 namespace lexiburst {
 
@@ -45,6 +46,7 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<CrossClearPowerupVisualData>("CrossClearPowerupVisualData");
         VisualDataTypeRegistry::Register<BoardBlastPowerupVisualDataModel>("BoardBlastPowerupVisualDataModel");
         VisualDataTypeRegistry::Register<FeedbackTextVisualData>("FeedbackTextVisualData");
+        VisualDataTypeRegistry::Register<LevelCelebrationStarVisualData>("LevelCelebrationStarVisualData");
     });
 }
 

@@ -72,7 +72,8 @@ TEST_F(LevelCompletedUIPanelTest, AWinShowsThePopupThenAfterItsInterstitialTheSu
     EXPECT_EQ(UIManager::Instance()->ActivePanel(), popup);
     popup->TriggerAd();
     EXPECT_EQ(ads->shown, std::vector<std::string>{"game_end_win"});
-    EXPECT_EQ(UIManager::Instance()->ActivePanel(), panel);
+    // The celebration opens the summary once its stars have burst.
+    EXPECT_TRUE(StepUntil([this] { return UIManager::Instance()->ActivePanel() == panel; }));
     EXPECT_EQ(panel->levelNumberText->text, "LV 1");
     EXPECT_EQ(panel->txtMovesRemaining->text, "Moves Left: 7");
 }

@@ -119,7 +119,8 @@ TEST_F(LevelFailedUIPanelTest, TwoDenyStepsShowOnOpeningAndOnTheFirstExitTheSeco
     EXPECT_TRUE(FailedLookShown());
     EXPECT_EQ(Lives(), 4);
     EXPECT_FALSE(PlayerLivesProgressionService::ProgressionData()->pendingLifeLossFromLevel);
-    EXPECT_TRUE(panel->PanelInteractive());
+    // Interactive again once the failed look has grown in.
+    EXPECT_TRUE(StepUntil([this] { return panel->PanelInteractive(); }, 300));
     EXPECT_TRUE(Logged("[SendGameEndEvent][LX-293] -> gameEndResult: failed"));
 }
 
