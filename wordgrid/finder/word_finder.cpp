@@ -410,6 +410,9 @@ private:
         const long long stepLimit = _stepLimit;
         const std::size_t matchLimit = _matchLimit;
         const bool keepMatches = _mode != SearchMode::WildcardWords;
+        // The matches kept so far, counted here: only this walk adds any,
+        // and reading the list's size is a load through the writer each time.
+        std::size_t matches = _out.Count();
         long long steps = _steps + 1;
         if (steps >= stepLimit) return false;
         if ((steps & CancelCheckMask) == 0 && Cancelled()) return Cancel();
@@ -431,8 +434,11 @@ private:
             path[depth] = {static_cast<std::uint16_t>(cell), 0};
             const int length = depth + 1;
             if (here.word) {
-                if (_out.Count() >= matchLimit) return Restore(depth);
-                if (keepMatches) _out.Add(path, length);
+                if (matches >= matchLimit) return Restore(depth);
+                if (keepMatches) {
+                    _out.Add(path, length);
+                    ++matches;
+                }
             }
             const std::uint32_t bits = here.bits;
             if (length != maxLength && (bits & neighbourLetters[cell])) {
@@ -485,9 +491,12 @@ private:
                     here = nextRows[static_cast<std::size_t>(depth + 1) * slotCount + static_cast<std::size_t>(top.next++)];
                     if (here.word == 3) {
                         // A word that ends the text: kept, the cell never taken.
-                        if (_out.Count() >= matchLimit) return Restore(depth);
+                        if (matches >= matchLimit) return Restore(depth);
                         path[depth + 1] = {static_cast<std::uint16_t>(here.cell), 0};
-                        if (keepMatches) _out.Add(path, depth + 2);
+                        if (keepMatches) {
+                            _out.Add(path, depth + 2);
+                            ++matches;
+                        }
                         continue;
                     }
                     cell = static_cast<int>(here.cell);

@@ -12,7 +12,7 @@ namespace lexiburst::word_text {
 // Words are UTF-8 text; the trie keys them by UTF-16 code units, and a
 // word's length is its count of those units (for a-z words, its bytes).
 // The word-grid code stands on the standard library alone, so it reads and
-// writes UTF-8 itself, by the same rules as the engine's text functions.
+// writes UTF-8 itself; the engine's text functions use these same two.
 
 // Reads the code point that starts at text[pos] and moves pos past it;
 // nothing for a malformed sequence, and pos moves by one byte.
