@@ -9,6 +9,7 @@
 #include "app/gameplay_board_layout.h"
 #include "app/gameplay_clear_preview.h"
 #include "app/gameplay_hud_builder.h"
+#include "app/gameplay_mechanic_parts.h"
 #include "app/gameplay_hud_ctrl.h"
 #include "app/gameplay_hud_entrance.h"
 #include "app/gameplay_indicators.h"
@@ -244,6 +245,7 @@ void BuildGameplayScene(engine::Scene&) {
     engine::Camera* camera = layout.camera;
     BuildCameraShake();
     BuildTileShatterEffects();
+    BuildMechanicEffects();
 
     CreateObject("TilePool", [](engine::SceneObject& o) {
         auto* pool = o.AddComponent<TilePoolCtrl>();

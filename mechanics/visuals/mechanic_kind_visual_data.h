@@ -3,9 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "board/validation/word_state.h"
-#include "foundation/records/serializable_color.h"
-#include "foundation/records/text_color_profile.h"
+#include "board/tiles/tile_highlight_colour_config_data_models.h"
 #include "mechanics/visuals/mechanics_visual_data.h"
 
 namespace lexiburst {
@@ -24,23 +22,8 @@ struct AppleMechanicVisualData : PlainMechanicVisualData<AppleMechanicVisualData
 struct IceMechanicVisualData : PlainMechanicVisualData<IceMechanicVisualData> {};
 struct BlockedMechanicVisualData : PlainMechanicVisualData<BlockedMechanicVisualData> {};
 
-// How a traced letter apple is tinted in one word state: its letter's text
-// profile (none leaves the letter as it is) and the apple's tint.
-struct TileHighlightColourConfigDataModel {
-    WordState wordState = WordState::None;
-    std::optional<TextColorProfile> letterTextProfile;
-    SerializableColor tintColour;
-
-    static const engine::JsonFieldTable<TileHighlightColourConfigDataModel>& JsonFields() {
-        using M = TileHighlightColourConfigDataModel;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(JsonField("wordState", &M::wordState),
-                                                            JsonField("letterTextProfile", &M::letterTextProfile),
-                                                            JsonField("tintColour", &M::tintColour));
-        return table;
-    }
-};
-
+// How a traced letter apple is tinted, one entry per word state (see
+// TileHighlightColourConfigDataModel).
 struct LetterAppleMechanicVisualData : MechanicsVisualData {
     std::optional<std::vector<TileHighlightColourConfigDataModel>> tileHighlightColours;
 

@@ -27,7 +27,7 @@ void LetterAppleTileHighlighterInstanceCtrl::Highlight(WordState wordState) {
     if (!visuals || !visuals->tileHighlightColours) return;
     const TileHighlightColourConfigDataModel* entry = nullptr;
     for (const auto& candidate : *visuals->tileHighlightColours) {
-        if (candidate.wordState == wordState) {
+        if (candidate.wordState == static_cast<int>(wordState)) {
             entry = &candidate;
             break;
         }

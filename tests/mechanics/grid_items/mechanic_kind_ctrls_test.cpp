@@ -333,7 +333,7 @@ TEST_F(MechanicKindCtrlsTest, TheLetterAppleHighlighterTintsByStateAndAStateWith
     auto visuals = std::make_shared<LetterAppleMechanicVisualData>();
     visuals->visualID = "letterapple";
     TileHighlightColourConfigDataModel correct;
-    correct.wordState = WordState::Correct;
+    correct.wordState = static_cast<int>(WordState::Correct);
     correct.tintColour = SerializableColor("#FF0000");
     visuals->tileHighlightColours = std::vector<TileHighlightColourConfigDataModel>{correct};
     auto database = std::make_shared<VisualDatabaseDataModel>();
