@@ -25,6 +25,7 @@
 #include "mechanics/grid_items/kinds/letter_apple_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/letter_apple_tile_highlighter_instance_ctrl.h"
 #include "mechanics/grid_items/kinds/multiplier_grid_item_ctrl.h"
+#include "mechanics/grid_items/kinds/scanner_grid_item_ctrl.h"
 #include "mechanics/visuals/multiplier_mechanic_visual_data.h"
 #include "presentation/visual_data/visual_data_queries.h"
 
@@ -35,6 +36,8 @@ namespace {
 constexpr int BoxLayers = 3;
 constexpr int IceThicknesses = 3;
 constexpr float BannerClipLength = 0.25f;
+constexpr float ScanIdleClipLength = 1.0f;
+constexpr float ScanClipLength = 0.5f;
 
 // The effect templates of the scene being built; the cells and tiles made
 // in it copy them.
@@ -160,6 +163,18 @@ void AddCellMechanics(engine::SceneObject& cell, CellMechanicsParentCtrl& parent
     multiplier->visualDataX2 = BannerLook("multiplier_x2");
     multiplier->visualDataX3 = BannerLook("multiplier_x3");
     FillSlot(parent, multiplier);
+
+    auto* scanner = AddKind<ScannerGridItemCtrl>(cell, "Scanner");
+    engine::SceneObject& panel = *scanner->visualParent;
+    panel.transform().localPosition = {0.0f, -0.34f, 0.0f};
+    scanner->indicatorParent = AddSprite(panel, "Panel", "scanner", MechanicSortingOrders::Badge, {}, 0.6f)
+                                   ->sceneObject();
+    auto* scan = panel.AddComponent<engine::Animator>();
+    scan->AddState(ScannerGridItemCtrl::IdleState, ScanIdleClipLength, true);
+    scan->AddState(ScannerGridItemCtrl::ActivateState, ScanClipLength);
+    panel.AddComponent<ScannerAnimatorEventForwarderCtrl>()->scannerGridItemCtrl = scanner;
+    scanner->scannerAnimator = scan;
+    FillSlot(parent, scanner);
     parent.BuildMechanicControllerDictionary();
 }
 

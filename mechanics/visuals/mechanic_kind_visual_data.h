@@ -21,6 +21,7 @@ struct BoxMechanicVisualData : PlainMechanicVisualData<BoxMechanicVisualData> {}
 struct AppleMechanicVisualData : PlainMechanicVisualData<AppleMechanicVisualData> {};
 struct IceMechanicVisualData : PlainMechanicVisualData<IceMechanicVisualData> {};
 struct BlockedMechanicVisualData : PlainMechanicVisualData<BlockedMechanicVisualData> {};
+struct ScannerMechanicVisualData : PlainMechanicVisualData<ScannerMechanicVisualData> {};
 
 // How a traced letter apple is tinted, one entry per word state (see
 // TileHighlightColourConfigDataModel).

@@ -28,6 +28,7 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<AppleMechanicVisualData>("AppleMechanicVisualData");
         VisualDataTypeRegistry::Register<IceMechanicVisualData>("IceMechanicVisualData");
         VisualDataTypeRegistry::Register<BlockedMechanicVisualData>("BlockedMechanicVisualData");
+        VisualDataTypeRegistry::Register<ScannerMechanicVisualData>("ScannerMechanicVisualData");
         VisualDataTypeRegistry::Register<LetterAppleMechanicVisualData>("LetterAppleMechanicVisualData");
         VisualDataTypeRegistry::Register<SoundConfig>("SoundConfig");
         VisualDataTypeRegistry::Register<BaseTweenData>("BaseTweenData");

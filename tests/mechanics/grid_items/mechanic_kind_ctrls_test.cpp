@@ -20,10 +20,12 @@
 #include "board/tiles/input_colour_config_data_model.h"
 #include "presentation/tile_visuals/letter_controller.h"
 #include "mechanics/grid_items/kinds/multiplier_grid_item_ctrl.h"
+#include "mechanics/grid_items/kinds/scanner_grid_item_ctrl.h"
 #include "mechanics/model/clear_mechanic_components.h"
 #include "presentation/indicators/indicator_events.h"
 #include "presentation/indicators/indicator_spawn_dtos.h"
 #include "round/dynamic_game_elements/dynamic_game_element_state.h"
+#include "round/level_end/check_level_end_conditions_cmd.h"
 #include "round/missions/mission_manager.h"
 #include "tests/board/tiles_test_helpers.h"
 #include "tests/presentation/audio/sound_test_rig.h"
@@ -369,6 +371,87 @@ TEST_F(MechanicKindCtrlsTest, TheLetterAppleHighlighterTintsByStateAndAStateWith
     auto* off = tile->sceneObject()->AddComponent<LetterAppleTileHighlighterInstanceCtrl>();
     off->InitialiseFromConfigs(WordState::None, {WordState::Correct});
     EXPECT_FALSE(off->MatchesWordState(WordState::Correct));
+}
+
+class ScannerTest : public MechanicKindCtrlsTest {
+protected:
+    void SetUp() override {
+        MechanicKindCtrlsTest::SetUp();
+        engine::SceneObject::Create("Missions")->AddComponent<MissionManager>();
+        CheckLevelEndConditionsCmd::SetImplementation([] {});
+        scanner = Attach<ScannerGridItemCtrl>(false);
+        animator = scanner->sceneObject()->AddComponent<engine::Animator>();
+        animator->AddState(ScannerGridItemCtrl::IdleState, 1.0f, true);
+        animator->AddState(ScannerGridItemCtrl::ActivateState, 0.5f);
+        scanner->sceneObject()->AddComponent<ScannerAnimatorEventForwarderCtrl>()->scannerGridItemCtrl = scanner;
+        scanner->scannerAnimator = animator;
+        CellMechanics(cell).Add(Mechanic<CollectableMechanicComponent, CollectableTraversedProgressMissionMechanicComponent>(
+            MechanicType::Scanner, 1));
+    }
+
+    std::shared_ptr<Mission> AssignScannerMission() {
+        const auto& missions = test::AssignMissions({test::Target("collectable", "Scanner", 9)});
+        auto* element = engine::SceneObject::Create("Goal");
+        missions.front()->RegisterMissionTileUi("scanner-goal");
+        HudElementRegistry::Register("scanner-goal", &element->transform());
+        return missions.front();
+    }
+
+    ScannerGridItemCtrl* scanner = nullptr;
+    engine::Animator* animator = nullptr;
+};
+
+TEST_F(ScannerTest, PassesDuringOneScanCountAtOnceAndTheirIndicatorsLeaveApartAfterIt) {
+    const auto mission = AssignScannerMission();
+    for (int pass = 0; pass < 3; ++pass) {
+        scanner->OnCellTraversed(nullptr);
+        StepFrame(0.05);
+    }
+    EXPECT_EQ(mission->Progress(), 3);  // counted at each pass
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash,
+              engine::Animator::StringToHash(ScannerGridItemCtrl::ActivateState));
+    EXPECT_TRUE(indicators.empty());
+
+    // The clip (0.5 s) ends: the first leaves with the idle state, then one
+    // each 0.05 s (a wait resumes on the first frame past its time).
+    std::vector<double> leftAt;
+    double now = 0.0;
+    for (int frame = 0; frame < 60 && indicators.size() < 3; ++frame) {
+        const std::size_t before = indicators.size();
+        StepFrame(0.025);
+        now += 0.025;
+        for (std::size_t i = before; i < indicators.size(); ++i) leftAt.push_back(now);
+    }
+    ASSERT_EQ(indicators.size(), 3u);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash,
+              engine::Animator::StringToHash(ScannerGridItemCtrl::IdleState));
+    for (std::size_t i = 1; i < 3; ++i) {
+        const double after = leftAt[i] - leftAt[0];
+        EXPECT_GE(after, 0.05 * static_cast<double>(i) - 1e-6) << i;
+        EXPECT_LE(after, 0.05 * static_cast<double>(i) + 0.025 + 1e-6) << i;
+    }
+}
+
+TEST_F(ScannerTest, ADestroyedScannerSendsNoWaitingIndicator) {
+    AssignScannerMission();
+    scanner->multiPageStaggerTime = 1.0f;
+    scanner->OnCellTraversed(nullptr);
+    scanner->OnCellTraversed(nullptr);
+    for (int i = 0; i < 30 && scanner->isPlaying(); ++i) StepFrame(0.05);
+    EXPECT_EQ(indicators.size(), 1u);  // the first leaves at once
+    engine::Destroy(scanner->sceneObject());
+    StepFrames(40, 0.05);
+    EXPECT_EQ(indicators.size(), 1u);
+}
+
+TEST_F(ScannerTest, WithoutAScannerMissionPassesCountNothingAndNothingAnimates) {
+    test::AssignMissions({test::Target("levelscore", "", 100)});
+    scanner->OnCellTraversed(nullptr);
+    StepFrames(40, 0.05);
+    EXPECT_FALSE(scanner->isPlaying());
+    EXPECT_NE(animator->GetCurrentAnimatorStateInfo(0).shortNameHash,
+              engine::Animator::StringToHash(ScannerGridItemCtrl::ActivateState));
+    EXPECT_TRUE(indicators.empty());
 }
 
 }  // namespace
