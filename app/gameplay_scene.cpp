@@ -9,6 +9,7 @@
 #include "app/gameplay_board_layout.h"
 #include "app/gameplay_clear_preview.h"
 #include "app/gameplay_hud_builder.h"
+#include "app/gameplay_mechanic_parts.h"
 #include "app/gameplay_hud_ctrl.h"
 #include "app/gameplay_hud_entrance.h"
 #include "app/gameplay_indicators.h"
@@ -114,9 +115,13 @@ std::string BoardLetters(const BoardManager& board, int row) {
     for (int column = 0; column < board.Columns(); ++column) {
         const TileCell* cell = board.GetCell(row, column);
         // A blocked cell never holds a letter: it must not keep the board
-        // from counting as full.
+        // from counting as full. Nor must a tile whose mechanic (an apple)
+        // keeps its letter off.
         if (cell && !cell->HasLetterData() && cell->Data() && cell->Data()->HasMechanic(MechanicType::Blocked))
             letters += "#";
+        else if (cell && !cell->HasLetterData() && cell->Data() && cell->Data()->tileData &&
+                 cell->Data()->tileData->HasLetterPrevention())
+            letters += "@";
         else
             letters += cell && cell->HasLetterData()
                            ? engine::ToUpperInvariant(cell->Data()->tileData->letterData->letter)
@@ -244,6 +249,7 @@ void BuildGameplayScene(engine::Scene&) {
     engine::Camera* camera = layout.camera;
     BuildCameraShake();
     BuildTileShatterEffects();
+    BuildMechanicEffects();
 
     CreateObject("TilePool", [](engine::SceneObject& o) {
         auto* pool = o.AddComponent<TilePoolCtrl>();

@@ -2,6 +2,7 @@
 
 #include "app/board_art.h"
 #include "app/gameplay_clear_preview.h"
+#include "app/gameplay_mechanic_parts.h"
 #include "app/gameplay_tile_effects.h"
 #include "app/gameplay_trace_visuals.h"
 
@@ -194,9 +195,10 @@ void BuildTile(engine::SceneObject& object) {
     object.AddComponent<TileClearCtrl>();
     object.AddComponent<TileDebugCtrl>();
     object.AddComponent<TileLevelCelebrationCtrl>()->tileVisualRoot = display;
-    AddMechanicSlots(*object.AddComponent<TileMechanicsParentCtrl>(),
-                     {MechanicType::ExtraMove, MechanicType::Box, MechanicType::Apple, MechanicType::LetterApple,
-                      MechanicType::Butterfly});
+    auto* mechanics = object.AddComponent<TileMechanicsParentCtrl>();
+    AddMechanicSlots(*mechanics, {MechanicType::ExtraMove, MechanicType::Box, MechanicType::Apple,
+                                  MechanicType::LetterApple, MechanicType::Butterfly});
+    AddTileMechanics(object, *front, *mechanics);
     auto* letters = object.AddComponent<LetterController>();
     letters->letterTexts.emplace_back(letter);
     letters->scoreTexts.emplace_back(score);
@@ -218,6 +220,7 @@ void BuildCell(engine::SceneObject& object) {
     AddMechanicSlots(*object.GetComponent<CellMechanicsParentCtrl>(),
                      {MechanicType::Multiplier, MechanicType::Ice, MechanicType::Blocked, MechanicType::Scanner,
                       MechanicType::Camera});
+    AddCellMechanics(object, *object.GetComponent<CellMechanicsParentCtrl>());
 }
 
 }  // namespace

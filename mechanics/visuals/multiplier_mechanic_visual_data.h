@@ -7,9 +7,14 @@
 
 namespace lexiburst {
 
-// How the multiplier mechanic shows in the current-word panel: the score
-// bar's sprite (by its name in the board atlas) and its gradient.
+// How the multiplier mechanic shows: its banner on the cell (front, front
+// while the cell is marked for clear, back) and in the current-word panel
+// the score bar and its gradient. Sprites by their names in the board atlas.
 struct MultiplierMechanicVisualData : MechanicsVisualData {
+    std::string font;
+    std::string cellBannerFront;
+    std::string cellBannerFrontActivated;
+    std::string cellBannerBack;
     std::string wordScoreBar;
     SerializableColor barColorLeft;  // empty: white
     SerializableColor barColorRight;  // empty: white
@@ -21,7 +26,10 @@ struct MultiplierMechanicVisualData : MechanicsVisualData {
         using M = MultiplierMechanicVisualData;
         using engine::JsonField;
         static const auto table = engine::MakeJsonFields<M>(
-            MechanicsVisualData::JsonFields(), JsonField("wordScoreBar", &M::wordScoreBar),
+            MechanicsVisualData::JsonFields(), JsonField("font", &M::font),
+            JsonField("cellBannerFront", &M::cellBannerFront),
+            JsonField("cellBannerFrontActivated", &M::cellBannerFrontActivated),
+            JsonField("cellBannerBack", &M::cellBannerBack), JsonField("wordScoreBar", &M::wordScoreBar),
             JsonField("barColorLeft", &M::barColorLeft), JsonField("barColorRight", &M::barColorRight),
             JsonField("gColor", &M::gColor), JsonField("bColor", &M::bColor),
             JsonField("barColorPositiveHueDirection", &M::barColorPositiveHueDirection));

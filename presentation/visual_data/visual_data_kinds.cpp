@@ -3,7 +3,9 @@
 #include "foundation/records/text_color_profile_asset.h"
 #include "mechanics/clear_preview/clear_preview_visual_data.h"
 #include "mechanics/powerups/powerup_visual_data.h"
+#include "mechanics/visuals/mechanic_kind_visual_data.h"
 #include "mechanics/visuals/mechanics_visual_data.h"
+#include "mechanics/visuals/multiplier_mechanic_visual_data.h"
 #include "presentation/audio/sound_config.h"
 #include "presentation/feedback/feedback_text_visual_data.h"
 #include "presentation/tile_visuals/fly_path_builders.h"
@@ -23,6 +25,13 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<VisualDataModel>("VisualDataModel");
         VisualDataTypeRegistry::Register<TextColorProfileAsset>("TextColorProfileAsset");
         VisualDataTypeRegistry::Register<MechanicsVisualData>("MechanicsVisualData");
+        VisualDataTypeRegistry::Register<MultiplierMechanicVisualData>("MultiplierMechanicVisualData");
+        VisualDataTypeRegistry::Register<BoxMechanicVisualData>("BoxMechanicVisualData");
+        VisualDataTypeRegistry::Register<AppleMechanicVisualData>("AppleMechanicVisualData");
+        VisualDataTypeRegistry::Register<IceMechanicVisualData>("IceMechanicVisualData");
+        VisualDataTypeRegistry::Register<BlockedMechanicVisualData>("BlockedMechanicVisualData");
+        VisualDataTypeRegistry::Register<ScannerMechanicVisualData>("ScannerMechanicVisualData");
+        VisualDataTypeRegistry::Register<LetterAppleMechanicVisualData>("LetterAppleMechanicVisualData");
         VisualDataTypeRegistry::Register<SoundConfig>("SoundConfig");
         VisualDataTypeRegistry::Register<BaseTweenData>("BaseTweenData");
         VisualDataTypeRegistry::Register<FadeTweenData>("FadeTweenData");

@@ -114,6 +114,27 @@ std::vector<Sound> Catalogue() {
                       note == 3 ? 0.08 : 0.05);
         return b;
     }});
+    sounds.push_back({"box_break", [] {
+        SoundBuffer b(0.3);
+        b.AddTone(0.0, 140.0, 70.0, 0.7, 0.002, 0.12);
+        for (int splinter = 0; splinter < 4; ++splinter)
+            b.AddNoise(splinter * 0.04, 0.05, 200.0, 1200.0, 0.9 - splinter * 0.15, 0.001, 0.03);
+        return b;
+    }});
+    sounds.push_back({"ice_crack", [] {
+        SoundBuffer b(0.18);
+        b.AddNoise(0.0, 0.04, 2500.0, 7000.0, 0.9, 0.001, 0.02);
+        b.AddTone(0.0, 1900.0, 1400.0, 0.3, 0.001, 0.05);
+        return b;
+    }});
+    sounds.push_back({"ice_shatter", [] {
+        SoundBuffer b(0.45);
+        for (int shard = 0; shard < 7; ++shard) {
+            b.AddNoise(shard * 0.045, 0.05, 2000.0, 8000.0, 1.0 - shard * 0.11, 0.001, 0.03);
+            b.AddTone(shard * 0.045, 2600.0 - shard * 150.0, 2200.0 - shard * 150.0, 0.25, 0.001, 0.04);
+        }
+        return b;
+    }});
     return sounds;
 }
 

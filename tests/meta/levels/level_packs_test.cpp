@@ -80,9 +80,12 @@ TEST_F(LoadLevelsTest, TheBuiltInFileHoldsThePackagedSetOpeningOnFiveByFiveBoard
     ASSERT_TRUE(file);
     ASSERT_TRUE(LoadLevels(SplitLevelPackLinesDroppingEmpty(*file), 0));
     const auto& levels = ChapterState::ChapterCollection->chapters[0]->levelCollection.levels;
-    ASSERT_GE(levels.size(), 30u);
+    ASSERT_GE(levels.size(), 36u);
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(levels[i]->gridSize, (GridSizeDataModel{5, 5})) << levels[i]->name;
-    EXPECT_EQ(levels.back()->gridSize, (GridSizeDataModel{8, 8}));
+    // The progression closes on eight by eight boards; one five by five level
+    // per mechanic kind follows it.
+    EXPECT_EQ(levels[29]->gridSize, (GridSizeDataModel{8, 8}));
+    EXPECT_EQ(levels.back()->gridSize, (GridSizeDataModel{5, 5}));
 
     ASSERT_TRUE(levels[0]->startingBoard);
     EXPECT_EQ(levels[0]->startingBoard->board.cells.size(), 25u) << "every cell authored";
@@ -221,7 +224,7 @@ TEST_F(ChapterSetStepTest, TheStepCompletesOnceACollectionIsSet) {
     EXPECT_FALSE(step->Complete());
     ctrl->OnHostInitialisedOffline();
     ASSERT_TRUE(FramesUntil([&] { return step->Complete(); }));
-    EXPECT_EQ(PlayedLevelNames().size(), 30u) << "the packaged set";
+    EXPECT_EQ(PlayedLevelNames().size(), 36u) << "the packaged set";
     EXPECT_FALSE(log().ContainsSubstring(LogLevel::Error, "[ChapterSetInitialisationStepCtrl]"));
 }
 
