@@ -20,6 +20,7 @@ set(start_frame 30)
 set(frames 3000)
 
 include(${CMAKE_CURRENT_LIST_DIR}/board_view.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake)
 
 function(run_game out_var)
   file(REMOVE_RECURSE "${DATA}")
@@ -27,6 +28,7 @@ function(run_game out_var)
     "{\"version\":\"0.1.0\",\"currentChapterProgress\":0,\"currentLevelProgress\":${LEVEL_PROGRESS},"
     "\"totalLevelProgress\":${LEVEL_PROGRESS},\"encounteredLevelsData\":{},"
     "\"dailyRewardedVideoAbility\":{\"rewardedVideosWatched\":0}}")
+  mark_tutorial_completed("${DATA}")
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
             "${GAME}" --seed 7 --data-dir "${DATA}" --log-level info --window-size ${SIZE} --headless
