@@ -10,12 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_engine.h"
+
 #include "app/boot_scene.h"
 #include "engine/camera/camera.h"
-#include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
@@ -31,43 +31,11 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-// A running engine on a manual clock with a fresh data folder, shut down
-// and reset when the benchmark ends.
-class BenchEngine {
-public:
-    BenchEngine() {
-        engine::ResetRegistry::ResetAll();
-        _data = std::filesystem::temp_directory_path() /
-                ("lexiburst-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        std::filesystem::create_directories(_data);
-        engine::EngineOptions options;
-        options.clock = _clock;
-        options.persistentDataPath = _data;
-        options.resourceRoot = std::filesystem::path(LEXIBURST_SOURCE_DIR) / "resources";
-        engine::Engine::Start(options);
-        // The scenes load their art as the game does.
-        engine::InstallSdlImageDecoder();
-    }
-    ~BenchEngine() {
-        engine::Engine::Shutdown();
-        engine::ResetRegistry::ResetAll();
-        std::error_code ignored;
-        std::filesystem::remove_all(_data, ignored);
-    }
-    void Frame() {
-        _clock->Advance(kFrame);
-        engine::Engine::Frame();
-    }
-
-private:
-    std::shared_ptr<engine::ManualClock> _clock = std::make_shared<engine::ManualClock>();
-    std::filesystem::path _data;
-};
 
 void BM_OffscreenSpritesAndParticles(benchmark::State& state) {
-    BenchEngine running;
+    lexiburst::bench::BenchEngine running(std::filesystem::path(LEXIBURST_SOURCE_DIR) / "resources");
+    // The scenes load their art as the game does.
+    engine::InstallSdlImageDecoder();
     std::string error;
     auto renderer = engine::SdlRenderer::OpenOffscreen({}, error);
     if (!renderer) {
@@ -119,7 +87,9 @@ BENCHMARK(BM_OffscreenSpritesAndParticles)
     ->ReportAggregatesOnly(true);
 
 void BM_HeadlessGameplayFrame(benchmark::State& state) {
-    BenchEngine running;
+    lexiburst::bench::BenchEngine running(std::filesystem::path(LEXIBURST_SOURCE_DIR) / "resources");
+    // The scenes load their art as the game does.
+    engine::InstallSdlImageDecoder();
     bool boardUp = false;
     const auto sink = engine::Log::AddSink([&boardUp](engine::LogLevel, const std::string& message) {
         if (message.rfind("[Gameplay] Board ", 0) == 0) boardUp = true;

@@ -3,7 +3,6 @@
 // in the air), each frame simulated and walked into the quads a renderer
 // draws. The figure to watch is the time a frame spends (under 0.5 ms).
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,9 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/core/clock.h"
+#include "bench/bench_engine.h"
+
 #include "engine/core/engine.h"
-#include "engine/core/reset_registry.h"
 #include "engine/math/gradient.h"
 #include "engine/media/particle_system.h"
 #include "engine/media/particle_system_renderer.h"
@@ -22,39 +21,8 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kPiecesPerBurst = 40;
 constexpr int kBursts = 50;  // 2,000 particles
-
-// An engine on a manual clock with a data folder of its own.
-class ParticleBenchEngine {
-public:
-    ParticleBenchEngine() {
-        engine::ResetRegistry::ResetAll();
-        _data = std::filesystem::temp_directory_path() /
-                ("lexiburst-particle-bench-" +
-                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        std::filesystem::create_directories(_data);
-        engine::EngineOptions options;
-        options.clock = _clock;
-        options.persistentDataPath = _data;
-        engine::Engine::Start(options);
-    }
-    ~ParticleBenchEngine() {
-        engine::Engine::Shutdown();
-        engine::ResetRegistry::ResetAll();
-        std::error_code ignored;
-        std::filesystem::remove_all(_data, ignored);
-    }
-    void Frame() {
-        _clock->Advance(kFrame);
-        engine::Engine::Frame();
-    }
-
-private:
-    std::shared_ptr<engine::ManualClock> _clock = std::make_shared<engine::ManualClock>();
-    std::filesystem::path _data;
-};
 
 // A burst like the board's: pieces thrown from a tile's square, pulled by
 // gravity, shrinking and fading; they live for the whole run, so every
@@ -106,7 +74,7 @@ void CollectQuads(std::vector<Quad>& quads) {
 }
 
 void BM_StepAndCollect2000Particles(benchmark::State& state) {
-    ParticleBenchEngine bench;
+    lexiburst::bench::BenchEngine bench;
     for (int i = 0; i < kBursts; ++i) AddBurst(i);
     bench.Frame();
     std::vector<Quad> quads;

@@ -2,7 +2,6 @@
 // curved paths and sequences, endless so every frame steps them all. The
 // figure to watch is the time a frame spends on them (under 0.2 ms).
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,46 +9,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/core/clock.h"
+#include "bench/bench_engine.h"
+
 #include "engine/core/engine.h"
-#include "engine/core/reset_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tween_runner.h"
 #include "engine/tweens/tweens.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-// An engine on a manual clock with a data folder of its own.
-class TweenBenchEngine {
-public:
-    TweenBenchEngine() {
-        engine::ResetRegistry::ResetAll();
-        _data = std::filesystem::temp_directory_path() /
-                ("lexiburst-tween-bench-" +
-                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        std::filesystem::create_directories(_data);
-        engine::EngineOptions options;
-        options.clock = _clock;
-        options.persistentDataPath = _data;
-        engine::Engine::Start(options);
-    }
-    ~TweenBenchEngine() {
-        engine::Engine::Shutdown();
-        engine::ResetRegistry::ResetAll();
-        std::error_code ignored;
-        std::filesystem::remove_all(_data, ignored);
-    }
-    void Frame() {
-        _clock->Advance(kFrame);
-        engine::Engine::Frame();
-    }
-
-private:
-    std::shared_ptr<engine::ManualClock> _clock = std::make_shared<engine::ManualClock>();
-    std::filesystem::path _data;
-};
 
 // A quarter of each kind; a sequence holds two tweens.
 void StartTweens(int count) {
@@ -84,7 +52,7 @@ void StartTweens(int count) {
 }
 
 void BM_FrameWithRunningTweens(benchmark::State& state) {
-    TweenBenchEngine running;
+    lexiburst::bench::BenchEngine running;
     const int count = static_cast<int>(state.range(0));
     StartTweens(count);
     for (int i = 0; i < 3; ++i) running.Frame();  // every tween has started
