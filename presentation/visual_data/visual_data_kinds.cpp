@@ -12,6 +12,7 @@
 #include "presentation/tweens/tween_records.h"
 #include "presentation/vfx/screen_shake_data.h"
 #include "presentation/visual_data/visual_data_model.h"
+#include "round/difficulty/level_difficulty_visual_data.h"
 #include "round/level_end/level_celebration_star_visual_data.h"
 
 namespace lexiburst {
@@ -56,6 +57,7 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<BoardBlastPowerupVisualDataModel>("BoardBlastPowerupVisualDataModel");
         VisualDataTypeRegistry::Register<FeedbackTextVisualData>("FeedbackTextVisualData");
         VisualDataTypeRegistry::Register<LevelCelebrationStarVisualData>("LevelCelebrationStarVisualData");
+        VisualDataTypeRegistry::Register<LevelDifficultyVisualData>("LevelDifficultyVisualData");
     });
 }
 

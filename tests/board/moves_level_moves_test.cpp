@@ -8,8 +8,6 @@
 #include "board/events/game_events.h"
 #include "board/moves/level_moves_state.h"
 #include "foundation/config/game_settings_config_state.h"
-#include "round/difficulty/calculate_difficulty_for_current_level_qry.h"
-#include "round/difficulty/get_current_level_difficulty_config_qry.h"
 #include "round/level/level_state.h"
 #include "round/progression/chapter_progression_service.h"
 #include "round/progression/chapter_progression_state.h"
@@ -28,9 +26,11 @@ protected:
         GameEvents::MovesModified.Add([this] { ++movesModified; });
     }
 
-    std::shared_ptr<LevelDataModel> StartLevel(int maxMoves, bool forgiveness = false, int forgivenessLength = 5) {
+    std::shared_ptr<LevelDataModel> StartLevel(int maxMoves, bool forgiveness = false, int forgivenessLength = 5,
+                                               std::shared_ptr<DynamicDifficultyLevelConfigDataModel> difficulties = {}) {
         auto level = std::make_shared<LevelDataModel>();
         level->maxMoves = maxMoves;
+        level->dynamicDifficultyConfig = std::move(difficulties);
         level->moveDecrementForgivenessIfWordAboveLength = forgiveness;
         level->moveDecrementForgivenessWordLength = forgivenessLength;
         LevelState::SetActiveLevel(level);
@@ -79,19 +79,17 @@ TEST_F(LevelMovesStateTest, TheBudgetOfALevelStart) {
             GameSettingsConfigState::GameSettingsConfig->dynamicDifficultyConfig =
                 std::make_shared<DynamicDifficultyConfigDataModel>();
             GameSettingsConfigState::GameSettingsConfig->dynamicDifficultyConfig->enabled = c.difficultyEnabled;
+            // Every start is given the default key "hard".
+            GameSettingsConfigState::GameSettingsConfig->dynamicDifficultyConfig->defaultDifficulty = "hard";
         }
-        CalculateDifficultyForCurrentLevelQry::SetSource([] { return std::optional<std::string>("hard"); });
-        GetCurrentLevelDifficultyConfigQry::SetSource(
-            [&c](const std::optional<std::string>& key) -> std::shared_ptr<LevelDynamicDifficultyContainer> {
-                if (!c.difficultyMaxMoves || key != "hard") return nullptr;
-                auto entry = std::make_shared<LevelDynamicDifficultyContainer>();
-                entry->key = "hard";
-                entry->maxMoves = *c.difficultyMaxMoves;
-                return entry;
-            });
+        // The level has an entry for that key, or only one for another key.
+        auto difficulties = std::make_shared<DynamicDifficultyLevelConfigDataModel>();
+        difficulties->levelDifficulties.push_back(c.difficultyMaxMoves
+                                                      ? LevelDynamicDifficultyContainer{"HARD", *c.difficultyMaxMoves, 0}
+                                                      : LevelDynamicDifficultyContainer{"easy", 99, 0});
 
         movesModified = 0;
-        StartLevel(20);
+        StartLevel(20, false, 5, difficulties);
 
         EXPECT_EQ(LevelMovesState::MaxMovesAssigned(), c.expectedBudget) << c.name;
         EXPECT_EQ(LevelMovesState::MovesRemaining(), c.expectedBudget) << c.name;

@@ -14,7 +14,9 @@
 #include "mechanics/powerups/powerups_events.h"
 #include "mechanics/powerups/powerups_gameplay_state.h"
 #include "mechanics/powerups/trigger_game_started_actions_cmd.h"
-#include "round/difficulty/dynamic_difficulty_state.h"
+#include "board/moves/level_moves_state.h"
+#include "foundation/config/game_settings_config_state.h"
+#include "round/stats/game_stats.h"
 #include "round/gameplay_ending/reset_before_gameplay_cmd.h"
 #include "round/level/gameplay_timer_manager.h"
 #include "round/level/level_config_loaded_cmd.h"
@@ -49,12 +51,6 @@ protected:
             calls.push_back(PowerupsGameplayState::ActivePowerup ? "no reset" : "reset");
             calls.push_back("game started actions");
         });
-        // The level's record must exist before its difficulty is worked out.
-        DynamicDifficultyState::Step.Install([this] {
-            for (const auto& [index, record] : ChapterProgressionService::ProgressionData()->encounteredLevelsData)
-                calls.push_back("encounter " + std::to_string(index));
-            calls.push_back("difficulty");
-        });
         // Configuring the missions for the level re-announces their progress.
         GameEvents::MissionsAssigned.Add([this] {
             calls.push_back("missions loaded");
@@ -81,9 +77,28 @@ TEST_F(LevelStartTest, TheConfigurationLoadsInItsOrder) {
     LoadLevelMissionsCmd::Execute();
     calls.clear();
     LevelConfigLoadedCmd::Execute();
-    EXPECT_EQ(calls, (std::vector<std::string>{"reset", "game started actions", "encounter 4", "difficulty",
-                                               "missions configured", "LevelConfigLoaded",
-                                               "step LevelConfigLoaded"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"reset", "game started actions", "missions configured",
+                                               "LevelConfigLoaded", "step LevelConfigLoaded"}));
+}
+
+TEST_F(LevelStartTest, TheDifficultyIsAssignedBeforeTheMovesAndTheRoundRecordStartsAfresh) {
+    auto settings = std::make_shared<GameSettingsConfigDataModel>();
+    settings->dynamicDifficultyConfig = std::make_shared<DynamicDifficultyConfigDataModel>();
+    settings->dynamicDifficultyConfig->enabled = true;
+    settings->dynamicDifficultyConfig->defaultDifficulty = "normal";
+    GameSettingsConfigState::SetConfig(settings);
+    auto difficulties = std::make_shared<DynamicDifficultyLevelConfigDataModel>();
+    difficulties->levelDifficulties = {{"normal", 30, 0}};
+    LevelState::ActiveLevel()->dynamicDifficultyConfig = difficulties;
+    GameStats::RoundStatsData.maxCombo = 5;
+
+    LevelConfigLoadedCmd::Execute();
+
+    EXPECT_EQ(LevelMovesState::MaxMovesAssigned(), 30);
+    EXPECT_EQ(ChapterProgressionService::ProgressionData()->encounteredLevelsData.at(4)->dynamicDifficultyData
+                  ->difficultyAssigned,
+              "normal");
+    EXPECT_EQ(GameStats::RoundStatsData.maxCombo, 0);
 }
 
 TEST_F(LevelStartTest, TheManagerLoadsAtStartAndWhenAskedAgain) {
