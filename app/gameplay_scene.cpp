@@ -8,6 +8,7 @@
 
 #include "app/gameplay_board_layout.h"
 #include "app/gameplay_clear_preview.h"
+#include "app/gameplay_difficulty_badge.h"
 #include "app/gameplay_hud_builder.h"
 #include "app/gameplay_mechanic_parts.h"
 #include "app/gameplay_hud_ctrl.h"
@@ -297,6 +298,7 @@ void BuildGameplayScene(engine::Scene&) {
     BuildGameplayIndicators();
     BuildComboPresentation();
     BuildTutorial();
+    BuildDifficultyBadge();
     CreateObject("Gameplay", [hud, words, levelText = gameplayHud.levelText](engine::SceneObject& o) {
         auto* scene = o.AddComponent<GameplaySceneCtrl>();
         scene->hud = hud;

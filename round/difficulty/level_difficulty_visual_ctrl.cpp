@@ -1,5 +1,6 @@
 #include "round/difficulty/level_difficulty_visual_ctrl.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/renderer.h"
@@ -30,6 +31,7 @@ void LevelDifficultyBaseVisualCtrl::Apply(const std::string& tag) {
         if (object) object->SetActive(supported);
     const std::string shown = supported ? tag : std::string(LevelDifficultyNormal);
     _currentVisualData = GetVisualDataForLevelDifficultyQry::Execute(shown);
+    engine::Log::Info("[LevelDifficultyVisual] " + shown + (supported ? " shown with its own look" : " shown as normal"));
     SetVisuals(shown);
 }
 
