@@ -66,3 +66,10 @@ expect_failure("unknown mission type" "level-001: unknown mission type \"levelsc
                level-001.json "targets;0;targetType" "\"levelscor\"")
 expect_failure("mechanic value above its maximum" "level-004: mechanic \"Ice\" has the value 4, which the board would play as 3"
                level-004.json "startingBoard;board;cells;0;tileMechanics;Ice" 4)
+expect_failure("unknown member of a constraint"
+               "level-011: unknown member wordLength of constraint \"bannedWordLengths\""
+               level-011.json "levelConstraints;constraints;bannedWordLengths" "\"{\\\"wordLength\\\":[3]}\"")
+expect_failure("unknown constraint" "level-021: unknown constraint \"bannedLetter\""
+               level-021.json "levelConstraints;constraints;bannedLetter" "\"{\\\"letters\\\":[\\\"s\\\"]}\"")
+expect_failure("constraint banning nothing" "level-024: constraint \"bannedPowerups\" bans nothing"
+               level-024.json "levelConstraints;constraints;bannedPowerups" "\"{\\\"powerups\\\":[]}\"")

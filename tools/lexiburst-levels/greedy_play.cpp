@@ -10,6 +10,7 @@
 #include "board/letters/letter_factory.h"
 #include "board/scoring/letter_scoring.h"
 #include "mechanics/model/mechanic_type_names.h"
+#include "round/constraints/level_constraint_factory.h"
 #include "wordgrid/finder/word_finder.h"
 #include "wordgrid/gravity/column_gravity.h"
 #include "wordgrid/letters/random_generator.h"
@@ -105,25 +106,51 @@ private:
     LetterFactory _factory;
 };
 
-WordFinderOptions OptionsOf(const LevelDataModel& level) {
+// What the level lets the player trace: its lengths, less the lengths its
+// constraints ban; and the letters they ban, which the game's board never
+// draws, so words with them are no words here either.
+struct PlayRules {
     WordFinderOptions options;
-    options.minWordLength = level.levelMinWordLength;
-    options.maxWordLength = level.levelMaxWordLength;
-    return options;
+    std::string bannedLetters;
+};
+
+PlayRules RulesOf(const LevelDataModel& level) {
+    PlayRules rules;
+    rules.options.minWordLength = level.levelMinWordLength;
+    rules.options.maxWordLength = level.levelMaxWordLength;
+    if (!level.levelConstraints || !level.levelConstraints->enabled) return rules;
+    for (const auto& [id, json] : level.levelConstraints->constraints) {
+        const auto record = LevelConstraintFactory::Create(id, json);
+        if (const auto* lengths = dynamic_cast<const LevelConstraintBannedWordLengthDataModel*>(record.get())) {
+            rules.options.bannedWordLengths.insert(rules.options.bannedWordLengths.end(), lengths->wordLengths.begin(),
+                                                   lengths->wordLengths.end());
+        } else if (const auto* letters = dynamic_cast<const LevelConstraintBannedLettersDataModel*>(record.get())) {
+            for (const char16_t letter : letters->letters) {
+                if (letter < 0x80) rules.bannedLetters += static_cast<char>(std::tolower(static_cast<int>(letter)));
+            }
+        }
+    }
+    return rules;
 }
 
 // The packed trie where the list has one, as the game's finder prefers.
 std::optional<std::vector<WordFinderMatch>> FindWords(const WordFinderGrid& grid, const WordList& words,
-                                                      const WordFinderOptions& options) {
-    if (const LetterTrie* packed = words.Packed()) return FindWordsInGrid(grid, *packed, options);
-    return FindWordsInGrid(grid, words.Root(), options);
+                                                      const PlayRules& rules) {
+    auto found = words.Packed() ? FindWordsInGrid(grid, *words.Packed(), rules.options)
+                                : FindWordsInGrid(grid, words.Root(), rules.options);
+    if (found && !rules.bannedLetters.empty()) {
+        std::erase_if(*found, [&rules](const WordFinderMatch& match) {
+            return match.word.find_first_of(rules.bannedLetters) != std::string::npos;
+        });
+    }
+    return found;
 }
 
 }  // namespace
 
 int StartingBoardWordCount(const LevelDataModel& level, const WordList& words, unsigned seed) {
     const SimulatedBoard board(level, seed);
-    const auto found = FindWords(board.Grid(), words, OptionsOf(level));
+    const auto found = FindWords(board.Grid(), words, RulesOf(level));
     std::set<std::string> distinct;
     if (found) {
         for (const auto& match : *found) distinct.insert(match.word);
@@ -149,9 +176,9 @@ GreedyPlayResult PlayGreedily(const LevelDataModel& level, const WordList& words
                                                [](const auto& entry) { return entry.second <= 0; });
     };
     GreedyPlayResult result;
-    const auto options = OptionsOf(level);
+    const auto rules = RulesOf(level);
     while (!done() && result.movesUsed < level.maxMoves) {
-        const auto found = FindWords(board.Grid(), words, options);
+        const auto found = FindWords(board.Grid(), words, rules);
         if (!found || found->empty()) break;  // a stuck board loses
         const WordFinderMatch* best = nullptr;
         std::pair<int, int> bestKey{-1, -1};

@@ -9,7 +9,8 @@ namespace lexiburst::tools {
 
 // A level played on the pure board code alone: the starting board with its
 // missing letters drawn, then each move the word that best advances the
-// letter and score missions (ties by score), the path cleared, the columns
+// letter and score missions (ties by score) among the words the level's
+// constraints allow, the path cleared, the columns
 // fallen and refilled by the letter factory's draws. Collectable missions
 // are left to the static check. Mechanics other than blocked cells are not
 // simulated: they neither help nor hinder here.

@@ -19,6 +19,7 @@
 #include "meta/levels/gs_level_data_wrapper.h"
 #include "meta/levels/level_pack_lines.h"
 #include "meta/levels/load_levels.h"
+#include "round/constraints/level_constraint_data_model.h"
 #include "round/missions/load_mission_from_json_str_qry.h"
 #include "tools/lexiburst-levels/greedy_play.h"
 #include "tools/lexiburst-levels/strict_members.h"
@@ -171,6 +172,52 @@ void CheckMissions(const LevelDataModel& level, const std::map<std::string, int>
     }
 }
 
+// Each constraint as the level's configuration reads it, strictly: a
+// constraint the game cannot take would silently leave the level free.
+template <typename Record>
+void CheckConstraint(const std::string& id, const engine::Json& json, LevelReport& report) {
+    Record record;
+    try {
+        engine::FromJson(json, record);
+    } catch (const engine::JsonError& e) {
+        report.Error("constraint \"" + id + "\" does not read: " + e.what());
+        return;
+    }
+    for (const auto& member : UnknownMembersOf<Record>(json)) {
+        report.Error("unknown member " + member + " of constraint \"" + id + "\"");
+    }
+    const bool empty = [&record] {
+        if constexpr (requires { record.letters; }) return record.letters.empty();
+        else if constexpr (requires { record.wordLengths; }) return record.wordLengths.empty();
+        else return record.powerups.empty();
+    }();
+    if (empty) report.Error("constraint \"" + id + "\" bans nothing");
+}
+
+void CheckConstraints(const LevelDataModel& level, LevelReport& report) {
+    if (!level.levelConstraints) return;
+    for (const auto& [id, text] : level.levelConstraints->constraints) {
+        engine::Json json;
+        try {
+            json = engine::ParseJson(text.value_or("null"));
+        } catch (const engine::JsonError& e) {
+            report.Error("constraint \"" + id + "\" is no JSON: " + e.what());
+            continue;
+        }
+        if (!json.is_object()) {
+            report.Error("constraint \"" + id + "\" is no object");
+        } else if (id == LevelConstraintBannedLettersDataModel::Id) {
+            CheckConstraint<LevelConstraintBannedLettersDataModel>(id, json, report);
+        } else if (id == LevelConstraintBannedWordLengthDataModel::Id) {
+            CheckConstraint<LevelConstraintBannedWordLengthDataModel>(id, json, report);
+        } else if (id == LevelConstraintBannedPowerupDataModel::Id) {
+            CheckConstraint<LevelConstraintBannedPowerupDataModel>(id, json, report);
+        } else {
+            report.Error("unknown constraint \"" + id + "\"");
+        }
+    }
+}
+
 bool DrawsLetters(const LevelDataModel& level) {
     int authored = 0;
     if (level.startingBoard) {
@@ -260,6 +307,7 @@ std::vector<std::string> CheckLine(const std::string& line, int number, const Wo
         }
     }
     CheckMissions(level, onBoard, *hand, report);
+    CheckConstraints(level, report);
     // A board the finder cannot take is already an error; playing it would
     // only repeat it.
     const bool playable = report.Errors().empty();
