@@ -44,9 +44,10 @@ foreach(expected "[HostServices] 1 host services initialized" "[HostBuilder] Tel
 endforeach()
 
 # Offline after the time-out, the game settings come from the host's record:
-# the packaged remote configuration. Its legal section tells it from the
-# packaged offline default, which has none; the typed sections are written
-# back with their own defaults, so only the legal section is compared whole.
+# the packaged remote configuration. Only a record taken from the host is
+# saved, so the saved file tells it from the packaged offline default; the
+# typed sections are written back with their own defaults, so only the legal
+# section is compared whole.
 set(saved_file "${DATA}/gamesettings/gamesettings")
 if(NOT EXISTS "${saved_file}")
   message(FATAL_ERROR "no saved game settings at ${saved_file}")

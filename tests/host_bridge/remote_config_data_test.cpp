@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/json.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_object.h"
 #include "meta/levels/chapter_set_config.h"
@@ -264,12 +265,19 @@ void PrintTo(const OfflineCase& c, std::ostream* out) { *out << c.name; }
 
 class OfflineFallbackTest : public RemoteConfigDataTest, public ::testing::WithParamInterface<OfflineCase> {};
 
-// The packaged remote configuration has a legal section; the packaged
-// offline default has none, so the section tells where the record came from.
+// The host's record carries a support address of its own, so the legal
+// section tells where the record came from: the packaged offline default
+// has the packaged one.
 TEST_P(OfflineFallbackTest, OfflineTakesTheHostsRecordWhenAllowedAndThereElseTheOfflineCopy) {
     const OfflineCase& c = GetParam();
     HostBuilder* builder = UpHost();
-    if (!c.hostHasRecord) Fetch(*builder, R"({"configs":{}})");
+    if (c.hostHasRecord) {
+        auto document = engine::ParseJson(PackagedDocument());
+        document["game_settings_config"]["legalConfig"]["supportEmail"]["email"] = "host-record@lexiburst.example";
+        Fetch(*builder, engine::DumpJson(document));
+    } else {
+        Fetch(*builder, R"({"configs":{}})");
+    }
     auto* manager = MakeManager();
     AddCtrl<GameSettingsRemoteConfigDataCtrl>(*manager, "GameSettings", c.useHostCached);
     manager->sceneObject()->SetActive(true);
@@ -277,7 +285,9 @@ TEST_P(OfflineFallbackTest, OfflineTakesTheHostsRecordWhenAllowedAndThereElseThe
     HostEvents::OnHostInitialisedOffline.Raise();
     EXPECT_TRUE(manager->Initialised);
     ASSERT_NE(GameSettingsConfigState::GameSettingsConfig, nullptr);
-    EXPECT_EQ(GameSettingsConfigState::GameSettingsConfig->legalConfig != nullptr, c.expectRemoteRecord);
+    const auto& legal = GameSettingsConfigState::GameSettingsConfig->legalConfig;
+    ASSERT_TRUE(legal && legal->supportEmail);
+    EXPECT_EQ(legal->supportEmail->email == "host-record@lexiburst.example", c.expectRemoteRecord);
     // Only a record taken from the host is written, on a worker thread.
     const auto saved = dataDir() / "gamesettings" / "gamesettings";
     WaitForSaves();
