@@ -1,9 +1,12 @@
-# Starts the first built-in level in a fresh data folder and plays one word:
+# Starts the first built-in level in a fresh data folder (the tutorial
+# behind it) and plays one word:
 # the start saves the difficulty window and gives the level its difficulty
 # key in its record, and the word leaves one move fewer than the budget of
 # that key's entry.
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -DLEVEL=.../content/levels/level-001.json -P check_dynamic_difficulty.cmake
 file(REMOVE_RECURSE "${DATA}")
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+mark_tutorial_completed("${DATA}")
 file(WRITE "${SCRIPT}" "# \"star\" along the top row of the first level\n1 wait-for [Gameplay] Ready to play\n30 trace 0,0 0,1 0,2 0,3\n")
 
 include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
