@@ -53,17 +53,7 @@ void BuildLevelStartPanel(engine::SceneObject& canvas, const GameplayHud& hud) {
     engine::SceneObject* object = panel->sceneObject();
     ui::AddText(*ui::Centred("Title", object, {900.0f, 140.0f}, {0.0f, 260.0f}), "Missions", 96.0f);
     engine::SceneObject* missions = ui::Centred("Missions", object, {960.0f, kLargeMissionSide});
-    auto* row = missions->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 40.0f;
-    row->childAlignment = engine::TextAnchor::MiddleCenter;
-    row->childControlWidth = false;
-    row->childControlHeight = false;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
-    auto* generator = missions->AddComponent<MissionDisplayGeneratorCtrl>();
-    generator->nameAdditive = "LevelStart";
-    generator->missionDisplayPrefab = MissionDisplayTemplate(kLargeMissionSide);
-    generator->missionDisplayContainer = missions;
+    auto* generator = AddMissionDisplayRow(*missions, "LevelStart", kLargeMissionSide, 40.0f);
     panel->missionDisplayGenerator = generator;
 
     // On the canvas, not the panel: the flights go on once the panel is gone.

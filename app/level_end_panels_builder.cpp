@@ -137,18 +137,7 @@ void BuildLevelFailedPanel(engine::SceneObject& canvas) {
     Label(*failed, "Title", "Level failed", 84.0f, {780.0f, 120.0f}, {0.0f, 420.0f});
     Label(*failed, "MissionsLeft", "Missions left", 48.0f, {780.0f, 80.0f}, {0.0f, 290.0f});
     engine::SceneObject* missions = ui::Centred("Missions", failed, {780.0f, kMissionSide}, {0.0f, 140.0f});
-    auto* row = missions->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 30.0f;
-    row->childAlignment = engine::TextAnchor::MiddleCenter;
-    row->childControlWidth = false;
-    row->childControlHeight = false;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
-    auto* generator = missions->AddComponent<MissionDisplayGeneratorCtrl>();
-    generator->nameAdditive = "LevelFailed";
-    generator->missionDisplayPrefab = MissionDisplayTemplate(kMissionSide);
-    generator->missionDisplayContainer = missions;
-    panel->missionDisplay = generator;
+    panel->missionDisplay = AddMissionDisplayRow(*missions, "LevelFailed", kMissionSide, 30.0f);
     panel->continueButton = Button(*failed, "PlayAgainButton", "Play again", {600.0f, 170.0f}, {0.0f, -120.0f},
                                    "button_green");
 

@@ -10,9 +10,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "presentation/indicators/indicator_landed_ctrl.h"
+#include "round/mission_hud/mission_display_generator_ctrl.h"
 #include "round/mission_hud/mission_tile_ui_animation_ctrl.h"
 #include "round/mission_hud/mission_ui_display_collectable_ctrl.h"
 #include "round/mission_hud/mission_ui_display_ctrl.h"
@@ -189,6 +191,22 @@ engine::Prefab MissionDisplayTemplate(float side) {
                     std::make_shared<ArcAnchorSequencerCommandSo>();
                 root.AddComponent<ScaleCommandCtrl>()->scaleData = std::make_shared<ScaleSequencerCommandSo>();
             }};
+}
+
+MissionDisplayGeneratorCtrl* AddMissionDisplayRow(engine::SceneObject& row, const char* nameAdditive, float side,
+                                                  float spacing) {
+    auto* layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    auto* generator = row.AddComponent<MissionDisplayGeneratorCtrl>();
+    generator->nameAdditive = nameAdditive;
+    generator->missionDisplayPrefab = MissionDisplayTemplate(side);
+    generator->missionDisplayContainer = &row;
+    return generator;
 }
 
 }  // namespace lexiburst::app
