@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/boot_scene.h"
+#include "app/gameplay_celebration.h"
 #include "app/level_end_panels_builder.h"
 #include "app/main_menu_scene.h"
 #include "app/mission_display_templates.h"
@@ -150,7 +151,8 @@ void BuildGameplayPanels(const GameplayHud& hud) {
     engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
     BuildLevelStartPanel(*canvas, hud);
     BuildGameSettingsPanel(*canvas, hud);
-    BuildLevelEndPanels(*canvas);
+    LevelCompleteStarDisplayCtrl* badge = BuildLevelEndPanels(*canvas);
+    BuildLevelCelebration(*canvas, hud, badge);
     auto* manager = canvas->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;
     canvas->SetActive(true);

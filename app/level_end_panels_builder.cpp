@@ -15,12 +15,12 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/widgets/hud_element_registration_ctrl.h"
 #include "meta/rewards/currency_reward_data_model.h"
 #include "meta/rewards/currency_reward_display_ctrl.h"
 #include "meta/rewards/reward_display_factory.h"
 #include "round/level_end/level_complete_star_display_ctrl.h"
 #include "round/level_end/level_completed_ui_panel.h"
-#include "round/level_end/level_completion_sequence_ctrl.h"
 #include "round/level_end/level_end_popup_completed_ui_panel.h"
 #include "round/level_end/level_failed_display_animator_ctrl.h"
 #include "round/level_end/level_failed_ui_panel.h"
@@ -162,7 +162,7 @@ void BuildLevelEndPopupCompletedPanel(engine::SceneObject& canvas) {
     });
 }
 
-void BuildLevelCompletedPanel(engine::SceneObject& canvas) {
+LevelCompleteStarDisplayCtrl* BuildLevelCompletedPanel(engine::SceneObject& canvas) {
     auto* panel = AddPanel<LevelCompletedUIPanel>("LevelCompletedPanel", canvas);
     engine::SceneObject* frame = Frame(*panel->sceneObject(), {860.0f, 1240.0f});
     panel->levelNumberText = Label(*frame, "Level", "", 96.0f, {780.0f, 130.0f}, {0.0f, 500.0f});
@@ -184,16 +184,20 @@ void BuildLevelCompletedPanel(engine::SceneObject& canvas) {
     panel->rewardsDisplay = AddRewards(*frame, -380.0f);
     panel->continueButton = Button(*frame, "ContinueButton", "Continue", {600.0f, 160.0f}, {0.0f, -510.0f},
                                    "button_green");
+    // The celebration's stars find the badge through the HUD registry.
+    auto* registration = frame->AddComponent<HudElementRegistrationCtrl>();
+    registration->id = std::string(kLevelCompleteStarBadgeId);
+    registration->hudTransform = frame;
+    return stars;
 }
 
 }  // namespace
 
-void BuildLevelEndPanels(engine::SceneObject& canvas) {
+LevelCompleteStarDisplayCtrl* BuildLevelEndPanels(engine::SceneObject& canvas) {
     BuildNoMovesLeftPanel(canvas);
     BuildLevelFailedPanel(canvas);
     BuildLevelEndPopupCompletedPanel(canvas);
-    BuildLevelCompletedPanel(canvas);
-    canvas.AddComponent<LevelCompletionSequenceCtrl>();
+    return BuildLevelCompletedPanel(canvas);
 }
 
 }  // namespace lexiburst::app

@@ -1,15 +1,24 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 class SceneObject;
 }
 
+namespace lexiburst {
+class LevelCompleteStarDisplayCtrl;
+}
+
 namespace lexiburst::app {
+
+// The HUD registry's name for the summary's star badge.
+inline constexpr std::string_view kLevelCompleteStarBadgeId = "LevelCompleteStarBadge";
 
 // The panels that end a round, on the gameplay scene's panel canvas: "no
 // moves left", the failed panel with its revive offer, the won round's
-// popup and its summary; and the stand-in for the celebration that opens
-// the summary.
-void BuildLevelEndPanels(engine::SceneObject& canvas);
+// popup and its summary. Gives the summary's star badge, which the
+// celebration's stars fly into.
+LevelCompleteStarDisplayCtrl* BuildLevelEndPanels(engine::SceneObject& canvas);
 
 }  // namespace lexiburst::app

@@ -3,6 +3,9 @@
 # word, then answered by taps:
 #   MODE=win   the mission one word short: the level-completed panel shows
 #              the level and the moves left, and Continue opens level 2;
+#   MODE=celebrate  as win, in a window only: SHOT_DURING receives two
+#              screenshots of the celebration (SHOT_DURING-1.png, -2.png) and
+#              SHOT one of the summary after it;
 #   MODE=fail  1 move left: "no moves left", then the failed panel with the
 #              revive offer; turning it down shows the failed look, and
 #              Play again starts level 1 afresh.
@@ -22,6 +25,15 @@ if(MODE STREQUAL "win")
     "1 wait-for [Gameplay] Ready to play\n30 trace 0,0 0,1 0,2\n"
     "40 wait-for [Gameplay] Panel shown: LevelCompletedUIPanel\n${shot}30 tap ContinueButton\n"
     "40 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
+elseif(MODE STREQUAL "celebrate")
+  write_prepared_round(10 10 149)
+  file(REMOVE "${SHOT_DURING}-1.png" "${SHOT_DURING}-2.png")
+  file(WRITE "${SCRIPT}"
+    "1 wait-for [Gameplay] Ready to play\n30 trace 0,0 0,1 0,2\n"
+    "40 wait-for [Gameplay] Panel shown: LevelEndPopupCompletedUIPanel\n"
+    "45 screenshot ${SHOT_DURING}-1.png\n125 screenshot ${SHOT_DURING}-2.png\n"
+    "126 wait-for [Gameplay] Panel shown: LevelCompletedUIPanel\n240 screenshot ${SHOT}\n270 tap ContinueButton\n"
+    "271 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
 elseif(MODE STREQUAL "fail")
   write_prepared_round(19 1 40)
   if(SHOT)
@@ -34,7 +46,7 @@ elseif(MODE STREQUAL "fail")
     "40 wait-for [SendGameEndEvent][LX-293] -> gameEndResult: failed\n30 tap PlayAgainButton\n"
     "40 wait-for [LX-319][EndGameplayCmd] -> gameEndReason: Restart\n1 wait-for [Gameplay] Ready to play\n")
 else()
-  message(FATAL_ERROR "MODE must be win or fail, not \"${MODE}\"")
+  message(FATAL_ERROR "MODE must be win, celebrate or fail, not \"${MODE}\"")
 endif()
 
 if(XVFB_RUN)
@@ -61,7 +73,14 @@ function(expect_line line)
   endif()
 endfunction()
 
-if(MODE STREQUAL "win")
+if(MODE STREQUAL "celebrate")
+  foreach(n 1 2)
+    if(NOT EXISTS "${SHOT_DURING}-${n}.png")
+      message(FATAL_ERROR "no screenshot at ${SHOT_DURING}-${n}.png")
+    endif()
+  endforeach()
+endif()
+if(MODE STREQUAL "win" OR MODE STREQUAL "celebrate")
   expect_line("[Gameplay] Panel shown: LevelEndPopupCompletedUIPanel")
   expect_line("[Gameplay] Panel shown: LevelCompletedUIPanel")
   expect_line("[Gameplay] Panel text: LV 1")

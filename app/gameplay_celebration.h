@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}
+
+namespace lexiburst {
+class LevelCompleteStarDisplayCtrl;
+}
+
+namespace lexiburst::app {
+
+struct GameplayHud;
+
+// A won level's celebration: fireworks off the HUD's moves counter onto
+// the board, stars out of the tiles into the summary's star badge, and a
+// skip button over the whole screen while it plays.
+void BuildLevelCelebration(engine::SceneObject& panelCanvas, const GameplayHud& hud,
+                           LevelCompleteStarDisplayCtrl* badge);
+
+}  // namespace lexiburst::app
