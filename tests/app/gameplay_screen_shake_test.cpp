@@ -60,10 +60,10 @@ TEST_F(GameplayScreenShake, ALongTraceShakesTheCameraRigAndReleaseLeavesItAtRest
     std::vector<int> requests;
     int offsets = 0, playedFrame = -1;
     bool played = false;
-    auto a = lexiburst::VfxEvents::TriggerCameraShakeScreenIntensity.Add(
+    engine::Subscription a = lexiburst::VfxEvents::TriggerCameraShakeScreenIntensity.Add(
         [&](auto) { requests.push_back(engine::Time::frameCount); });
-    auto b = lexiburst::VfxEvents::CameraScreenShake.Add([&](auto) { ++offsets; });
-    auto c = lexiburst::GameEvents::PlayedWordStarted.Add([&](const auto&) {
+    engine::Subscription b = lexiburst::VfxEvents::CameraScreenShake.Add([&](auto) { ++offsets; });
+    engine::Subscription c = lexiburst::GameEvents::PlayedWordStarted.Add([&](const auto&) {
         played = true;
         playedFrame = engine::Time::frameCount;
     });
