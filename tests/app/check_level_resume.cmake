@@ -11,23 +11,9 @@
 #   P I L A M
 #   B U G H T
 #   W E S O R
-set(rows "catse;roden;pilam;bught;wesor")
-set(cells "")
-set(row 0)
-foreach(letters IN LISTS rows)
-  foreach(column RANGE 4)
-    string(SUBSTRING "${letters}" ${column} 1 letter)
-    if(cells)
-      string(APPEND cells ",")
-    endif()
-    string(APPEND cells "{\"row\":${row},\"column\":${column},\"letters\":\"${letter}\",\"locked\":false,"
-                        "\"blocksFallingTiles\":false,\"cellMechanics\":null,\"tileMechanics\":null,"
-                        "\"forceNullTileData\":false}")
-  endforeach()
-  math(EXPR row "${row} + 1")
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/prepared_level_round.cmake")
+prepared_board_cells(cells)
 file(REMOVE_RECURSE "${DATA}")
-include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 mark_tutorial_completed("${DATA}")
 file(WRITE "${DATA}/level-progression/level-progression.json"
   "{\"version\":\"0.1.0\",\"revives\":0,\"sessionLevelProgression\":{"

@@ -8,7 +8,9 @@
 #   W E S O R
 # "cat" lies along the top row.
 include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
-function(write_prepared_round moves_made moves_remaining score)
+# The prepared board's cells, top row first, as the saved round's JSON
+# array members.
+function(prepared_board_cells out_var)
   set(rows "catse;roden;pilam;bught;wesor")
   set(cells "")
   set(row 0)
@@ -24,6 +26,11 @@ function(write_prepared_round moves_made moves_remaining score)
     endforeach()
     math(EXPR row "${row} + 1")
   endforeach()
+  set(${out_var} "${cells}" PARENT_SCOPE)
+endfunction()
+
+function(write_prepared_round moves_made moves_remaining score)
+  prepared_board_cells(cells)
   file(REMOVE_RECURSE "${DATA}")
   mark_tutorial_completed("${DATA}")
   file(WRITE "${DATA}/level-progression/level-progression.json"
