@@ -17,11 +17,6 @@ struct UiArt {
 
     // Null when the atlas or the sprite is missing (the atlas logs why).
     static std::shared_ptr<engine::Sprite> Get(std::string_view name);
-
-private:
-    static inline std::shared_ptr<engine::SpriteAtlas> _atlas;
-    static inline bool _loaded = false;
-    static bool _registered;
 };
 
 }  // namespace lexiburst::app
