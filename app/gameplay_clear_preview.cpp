@@ -3,16 +3,15 @@
 #include <memory>
 #include <string_view>
 
+#include "app/lazy_atlas.h"
 #include "app/scene_object_builder.h"
 #include "board/events/game_events.h"
 #include "board/manager/board_manager.h"
 #include "board/tiles/tile_cell.h"
 #include "board/tiles/tile_colour_visual_ctrl.h"
 #include "engine/core/log.h"
-#include "engine/core/reset_registry.h"
 #include "engine/media/line_renderer.h"
 #include "engine/media/sprite.h"
-#include "engine/media/sprite_atlas.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/material.h"
@@ -32,18 +31,8 @@ constexpr std::string_view kDatabase = "ClearPreviewDatabase";
 constexpr engine::Color kCellHighlightColour{1.0f, 0.79f, 0.25f, 0.95f};
 constexpr engine::Color kTileTintColour{1.0f, 0.84f, 0.3f, 0.42f};
 
-std::shared_ptr<engine::SpriteAtlas>& Atlas() {
-    static std::shared_ptr<engine::SpriteAtlas> atlas;
-    static bool loaded = false;
-    static const bool reset = engine::ResetRegistry::Register([] {
-        atlas.reset();
-        loaded = false;
-    });
-    (void)reset;
-    if (!loaded) {
-        loaded = true;
-        atlas = engine::SpriteAtlas::Load(kAtlas);
-    }
+LazyAtlas& Atlas() {
+    static LazyAtlas atlas{kAtlas};
     return atlas;
 }
 
@@ -51,7 +40,7 @@ engine::SpriteRenderer* AddSprite(engine::SceneObject& parent, const char* name,
                                   engine::Color colour, int order) {
     auto* object = engine::SceneObject::Create(name, &parent);
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = Atlas() ? Atlas()->GetSprite(sprite) : nullptr;
+    renderer->sprite = Atlas().Get(sprite);
     renderer->color = colour;
     renderer->sortingOrder = order;
     object->SetActive(false);

@@ -4,9 +4,8 @@
 #include <string_view>
 
 #include "app/gameplay_tile_templates.h"
+#include "app/lazy_atlas.h"
 #include "app/scene_object_builder.h"
-#include "engine/core/reset_registry.h"
-#include "engine/media/sprite_atlas.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -34,18 +33,8 @@ constexpr float kDescriptionSize = 60.0f;
 // world units), so the hand's object stands where the finger points.
 constexpr engine::Vector3 kFingertipOffset{0.1f, -0.46f, 0.0f};
 
-std::shared_ptr<engine::SpriteAtlas>& TutorialAtlas() {
-    static std::shared_ptr<engine::SpriteAtlas> atlas;
-    static bool loaded = false;
-    static const bool reset = engine::ResetRegistry::Register([] {
-        atlas.reset();
-        loaded = false;
-    });
-    (void)reset;
-    if (!loaded) {
-        loaded = true;
-        atlas = engine::SpriteAtlas::Load(kTutorialAtlas);
-    }
+LazyAtlas& TutorialAtlas() {
+    static LazyAtlas atlas{kTutorialAtlas};
     return atlas;
 }
 
@@ -91,8 +80,7 @@ void BuildHand() {
         engine::SceneObject* drawing = engine::SceneObject::Create("HandSprite", hand);
         drawing->transform().localPosition = kFingertipOffset;
         auto* sprite = drawing->AddComponent<engine::SpriteRenderer>();
-        const auto& atlas = TutorialAtlas();
-        sprite->sprite = atlas ? atlas->GetSprite("hand") : nullptr;
+        sprite->sprite = TutorialAtlas().Get("hand");
         sprite->sortingOrder = BoardSortingOrders::TutorialHand;
         auto* ctrl = o.AddComponent<TutorialFtueHandCtrl>();
         ctrl->handParent = hand;
