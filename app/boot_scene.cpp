@@ -33,6 +33,7 @@
 #include "meta/levels/chapter_remote_config_data_ctrl.h"
 #include "meta/levels/chapter_set_initialisation_step_ctrl.h"
 #include "presentation/audio/audio_layout.h"
+#include "presentation/coin_fly/coin_fly_service.h"
 #include "foundation/start_up/game_state.h"
 #include "mechanics/tutorial/load_tutorial_cmd.h"
 #include "mechanics/tutorial/tutorial_state.h"
@@ -56,6 +57,7 @@ public:
 
     void Start() override {
         engine::Log::Info("[Splash] Placeholder splash scene loaded");
+        CoinFlyService::Configure(GetCoinFlyEffectConfigQry::Execute());
         if (auto* steps = initialisation.Get()) StartRoutine(RunSteps(steps->Initialise()));
     }
 

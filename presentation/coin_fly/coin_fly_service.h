@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/reset_registry.h"
+#include "presentation/coin_fly/coin_fly_effect_config.h"
 
 namespace engine {
 class RectTransform;
@@ -43,10 +44,17 @@ struct CoinFlyService {
         }
     }
     static void SetPlayer(std::shared_ptr<ICoinFlyPlayer> player) { _player = std::move(player); }
+    // The look of every flight, given once at start-up.
+    static void Configure(std::shared_ptr<CoinFlyEffectConfig> config) { _configuredConfig = std::move(config); }
+    static const std::shared_ptr<CoinFlyEffectConfig>& ConfiguredConfig() { return _configuredConfig; }
 
 private:
     static inline std::shared_ptr<ICoinFlyPlayer> _player;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _player.reset(); });
+    static inline std::shared_ptr<CoinFlyEffectConfig> _configuredConfig;
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
+        _player.reset();
+        _configuredConfig.reset();
+    });
 };
 
 }  // namespace lexiburst

@@ -6,6 +6,7 @@
 #include "mechanics/visuals/mechanic_kind_visual_data.h"
 #include "mechanics/visuals/mechanics_visual_data.h"
 #include "mechanics/visuals/multiplier_mechanic_visual_data.h"
+#include "presentation/coin_fly/coin_fly_effect_config.h"
 #include "presentation/audio/sound_config.h"
 #include "presentation/feedback/feedback_text_visual_data.h"
 #include "presentation/tile_visuals/fly_path_builders.h"
@@ -58,6 +59,7 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<FeedbackTextVisualData>("FeedbackTextVisualData");
         VisualDataTypeRegistry::Register<LevelCelebrationStarVisualData>("LevelCelebrationStarVisualData");
         VisualDataTypeRegistry::Register<LevelDifficultyVisualData>("LevelDifficultyVisualData");
+        VisualDataTypeRegistry::Register<CoinFlyEffectConfig>("CoinFlyEffectConfig");
     });
 }
 
