@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/scene/object_copy.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -78,6 +79,7 @@ engine::Routine FtueCtrl::ShowRoutine(std::shared_ptr<FtueData> data) {
     for (FtueItemCtrl* item : copy->GetComponentsInChildren<FtueItemCtrl>(true)) item->Configure();
     copiedObject = copy;
     copiedButton = ButtonIn(copy);
+    engine::Log::Info("[Ftue] Hint shown on " + source->name());
     co_await engine::NextFrame{};
 
     if (auto* rect = copy->GetComponent<engine::RectTransform>())
@@ -88,8 +90,11 @@ engine::Routine FtueCtrl::ShowRoutine(std::shared_ptr<FtueData> data) {
     if (!button) co_return;
     // The real button may go while the copy shows: the copy then taps nothing.
     engine::Ref<engine::Button> sourceButton = ButtonIn(data->sourceObject.Get());
-    button->onClick.Add([sourceButton] {
-        if (engine::Button* real = sourceButton.Get()) real->onClick.Raise();
+    button->onClick.Add([sourceButton, name = data->sourceObject->name()] {
+        engine::Button* real = sourceButton.Get();
+        if (!real) return;
+        engine::Log::Info("[Ftue] Hint tapped on " + name);
+        real->onClick.Raise();
     });
     if (data->onClick) {
         button->interactable = true;
