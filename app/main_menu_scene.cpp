@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ftue_overlay.h"
 #include "app/gameplay_scene.h"
 #include "app/scene_object_builder.h"
 #include "app/ui_art.h"
@@ -189,6 +190,9 @@ void BuildMainMenuScene(engine::Scene&) {
     auto* manager = panels->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;
     panels->SetActive(true);
+
+    // Hints point at the menu's buttons from above it and its panels.
+    BuildFtueOverlay();
 }
 
 }  // namespace

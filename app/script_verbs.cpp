@@ -2,9 +2,12 @@
 
 #include "app/app_options.h"
 
+#include <array>
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/manager/board_manager.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "mechanics/ftue/ftue_events.h"
 
 namespace lexiburst::app {
 
@@ -90,23 +94,69 @@ std::string CheckTap(const std::vector<std::string>& words) {
     return words.size() == 1 ? std::string() : std::string("tap needs the name of one UI object");
 }
 
-std::vector<engine::ScriptTouch> RunTap(const std::vector<std::string>& words, std::string& error) {
+// The one active UI object of that name; null, with the error, for none or several.
+engine::SceneObject* FindOneNamed(const std::string& name, std::string& error) {
     std::vector<engine::SceneObject*> found;
     for (engine::Scene* scene : engine::World::LoadedScenes())
-        for (engine::SceneObject* root : scene->GetRootObjects()) CollectNamed(*root, words[0], found);
-    const std::string shown = "\"" + engine::EscapeForLog(words[0]) + "\"";
+        for (engine::SceneObject* root : scene->GetRootObjects()) CollectNamed(*root, name, found);
+    const std::string shown = "\"" + engine::EscapeForLog(name) + "\"";
     if (found.size() != 1) {
         error = found.empty() ? "no active UI object is named " + shown
                               : std::to_string(found.size()) + " active UI objects are named " + shown;
-        return {};
+        return nullptr;
     }
-    const auto* rect = found.front()->GetComponent<engine::RectTransform>();
+    return found.front();
+}
+
+std::vector<engine::ScriptTouch> RunTap(const std::vector<std::string>& words, std::string& error) {
+    engine::SceneObject* object = FindOneNamed(words[0], error);
+    if (!object) return {};
+    const auto* rect = object->GetComponent<engine::RectTransform>();
     const auto corners = rect->GetWorldCorners();
     const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    const engine::Canvas* canvas = engine::CanvasOf(found.front());
+    const engine::Canvas* canvas = engine::CanvasOf(object);
     const engine::Vector2 at =
         engine::RectTransformUtility::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, centre);
     return {{0, 0, engine::TouchPhase::Began, at}, {1, 0, engine::TouchPhase::Ended, at}};
+}
+
+constexpr std::array<std::pair<const char*, HandAnchor>, 10> kHandAnchors{{
+    {"None", HandAnchor::None},
+    {"TopLeft", HandAnchor::TopLeft},
+    {"TopMiddle", HandAnchor::TopMiddle},
+    {"TopRight", HandAnchor::TopRight},
+    {"Left", HandAnchor::Left},
+    {"Middle", HandAnchor::Middle},
+    {"Right", HandAnchor::Right},
+    {"BottomLeft", HandAnchor::BottomLeft},
+    {"BottomMiddle", HandAnchor::BottomMiddle},
+    {"BottomRight", HandAnchor::BottomRight},
+}};
+
+std::optional<HandAnchor> ParseHandAnchor(const std::string& word) {
+    for (const auto& [name, anchor] : kHandAnchors)
+        if (word == name) return anchor;
+    return std::nullopt;
+}
+
+std::string CheckHint(const std::vector<std::string>& words) {
+    if (words.empty() || words.size() > 2 || (words.size() == 2 && !ParseHandAnchor(words[1])))
+        return "hint needs the name of one UI object, then optionally where the hand points (TopLeft ... "
+               "BottomRight)";
+    return {};
+}
+
+std::vector<engine::ScriptTouch> RunHint(const std::vector<std::string>& words, std::string& error) {
+    engine::SceneObject* object = FindOneNamed(words[0], error);
+    if (!object) return {};
+    auto data = std::make_shared<FtueData>();
+    data->sourceObject = object;
+    if (words.size() == 2) {
+        data->useHand = true;
+        data->handAnchor = *ParseHandAnchor(words[1]);
+    }
+    FtueEvents::ShowFtue.Raise(std::move(data));
+    return {};
 }
 
 std::string CheckScreenshot(const std::vector<std::string>& words) {
@@ -125,6 +175,7 @@ std::string CheckResize(const std::vector<std::string>& words) {
 void RegisterScriptVerbs(ScreenshotRequest screenshot, ResizeRequest resize) {
     engine::InputScript::RegisterVerb("trace", {CheckTrace, RunTrace});
     engine::InputScript::RegisterVerb("tap", {CheckTap, RunTap});
+    engine::InputScript::RegisterVerb("hint", {CheckHint, RunHint});
     auto runScreenshot = [screenshot](const std::vector<std::string>& words, std::string& error) {
         error = screenshot ? screenshot(words[0])
                            : std::string("screenshot needs the frames drawn: run in a window, or with --screenshot");

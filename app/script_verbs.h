@@ -19,6 +19,10 @@ using ResizeRequest = std::function<std::string(int width, int height)>;
 //                         that line.
 //   N tap NAME            a touch down and up on the centre of the one
 //                         active UI object of that name.
+//   N hint NAME [ANCHOR]  raises a first-time hint on the one active UI
+//                         object of that name, with the hand pointing from
+//                         ANCHOR (TopLeft ... BottomRight) or without one,
+//                         as the features that surface new buttons will.
 //   N screenshot FILE     a PNG of frame N, as drawn, written to FILE; with
 //                         no request given (nothing draws) an error of
 //                         that line.

@@ -1,43 +1,127 @@
 #include "engine/scene/object_copy.h"
 
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/camera/camera.h"
 #include "engine/core/log.h"
+#include "engine/media/animator.h"
+#include "engine/media/particle_system.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mesh_effect.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/renderer.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
 namespace {
 
-void CopyInto(const SceneObject& original, SceneObject& copy) {
+template <typename... Kinds>
+bool IsOneOf(const Component& component) {
+    return (... || (dynamic_cast<const Kinds*>(&component) != nullptr));
+}
+
+bool IsEngineBehaviour(const Component& component) {
+    return IsOneOf<Graphic, Selectable, ScrollRect, LayoutGroup, LayoutElement, CanvasGroup, Canvas, CanvasScaler,
+                   RectMask2D, BaseMeshEffect, Renderer, AudioSource, ParticleSystem, Animator, Collider2D, Camera>(
+        component);
+}
+
+// The engine's widgets that point at parts of their own object.
+void RemapEngineReferences(Component& copy, const CopiedObjects& copies) {
+    if (auto* selectable = dynamic_cast<Selectable*>(&copy))
+        selectable->targetGraphic = copies.Remap(selectable->targetGraphic);
+    if (auto* field = dynamic_cast<InputField*>(&copy)) {
+        field->textComponent = copies.Remap(field->textComponent);
+        field->placeholder = copies.Remap(field->placeholder);
+    }
+    if (auto* scroll = dynamic_cast<ScrollRect*>(&copy)) {
+        scroll->content = copies.Remap(scroll->content);
+        scroll->viewport = copies.Remap(scroll->viewport);
+    }
+}
+
+void CopyInto(const SceneObject& original, SceneObject& copy, CopiedObjects& copies,
+              std::vector<Component*>& copiedComponents) {
+    copies.Add(original, copy);
     copy.layer = original.layer;
     copy.tag = original.tag;
     copy.transform().localPosition = original.transform().localPosition;
     copy.transform().SetLocalEulerAngles(original.transform().localEulerAngles());
     copy.transform().localScale = original.transform().localScale;
     for (const Component* component : original.components()) {
-        if (!copy.AddExistingComponent(component->CloneFields()))
+        if (dynamic_cast<const Behaviour*>(component) && !CopiedBehaviours::IsDeclared(*component)) continue;
+        Component* added = copy.AddExistingComponent(component->CloneFields());
+        if (!added) {
             Log::Warning("[SceneObject] A component of " + original.name() + " cannot be copied and was left out");
+            continue;
+        }
+        copies.Add(*component, *added);
+        copiedComponents.push_back(added);
     }
     for (const SceneObject* child : original.children()) {
         SceneObject* childCopy = SceneObject::Create(child->name(), &copy);
-        CopyInto(*child, *childCopy);
+        CopyInto(*child, *childCopy, copies, copiedComponents);
         childCopy->SetActive(child->activeSelf());
     }
 }
 
+// The copy's rectangle takes the original's size against its new parent's
+// rectangle, whatever its anchors make of that parent.
+void KeepRectSize(const SceneObject& original, SceneObject& copy) {
+    const auto* from = original.GetComponent<RectTransform>();
+    auto* to = copy.GetComponent<RectTransform>();
+    if (!from || !to) return;
+    const Rect rect = from->rect();
+    to->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, rect.width);
+    to->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, rect.height);
+}
+
 }  // namespace
+
+std::unordered_map<std::type_index, CopiedBehaviours::Remapper>& CopiedBehaviours::Kinds() {
+    static std::unordered_map<std::type_index, Remapper> kinds;
+    return kinds;
+}
+
+bool CopiedBehaviours::IsDeclared(const Component& component) {
+    return IsEngineBehaviour(component) || Kinds().count(std::type_index(typeid(component))) > 0;
+}
+
+void CopiedBehaviours::Remap(Component& copy, const CopiedObjects& copies) {
+    RemapEngineReferences(copy, copies);
+    const auto it = Kinds().find(std::type_index(typeid(copy)));
+    if (it != Kinds().end() && it->second) it->second(copy, copies);
+}
 
 SceneObject* Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays) {
     if (!original.IsAlive()) return nullptr;
     SceneObject* copy = SceneObject::Create(original.name() + " (Clone)", parent);
     // Built switched off, so no hook runs before the whole copy is in place.
     copy->SetActive(false);
-    CopyInto(original, *copy);
+    CopiedObjects copies;
+    std::vector<Component*> copiedComponents;
+    CopyInto(original, *copy, copies, copiedComponents);
+    for (Component* component : copiedComponents) CopiedBehaviours::Remap(*component, copies);
     const Transform& from = original.transform();
     if (!parent) {
         copy->transform().localPosition = from.position();
         copy->transform().SetRotation(from.rotation());
         copy->transform().localScale = from.lossyScale();
     } else if (worldPositionStays) {
+        KeepRectSize(original, *copy);
         copy->transform().SetPosition(from.position());
     }
     copy->SetActive(original.activeSelf());

@@ -23,6 +23,8 @@ struct AuthoredSequences {
     static constexpr const char* ConstraintsPopupHide = "Sequences/ConstraintsPopupHide";
     static constexpr const char* PanelShow = "Sequences/PanelShow";
     static constexpr const char* PanelHide = "Sequences/PanelHide";
+    static constexpr const char* FtueShow = "Sequences/FtueShow";
+    static constexpr const char* FtueHide = "Sequences/FtueHide";
 };
 
 // Fills a sequencer from an authored sequence resource under "Sequences/":

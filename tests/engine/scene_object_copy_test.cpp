@@ -10,6 +10,12 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object_copy.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -31,6 +37,27 @@ public:
         changed.Raise(value);
     }
 };
+
+// A behaviour of the kind that acts on the world around it and does not
+// declare a copy of itself.
+class Registration : public engine::Behaviour {
+public:
+    std::string id = "Play";
+};
+
+// Declares its copy and points at parts of its object.
+class Highlight : public engine::Behaviour {
+public:
+    engine::Ref<engine::SceneObject> inside;
+    engine::Ref<engine::SceneObject> outside;
+};
+
+[[maybe_unused]] const bool kCopiesDeclared = engine::CopiedBehaviours::Declare<Counter>() &&
+                             engine::CopiedBehaviours::Declare<Highlight>(
+                                 [](Highlight& copy, const engine::CopiedObjects& copies) {
+                                     copy.inside = copies.Remap(copy.inside);
+                                     copy.outside = copies.Remap(copy.outside);
+                                 });
 
 class SceneObjectCopyTest : public EngineTest {};
 
@@ -103,6 +130,79 @@ TEST_F(SceneObjectCopyTest, ACopiedParticleSystemHasTheSettingsButNoneOfTheParti
     auto* copy = engine::Instantiate(*original)->GetComponent<engine::ParticleSystem>();
     EXPECT_EQ(copy->particleCount(), 0);
     EXPECT_FLOAT_EQ(copy->emission.rateOverTimeMultiplier, 20.0f);
+}
+
+TEST_F(SceneObjectCopyTest, AButtonIsCopiedWithItsWidgetsPointingAtTheCopyAndNoneOfItsListeners) {
+    auto* canvas = engine::CreateUIObject("Menu");
+    canvas->AddComponent<engine::Canvas>();
+    auto* elsewhere = SceneObject::Create("Elsewhere");
+    auto* original = engine::CreateUIObject("Play", canvas);
+    auto* image = original->AddComponent<engine::Image>();
+    image->color = engine::Color{0.2f, 0.8f, 0.2f, 1.0f};
+    auto* button = original->AddComponent<engine::Button>();
+    button->targetGraphic = image;
+    int clicks = 0;
+    button->onClick.Add([&clicks] { ++clicks; });
+    original->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+    original->AddComponent<Registration>();
+    auto* label = engine::CreateUIObject("Label", original);
+    label->AddComponent<engine::Text>()->SetText("Level 3");
+    auto* badge = SceneObject::Create("Badge", original);
+    badge->SetActive(false);
+    auto* highlight = original->AddComponent<Highlight>();
+    highlight->inside = badge;
+    highlight->outside = elsewhere;
+
+    SceneObject* copy = engine::Instantiate(*original, canvas);
+    ASSERT_NE(copy, nullptr);
+    auto* copiedButton = copy->GetComponent<engine::Button>();
+    auto* copiedImage = copy->GetComponent<engine::Image>();
+    ASSERT_NE(copiedButton, nullptr);
+    ASSERT_NE(copiedImage, nullptr);
+    EXPECT_NE(copy->GetComponent<engine::RectTransform>(), nullptr);
+    EXPECT_EQ(copiedImage->color, image->color);
+    EXPECT_EQ(copiedButton->targetGraphic.Get(), copiedImage) << "the copy tints itself";
+    EXPECT_FALSE(copiedButton->onClick.HasHandlers());
+    EXPECT_FLOAT_EQ(copy->GetComponent<engine::CanvasGroup>()->alpha, 0.5f);
+    EXPECT_EQ(copy->GetComponent<Registration>(), nullptr) << "an undeclared behaviour stays behind";
+    ASSERT_EQ(copy->childCount(), 2);
+    auto* copiedText = copy->GetChild(0)->GetComponent<engine::Text>();
+    ASSERT_NE(copiedText, nullptr);
+    EXPECT_EQ(copiedText->text, "Level 3");
+    auto* copiedHighlight = copy->GetComponent<Highlight>();
+    ASSERT_NE(copiedHighlight, nullptr);
+    EXPECT_EQ(copiedHighlight->inside.Get(), copy->GetChild(1));
+    EXPECT_EQ(copiedHighlight->outside.Get(), elsewhere);
+    EXPECT_EQ(highlight->inside.Get(), badge) << "the original keeps its own";
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0u);
+
+    copiedButton->onClick.Raise();
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(SceneObjectCopyTest, ARectangleKeepingItsPlaceInTheWorldKeepsItsSizeUnderAnotherParent) {
+    auto* canvas = engine::CreateUIObject("Menu");
+    canvas->AddComponent<engine::Canvas>();
+    auto* bar = engine::CreateUIObject("Tabs", canvas);
+    auto* barRect = bar->GetComponent<engine::RectTransform>();
+    barRect->SetSizeDelta({900, 200});
+    barRect->SetAnchoredPosition({0, -700});
+    // A tab stretched over the bar's right third, inset.
+    auto* tab = engine::CreateUIObject("Tab", bar);
+    auto* tabRect = tab->GetComponent<engine::RectTransform>();
+    tabRect->SetAnchors({2.0f / 3.0f, 0.0f}, {1.0f, 1.0f});
+    tabRect->SetOffsetMin({12, 12});
+    tabRect->SetOffsetMax({-12, -12});
+    auto* overlay = engine::CreateUIObject("Overlay", canvas);
+    overlay->GetComponent<engine::RectTransform>()->SetSizeDelta({1080, 1920});
+
+    SceneObject* copy = engine::Instantiate(*tab, overlay, true);
+    const auto expected = tabRect->GetWorldCorners();
+    const auto corners = copy->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(corners[i].x, expected[i].x, 1e-3f) << i;
+        EXPECT_NEAR(corners[i].y, expected[i].y, 1e-3f) << i;
+    }
 }
 
 }  // namespace
