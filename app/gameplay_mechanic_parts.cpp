@@ -20,6 +20,7 @@
 #include "mechanics/grid_items/kinds/apple_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/blocked_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/box_grid_item_ctrl.h"
+#include "mechanics/grid_items/kinds/camera_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/extra_move_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/ice_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/letter_apple_grid_item_ctrl.h"
@@ -38,6 +39,8 @@ constexpr int IceThicknesses = 3;
 constexpr float BannerClipLength = 0.25f;
 constexpr float ScanIdleClipLength = 1.0f;
 constexpr float ScanClipLength = 0.5f;
+constexpr float CameraIdleClipLength = 1.0f;
+constexpr float CameraActivateClipLength = 0.35f;
 
 // The effect templates of the scene being built; the cells and tiles made
 // in it copy them.
@@ -175,6 +178,30 @@ void AddCellMechanics(engine::SceneObject& cell, CellMechanicsParentCtrl& parent
     panel.AddComponent<ScannerAnimatorEventForwarderCtrl>()->scannerGridItemCtrl = scanner;
     scanner->scannerAnimator = scan;
     FillSlot(parent, scanner);
+
+    auto* camera = AddKind<CameraGridItemCtrl>(cell, "Camera");
+    // The camera fills its cell, which never holds a tile.
+    engine::SceneObject& stand = *camera->visualParent;
+    auto* body = AddSprite(stand, "Body", "camera", MechanicSortingOrders::Badge, {}, 1.2f);
+    camera->cameraScaleParent = body->sceneObject();
+    camera->indicatorParent = body->sceneObject();
+    // The flash sits on the lens, out of sight until a click pulses it.
+    camera->flashScaleParent = AddSprite(stand, "Flash", "camera_flash", MechanicSortingOrders::BadgeText,
+                                         {0.0f, -0.05f, 0.0f}, 1.4f)
+                                   ->sceneObject();
+    camera->flashScaleData.duration = 0.22f;
+    camera->flashScaleData.pulseScale = engine::Vector3(1.4f, 1.4f, 1.0f);
+    camera->flashScaleData.pulseScaleDurationPercentage = 0.35f;
+    camera->flashScaleData.targetScale = engine::Vector3::zero();
+    camera->cameraScaleData.duration = 0.18f;
+    camera->cameraScaleData.pulseScale = engine::Vector3(1.4f, 1.4f, 1.0f);
+    camera->cameraScaleData.targetScale = engine::Vector3(1.2f, 1.2f, 1.0f);
+    camera->cameraClicks = "CameraClick";
+    auto* shutter = stand.AddComponent<engine::Animator>();
+    shutter->AddState(CameraGridItemCtrl::IdleState, CameraIdleClipLength, true);
+    shutter->AddState(CameraGridItemCtrl::ActivateState, CameraActivateClipLength);
+    camera->cameraAnimator = shutter;
+    FillSlot(parent, camera);
     parent.BuildMechanicControllerDictionary();
 }
 

@@ -30,7 +30,7 @@ struct MechanicSortingOrders {
 void BuildMechanicEffects();
 
 // The drawings and controllers of the cell mechanics (multiplier banner,
-// ice slabs, blocked stone, scanner panel) in the cell's slots.
+// ice slabs, blocked stone, scanner panel, camera with its flash) in the cell's slots.
 void AddCellMechanics(engine::SceneObject& cell, CellMechanicsParentCtrl& parent);
 
 // The drawings and controllers of the tile mechanics (extra-move badge,

@@ -115,10 +115,11 @@ std::string BoardLetters(const BoardManager& board, int row) {
     std::string letters;
     for (int column = 0; column < board.Columns(); ++column) {
         const TileCell* cell = board.GetCell(row, column);
-        // A blocked cell never holds a letter: it must not keep the board
-        // from counting as full. Nor must a tile whose mechanic (an apple)
-        // keeps its letter off.
-        if (cell && !cell->HasLetterData() && cell->Data() && cell->Data()->HasMechanic(MechanicType::Blocked))
+        // A blocked cell or a camera never holds a letter: it must not keep
+        // the board from counting as full. Nor must a tile whose mechanic (an
+        // apple) keeps its letter off.
+        if (cell && !cell->HasLetterData() && cell->Data() &&
+            (cell->Data()->HasMechanic(MechanicType::Blocked) || cell->Data()->HasMechanic(MechanicType::Camera)))
             letters += "#";
         else if (cell && !cell->HasLetterData() && cell->Data() && cell->Data()->tileData &&
                  cell->Data()->tileData->HasLetterPrevention())

@@ -22,6 +22,7 @@ struct AppleMechanicVisualData : PlainMechanicVisualData<AppleMechanicVisualData
 struct IceMechanicVisualData : PlainMechanicVisualData<IceMechanicVisualData> {};
 struct BlockedMechanicVisualData : PlainMechanicVisualData<BlockedMechanicVisualData> {};
 struct ScannerMechanicVisualData : PlainMechanicVisualData<ScannerMechanicVisualData> {};
+struct CameraMechanicVisualData : PlainMechanicVisualData<CameraMechanicVisualData> {};
 
 // How a traced letter apple is tinted, one entry per word state (see
 // TileHighlightColourConfigDataModel).

@@ -33,6 +33,7 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<IceMechanicVisualData>("IceMechanicVisualData");
         VisualDataTypeRegistry::Register<BlockedMechanicVisualData>("BlockedMechanicVisualData");
         VisualDataTypeRegistry::Register<ScannerMechanicVisualData>("ScannerMechanicVisualData");
+        VisualDataTypeRegistry::Register<CameraMechanicVisualData>("CameraMechanicVisualData");
         VisualDataTypeRegistry::Register<LetterAppleMechanicVisualData>("LetterAppleMechanicVisualData");
         VisualDataTypeRegistry::Register<SoundConfig>("SoundConfig");
         VisualDataTypeRegistry::Register<BaseTweenData>("BaseTweenData");

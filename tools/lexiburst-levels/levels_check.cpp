@@ -163,7 +163,11 @@ void CheckMissions(const LevelDataModel& level, const std::map<std::string, int>
             }
             const auto it = onBoard.find(MechanicTypeName(type));
             const int count = it == onBoard.end() ? 0 : it->second;
-            if (!enabled->spawnEnabled && count < target->value) {
+            // A camera or a scanner stays on its cell and counts again at
+            // every clear beside it or pass over it: one is enough.
+            const bool countsAgain = type == MechanicType::Camera || type == MechanicType::Scanner;
+            const int needed = countsAgain ? 1 : target->value;
+            if (!enabled->spawnEnabled && count < needed) {
                 report.Error("collectable mission asks for " + std::to_string(target->value) + " " +
                              target->targetValue + " but the board shows " + std::to_string(count) +
                              " and none spawn");

@@ -135,6 +135,14 @@ std::vector<Sound> Catalogue() {
         }
         return b;
     }});
+    sounds.push_back({"camera_click", [] {
+        // The shutter: a sharp tick, a short rattle, a second softer tick.
+        SoundBuffer b(0.16);
+        b.AddNoise(0.0, 0.012, 3000.0, 9000.0, 0.9, 0.0005, 0.008);
+        b.AddTone(0.0, 2200.0, 1800.0, 0.35, 0.0005, 0.02);
+        b.AddNoise(0.045, 0.01, 2000.0, 6000.0, 0.6, 0.0005, 0.008);
+        return b;
+    }});
     return sounds;
 }
 

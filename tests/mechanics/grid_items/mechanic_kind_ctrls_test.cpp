@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/events/game_events.h"
 #include "engine/media/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tweens.h"
@@ -11,6 +12,7 @@
 #include "mechanics/grid_items/kinds/apple_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/blocked_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/box_grid_item_ctrl.h"
+#include "mechanics/grid_items/kinds/camera_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/extra_move_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/ice_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/letter_apple_grid_item_ctrl.h"
@@ -451,6 +453,132 @@ TEST_F(ScannerTest, WithoutAScannerMissionPassesCountNothingAndNothingAnimates) 
     EXPECT_FALSE(scanner->isPlaying());
     EXPECT_NE(animator->GetCurrentAnimatorStateInfo(0).shortNameHash,
               engine::Animator::StringToHash(ScannerGridItemCtrl::ActivateState));
+    EXPECT_TRUE(indicators.empty());
+}
+
+class CameraTest : public MechanicKindCtrlsTest {
+protected:
+    void SetUp() override {
+        MechanicKindCtrlsTest::SetUp();
+        engine::SceneObject::Create("Missions")->AddComponent<MissionManager>();
+        sound.AddConfig("CameraClick");
+        camera = Attach<CameraGridItemCtrl>(false);
+        camera->SetEnabled(false);
+        animator = camera->sceneObject()->AddComponent<engine::Animator>();
+        animator->AddState(CameraGridItemCtrl::IdleState, 1.0f, true);
+        animator->AddState(CameraGridItemCtrl::ActivateState, 0.3f);
+        camera->cameraAnimator = animator;
+        camera->flashScaleParent = engine::SceneObject::Create("Flash", camera->sceneObject());
+        camera->cameraScaleParent = engine::SceneObject::Create("Body", camera->sceneObject());
+        camera->flashScaleData.duration = 0.2f;
+        camera->flashScaleData.pulseScale = engine::Vector3(1.5f, 1.5f, 1.0f);
+        camera->flashScaleData.targetScale = engine::Vector3::zero();
+        camera->cameraScaleData.duration = 0.1f;
+        camera->cameraScaleData.pulseScale = engine::Vector3(1.1f, 1.1f, 1.0f);
+        camera->cameraClicks = "CameraClick";
+        CellMechanics(cell).Add(Mechanic<>(MechanicType::Camera, 1));
+        camera->SetEnabled(true);
+        clicked = camera->onCameraClick.Add([this] { clicks.push_back(now); });
+    }
+
+    std::shared_ptr<Mission> AssignCameraMission() {
+        const auto& missions = test::AssignMissions({test::Target("collectable", "Camera", 9)});
+        auto* element = engine::SceneObject::Create("Goal");
+        missions.front()->RegisterMissionTileUi("camera-goal");
+        HudElementRegistry::Register("camera-goal", &element->transform());
+        return missions.front();
+    }
+
+    // A cleared cell at the position; only its place matters here.
+    TileCell* At(int row, int column) {
+        auto* other = engine::SceneObject::Create("Cleared")->AddComponent<TileCell>();
+        other->Row = row;
+        other->Column = column;
+        return other;
+    }
+
+    void Run(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::size_t before = indicators.size();
+            StepFrame(0.05);
+            now += 0.05;
+            for (std::size_t i = before; i < indicators.size(); ++i) photos.push_back(now);
+        }
+    }
+
+    CameraGridItemCtrl* camera = nullptr;
+    engine::Animator* animator = nullptr;
+    engine::Subscription clicked;
+    double now = 0.0;
+    std::vector<double> clicks;
+    std::vector<double> photos;
+};
+
+TEST_F(CameraTest, TheCellsRightOfAndAboveCountTwoStepsWithTwoClicksEachAfterTheLastFlashAndTwoPhotos) {
+    const auto mission = AssignCameraMission();
+    // The camera is at row 2, column 1.
+    GameEvents::ClearCells.Raise(std::vector<TileCell*>{At(2, 2), At(1, 1), At(0, 0)}, nullptr);
+    EXPECT_EQ(mission->Progress(), 2);  // counted at once
+    Run(60);
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_GE(clicks[1] - clicks[0], 0.2 - 1e-6);  // the first flash ran its course first
+    EXPECT_EQ(sound.Played(), (std::vector<std::string>{"CameraClick", "CameraClick"}));
+    ASSERT_EQ(photos.size(), 2u);
+    EXPECT_GT(photos[0], clicks[0]);
+    EXPECT_GT(photos[1], photos[0]);
+    for (const auto& photo : indicators) EXPECT_TRUE(dynamic_cast<CameraIndicatorSpawnDto*>(photo.get()));
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).shortNameHash,
+              engine::Animator::StringToHash(CameraGridItemCtrl::IdleState));
+    EXPECT_FLOAT_EQ(camera->flashScaleParent->transform().localScale.x, 0.0f);  // the flash is out again
+}
+
+TEST_F(CameraTest, OnlyCellsSharingASideCountAndTheOwnCellAmongTheExtraClearsOnce) {
+    const auto mission = AssignCameraMission();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> cleared;
+        std::vector<std::pair<int, int>> extra;
+        int steps;
+    };
+    const std::vector<Case> cases = {
+        {"a diagonal neighbour alone", {{1, 2}}, {}, 0},
+        {"two cells away", {{2, 3}, {0, 1}}, {}, 0},
+        {"the left and the lower neighbour", {{2, 0}, {3, 1}}, {}, 2},
+        {"extra clears of the own cell and a side neighbour", {{3, 1}}, {{2, 1}, {3, 1}}, 2},
+    };
+    int total = 0;
+    for (const Case& test : cases) {
+        std::vector<TileCell*> cleared;
+        for (const auto& [row, column] : test.cleared) cleared.push_back(At(row, column));
+        TileCellDataList extra;
+        for (const auto& [row, column] : test.extra) extra.push_back(test::MakeRecord(row, column));
+        GameEvents::ClearCells.Raise(cleared, &extra);
+        total += test.steps;
+        EXPECT_EQ(mission->Progress(), total) << test.what;
+    }
+    Run(80);
+    EXPECT_EQ(clicks.size(), 4u);
+    EXPECT_EQ(photos.size(), 4u);
+}
+
+TEST_F(CameraTest, WithoutACameraMissionOrWhenDisabledNothingClicks) {
+    test::AssignMissions({test::Target("levelscore", "", 100)});
+    GameEvents::ClearCells.Raise(std::vector<TileCell*>{At(2, 2)}, nullptr);
+    Run(20);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_TRUE(indicators.empty());
+
+    // Disabled with steps queued: the clicks and photos are dropped.
+    const auto mission = AssignCameraMission();
+    GameEvents::ClearCells.Raise(std::vector<TileCell*>{At(2, 2), At(2, 0), At(1, 1)}, nullptr);
+    Run(1);
+    EXPECT_EQ(clicks.size(), 1u);
+    camera->SetEnabled(false);
+    GameEvents::ClearCells.Raise(std::vector<TileCell*>{At(2, 2)}, nullptr);  // not heard
+    EXPECT_EQ(mission->Progress(), 3);
+    camera->SetEnabled(true);
+    Run(60);
+    EXPECT_EQ(clicks.size(), 1u);
     EXPECT_TRUE(indicators.empty());
 }
 
