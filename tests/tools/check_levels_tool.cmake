@@ -65,7 +65,9 @@ expect_failure("too few moves to win" "level-001: the greedy play won on 0 of 20
 expect_failure("unknown mission type" "level-001: unknown mission type \"levelscor\""
                level-001.json "targets;0;targetType" "\"levelscor\"")
 expect_failure("mechanic value above its maximum" "level-004: mechanic \"Ice\" has the value 4, which the board would play as 3"
-               level-004.json "startingBoard;board;cells;0;tileMechanics;Ice" 4)
+               level-004.json "startingBoard;board;cells;0;cellMechanics;Ice" 4)
+expect_failure("ice on a tile" "level-003: mechanic \"Ice\" at 1,1 is under tileMechanics; it belongs to the cell"
+               level-003.json "startingBoard;board;cells;0;tileMechanics" "{\"Ice\": 1}")
 expect_failure("unknown member of a constraint"
                "level-011: unknown member wordLength of constraint \"bannedWordLengths\""
                level-011.json "levelConstraints;constraints;bannedWordLengths" "\"{\\\"wordLength\\\":[3]}\"")
