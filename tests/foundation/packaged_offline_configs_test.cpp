@@ -72,6 +72,83 @@ TEST_F(PackagedLaterSectionsTest, LivesAndLeaderboardsAreAuthoredAndOff) {
     EXPECT_FALSE(leaderboards["leaguesConfig"]["tiers"].empty());
 }
 
+// The members a record reads, keyed by where it stands in its section; a
+// misspelt member would silently read as its default once the module lands.
+struct AuthoredRecord {
+    std::vector<std::string> path;
+    std::vector<std::string> members;
+};
+
+std::vector<std::string> MembersOf(const Json& record) {
+    std::vector<std::string> members;
+    for (const auto& [key, value] : record.items()) members.push_back(key);
+    return members;
+}
+
+void ExpectAuthoredAndOff(const Json& section, const std::string& name, const std::vector<AuthoredRecord>& records) {
+    ASSERT_TRUE(section.is_object()) << name;
+    EXPECT_EQ(section["enabled"], false) << name << " waits for its module";
+    for (const AuthoredRecord& record : records) {
+        const Json* at = &section;
+        std::string where = name;
+        for (const std::string& key : record.path) {
+            if (at->is_array()) {  // an entry of a list, by its index
+                const std::size_t index = std::stoul(key);
+                ASSERT_LT(index, at->size()) << where << "[" << key << "]";
+                at = &(*at)[index];
+            } else {
+                ASSERT_TRUE(at->contains(key)) << where << "." << key;
+                at = &(*at)[key];
+            }
+            where += "." + key;
+        }
+        const Json& object = at->is_array() ? (*at)[0] : *at;
+        EXPECT_EQ(MembersOf(object), record.members) << where;
+    }
+}
+
+const std::vector<std::string> kBase{"enabled", "version", "name", "description"};
+
+std::vector<std::string> WithBase(std::vector<std::string> members) {
+    members.insert(members.begin(), kBase.begin(), kBase.end());
+    return members;
+}
+
+TEST_F(PackagedLaterSectionsTest, RewardsChestsAdsAndTheProfileAreAuthoredInTheirRecordsFormAndOff) {
+    const Json settings = PackagedJson("_ProjectResources/OfflineData/GameSettings");
+    ExpectAuthoredAndOff(settings["rewardsConfig"], "rewardsConfig",
+                         {{{}, WithBase({"rewardBoostConfig", "infiniteLivesConfig"})},
+                          {{"rewardBoostConfig"},
+                           WithBase({"rewardBoostMultiplier", "boostDurationMinutes", "rewardSchedule"})},
+                          {{"rewardBoostConfig", "rewardSchedule"}, {"level", "multiplier", "minutes"}},
+                          {{"infiniteLivesConfig"}, WithBase({"rewardSchedule"})},
+                          {{"infiniteLivesConfig", "rewardSchedule"}, {"level", "minutes"}}});
+    ExpectAuthoredAndOff(
+        settings["chestsConfig"], "chestsConfig",
+        {{{}, WithBase({"levelChestConfig", "starChestConfig"})},
+         {{"levelChestConfig"}, {"unlockLevel", "repeatingLevelInterval", "initialSchedule", "repeatingSchedule"}},
+         {{"levelChestConfig", "initialSchedule"}, {"level", "rewards"}},
+         {{"levelChestConfig", "repeatingSchedule"}, {"rewards"}},
+         {{"starChestConfig"}, {"unlockLevel", "repeatingStarsInterval", "initialSchedule", "repeatingSchedule"}},
+         {{"starChestConfig", "initialSchedule"}, {"stars", "rewards"}},
+         {{"starChestConfig", "initialSchedule", "0", "rewards"}, {"rewardId", "amount"}}});
+    for (const char* chest : {"levelChestConfig", "starChestConfig"})
+        for (const char* schedule : {"initialSchedule", "repeatingSchedule"})
+            for (const Json& entry : settings["chestsConfig"][chest][schedule])
+                for (const Json& reward : entry["rewards"]) EXPECT_EQ(reward["rewardId"], "coins") << chest;
+    ExpectAuthoredAndOff(settings["adsConfig"], "adsConfig",
+                         {{{}, WithBase({"interstitialStartLevelConfig", "noAdsConfig"})},
+                          {{"interstitialStartLevelConfig"}, WithBase({"placementLevelRequirements"})},
+                          {{"interstitialStartLevelConfig", "placementLevelRequirements"},
+                           {"game_end_win", "game_end_lose", "settings_to_restart"}},
+                          {{"noAdsConfig"},
+                           {"enabled", "enabledNoAdsBundle", "removeAdsPopupCoolOff", "removeAdsPopupLimitPerDay"}}});
+
+    const Json meta = PackagedJson("_ProjectResources/OfflineData/Meta");
+    ExpectAuthoredAndOff(meta["userProfileConfig"], "userProfileConfig",
+                         {{{}, WithBase({"userProfileSurfaceEnabled", "userProfileSurfaceLevel"})}});
+}
+
 TEST_F(PackagedLaterSectionsTest, TheLegalSectionHasExampleAddressesAndASupportMail) {
     const auto settings = engine::FromJson<GameSettingsConfigDataModel>(
         PackagedJson("_ProjectResources/OfflineData/GameSettings"));

@@ -4,20 +4,26 @@
 set(offline "_ProjectResources/OfflineData/OfflineChapterset.txt")
 
 # Bundles the authored levels with one file changed by `member` set to
-# `value` (a JSON text), and checks the bundle; sets rc and err.
+# `value` (a JSON text), and checks the bundle; sets rc and err. A file
+# named OfflineData/NAME is that packaged settings file instead of a level.
 function(check_with_change file member value)
   set(case "${DIR}/case")
   file(REMOVE_RECURSE "${case}")
   file(COPY "${SOURCE}/content/levels" DESTINATION "${case}")
-  if(file)
-    file(READ "${case}/levels/${file}" json)
-    string(JSON json SET "${json}" ${member} "${value}")
-    file(WRITE "${case}/levels/${file}" "${json}")
-  endif()
   file(COPY "${SOURCE}/resources/_ProjectResources/Dictionaries/default-words.bytes"
        DESTINATION "${case}/resources/_ProjectResources/Dictionaries")
-  file(COPY "${SOURCE}/resources/_ProjectResources/OfflineData/Mechanics.json"
-       DESTINATION "${case}/resources/_ProjectResources/OfflineData")
+  file(GLOB settings "${SOURCE}/resources/_ProjectResources/OfflineData/*.json")
+  file(COPY ${settings} DESTINATION "${case}/resources/_ProjectResources/OfflineData")
+  if(file MATCHES "^OfflineData/")
+    set(changed "${case}/resources/_ProjectResources/${file}")
+  elseif(file)
+    set(changed "${case}/levels/${file}")
+  endif()
+  if(file)
+    file(READ "${changed}" json)
+    string(JSON json SET "${json}" ${member} "${value}")
+    file(WRITE "${changed}" "${json}")
+  endif()
   execute_process(COMMAND "${LEVELS_TOOL}" bundle --levels "${case}/levels" --out "${case}/resources/${offline}"
                   RESULT_VARIABLE bundled OUTPUT_QUIET ERROR_VARIABLE bundleErr)
   if(NOT bundled EQUAL 0)
@@ -65,7 +71,9 @@ expect_failure("too few moves to win" "level-001: the greedy play won on 0 of 20
 expect_failure("unknown mission type" "level-001: unknown mission type \"levelscor\""
                level-001.json "targets;0;targetType" "\"levelscor\"")
 expect_failure("mechanic value above its maximum" "level-004: mechanic \"Ice\" has the value 4, which the board would play as 3"
-               level-004.json "startingBoard;board;cells;0;tileMechanics;Ice" 4)
+               level-004.json "startingBoard;board;cells;0;cellMechanics;Ice" 4)
+expect_failure("ice on a tile" "level-003: mechanic \"Ice\" at 1,1 is under tileMechanics; it belongs to the cell"
+               level-003.json "startingBoard;board;cells;0;tileMechanics" "{\"Ice\": 1}")
 expect_failure("unknown member of a constraint"
                "level-011: unknown member wordLength of constraint \"bannedWordLengths\""
                level-011.json "levelConstraints;constraints;bannedWordLengths" "\"{\\\"wordLength\\\":[3]}\"")
@@ -73,3 +81,5 @@ expect_failure("unknown constraint" "level-021: unknown constraint \"bannedLette
                level-021.json "levelConstraints;constraints;bannedLetter" "\"{\\\"letters\\\":[\\\"s\\\"]}\"")
 expect_failure("constraint banning nothing" "level-024: constraint \"bannedPowerups\" bans nothing"
                level-024.json "levelConstraints;constraints;bannedPowerups" "\"{\\\"powerups\\\":[]}\"")
+expect_failure("misspelt settings member" "GameSettings: unknown member wordGameConfig\\.surfaceLobbyLevl"
+               OfflineData/GameSettings.json "wordGameConfig;surfaceLobbyLevl" 5)

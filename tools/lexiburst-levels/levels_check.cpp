@@ -51,6 +51,13 @@ private:
     std::vector<std::string> _errors;
 };
 
+// Kinds that stay with their cell while tiles fall through it: ice cracks in
+// the cell, a multiplier lights the cell's word, a blocked cell is the cell.
+// On a tile they would fall away with it.
+bool BelongsToTheCell(MechanicType type) {
+    return type == MechanicType::Ice || type == MechanicType::Multiplier || type == MechanicType::Blocked;
+}
+
 // Mechanic name to how many the starting board holds.
 std::map<std::string, int> BoardMechanics(const LevelDataModel& level, LevelReport& report) {
     std::map<std::string, int> counts;
@@ -69,6 +76,11 @@ std::map<std::string, int> BoardMechanics(const LevelDataModel& level, LevelRepo
                     continue;
                 }
                 const auto type = EnumUtils::GetTypeFromString<MechanicType>(name);
+                if (mechanics == &cell.tileMechanics && BelongsToTheCell(type)) {
+                    report.Error("mechanic \"" + name + "\" at " + std::to_string(cell.row) + "," +
+                                 std::to_string(cell.column) +
+                                 " is under tileMechanics; it belongs to the cell (cellMechanics)");
+                }
                 // The board keeps what the mechanics configuration allows; a
                 // value it clamps is not the level the file describes.
                 const int kept = ValidateMechanicsValueQry::Execute(type, value);

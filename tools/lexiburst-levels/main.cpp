@@ -6,7 +6,8 @@
 // `bundle` writes the authored level files (by default content/levels of the
 // source tree the packaged resources belong to) as the built-in chapter set
 // (by default the packaged one). `check` reads that set through the game's
-// own reader and loader. Exit 0 on success, 1 on an error in the data, 2 on
+// own reader and loader, and the offline settings files through their
+// records, strictly. Exit 0 on success, 1 on an error in the data, 2 on
 // a wrong command line.
 #include <filesystem>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "meta/levels/chapter_remote_config_data_ctrl.h"
 #include "tools/lexiburst-levels/level_bundle.h"
 #include "tools/lexiburst-levels/levels_check.h"
+#include "tools/lexiburst-levels/settings_check.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ constexpr const char* kUsage =
     "       lexiburst-levels check [--resources DIR]\n"
     "  bundle: writes DIR/level-NNN.json, in order, as the built-in chapter set FILE.\n"
     "  check:  reads the built-in chapter set under DIR, prints a line per level and\n"
-    "          every error as \"level-NNN: ...\".\n";
+    "          every error as \"level-NNN: ...\"; then reads the offline settings\n"
+    "          under DIR strictly, every error as \"FILE: ...\".\n";
 
 fs::path PackagedResources(const char* argv0) {
     std::error_code ec;
@@ -71,7 +74,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (verb == "check") return lexiburst::tools::CheckLevels(checked, std::cout, std::cerr) ? 0 : 1;
+    if (verb == "check") {
+        const bool levels = lexiburst::tools::CheckLevels(checked, std::cout, std::cerr);
+        const bool settings = lexiburst::tools::CheckPackagedSettings(std::cerr);
+        return levels && settings ? 0 : 1;
+    }
     try {
         const auto bundle = lexiburst::tools::BundleLevels(levels);
         engine::Storage::WriteFileAtomic(out, bundle);

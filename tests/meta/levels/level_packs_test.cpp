@@ -99,7 +99,7 @@ TEST_F(LoadLevelsTest, TheBuiltInFileHoldsThePackagedSetOpeningOnFiveByFiveBoard
 
     ASSERT_TRUE(levels[2]->startingBoard);
     ASSERT_TRUE(levels[2]->startingBoard->board.cells[0]);
-    EXPECT_EQ(levels[2]->startingBoard->board.cells[0]->tileMechanics.at("Ice"), 1);
+    EXPECT_EQ(levels[2]->startingBoard->board.cells[0]->cellMechanics.at("Ice"), 1);
     EXPECT_EQ((*levels[2]->targets)[0]->targetType, "collectable");
     EXPECT_EQ((*levels[2]->targets)[0]->targetValue, "Ice");
 }
