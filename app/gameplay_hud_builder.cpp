@@ -1,4 +1,5 @@
 #include "app/gameplay_hud_builder.h"
+#include "app/board_art.h"
 
 #include "app/current_word_panel_builder.h"
 #include "app/mission_display_templates.h"
@@ -13,10 +14,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/layout/safe_area_view_ctrl.h"
 #include "mechanics/grid_items/mechanic_tutorial_ctrl.h"
+#include "meta/economy/currency_display.h"
 #include "presentation/vfx/screen_shake_broadcast_ctrl.h"
 #include "presentation/vfx/screen_shake_rect_transform_listener_ctrl.h"
 
@@ -72,6 +75,26 @@ void AddMechanicTutorialText(engine::SceneObject& safeArea, float top) {
     tutorial->textParent = parent;
     tutorial->canvasGroup = group;
     tutorial->text = text;
+}
+
+// The coins held, bottom left: the icon coin flights aim at, and the count
+// they step as they land.
+engine::Text* AddCoinTally(engine::SceneObject& safeArea) {
+    constexpr float kIcon = kCounterHeight * 0.7f;
+    engine::SceneObject* tally = ui::Rect("CoinTally", &safeArea, {0.0f, 0.0f}, {0.0f, 0.0f}, {kMargin, kMargin},
+                                          {kMargin + kIcon + kGap + kMovesNumberWidth * 1.6f, kMargin + kCounterHeight});
+    engine::SceneObject* iconObject = ui::Rect("CoinIcon", tally, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, -kIcon / 2.0f},
+                                               {kIcon, kIcon / 2.0f});
+    auto* icon = iconObject->AddComponent<engine::Image>();
+    icon->sprite = BoardArt::Get("coin");
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    engine::Text* text = AddHudText(*tally, "Coins", {0.0f, 0.0f}, {1.0f, 1.0f}, {kIcon + kGap / 2.0f, 0.0f},
+                                    {0.0f, 0.0f}, kCounterSize * 0.7f, engine::TextAnchor::MiddleLeft);
+    auto* display = tally->AddComponent<CurrencyDisplay>();
+    display->icon = icon;
+    display->amountText = text;
+    return text;
 }
 
 }  // namespace
@@ -155,6 +178,7 @@ GameplayHud BuildGameplayHud() {
     parts.hud->scoreText = AddHudText(*safeArea, "Score", {0.0f, 0.0f}, {1.0f, 0.0f}, {kMargin, kMargin},
                                       {-kMargin, kMargin + kCounterHeight}, kCounterSize * 0.8f,
                                       engine::TextAnchor::MiddleCenter);
+    parts.coinsText = AddCoinTally(*safeArea);
     AddMechanicTutorialText(*safeArea, missionsBottom - kGap / 2.0f - kCurrentWordHeight - kGap);
 
     // Drawn over the HUD, so a display flying in passes over the others.

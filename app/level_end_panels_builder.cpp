@@ -182,6 +182,10 @@ LevelCompleteStarDisplayCtrl* BuildLevelCompletedPanel(engine::SceneObject& canv
     }
     panel->txtMovesRemaining = Label(*frame, "MovesLeft", "", 56.0f, {780.0f, 80.0f}, {0.0f, -290.0f});
     panel->rewardsDisplay = AddRewards(*frame, -380.0f);
+    // The coins won fly from the reward into the HUD's tally as it opens.
+    panel->onShow.Add([target = engine::Ref<LevelCompletedUIPanel>(panel)] {
+        if (LevelCompletedUIPanel* live = target.Get()) live->PlayCoinStorm();
+    });
     panel->continueButton = Button(*frame, "ContinueButton", "Continue", {600.0f, 160.0f}, {0.0f, -510.0f},
                                    "button_green");
     // The celebration's stars find the badge through the HUD registry.

@@ -60,6 +60,22 @@ void QuadBatch::Add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) 
     }
 }
 
+void QuadBatch::AddTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+                             std::span<const int> indices) {
+    if (vertices.empty() || indices.size() < 3) return;
+    StartGeometry(texture, false);
+    const int base = static_cast<int>(_vertices.size());
+    const int count = static_cast<int>(vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
+        // A triangle naming a vertex the mesh lacks is left out, not drawn wild.
+        if (std::max({indices[i], indices[i + 1], indices[i + 2]}) >= count ||
+            std::min({indices[i], indices[i + 1], indices[i + 2]}) < 0)
+            continue;
+        for (std::size_t k = i; k < i + 3; ++k) _indices.push_back(base + indices[k]);
+    }
+}
+
 void QuadBatch::StartRects(SDL_Color colour) {
     if (_kind == Kind::Rects && SameColour(colour, _rectColour)) return;
     Flush();

@@ -34,6 +34,8 @@ public:
     QuadBatch(SDL_Renderer* renderer, bool softwareRaster) : _renderer(renderer), _softwareRaster(softwareRaster) {}
 
     void Add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices);
+    // Triangles as they are, blended: every three indices name one.
+    void AddTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
     void Flush();
     // The renderer's clip rectangle for what is added from now on (what is
     // queued is drawn first).

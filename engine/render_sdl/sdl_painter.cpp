@@ -21,6 +21,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/image_geometry.h"
+#include "engine/ui/mesh_graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/renderer.h"
 #include "engine/ui/text.h"
@@ -128,6 +129,10 @@ void SdlPainter::Draw(const DrawItem& item, const Camera* camera, const SDL_Rect
 }
 
 void SdlPainter::DrawGraphic(const Graphic& graphic, const Mapper& map) {
+    if (const auto* triangles = dynamic_cast<const MeshGraphic*>(&graphic)) {
+        DrawTriangles(*triangles, map);
+        return;
+    }
     const std::vector<UIVertex> mesh = graphic.BuildMesh();
     if (mesh.size() < 4) return;
     const auto* image = dynamic_cast<const Image*>(&graphic);
@@ -139,6 +144,18 @@ void SdlPainter::DrawGraphic(const Graphic& graphic, const Mapper& map) {
     _vertices.clear();
     AppendMeshVertices(mesh, alpha, toScreen, _vertices);
     Submit(_textures.Find(texture).texture);
+}
+
+void SdlPainter::DrawTriangles(const MeshGraphic& graphic, const Mapper& map) {
+    const float alpha = CanvasGroup::CombinedAlpha(graphic.sceneObject());
+    if (alpha <= 0.0f) return;
+    graphic.BuildTriangles(_mesh);
+    if (_mesh.indices.size() < 3) return;
+    const Transform& transform = graphic.sceneObject()->transform();
+    _vertices.clear();
+    for (const UIVertex& v : _mesh.vertices)
+        _vertices.push_back({map(transform.TransformPoint(v.position)), ToSdl(v.color, alpha), ToSdlUv({v.uv0.x, v.uv0.y})});
+    _batch.AddTriangles(nullptr, _vertices, _mesh.indices);
 }
 
 void SdlPainter::DrawSprite(const SpriteRenderer& renderer, const Mapper& map) {

@@ -8,6 +8,7 @@
 #include "engine/math/vector.h"
 #include "engine/render_sdl/quad_batch.h"
 #include "engine/ui/image_geometry.h"
+#include "engine/ui/mesh_graphic.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ public:
 private:
     struct Mapper;
     void DrawGraphic(const Graphic& graphic, const Mapper& map);
+    void DrawTriangles(const MeshGraphic& graphic, const Mapper& map);
     void DrawSprite(const SpriteRenderer& sprite, const Mapper& map);
     void DrawText(const Text& text, float alpha, const Mapper& map);
     void SetClip(const SDL_Rect& clip);
@@ -59,6 +61,7 @@ private:
     // Kept between items so drawing does not allocate once warm.
     std::vector<ImageQuad> _quads;
     std::vector<SDL_Vertex> _vertices;
+    UIMesh _mesh;
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@ namespace lexiburst {
 
 void EconomyProgressionState::ModifyItemAmount(const std::string& itemId, int change) {
     const std::int64_t amount = std::int64_t{GetItemAmount(itemId)} + change;
-    _amounts[itemId] = static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
+    const int held = static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
+    _amounts[itemId] = held;
+    AmountModified.Raise(itemId, held);
 }
 
 }  // namespace lexiburst

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/reset_registry.h"
 
 namespace lexiburst {
@@ -18,9 +19,15 @@ struct EconomyProgressionState {
     // Adds to the amount held (a negative change takes away), never below 0.
     static void ModifyItemAmount(const std::string& itemId, int change);
 
+    // Raised with the item and its new amount after every change.
+    static inline engine::Event<const std::string&, int> AmountModified;
+
 private:
     static inline std::map<std::string, int> _amounts;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _amounts.clear(); });
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
+        _amounts.clear();
+        AmountModified.Clear();
+    });
 };
 
 }  // namespace lexiburst

@@ -3,6 +3,8 @@
 # word, then answered by taps:
 #   MODE=win   the mission one word short: the level-completed panel shows
 #              the level and the moves left, and Continue opens level 2;
+#              COIN_SHOT receives two screenshots of the coins won flying
+#              into the HUD's tally (COIN_SHOT-1.png, -2.png);
 #   MODE=celebrate  as win, in a window only: SHOT_DURING receives two
 #              screenshots of the celebration (SHOT_DURING-1.png, -2.png) and
 #              SHOT one of the summary after it;
@@ -21,10 +23,16 @@ if(MODE STREQUAL "win")
   if(SHOT)
     set(shot "20 screenshot ${SHOT}\n")
   endif()
+  if(COIN_SHOT)
+    # The coins won fly into the HUD's tally as the panel opens: the burst
+    # at the reward, then the last coins trailing in as the tally counts.
+    file(REMOVE "${COIN_SHOT}-1.png" "${COIN_SHOT}-2.png")
+    set(shot "10 screenshot ${COIN_SHOT}-1.png\n${shot}56 screenshot ${COIN_SHOT}-2.png\n")
+  endif()
   file(WRITE "${SCRIPT}"
     "1 wait-for [Gameplay] Ready to play\n30 trace 0,0 0,1 0,2\n"
-    "40 wait-for [Gameplay] Panel shown: LevelCompletedUIPanel\n${shot}30 tap ContinueButton\n"
-    "40 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
+    "40 wait-for [Gameplay] Panel shown: LevelCompletedUIPanel\n${shot}70 tap ContinueButton\n"
+    "80 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
 elseif(MODE STREQUAL "celebrate")
   write_prepared_round(10 10 149)
   file(REMOVE "${SHOT_DURING}-1.png" "${SHOT_DURING}-2.png")
@@ -73,6 +81,13 @@ function(expect_line line)
   endif()
 endfunction()
 
+if(COIN_SHOT)
+  foreach(n 1 2)
+    if(NOT EXISTS "${COIN_SHOT}-${n}.png")
+      message(FATAL_ERROR "no screenshot at ${COIN_SHOT}-${n}.png")
+    endif()
+  endforeach()
+endif()
 if(MODE STREQUAL "celebrate")
   foreach(n 1 2)
     if(NOT EXISTS "${SHOT_DURING}-${n}.png")

@@ -96,10 +96,11 @@ TEST_P(GameplayHudLayoutTest, TheLongestTextsFitTheSafeAreaWithoutTouching) {
     hud.levelText->text = "LVL 888";
     hud.movesText->text = "88";
     hud.currentWordText->text = "Out of moves";
+    hud.coinsText->text = "88888";
     engine::Canvas::ForceUpdateCanvases();
 
-    const std::array<const engine::Text*, 4> texts{hud.hud->scoreText.Get(), hud.levelText, hud.movesText,
-                                                   hud.currentWordText};
+    const std::array<const engine::Text*, 5> texts{hud.hud->scoreText.Get(), hud.levelText, hud.movesText,
+                                                   hud.currentWordText, hud.coinsText};
     std::vector<Rect> boxes;
     for (const engine::Text* text : texts) {
         SCOPED_TRACE(text->text);

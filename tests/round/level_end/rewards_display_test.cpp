@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "meta/economy/currency_display.h"
 #include "meta/economy/economy_progression_state.h"
 #include "meta/rewards/currency_reward_data_model.h"
 #include "meta/rewards/currency_reward_display_ctrl.h"
@@ -17,19 +18,6 @@
 
 namespace lexiburst {
 namespace {
-
-class RecordingCoinFly : public ICoinFlyPlayer {
-public:
-    std::vector<int> toTally;
-    void PlayFromCurrencyTally(engine::RectTransform*, int, std::function<void()> onComplete) override {
-        if (onComplete) onComplete();
-    }
-    void PlayToCurrencyTally(engine::RectTransform* source, int amount, std::function<void()> onComplete) override {
-        EXPECT_NE(source, nullptr);
-        toTally.push_back(amount);
-        if (onComplete) onComplete();
-    }
-};
 
 // A coin reward shows as "+{amount}" and flies from its own rectangle.
 engine::Prefab CoinView() {
@@ -44,8 +32,9 @@ class RewardsDisplayTest : public test::LevelEndPanelsTest {
 protected:
     void SetUp() override {
         LevelEndPanelsTest::SetUp();
-        coinFly = std::make_shared<RecordingCoinFly>();
-        CoinFlyService::SetPlayer(coinFly);
+        CoinFlyService::Configure(std::make_shared<CoinFlyEffectConfig>());
+        engine::SceneObject* tallyObject = engine::CreateUIObject("CoinTally", canvas->sceneObject());
+        tally = tallyObject->AddComponent<CurrencyDisplay>();
         engine::SceneObject* object = engine::CreateUIObject("Rewards", canvas->sceneObject());
         object->SetActive(false);
         display = object->AddComponent<RewardsDisplayCtrl>();
@@ -60,7 +49,15 @@ protected:
         return view ? view->amountText->text : "?";
     }
 
-    std::shared_ptr<RecordingCoinFly> coinFly;
+    // A flight into the tally holds it at the amount before the reward.
+    bool FlyingToTallyFrom(int shown) {
+        StepFrames(2);
+        const CoinFlyService* service = CoinFlyService::Instance();
+        return service && service->activeCount() == 1 && tally->presentationLocks() == 1 &&
+               tally->shownAmount() == shown;
+    }
+
+    CurrencyDisplay* tally = nullptr;
     RewardsDisplayCtrl* display = nullptr;
 };
 
@@ -103,7 +100,7 @@ TEST_F(RewardsDisplayTest, AWatchedAdDoublesTheRewardsOnceAndFliesTheCoins) {
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 25) << "granted once more";
     EXPECT_EQ(Shown(0), "+50");
     EXPECT_FALSE(display->multiplyButton->interactable);
-    EXPECT_EQ(coinFly->toTally, std::vector{25});
+    EXPECT_TRUE(FlyingToTallyFrom(0));
 
     display->multiplyButton->onClick.Raise();
     display->MultiplyButtonPressed();
@@ -119,7 +116,7 @@ TEST_F(RewardsDisplayTest, AnAdNotWatchedGrantsNothingAndLeavesTheButtonUsable) 
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 0);
     EXPECT_EQ(Shown(0), "+25");
     EXPECT_TRUE(display->multiplyButton->interactable);
-    EXPECT_TRUE(coinFly->toTally.empty());
+    EXPECT_EQ(CoinFlyService::Instance(), nullptr) << "no coins fly";
 }
 
 }  // namespace

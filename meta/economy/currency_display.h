@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/reset_registry.h"
+#include "engine/core/subscription.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace lexiburst {
+
+// A HUD tally of one currency, registered under its id while enabled so
+// that coin flights find it. It shows the amount held, except while a
+// flight holds it: then it shows the flight's staged amount, which the
+// landing coins step towards the real one.
+class CurrencyDisplay : public engine::Behaviour {
+public:
+    static constexpr const char* DefaultCurrencyId = "coins";
+
+    std::string currencyId = DefaultCurrencyId;  // empty: coins
+    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Text> amountText;
+
+    // An empty id means coins.
+    static bool TryGetDisplay(const std::string& targetCurrencyId, CurrencyDisplay*& display);
+
+    engine::Image* Icon() const { return icon.Get(); }
+    // The icon's rectangle, else the display's own.
+    engine::RectTransform* IconRectTransform() const;
+    // What the inventory holds, not what is on screen.
+    int CurrentAmount() const;
+
+    // The first lock shows and keeps startingAmount; later ones keep the
+    // running amount.
+    void BeginCoinFlyPresentation(int startingAmount);
+    void AdjustCoinFlyPresentation(int delta);
+    // The last lock going shows the inventory amount again.
+    void EndCoinFlyPresentation();
+    // A short punch of the icon, on unscaled time.
+    void PlayCoinArrivalPulse();
+
+    int presentationLocks() const { return _presentationLocks; }
+    int shownAmount() const { return _shownAmount; }
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    const std::string& Id() const;
+    void Show(int amount);
+    void Refresh();
+
+    int _presentationLocks = 0;
+    int _presentationAmount = 0;
+    int _shownAmount = 0;
+    engine::Subscription _amountChanged;
+
+    static inline std::map<std::string, engine::Ref<CurrencyDisplay>> ActiveDisplays;
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { ActiveDisplays.clear(); });
+};
+
+}  // namespace lexiburst

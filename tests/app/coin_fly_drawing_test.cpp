@@ -1,0 +1,110 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/board_art.h"
+#include "engine/render_sdl/sdl_image_decoder.h"
+#include "engine/render_sdl/sdl_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "meta/economy/currency_display.h"
+#include "meta/economy/economy_progression_state.h"
+#include "presentation/coin_fly/coin_fly_service.h"
+#include "tests/support/engine_test.h"
+
+namespace lexiburst {
+namespace {
+
+// A 270 x 480 picture of a HUD in reference units (a quarter of a pixel
+// each): the coin tally at the top right, a reward at the bottom centre.
+class CoinFlyDrawingTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        engine::SdlRendererOptions options;
+        options.width = 270;
+        options.height = 480;
+        renderer = engine::SdlRenderer::OpenOffscreen(options, error);
+        ASSERT_TRUE(renderer) << error;
+        renderer->Attach();
+        engine::InstallSdlImageDecoder();  // the coin's drawing is read from the packed art
+        engine::SceneObject* hud = engine::CreateUIObject("Hud");
+        hud->AddComponent<engine::Canvas>();
+        engine::ReferenceResolution::Apply(*hud->AddComponent<engine::CanvasScaler>());
+        engine::RectTransform* tallyRect = Placed("Tally", hud, {350, 800}, {100, 100});
+        tally = tallyRect->sceneObject()->AddComponent<CurrencyDisplay>();
+        engine::SceneObject* icon = engine::CreateUIObject("Icon", tallyRect->sceneObject());
+        tally->icon = icon->AddComponent<engine::Image>();
+        tally->icon->sprite = app::BoardArt::Get("coin");
+        tally->amountText = Placed("Amount", tallyRect->sceneObject(), {-150, 0}, {150, 80})
+                                ->sceneObject()
+                                ->AddComponent<engine::Text>();
+        source = Placed("Reward", hud, {0, -500}, {120, 120});
+        EconomyProgressionState::ModifyItemAmount("coins", 100);
+        CoinFlyService::Configure(std::make_shared<CoinFlyEffectConfig>());
+        StepFrame();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        renderer.reset();
+    }
+
+    static engine::RectTransform* Placed(const char* name, engine::SceneObject* parent, engine::Vector2 at,
+                                         engine::Vector2 size) {
+        auto* rect = engine::CreateUIObject(name, parent)->GetComponent<engine::RectTransform>();
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(at);
+        return rect;
+    }
+
+    // Gold pixels of the coins (or their trails) in a box of reference
+    // units around the screen centre, in the next frame drawn.
+    int GoldPixelsIn(float left, float bottom, float right, float top) {
+        renderer->CaptureNextFrame();
+        StepFrame();
+        std::string error;
+        const auto file = dataDir() / "coins.png";
+        EXPECT_TRUE(renderer->SaveCapture(file, error)) << error;
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_Load(file.c_str()), SDL_FreeSurface);
+        if (!picture) return -1;
+        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        const auto px = [](float x) { return static_cast<int>(135.0f + x * 0.25f); };
+        const auto py = [](float y) { return static_cast<int>(240.0f - y * 0.25f); };
+        int gold = 0;
+        for (int y = py(top); y < py(bottom); ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+            for (int x = px(left); x < px(right); ++x) {
+                const Uint32 pixel = row[x];
+                const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+                if (r > 180 && g > 110 && b < 120 && r > b + 80) ++gold;
+            }
+        }
+        return gold;
+    }
+
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    CurrencyDisplay* tally = nullptr;
+    engine::RectTransform* source = nullptr;
+};
+
+TEST_F(CoinFlyDrawingTest, IntoAnEarnedFlightTheCoinsFlyBetweenTheRewardAndTheTally) {
+    EXPECT_EQ(GoldPixelsIn(-300, -750, 300, 600), 0) << "nothing flies yet";
+    CoinFlyService::PlayToCurrencyTally(source, 25);
+    StepFrames(24);  // 0.4 s
+    EXPECT_GT(GoldPixelsIn(-300, -750, 300, 600), 40) << "coins between the reward and the tally";
+    EXPECT_EQ(GoldPixelsIn(-540, 300, -300, 960), 0) << "and none far from their path";
+    EXPECT_EQ(tally->amountText->text, "75") << "the tally shows what it held before";
+}
+
+}  // namespace
+}  // namespace lexiburst
