@@ -7,13 +7,13 @@
 #include "app/gameplay_scene.h"
 #include "app/main_menu_scene.h"
 #include "app/scene_object_builder.h"
+#include "app/splash_scene.h"
 #include "app/visual_database_holder.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/scene/scene_manager.h"
 #include "foundation/activity/tickable_communicator_ctrl.h"
 #include "foundation/events/engine_event_manager.h"
 #include "foundation/scenes/load_scene_ctrl.h"
@@ -22,7 +22,6 @@
 #include "foundation/scenes/scene_loading_screen_ctrl.h"
 #include "foundation/start_up/app_start_ctrl.h"
 #include "foundation/start_up/bootstrap_ctrl.h"
-#include "foundation/start_up/initialisation_ctrl.h"
 #include "host_bridge/host/game_remote_config_data_ctrl.h"
 #include "host_bridge/host/game_settings_remote_config_data_ctrl.h"
 #include "host_bridge/host/host_builder.h"
@@ -31,13 +30,7 @@
 #include "host_bridge/host/meta_remote_config_data_ctrl.h"
 #include "host_bridge/host/remote_config_data_manager.h"
 #include "meta/levels/chapter_remote_config_data_ctrl.h"
-#include "meta/levels/chapter_set_initialisation_step_ctrl.h"
 #include "presentation/audio/audio_layout.h"
-#include "presentation/coin_fly/coin_fly_service.h"
-#include "foundation/start_up/game_state.h"
-#include "mechanics/tutorial/load_tutorial_cmd.h"
-#include "mechanics/tutorial/tutorial_state.h"
-#include "round/level/load_current_level_config_cmd.h"
 
 namespace lexiburst::app {
 
@@ -46,32 +39,6 @@ namespace {
 class BootSceneCtrl : public engine::Behaviour {
 public:
     void Start() override { engine::Log::Info("[Boot] Boot scene loaded"); }
-};
-
-// Stands in for the splash screen: runs its start-up steps, then sets the
-// level to play and hands over to the game.
-class SplashPlaceholderCtrl : public engine::Behaviour {
-public:
-    engine::Ref<InitialisationCtrl> initialisation;
-    engine::Ref<LoadSceneCtrl> loader;
-
-    void Start() override {
-        engine::Log::Info("[Splash] Placeholder splash scene loaded");
-        CoinFlyService::Configure(GetCoinFlyEffectConfigQry::Execute());
-        if (auto* steps = initialisation.Get()) StartRoutine(RunSteps(steps->Initialise()));
-    }
-
-private:
-    engine::Routine RunSteps(engine::Task<> steps) {
-        while (!steps.IsCompleted()) co_await engine::NextFrame{};
-        // A first start plays the tutorial, which leads into the first level.
-        if (!TutorialState::HasCompletedTutorial()) {
-            engine::Task<> tutorial = LoadTutorialCmd::Execute();
-            while (!tutorial.IsCompleted()) co_await engine::NextFrame{};
-        }
-        if (GameState::GetGameMode() != GameMode::Tutorial) LoadCurrentLevelConfigCmd::Execute();
-        if (auto* load = loader.Get()) load->LoadScene("");
-    }
 };
 
 // What outlives the boot scene: the frame events the saves hang on, the
@@ -150,24 +117,7 @@ void BuildBootScene(std::optional<std::int32_t> seedOverride) {
 void RegisterScenes(std::optional<std::int32_t> seedOverride) {
     engine::SceneManager::Register(kBootSceneName,
                                    [seedOverride](engine::Scene&) { BuildBootScene(seedOverride); });
-    engine::SceneManager::Register(kSplashSceneName, [](engine::Scene&) {
-        AddVisualDatabaseHolder();
-        CreateObject("SplashPlaceholder", [](engine::SceneObject& o) {
-            auto* splash = o.AddComponent<SplashPlaceholderCtrl>();
-            // The game plays a level of the chapter set, so the hand-over
-            // waits until one is loaded.
-            auto* chapterSet = o.AddComponent<ChapterSetInitialisationStepCtrl>();
-            auto* initialisation = o.AddComponent<InitialisationCtrl>();
-            initialisation->initialisationSteps.emplace_back(chapterSet);
-            splash->initialisation = initialisation;
-            // Nothing is shown here yet, so the hand-over to the game skips
-            // the loading screen.
-            auto* loader = o.AddComponent<LoadSceneCtrl>();
-            loader->sceneNameToLoad = kGameplaySceneName;
-            loader->handleLoadItself = true;
-            splash->loader = loader;
-        });
-    });
+    RegisterSplashScene();
     RegisterGameplayScene();
     RegisterMainMenuScene();
     // Scripted checks follow the player from scene to scene by this line.

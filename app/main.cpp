@@ -161,9 +161,6 @@ int main(int argc, char** argv) {
     bfn::DataSourceOverridesEntryPoint::Initialize();
 
     lexiburst::app::RegisterScenes(options.seed);
-    // The checks follow a run from scene to scene by this line.
-    engine::SceneManager::sceneLoaded.Add(
-        [](engine::Scene& scene) { engine::Log::Info("[App] Scene loaded: " + scene.name()); });
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
 
     // Ctrl-C ends the run like closing the window: the game quits and saves.

@@ -13,6 +13,8 @@
 #include "bench/bench_engine.h"
 
 #include "app/boot_scene.h"
+#include "app/script_verbs.h"
+#include "engine/input/input_script.h"
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -96,6 +98,14 @@ void BM_HeadlessGameplayFrame(benchmark::State& state) {
     });
     lexiburst::app::RegisterScenes(7);
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
+    // Past the splash's GDPR popup as a player gets past it.
+    lexiburst::app::RegisterScriptVerbs();
+    if (const std::string error = engine::InputScript::LoadFile(std::filesystem::path(LEXIBURST_SOURCE_DIR) /
+                                                                "tests/app/agree.script");
+        !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     // Boot, splash and the dictionary load on its worker; bounded in real time.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!boardUp && std::chrono::steady_clock::now() < deadline) {

@@ -15,6 +15,8 @@
 #include "app/boot_scene.h"
 #include "app/desktop_plugins.h"
 #include "app/gameplay_scene.h"
+#include "app/script_verbs.h"
+#include "engine/input/input_script.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/scene/scene.h"
@@ -30,6 +32,7 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 struct HeadlessGame {
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
     fs::path dataDir;
+    std::string scriptError;
 
     HeadlessGame() {
         dataDir = fs::temp_directory_path() / ("lexiburst-gameplay-bench-" + std::to_string(::getpid()));
@@ -44,6 +47,11 @@ struct HeadlessGame {
         bfn::DataSourceOverridesEntryPoint::Initialize();
         lexiburst::app::RegisterScenes(7);
         engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
+        // Past the splash's GDPR popup as a player gets past it (a fresh
+        // data folder then plays the tutorial's board).
+        lexiburst::app::RegisterScriptVerbs();
+        scriptError = engine::InputScript::LoadFile(fs::path(__FILE__).parent_path().parent_path() /
+                                                    "tests/app/agree.script");
     }
     ~HeadlessGame() {
         engine::Engine::Shutdown();
@@ -59,6 +67,7 @@ struct HeadlessGame {
     // Steps until the gameplay scene is up, then lets the board's reveal and
     // the first word search finish (the word list loads on its own thread).
     bool ReachGameplay() {
+        if (!scriptError.empty()) return false;
         for (int frame = 0; frame < 2000; ++frame) {
             Frame();
             if (engine::SceneManager::GetActiveScene().name() == lexiburst::app::kGameplaySceneName) {

@@ -14,6 +14,8 @@ set(game "${GAME}" --headless --frames 3000 --log-level info --data-dir "${DATA}
 if(SCRIPT)
   list(APPEND game --seed "${SEED}" --script "${SCRIPT}")
 endif()
+include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
+with_start_script(game ${game})
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
           "SDL_AUDIODRIVER=${DRIVER}" "SDL_DISKAUDIOFILE=${RAW}" ${game}

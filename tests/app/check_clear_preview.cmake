@@ -10,6 +10,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 mark_tutorial_completed("${DATA}")
 set(game "${GAME}" --seed 7 --script "${SCRIPT}" --screenshot "${OUT}" --frames ${FRAMES}
     --data-dir "${DATA}" --log-level info)
+include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
+with_start_script(game ${game})
 execute_process(COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 message("${out}")

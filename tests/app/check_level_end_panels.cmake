@@ -59,9 +59,9 @@ endif()
 
 if(XVFB_RUN)
   file(REMOVE "${SHOT}")
+  with_start_script(game "${GAME}" --seed 7 --frames 3000 --log-level info --data-dir "${DATA}" --script "${SCRIPT}")
   execute_process(
-    COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24"
-            "${GAME}" --seed 7 --frames 3000 --log-level info --data-dir "${DATA}" --script "${SCRIPT}"
+    COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   message("${out}")
   if(NOT rc EQUAL 0)

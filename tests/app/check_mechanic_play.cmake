@@ -21,6 +21,7 @@ set(frames 3000)
 
 include(${CMAKE_CURRENT_LIST_DIR}/board_view.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/start_script.cmake)
 
 function(run_game out_var)
   file(REMOVE_RECURSE "${DATA}")
@@ -29,10 +30,10 @@ function(run_game out_var)
     "\"totalLevelProgress\":${LEVEL_PROGRESS},\"encounteredLevelsData\":{},"
     "\"dailyRewardedVideoAbility\":{\"rewardedVideosWatched\":0}}")
   mark_tutorial_completed("${DATA}")
+  with_start_script(game "${GAME}" --seed 7 --data-dir "${DATA}" --log-level info --window-size ${SIZE} --headless
+                    --frames ${frames} ${ARGN})
   execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-            "${GAME}" --seed 7 --data-dir "${DATA}" --log-level info --window-size ${SIZE} --headless
-            --frames ${frames} ${ARGN}
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${game}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   message("${out}")
   if(NOT rc EQUAL 0)

@@ -6,10 +6,12 @@
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -P check_mechanic_tutorial.cmake
 set(shown_line "\\[MechanicTutorial\\] Showing the Ice tutorial: [^\n]*ice")
 
+include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
 function(run_game label)
+  with_start_script(game "${GAME}" --headless --seed 7 --frames 600 --log-level info --data-dir "${DATA}"
+                    --script "${SCRIPT}")
   execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-            "${GAME}" --headless --seed 7 --frames 600 --log-level info --data-dir "${DATA}" --script "${SCRIPT}"
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${game}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   message("${label}:\n${out}")
   if(NOT rc EQUAL 0)

@@ -9,9 +9,10 @@ file(WRITE "${DATA}/chapter-progression/chapter-progression.json"
   "{\"version\":\"0.1.0\",\"currentChapterProgress\":0,\"currentLevelProgress\":1,"
   "\"totalLevelProgress\":1,\"encounteredLevelsData\":{},"
   "\"dailyRewardedVideoAbility\":{\"rewardedVideosWatched\":0}}")
+include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
+with_start_script(game "${GAME}" --headless --frames 420 --data-dir "${DATA}" --log-level info)
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-          "${GAME}" --headless --frames 420 --data-dir "${DATA}" --log-level info
+  COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${game}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 message("${out}")
 if(NOT rc EQUAL 0)

@@ -1,6 +1,6 @@
 # Runs the game with --screenshot and checks it leaves a PNG of the frame.
 #   cmake -DGAME=... -DOUT=... -DDATA=... [-DXVFB_RUN=...] [-DEXPECT=text] [-DFRAMES=N] [-DSEED=N] [-DSIZE=WxH]
-#         [-DLEVEL_PROGRESS=K] [-DSCRIPT=file] -P check_screenshot.cmake
+#         [-DLEVEL_PROGRESS=K] [-DSCRIPT=file] [-DSTART=splash|menu] -P check_screenshot.cmake
 # With XVFB_RUN the game runs on a virtual display; without, with no display.
 # It runs 10 frames unless FRAMES says otherwise. LEVEL_PROGRESS K starts
 # the game at the chapter's level K + 1, as a player who has won K levels.
@@ -30,6 +30,10 @@ endif()
 if(DEFINED SCRIPT)
   list(APPEND game --script "${SCRIPT}")
 endif()
+# Past the start as a player would (start_script.cmake), unless START says
+# otherwise.
+include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
+with_start_script(game ${game})
 if(XVFB_RUN)
   set(command "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game})
 else()

@@ -2,14 +2,18 @@
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -DWORD=... -DSIZES=432x768,540x960 -P check_script_sizes.cmake
 # Headless: a run without a window sees the screen of --window-size.
 include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
 string(REPLACE "," ";" sizes "${SIZES}")
 foreach(size IN LISTS sizes)
   file(REMOVE_RECURSE "${DATA}-${size}")
   mark_tutorial_completed("${DATA}-${size}")
+  block(SCOPE_FOR VARIABLES PROPAGATE game)
+    set(DATA "${DATA}-${size}")
+    with_start_script(game "${GAME}" --headless --seed 7 --frames 3000 --window-size ${size} --log-level info
+                      --data-dir "${DATA}" --script "${SCRIPT}")
+  endblock()
   execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-            "${GAME}" --headless --seed 7 --frames 3000 --window-size ${size} --log-level info
-            --data-dir "${DATA}-${size}" --script "${SCRIPT}"
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${game}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   message("${size}:\n${out}")
   if(NOT rc EQUAL 0)

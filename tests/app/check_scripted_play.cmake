@@ -19,6 +19,7 @@
 # (WxH, default 540x960) is the window both runs have.
 
 include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
 
 set(rows 5)
 set(columns 5)
@@ -53,6 +54,7 @@ function(run_game out_var)
   endif()
   file(REMOVE_RECURSE "${DATA}")
   mark_tutorial_completed("${DATA}")
+  with_start_script(command ${command})
   execute_process(COMMAND ${command} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   message("${out}")
   if(NOT rc EQUAL 0)

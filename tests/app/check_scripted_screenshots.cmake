@@ -1,7 +1,7 @@
 # Runs the game on a script that takes screenshots and checks the pictures.
 #   cmake -DGAME=... -DSCRIPT=... -DDATA=... -DDIR=... -DSHOTS="a.png;b.png" [-DXVFB_RUN=...]
 #         [-DFRAMES=N] [-DSEED=N] [-DEXPECT=regex] [-DDIFFER="a.png;b.png"] [-DSAME="b.png;c.png"]
-#         [-DSIZED="a.png=WxH;..."] [-DTUTORIAL=ON] -P check_scripted_screenshots.cmake
+#         [-DSIZED="a.png=WxH;..."] [-DTUTORIAL=ON] [-DSTART=splash|menu] -P check_scripted_screenshots.cmake
 # The game runs in DIR, where the script's relative file names land. Each of
 # SHOTS must be a PNG; the two of DIFFER must not hold the same picture, the
 # two of SAME must; each of SIZED must be that many pixels. With XVFB_RUN the game runs in a window on a virtual
@@ -23,6 +23,8 @@ set(game "${GAME}" --script "${SCRIPT}" --frames ${FRAMES} --data-dir "${DATA}" 
 if(DEFINED SEED)
   list(APPEND game --seed "${SEED}")
 endif()
+include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
+with_start_script(game ${game})
 if(XVFB_RUN)
   set(command "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game})
 else()

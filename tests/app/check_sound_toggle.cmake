@@ -9,11 +9,12 @@ include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 mark_tutorial_completed("${DATA}")
 set(settings "${DATA}/stored-settings.json")
 
+include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
 function(run_menu script picture)
+  with_start_script(game "${GAME}" --screenshot "${picture}" --frames 560 --seed 7 --data-dir "${DATA}"
+                    --log-level info --script "${script}")
   execute_process(
-    COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24"
-            "${GAME}" --screenshot "${picture}" --frames 560 --seed 7 --data-dir "${DATA}" --log-level info
-            --script "${script}"
+    COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   message("${out}")
   if(NOT rc EQUAL 0)

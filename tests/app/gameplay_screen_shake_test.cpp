@@ -17,6 +17,7 @@
 #include "presentation/vfx/screen_shake_camera_listener_ctrl.h"
 #include "presentation/vfx/vfx_events.h"
 #include "mechanics/tutorial/tutorial_state.h"
+#include "tests/app/start_script.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -40,8 +41,8 @@ TEST_F(GameplayScreenShake, ALongTraceShakesTheCameraRigAndReleaseLeavesItAtRest
     // A first start would play the tutorial: this one plays the first level.
     lexiburst::TutorialState::SetHasCompletedTutorial(true);
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
-    ASSERT_EQ(engine::InputScript::LoadFile(lexiburst::test::TestEnvironment::SourceDir() /
-                                            "tests/app/play-clarinet.script"),
+    ASSERT_EQ(lexiburst::test::LoadScriptPastTheStart(lexiburst::test::TestEnvironment::SourceDir() /
+                                                      "tests/app/play-clarinet.script"),
               "");
     ASSERT_TRUE(StepUntil([] { return ScreenShakeCameraBroadcastCtrl::Instance() != nullptr; }, 20000));
     auto* shake = ScreenShakeCameraBroadcastCtrl::Instance();

@@ -14,6 +14,7 @@
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/sound_config.h"
 #include "mechanics/tutorial/tutorial_state.h"
+#include "tests/app/start_script.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -52,8 +53,8 @@ TEST_F(GameplaySettingsSoundTest, TheMenusSoundSwitchSilencesTheGame) {
     engine::Screen::width = 540;
     engine::Screen::height = 960;
     lexiburst::app::RegisterScriptVerbs();
-    ASSERT_EQ(engine::InputScript::LoadFile(lexiburst::test::TestEnvironment::SourceDir() /
-                                            "tests/app/mute-from-the-level-menu.script"),
+    ASSERT_EQ(lexiburst::test::LoadScriptPastTheStart(lexiburst::test::TestEnvironment::SourceDir() /
+                                                      "tests/app/mute-from-the-level-menu.script"),
               "");
     // Bounded in frames; the word lists load beside the game on a worker.
     ASSERT_TRUE(StepUntil([] { return engine::InputScript::IsFinished(); }, 20000));

@@ -13,6 +13,7 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/scene/scene_manager.h"
 #include "mechanics/tutorial/tutorial_state.h"
+#include "tests/app/start_script.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -31,6 +32,8 @@ protected:
         // A first start would play the tutorial: this one plays the first level.
         lexiburst::TutorialState::SetHasCompletedTutorial(true);
         engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
+        lexiburst::app::RegisterScriptVerbs();
+        EXPECT_EQ(lexiburst::test::LoadScriptPastTheStart(), "");
     }
 
     bool Played(const std::string& clip) const {
@@ -63,8 +66,8 @@ namespace {
 TEST_F(GameplaySoundTest, ATracedWordClimbsTheDragLadderAndFallingTilesClink) {
     engine::Screen::width = 540;
     engine::Screen::height = 960;
-    lexiburst::app::RegisterScriptVerbs();
-    ASSERT_EQ(engine::InputScript::LoadFile(lexiburst::test::TestEnvironment::SourceDir() / "tests/app/play-a-word.script"),
+    ASSERT_EQ(lexiburst::test::LoadScriptPastTheStart(lexiburst::test::TestEnvironment::SourceDir() /
+                                                      "tests/app/play-a-word.script"),
               "");
     ASSERT_TRUE(StepUntil([] { return engine::InputScript::IsFinished(); }, 20000));
     EXPECT_EQ(engine::InputScript::RunError(), "");

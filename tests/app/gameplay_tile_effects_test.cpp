@@ -24,6 +24,7 @@
 #include "presentation/effects/tile_shatter_instance_ctrl.h"
 #include "presentation/tile_visuals/tile_pop_off_ctrl.h"
 #include "mechanics/tutorial/tutorial_state.h"
+#include "tests/app/start_script.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -155,8 +156,8 @@ TEST_F(GameplayTileEffectsTest, APlayedWordBurstsWhereItsTilesStood) {
     // A first start would play the tutorial: this one plays the first level.
     lexiburst::TutorialState::SetHasCompletedTutorial(true);
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
-    ASSERT_EQ(engine::InputScript::LoadFile(lexiburst::test::TestEnvironment::SourceDir() /
-                                            "tests/app/play-a-word.script"),
+    ASSERT_EQ(lexiburst::test::LoadScriptPastTheStart(lexiburst::test::TestEnvironment::SourceDir() /
+                                                      "tests/app/play-a-word.script"),
               "");
     lexiburst::TileShatterEffectsCtrl* effects = nullptr;
     ASSERT_TRUE(StepUntil([&] {

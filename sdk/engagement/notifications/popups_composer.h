@@ -22,6 +22,8 @@ namespace bfn {
 class IPopupManager {
 public:
     virtual ~IPopupManager() = default;
+    // Counts one more start of the app (popups may wait for a number of them).
+    virtual void IncrementAppStartCount() = 0;
     // Completes when the popups for that location are done.
     virtual engine::Task<> ShowPopups(std::string location) = 0;
 };
@@ -53,7 +55,11 @@ public:
 private:
     class NoPopupsManager final : public IPopupManager {
     public:
+        void IncrementAppStartCount() override { ++_appStartCount; }
         engine::Task<> ShowPopups(std::string /*location*/) override { return engine::Task<>::CompletedTask(); }
+
+    private:
+        int _appStartCount = 0;
     };
 
     std::shared_ptr<IPopupManager> _popupManager = std::make_shared<NoPopupsManager>();

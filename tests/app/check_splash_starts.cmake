@@ -1,0 +1,46 @@
+# Three starts on one data folder, headless, each agreeing to the GDPR popup
+# the splash screen shows every time: the first plays the tutorial and
+# leaves it completed in the general save; the second opens the main menu,
+# its path made from level 1; the third plays the current level from the
+# menu's Play button.
+#   cmake -DGAME=... -DDATA=... -DAGREE=agree.script -DMENU_PLAY=menu-play.script -P check_splash_starts.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake")
+file(REMOVE_RECURSE "${DATA}")
+
+function(start label frames script out_var)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+            "${GAME}" --headless --seed 7 --frames ${frames} --log-level info --data-dir "${DATA}" --script "${script}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  message("${label}:\n${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the game exited with ${rc} (${label})")
+  endif()
+  if(out MATCHES "\\[Script\\]")
+    message(FATAL_ERROR "the script did not run through (${label})")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+start("first start" 2000 "${AGREE}" first)
+expect_in_order("${first}" "[App] Scene loaded: Lexiburst-Splash"
+                "[LoadTutorialCmd][LoadConfigFromResources][LX-613] - Done" "[App] Scene loaded: Lexiburst-Gameplay2D"
+                "[Gameplay] Board SUNE CATR OLDI PEMB")
+file(READ "${DATA}/general/general-progression.json" general)
+if(NOT general MATCHES "\"hasCompletedTutorial\":true")
+  message(FATAL_ERROR "the general save does not hold the completed tutorial: ${general}")
+endif()
+
+start("second start" 600 "${AGREE}" second)
+expect_in_order("${second}" "[App] Scene loaded: Lexiburst-Splash"
+                "[GenerateChapters][LX-465] -> currentLevel: 0, startingLevelIdx: 0"
+                "[GenerateChapters][LX-465] -> maxLevels: 6, maxLevelsToShow: 6"
+                "[App] Scene loaded: Lexiburst-MainMenu" "[OnSceneLoaded][LX-465]")
+if(second MATCHES "Lexiburst-Gameplay2D|LoadTutorialCmd")
+  message(FATAL_ERROR "the second start did not stay in the main menu")
+endif()
+
+start("third start" 900 "${MENU_PLAY}" third)
+expect_in_order("${third}" "[App] Scene loaded: Lexiburst-MainMenu"
+                "[LevelState][SetActiveLevel][LX-319] -> name: level-001," "[App] Scene loaded: Lexiburst-Gameplay2D"
+                "[Gameplay] Ready to play")
