@@ -20,6 +20,7 @@
 #include "mechanics/grid_items/kinds/apple_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/blocked_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/box_grid_item_ctrl.h"
+#include "mechanics/grid_items/kinds/butterfly_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/camera_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/extra_move_grid_item_ctrl.h"
 #include "mechanics/grid_items/kinds/ice_grid_item_ctrl.h"
@@ -257,6 +258,13 @@ void AddTileMechanics(engine::SceneObject& tile, engine::SceneObject& front, Til
     letterApple->letterTileClearedIn = in;
     letterApple->letterTileClearedOut = out;
     FillSlot(parent, letterApple);
+
+    // The butterfly's body flies free; the tile only says where it lands.
+    auto* butterfly = AddKind<ButterflyGridItemCtrl>(front, "Butterfly");
+    // On the tile's corner, so its letter stays readable.
+    butterfly->butterflyTarget = engine::SceneObject::Create("ButterflyTarget", &front);
+    butterfly->butterflyTarget->transform().localPosition = {0.25f, 0.25f, 0.0f};
+    FillSlot(parent, butterfly);
     parent.BuildMechanicControllerDictionary();
 
     auto* circle = AddSprite(bounce, "SelectionCircle", "selection_circle", MechanicSortingOrders::SelectionCircle);

@@ -34,7 +34,7 @@ void BuildMechanicEffects();
 void AddCellMechanics(engine::SceneObject& cell, CellMechanicsParentCtrl& parent);
 
 // The drawings and controllers of the tile mechanics (extra-move badge,
-// crates, apple, letter apple with its highlighter) in the tile's slots;
+// crates, apple, letter apple with its highlighter, where a butterfly lands) in the tile's slots;
 // `front` is the tile's face, which turns with the tile.
 void AddTileMechanics(engine::SceneObject& tile, engine::SceneObject& front, TileMechanicsParentCtrl& parent);
 

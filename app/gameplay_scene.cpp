@@ -10,6 +10,7 @@
 #include "app/gameplay_clear_preview.h"
 #include "app/gameplay_difficulty_badge.h"
 #include "app/gameplay_hud_builder.h"
+#include "app/gameplay_butterflies.h"
 #include "app/gameplay_mechanic_parts.h"
 #include "app/gameplay_hud_ctrl.h"
 #include "app/gameplay_hud_entrance.h"
@@ -252,6 +253,7 @@ void BuildGameplayScene(engine::Scene&) {
     BuildCameraShake();
     BuildTileShatterEffects();
     BuildMechanicEffects();
+    BuildButterflies();
 
     CreateObject("TilePool", [](engine::SceneObject& o) {
         auto* pool = o.AddComponent<TilePoolCtrl>();

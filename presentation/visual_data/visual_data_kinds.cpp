@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "foundation/records/text_color_profile_asset.h"
+#include "mechanics/butterfly/butterfly_mechanic_visual_data.h"
 #include "mechanics/clear_preview/clear_preview_visual_data.h"
 #include "mechanics/powerups/powerup_visual_data.h"
 #include "mechanics/visuals/mechanic_kind_visual_data.h"
@@ -34,6 +35,7 @@ void VisualDataKinds::RegisterAll() {
         VisualDataTypeRegistry::Register<BlockedMechanicVisualData>("BlockedMechanicVisualData");
         VisualDataTypeRegistry::Register<ScannerMechanicVisualData>("ScannerMechanicVisualData");
         VisualDataTypeRegistry::Register<CameraMechanicVisualData>("CameraMechanicVisualData");
+        VisualDataTypeRegistry::Register<ButterflyMechanicVisualData>("ButterflyMechanicVisualData");
         VisualDataTypeRegistry::Register<LetterAppleMechanicVisualData>("LetterAppleMechanicVisualData");
         VisualDataTypeRegistry::Register<SoundConfig>("SoundConfig");
         VisualDataTypeRegistry::Register<BaseTweenData>("BaseTweenData");

@@ -36,7 +36,7 @@ if(out MATCHES "\\[Warning\\] [^\n]*Initialized composer")
 endif()
 # With no server the levels come from the built-in file, under set id 0.
 foreach(expected "[HostServices] 1 host services initialized" "[HostBuilder] TelemetryNotifyPlayableGame"
-        "[LoadLevels] 37 levels loaded, chapter set 0")
+        "[LoadLevels] 38 levels loaded, chapter set 0")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "missing from the log: ${expected}")

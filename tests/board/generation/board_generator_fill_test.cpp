@@ -11,6 +11,8 @@
 #include "tests/mechanics/mechanics_test_helpers.h"
 #include "mechanics/model/generate_mechanic_data_container_qry.h"
 #include "mechanics/model/mechanic_components.h"
+#include "mechanics/model/reposition_mechanic_components.h"
+#include "tests/board/board_test_helpers.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -173,6 +175,31 @@ TEST_F(BoardGeneratorFillTest, InTheTutorialNothingWaitsForLetters) {
     generator->FillCandidateBoard(candidate, false);
     EXPECT_NE(candidate->board->GetCell(1, 1)->tileData, nullptr);
     EXPECT_TRUE(generator->cellsWaitingForValues.empty());
+}
+
+TEST_F(BoardGeneratorFillTest, AButterflyDueToMoveHopsToAFreeTileAndStaysWhereItIsWithoutOne) {
+    struct Case {
+        int columns;
+        int endsAtColumn;
+    };
+    for (const Case& c : {Case{2, 1}, Case{1, 0}}) {
+        auto board = test::MakeLetterBoard(1, c.columns);
+        auto butterfly = GenerateMechanicDataContainerQry::Execute(MechanicType::Butterfly);
+        butterfly->value = 1;
+        board->GetCell(0, 0)->tileData->tileMechanics().Add(butterfly);
+        auto* afterMoves = butterfly->GetComponent<RepositionAfterMovesMechanicComponent>();
+        butterfly->GetComponent<RepositionDataMechanicComponent>()->source =
+            std::make_shared<RepositionAfterMovesMechanicComponent>(*afterMoves);
+        auto candidate = generator->CloneBoardForCandidate(*board);
+        candidate->mechanicsToReposition.push_back(butterfly);
+        generator->UpdateMechanicsPostNewBoard(candidate);
+        for (int column = 0; column < c.columns; ++column)
+            EXPECT_EQ(candidate->board->GetCell(0, column)->tileData->tileMechanics().HasMechanic(MechanicType::Butterfly),
+                      column == c.endsAtColumn)
+                << c.columns << " columns, column " << column;
+    }
+    // No free tile: the target query finds none and says so.
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Failed to find a random cell for Butterfly."));
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ using test::ChapterSetTest;
 using test::LevelLine;
 using test::PlayedLevelNames;
 
-// The packaged set: "level-001" to "level-037".
+// The packaged set: "level-001" to "level-038".
 const std::vector<std::string> BuiltInLevels = [] {
     std::vector<std::string> names;
-    for (int number = 1; number <= 37; ++number) {
+    for (int number = 1; number <= 38; ++number) {
         const std::string digits = std::to_string(number);
         names.push_back("level-" + std::string(3 - digits.size(), '0') + digits);
     }
@@ -99,7 +99,7 @@ TEST_F(ChapterSetTest, WithNoServerAndNoCacheTheBuiltInLevelsPlayUnderIdZero) {
 
     EXPECT_EQ(PlayedLevelNames(), BuiltInLevels);
     EXPECT_EQ(ChaptersState::CurrentChapterId, 0) << "not the id of the set that failed";
-    EXPECT_TRUE(log().Contains(LogLevel::Info, "[LoadLevels] 37 levels loaded, chapter set 0"));
+    EXPECT_TRUE(log().Contains(LogLevel::Info, "[LoadLevels] 38 levels loaded, chapter set 0"));
     EXPECT_FALSE(fs::exists(CacheFile())) << "only an online load writes the cache";
 }
 

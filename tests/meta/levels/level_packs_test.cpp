@@ -224,7 +224,7 @@ TEST_F(ChapterSetStepTest, TheStepCompletesOnceACollectionIsSet) {
     EXPECT_FALSE(step->Complete());
     ctrl->OnHostInitialisedOffline();
     ASSERT_TRUE(FramesUntil([&] { return step->Complete(); }));
-    EXPECT_EQ(PlayedLevelNames().size(), 37u) << "the packaged set";
+    EXPECT_EQ(PlayedLevelNames().size(), 38u) << "the packaged set";
     EXPECT_FALSE(log().ContainsSubstring(LogLevel::Error, "[ChapterSetInitialisationStepCtrl]"));
 }
 
