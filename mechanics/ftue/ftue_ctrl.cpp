@@ -82,15 +82,20 @@ engine::Routine FtueCtrl::ShowRoutine(std::shared_ptr<FtueData> data) {
     engine::Log::Info("[Ftue] Hint shown on " + source->name());
     co_await engine::NextFrame{};
 
-    if (auto* rect = copy->GetComponent<engine::RectTransform>())
-        if (FtueHandCtrl* hand = ftueHand.Get()) hand->Configure(*data, *rect);
+    if (engine::SceneObject* shown = copiedObject.Get())
+        if (auto* rect = shown->GetComponent<engine::RectTransform>())
+            if (FtueHandCtrl* hand = ftueHand.Get()) hand->Configure(*data, *rect);
     co_await engine::NextFrame{};
 
+    source = data->sourceObject.Get();
     engine::Button* button = copiedButton.Get();
-    if (!button) co_return;
+    if (!source || !button) {
+        Complete();
+        co_return;
+    }
     // The real button may go while the copy shows: the copy then taps nothing.
-    engine::Ref<engine::Button> sourceButton = ButtonIn(data->sourceObject.Get());
-    button->onClick.Add([sourceButton, name = data->sourceObject->name()] {
+    engine::Ref<engine::Button> sourceButton = ButtonIn(source);
+    button->onClick.Add([sourceButton, name = source->name()] {
         engine::Button* real = sourceButton.Get();
         if (!real) return;
         engine::Log::Info("[Ftue] Hint tapped on " + name);

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "mechanics/ftue/ftue_data.h"
+#include "mechanics/ftue/ftue_events.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -97,6 +100,31 @@ TEST_F(EngineTest, ResizeHandsItsSizeToTheRequestAndStopsTheScriptWhenRefused) {
     ASSERT_EQ(InputScript::Load("1 resize 100x100\n", "s"), "");
     StepFrames(2);
     EXPECT_EQ(InputScript::RunError(), "s:1: resize: no");
+}
+
+// The hint verb raises the request the features that surface a button will
+// raise; the hint's own controller is the main menu's (tested there).
+TEST_F(TapVerbTest, AHintIsRaisedOnTheOneActiveObjectOfThatNameWithTheHandAsked) {
+    AddButton("Leaderboards", {300.0f, -800.0f});
+    std::vector<std::shared_ptr<lexiburst::FtueData>> raised;
+    engine::Subscription heard =
+        lexiburst::FtueEvents::ShowFtue.Add([&raised](std::shared_ptr<lexiburst::FtueData> data) {
+            raised.push_back(std::move(data));
+        });
+    ASSERT_EQ(InputScript::Load("1 hint Leaderboards TopLeft\n2 hint Leaderboards\n3 hint Shop\n", "s"), "");
+    StepFrames(4);
+    ASSERT_EQ(raised.size(), 2u);
+    EXPECT_EQ(raised[0]->sourceObject->name(), "Leaderboards");
+    EXPECT_TRUE(raised[0]->useHand);
+    EXPECT_EQ(raised[0]->handAnchor, lexiburst::HandAnchor::TopLeft);
+    EXPECT_FALSE(raised[1]->useHand);
+    EXPECT_EQ(InputScript::RunError(), "s:3: no active UI object is named \"Shop\"");
+    EXPECT_EQ(clicked, "") << "a hint taps nothing itself";
+
+    const std::string needs =
+        "hint needs the name of one UI object, then optionally where the hand points (TopLeft ... BottomRight)";
+    EXPECT_EQ(InputScript::Load("1 hint\n", "s"), "s:1: " + needs);
+    EXPECT_EQ(InputScript::Load("1 hint Play Above\n", "s"), "s:1: " + needs);
 }
 
 }  // namespace
