@@ -107,17 +107,12 @@ void WordDictionaryInvisibleHand::LoadWordListFromTextAsset() {
 void WordDictionaryInvisibleHand::RefreshTrieNodesForRules() { RequestBuild(false); }
 
 void WordDictionaryInvisibleHand::SubscribeToMissions() {
-    for (const auto& mission : LevelMissionState::ActiveMissions()) {
-        const engine::EventToken token =
+    for (const auto& mission : LevelMissionState::ActiveMissions())
+        _missionSubscriptions +=
             mission->OnProgressChanged.Add([this](Mission& changed) { OnMissionProgressChanged(changed); });
-        _missionTokens.emplace_back(mission, token);
-    }
 }
 
-void WordDictionaryInvisibleHand::UnsubscribeFromMissions() {
-    for (const auto& [mission, token] : _missionTokens) mission->OnProgressChanged.Remove(token);
-    _missionTokens.clear();
-}
+void WordDictionaryInvisibleHand::UnsubscribeFromMissions() { _missionSubscriptions.Clear(); }
 
 void WordDictionaryInvisibleHand::OnMissionProgressChanged(Mission& mission) {
     if (!mission.IsComplete()) return;

@@ -70,7 +70,7 @@ private:
     bool _copyPending = false;
     bool _buildPending = false;
     bool _buildPendingEvents = false;
-    std::vector<std::pair<std::shared_ptr<Mission>, engine::EventToken>> _missionTokens;
+    engine::SubscriptionSet _missionSubscriptions;
     std::set<std::string> _oversizedRulesLogged;
 
     static inline const bool _resetRegistered =

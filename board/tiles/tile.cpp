@@ -126,16 +126,13 @@ void Tile::SetTileData(std::shared_ptr<lexiburst::TileData> tileData) {
     SetHighlightNone();
     if (_tileData) {
         engine::Ref<Tile> self(this);
-        _letterToken = _tileData->LetterDataModified.Add([self] {
+        _letterModified = _tileData->LetterDataModified.Add([self] {
             if (self) self->OnLetterDataModified();
         });
     }
 }
 
-void Tile::LeaveLetterEvent() {
-    if (_tileData && _letterToken) _tileData->LetterDataModified.Remove(_letterToken);
-    _letterToken = 0;
-}
+void Tile::LeaveLetterEvent() { _letterModified.Reset(); }
 
 void Tile::OnLetterDataModified() {
     RefreshDisplay();

@@ -149,7 +149,7 @@ private:
 
     engine::Ref<TileCell> _cell;
     std::shared_ptr<lexiburst::TileData> _tileData;
-    engine::EventToken _letterToken = 0;
+    engine::Subscription _letterModified;
     bool selected = false;
     std::shared_ptr<TileColourConfigDataModel> _tileColourConfig;
     std::shared_ptr<InputColourConfigDataModel> _inputColourConfig;

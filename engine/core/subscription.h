@@ -23,7 +23,12 @@ public:
 }  // namespace detail
 
 // Owns one handler of one event and removes it when it goes (or on Reset).
-// Move-only. Outliving the event is fine: there is nothing left to remove.
+// Outliving the event is fine: there is nothing left to remove.
+//
+// A copy starts empty (and assigning one keeps the target's own), as an
+// event's copy starts with no handlers: a component holding a subscription
+// can be copied with its object, and the copy hears nothing until it adds
+// its own, nor can it remove the original's handler.
 class Subscription {
 public:
     Subscription() = default;
@@ -38,8 +43,8 @@ public:
         }
         return *this;
     }
-    Subscription(const Subscription&) = delete;
-    Subscription& operator=(const Subscription&) = delete;
+    Subscription(const Subscription& /*other*/) noexcept {}
+    Subscription& operator=(const Subscription& /*other*/) noexcept { return *this; }
     ~Subscription() { Reset(); }
 
     // Removes the handler now; afterwards this holds nothing.
@@ -83,9 +88,21 @@ private:
 };
 
 // Subscriptions held together and dropped together, as a behaviour's while
-// it is enabled.
+// it is enabled. Copied, like a single one, it starts empty.
 class SubscriptionSet {
 public:
+    SubscriptionSet() = default;
+    SubscriptionSet(const SubscriptionSet& /*other*/) {}
+    SubscriptionSet& operator=(const SubscriptionSet& /*other*/) { return *this; }
+    SubscriptionSet(SubscriptionSet&&) noexcept = default;
+    SubscriptionSet& operator=(SubscriptionSet&& other) noexcept {
+        if (this != &other) {
+            Clear();
+            _subscriptions = std::move(other._subscriptions);
+        }
+        return *this;
+    }
+
     void Add(Subscription subscription) {
         if (subscription) _subscriptions.push_back(std::move(subscription));
     }

@@ -31,7 +31,7 @@ void AppLinks::SetLaunchUrl(std::string url) { GetState().launchUrl = std::move(
 
 void AppLinks::Open(const std::string& url) { GetState().opened.Raise(url); }
 
-EventToken AppLinks::AddOpenedHandler(OpenedHandler handler) { return GetState().opened.Add(std::move(handler)); }
+NewSubscription AppLinks::AddOpenedHandler(OpenedHandler handler) { return GetState().opened.Add(std::move(handler)); }
 
 void AppLinks::RemoveOpenedHandler(EventToken token) { GetState().opened.Remove(token); }
 

@@ -21,7 +21,7 @@ struct AppLinks {
     // Reports a link that opened the running app to every handler, in
     // subscription order.
     static void Open(const std::string& url);
-    static EventToken AddOpenedHandler(OpenedHandler handler);
+    static NewSubscription AddOpenedHandler(OpenedHandler handler);
     static void RemoveOpenedHandler(EventToken token);
 };
 

@@ -21,29 +21,21 @@ void TickableCommunicatorCtrl::OnEnable() {
         Connect();
         return;
     }
-    if (_hostBuiltToken == 0) _hostBuiltToken = HostEvents::HostBuilt.Add([this] { Connect(); });
+    if (!_hostBuilt) _hostBuilt = HostEvents::HostBuilt.Add([this] { Connect(); });
 }
 
-void TickableCommunicatorCtrl::OnDisable() {
-    HostEvents::HostBuilt.Remove(_hostBuiltToken);
-    _hostBuiltToken = 0;
-}
+void TickableCommunicatorCtrl::OnDisable() { _hostBuilt.Reset(); }
 
 // The second handler stays registered while the component is disabled, as a
 // countdown must not lose seconds; it goes with the component, so it can never
 // call into a freed one.
-void TickableCommunicatorCtrl::OnDestroy() {
-    if (_secondToken != 0)
-        if (auto* service = HostTick()) service->RemoveSecondElapsedHandler(_secondToken);
-    _secondToken = 0;
-}
+void TickableCommunicatorCtrl::OnDestroy() { _second.Reset(); }
 
 void TickableCommunicatorCtrl::Connect() {
-    HostEvents::HostBuilt.Remove(_hostBuiltToken);
-    _hostBuiltToken = 0;
+    _hostBuilt.Reset();
     auto* service = HostTick();
-    if (!service || _secondToken != 0) return;
-    _secondToken = service->AddSecondElapsedHandler([this] { OnSecondElapsed(); });
+    if (!service || _second) return;
+    _second = service->AddSecondElapsedHandler([this] { OnSecondElapsed(); });
 }
 
 void TickableCommunicatorCtrl::OnSecondElapsed() {

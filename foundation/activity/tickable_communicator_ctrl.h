@@ -20,8 +20,8 @@ private:
     void Connect();
     void OnSecondElapsed();
 
-    engine::EventToken _hostBuiltToken = 0;
-    engine::EventToken _secondToken = 0;
+    engine::Subscription _hostBuilt;
+    engine::Subscription _second;
 };
 
 }  // namespace lexiburst

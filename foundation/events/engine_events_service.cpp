@@ -3,14 +3,13 @@
 namespace lexiburst {
 
 void EngineEventsService::Initialize() {
-    if (_tickToken != 0) return;
-    _tickToken = OnUpdate.Add([this] { Tick(); });
+    if (_tick) return;
+    _tick = OnUpdate.Add([this] { Tick(); });
 }
 
 void EngineEventsService::Dispose() {
     OnApplicationFocusChanged.Clear();
-    OnUpdate.Remove(_tickToken);
-    _tickToken = 0;
+    _tick.Reset();
     EachFrame.Clear();
     EachSecond.Clear();
 }

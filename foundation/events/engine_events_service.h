@@ -38,7 +38,7 @@ protected:
 private:
     void Tick();
 
-    engine::EventToken _tickToken = 0;
+    engine::Subscription _tick;
 };
 
 }  // namespace lexiburst

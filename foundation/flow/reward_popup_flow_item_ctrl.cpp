@@ -31,7 +31,7 @@ void RewardPopupFlowItemCtrl::OnStartFlowItem() {
         return;
     }
     StopListening();
-    _poppedToken = PanelEvents::PanelPopped.Add([this](UIPanelCtrl* panel) { OnPanelPopped(panel); });
+    _popped = PanelEvents::PanelPopped.Add([this](UIPanelCtrl* panel) { OnPanelPopped(panel); });
     manager->PushPanel<RewardEarnedUIPanelCtrl>(data, {});
 }
 
@@ -41,10 +41,7 @@ void RewardPopupFlowItemCtrl::OnPanelPopped(UIPanelCtrl* panel) {
     FinishFlowItem();
 }
 
-void RewardPopupFlowItemCtrl::StopListening() {
-    PanelEvents::PanelPopped.Remove(_poppedToken);
-    _poppedToken = 0;
-}
+void RewardPopupFlowItemCtrl::StopListening() { _popped.Reset(); }
 
 void RewardPopupFlowItemCtrl::OnDestroy() { StopListening(); }
 

@@ -38,7 +38,7 @@ private:
     void StopListening();
 
     Rewards _rewards;
-    engine::EventToken _poppedToken = 0;
+    engine::Subscription _popped;
 };
 
 }  // namespace lexiburst

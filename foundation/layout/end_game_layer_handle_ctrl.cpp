@@ -20,14 +20,13 @@ void EndGameLayerHandleCtrl::OnEnable() {
 
 void EndGameLayerHandleCtrl::Subscribe() {
     Unsubscribe();
-    _endedToken = GameEvents::GameplayEnded.Add([this](GameEndReason reason) { OnGameplayEnded(reason); });
-    _revivedToken = GameEvents::Revived.Add([this] { OnRevived(); });
+    _ended = GameEvents::GameplayEnded.Add([this](GameEndReason reason) { OnGameplayEnded(reason); });
+    _revived = GameEvents::Revived.Add([this] { OnRevived(); });
 }
 
 void EndGameLayerHandleCtrl::Unsubscribe() {
-    GameEvents::GameplayEnded.Remove(_endedToken);
-    GameEvents::Revived.Remove(_revivedToken);
-    _endedToken = _revivedToken = 0;
+    _ended.Reset();
+    _revived.Reset();
 }
 
 void EndGameLayerHandleCtrl::OnGameplayEnded(GameEndReason reason) {

@@ -39,8 +39,8 @@ private:
     void OnRevived();
     void SetSpritesLayer(int layer);
 
-    engine::EventToken _endedToken = 0;
-    engine::EventToken _revivedToken = 0;
+    engine::Subscription _ended;
+    engine::Subscription _revived;
 };
 
 }  // namespace lexiburst

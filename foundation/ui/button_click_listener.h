@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "engine/core/event.h"
-#include "engine/scene/object.h"
 #include "engine/ui/button.h"
 
 namespace lexiburst {
@@ -15,19 +14,13 @@ public:
     void Listen(engine::Button* button, std::function<void()> onClick) {
         Stop();
         if (!button) return;
-        _button = button;
-        _token = button->onClick.Add(std::move(onClick));
+        _click = button->onClick.Add(std::move(onClick));
     }
 
-    void Stop() {
-        if (auto* button = _button.Get()) button->onClick.Remove(_token);
-        _button = nullptr;
-        _token = 0;
-    }
+    void Stop() { _click.Reset(); }
 
 private:
-    engine::Ref<engine::Button> _button;
-    engine::EventToken _token = 0;
+    engine::Subscription _click;
 };
 
 }  // namespace lexiburst

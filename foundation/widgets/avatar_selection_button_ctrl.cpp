@@ -11,13 +11,12 @@ namespace lexiburst {
 void AvatarSelectionButtonCtrl::BindClick() {
     engine::Button* button = selectionButton.Get();
     if (!button || button == _boundButton.Get()) return;
-    if (engine::Button* old = _boundButton.Get()) old->onClick.Remove(_clickToken);
     _boundButton = button;
-    _clickToken = button->onClick.Add([this] { Select(); });
+    _click = button->onClick.Add([this] { Select(); });
 }
 
 void AvatarSelectionButtonCtrl::OnDestroy() {
-    if (engine::Button* button = _boundButton.Get()) button->onClick.Remove(_clickToken);
+    _click.Reset();
     _boundButton = nullptr;
 }
 

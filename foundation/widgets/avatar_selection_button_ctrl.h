@@ -52,7 +52,7 @@ private:
     engine::Ref<EditProfileUIPanelCtrl> _editProfilePanel;
     std::shared_ptr<engine::Sprite> _avatarSprite;
     engine::Ref<engine::Button> _boundButton;
-    engine::EventToken _clickToken = 0;
+    engine::Subscription _click;
 };
 
 }  // namespace lexiburst

@@ -25,14 +25,13 @@ public:
         : _source(std::make_shared<bfn::RemoteConfigDataSource<T>>(std::move(remoteConfigProvider), std::move(defaultData))),
           _state(std::make_shared<State>()) {
         _state->timeout = static_cast<int>(std::lround(static_cast<double>(timeoutSeconds) * 1000.0));
-        _completedToken = _source->AddUpdatedHandler([state = _state](bfn::DataValue<T>) { state->completed = true; });
+        _completed = _source->AddUpdatedHandler([state = _state](bfn::DataValue<T>) { state->completed = true; });
     }
-    ~AsyncRemoteConfigDataSource() override { _source->RemoveUpdatedHandler(_completedToken); }
 
     AsyncRemoteConfigDataSource(const AsyncRemoteConfigDataSource&) = delete;
     AsyncRemoteConfigDataSource& operator=(const AsyncRemoteConfigDataSource&) = delete;
 
-    engine::EventToken AddUpdatedHandler(typename bfn::IDataSource<T>::UpdatedHandler handler) override {
+    engine::NewSubscription AddUpdatedHandler(typename bfn::IDataSource<T>::UpdatedHandler handler) override {
         return _source->AddUpdatedHandler(std::move(handler));
     }
     void RemoveUpdatedHandler(engine::EventToken token) override { _source->RemoveUpdatedHandler(token); }
@@ -63,7 +62,7 @@ private:
 
     std::shared_ptr<bfn::RemoteConfigDataSource<T>> _source;
     std::shared_ptr<State> _state;
-    engine::EventToken _completedToken = 0;
+    engine::Subscription _completed;
 };
 
 }  // namespace lexiburst

@@ -26,8 +26,7 @@ void HostBuilder::Awake() {
 
 void HostBuilder::OnDestroy() {
     Unsubscribe();
-    engine::SceneManager::sceneLoaded.Remove(_sceneLoadedToken);
-    _sceneLoadedToken = 0;
+    _sceneLoaded.Reset();
     if (_instance.Get() == this) _instance = nullptr;
 }
 
@@ -108,25 +107,17 @@ engine::Routine HostBuilder::HostInitialisationTimeout() {
 void HostBuilder::SubscribeToRemoteConfig() {
     const auto provider = _host->RemoteConfigProvider();
     if (!provider) throw std::logic_error("The host has no remote-config provider");
-    _configFetchedToken = provider->AddConfigFetchedHandler([this] { RemoteConfigProviderOnConfigFetched(); });
-    if (_configFetchedHandled) {
-        provider->RemoveConfigFetchedHandler(_configFetchedToken);
-        _configFetchedToken = 0;
-    }
-    _configUpdatedToken = provider->AddConfigUpdatedHandler([this] { RemoteConfigProviderOnConfigUpdated(); });
-    if (_configUpdatedHandled) {
-        provider->RemoveConfigUpdatedHandler(_configUpdatedToken);
-        _configUpdatedToken = 0;
-    }
+    _configFetched = provider->AddConfigFetchedHandler([this] { RemoteConfigProviderOnConfigFetched(); });
+    if (_configFetchedHandled) _configFetched.Reset();
+    _configUpdated = provider->AddConfigUpdatedHandler([this] { RemoteConfigProviderOnConfigUpdated(); });
+    if (_configUpdatedHandled) _configUpdated.Reset();
 }
 
 void HostBuilder::RemoteConfigProviderOnConfigFetched() {
     if (_configFetchedHandled) return;
     _configFetchedHandled = true;
-    const auto provider = _host->RemoteConfigProvider();
-    if (_configFetchedToken != 0) provider->RemoveConfigFetchedHandler(_configFetchedToken);
-    _configFetchedToken = 0;
-    provider->ApplyFetchedConfig();
+    _configFetched.Reset();
+    _host->RemoteConfigProvider()->ApplyFetchedConfig();
     HostState::InitialisationStatus = ServerInitialisationType::InitialisedOnline;
     HostEvents::OnHostInitialisedOnline.Raise();
 }
@@ -134,28 +125,22 @@ void HostBuilder::RemoteConfigProviderOnConfigFetched() {
 void HostBuilder::RemoteConfigProviderOnConfigUpdated() {
     if (_configUpdatedHandled) return;
     _configUpdatedHandled = true;
-    if (_configUpdatedToken != 0) _host->RemoteConfigProvider()->RemoveConfigUpdatedHandler(_configUpdatedToken);
-    _configUpdatedToken = 0;
+    _configUpdated.Reset();
 }
 
 void HostBuilder::RegisterTelemetryNotifyGameIsPlayable() {
-    if (_sceneLoadedToken != 0) return;
-    _sceneLoadedToken = engine::SceneManager::sceneLoaded.Add([this](engine::Scene&) {
+    if (_sceneLoaded) return;
+    _sceneLoaded = engine::SceneManager::sceneLoaded.Add([this](engine::Scene&) {
         if (_host)
             if (const auto& telemetry = _host->Telemetry()) telemetry->NotifyGameIsPlayable();
-        engine::SceneManager::sceneLoaded.Remove(_sceneLoadedToken);
-        _sceneLoadedToken = 0;
+        _sceneLoaded.Reset();
         engine::Log::Info("[HostBuilder] TelemetryNotifyPlayableGame");
     });
 }
 
 void HostBuilder::Unsubscribe() {
-    if (!_host) return;
-    const auto provider = _host->RemoteConfigProvider();
-    if (!provider) return;
-    if (_configFetchedToken != 0) provider->RemoveConfigFetchedHandler(_configFetchedToken);
-    if (_configUpdatedToken != 0) provider->RemoveConfigUpdatedHandler(_configUpdatedToken);
-    _configFetchedToken = _configUpdatedToken = 0;
+    _configFetched.Reset();
+    _configUpdated.Reset();
 }
 
 }  // namespace lexiburst

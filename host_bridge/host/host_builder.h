@@ -79,11 +79,11 @@ private:
     bool _isInitialized = false;
     engine::Task<> _initializationTask;
 
-    engine::EventToken _configFetchedToken = 0;
+    engine::Subscription _configFetched;
     bool _configFetchedHandled = false;
-    engine::EventToken _configUpdatedToken = 0;
+    engine::Subscription _configUpdated;
     bool _configUpdatedHandled = false;
-    engine::EventToken _sceneLoadedToken = 0;
+    engine::Subscription _sceneLoaded;
 
     static inline engine::Ref<HostBuilder> _instance;
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _instance = nullptr; });

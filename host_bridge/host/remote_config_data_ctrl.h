@@ -67,9 +67,8 @@ public:
     // Listens to T's updates on the host's data sources.
     void Configure() override {
         const auto provider = HostProvider();
-        if (!provider || _updatedToken != 0) return;
-        _provider = provider;
-        _updatedToken =
+        if (!provider || _updated) return;
+        _updated =
             provider->template RegisterUpdatedListener<T>([this](std::shared_ptr<T> config) { OnConfigUpdated(std::move(config)); });
     }
 
@@ -115,11 +114,7 @@ public:
     }
 
 protected:
-    void OnDestroy() override {
-        if (const auto provider = _provider.lock(); provider && _updatedToken != 0)
-            provider->template DeregisterUpdatedListener<T>(_updatedToken);
-        _updatedToken = 0;
-    }
+    void OnDestroy() override { _updated.Reset(); }
 
     static std::shared_ptr<IRemoteConfigDataSourceProvider> HostProvider() {
         HostBuilder* builder = HostBuilder::Instance();
@@ -142,8 +137,7 @@ private:
         HostInitialisedOffline();
     }
 
-    std::weak_ptr<IRemoteConfigDataSourceProvider> _provider;
-    engine::EventToken _updatedToken = 0;
+    engine::Subscription _updated;
 };
 
 }  // namespace lexiburst

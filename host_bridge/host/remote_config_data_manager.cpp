@@ -18,17 +18,13 @@ void RemoteConfigDataManager::OnEnable() {
         OnHostBuilt();
         return;
     }
-    _hostBuiltToken = HostEvents::HostBuilt.Add([this] { OnHostBuilt(); });
+    _hostBuilt = HostEvents::HostBuilt.Add([this] { OnHostBuilt(); });
 }
 
-void RemoteConfigDataManager::OnDisable() {
-    HostEvents::HostBuilt.Remove(_hostBuiltToken);
-    _hostBuiltToken = 0;
-}
+void RemoteConfigDataManager::OnDisable() { _hostBuilt.Reset(); }
 
 void RemoteConfigDataManager::OnHostBuilt() {
-    HostEvents::HostBuilt.Remove(_hostBuiltToken);
-    _hostBuiltToken = 0;
+    _hostBuilt.Reset();
     for (const auto& ctrl : remoteConfigDataCtrls)
         if (auto* c = ctrl.Get()) c->Configure();
 }

@@ -37,7 +37,7 @@ private:
     bool AllRetrieved() const;
     void Complete();
 
-    engine::EventToken _hostBuiltToken = 0;
+    engine::Subscription _hostBuilt;
 };
 
 }  // namespace lexiburst

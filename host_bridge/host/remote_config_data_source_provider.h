@@ -39,7 +39,7 @@ public:
     }
 
     template <typename T>
-    engine::EventToken RegisterUpdatedListener(typename bfn::IDataSource<T>::UpdatedHandler action) {
+    engine::NewSubscription RegisterUpdatedListener(typename bfn::IDataSource<T>::UpdatedHandler action) {
         return SourceFor<T>().AddUpdatedHandler(std::move(action));
     }
     template <typename T>

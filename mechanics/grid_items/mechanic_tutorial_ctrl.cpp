@@ -113,7 +113,7 @@ void MechanicTutorialCtrl::OnLevelInitialised() {
         StopListeningToMission();
         targetMechanicMission = missions.front();
         engine::Ref<MechanicTutorialCtrl> self(this);
-        _missionToken = targetMechanicMission->OnProgressed.Add([self](Mission&) {
+        _missionProgressed = targetMechanicMission->OnProgressed.Add([self](Mission&) {
             if (self) self->OnTargetMissionProgressed();
         });
         SetDescription(mechanicConfig->tutorialText);
@@ -154,8 +154,7 @@ void MechanicTutorialCtrl::OnTargetMissionProgressed() {
 }
 
 void MechanicTutorialCtrl::StopListeningToMission() {
-    if (targetMechanicMission && _missionToken) targetMechanicMission->OnProgressed.Remove(_missionToken);
-    _missionToken = 0;
+    _missionProgressed.Reset();
 }
 
 }  // namespace lexiburst

@@ -33,7 +33,7 @@ private:
     void OnTargetMissionProgressed();
     void StopListeningToMission();
 
-    engine::EventToken _missionToken = 0;
+    engine::Subscription _missionProgressed;
 };
 
 }  // namespace lexiburst

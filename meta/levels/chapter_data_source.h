@@ -14,7 +14,7 @@ class IChapterDataSource : public bfn::IMutableDataSource<ChaptersData> {};
 // last one saved, or no record, and never fails.
 class ChapterDataSource final : public IChapterDataSource {
 public:
-    engine::EventToken AddUpdatedHandler(UpdatedHandler handler) override { return Updated.Add(std::move(handler)); }
+    engine::NewSubscription AddUpdatedHandler(UpdatedHandler handler) override { return Updated.Add(std::move(handler)); }
     void RemoveUpdatedHandler(engine::EventToken token) override { Updated.Remove(token); }
 
     bfn::ActionResult<lexiburst::ChaptersData> Load() override {

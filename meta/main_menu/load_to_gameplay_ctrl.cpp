@@ -6,12 +6,7 @@ namespace lexiburst {
 
 void LoadToGameplayCtrl::OnEnable() {
     LoadSceneCtrl::OnEnable();
-    _loadToken = MainMenuEvents::LoadToGameplay.Add([this] { LoadScene(""); }).Token();
-}
-
-void LoadToGameplayCtrl::OnDisable() {
-    MainMenuEvents::LoadToGameplay.Remove(_loadToken);
-    LoadSceneCtrl::OnDisable();
+    subscriptions() += MainMenuEvents::LoadToGameplay.Add([this] { LoadScene(""); });
 }
 
 }  // namespace lexiburst

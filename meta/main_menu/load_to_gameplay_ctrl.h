@@ -9,10 +9,6 @@ namespace lexiburst {
 class LoadToGameplayCtrl : public LoadSceneCtrl {
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    engine::EventToken _loadToken{};
 };
 
 }  // namespace lexiburst

@@ -42,13 +42,8 @@ void MainMenuContentCtrl::Awake() {
 }
 
 void MainMenuContentCtrl::OnEnable() {
-    _openShopToken = MainMenuEvents::OpenShop.Add([this] { OnShopButtonPressed(); }).Token();
-    _openChaptersToken = MainMenuEvents::OpenChapters.Add([this] { OnChapterPathButtonPressed(); }).Token();
-}
-
-void MainMenuContentCtrl::OnDisable() {
-    MainMenuEvents::OpenShop.Remove(_openShopToken);
-    MainMenuEvents::OpenChapters.Remove(_openChaptersToken);
+    subscriptions() += MainMenuEvents::OpenShop.Add([this] { OnShopButtonPressed(); });
+    subscriptions() += MainMenuEvents::OpenChapters.Add([this] { OnChapterPathButtonPressed(); });
 }
 
 void MainMenuContentCtrl::OnShopButtonPressed() {

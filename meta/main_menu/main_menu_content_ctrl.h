@@ -57,11 +57,6 @@ protected:
     void Awake() override;
     void Start() override { onStart.Raise(); }
     void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    engine::EventToken _openShopToken{};
-    engine::EventToken _openChaptersToken{};
 };
 
 }  // namespace lexiburst

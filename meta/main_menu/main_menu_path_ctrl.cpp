@@ -27,16 +27,11 @@ std::vector<MainMenuPathLevelNodeCtrl*> MainMenuPathCtrl::GeneratedLevels() cons
 void MainMenuPathCtrl::OnEnable() {
     // A collection that comes while the menu stands builds the path when
     // there was none; it changes nothing on a path already built.
-    _collectionSetToken = ChapterEvents::ChapterCollectionSet.Add([this] {
-                              if (generatedLevels.empty()) GenerateChapters();
-                          }).Token();
-    _sceneLoadedToken = engine::SceneManager::sceneLoaded.Add([this](engine::Scene&) { OnSceneLoaded(); }).Token();
+    subscriptions() += ChapterEvents::ChapterCollectionSet.Add([this] {
+        if (generatedLevels.empty()) GenerateChapters();
+    });
+    subscriptions() += engine::SceneManager::sceneLoaded.Add([this](engine::Scene&) { OnSceneLoaded(); });
     GenerateChapters();
-}
-
-void MainMenuPathCtrl::OnDisable() {
-    ChapterEvents::ChapterCollectionSet.Remove(_collectionSetToken);
-    engine::SceneManager::sceneLoaded.Remove(_sceneLoadedToken);
 }
 
 int MainMenuPathCtrl::CurrentSlot() const {

@@ -43,7 +43,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void ApplyNonDebugLayout();
@@ -51,8 +50,6 @@ private:
 
     std::set<int> generatedChapters;
     std::vector<engine::Ref<MainMenuPathLevelNodeCtrl>> generatedLevels;
-    engine::EventToken _collectionSetToken{};
-    engine::EventToken _sceneLoadedToken{};
 };
 
 }  // namespace lexiburst

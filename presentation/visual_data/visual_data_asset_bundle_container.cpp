@@ -69,15 +69,13 @@ void VisualDataAssetBundleContainer::LoadAssetBundle(const VisualDataLoadCallbac
     }
     if (_assetBundleRequest) return;
     _assetBundleRequest = _assetBundle->LoadAllAssetsAsync();
-    auto token = std::make_shared<engine::EventToken>(0);
-    *token = _assetBundleRequest->completed.Add(
-        [weak = weak_from_this(), token](engine::AssetBundleRequest& request) {
-            if (const auto self = weak.lock()) self->OnRequestCompleted(request, *token);
-        });
+    _requestCompleted = _assetBundleRequest->completed.Add([weak = weak_from_this()](engine::AssetBundleRequest& request) {
+        if (const auto self = weak.lock()) self->OnRequestCompleted(request);
+    });
 }
 
-void VisualDataAssetBundleContainer::OnRequestCompleted(engine::AssetBundleRequest& request, engine::EventToken token) {
-    request.completed.Remove(token);
+void VisualDataAssetBundleContainer::OnRequestCompleted(engine::AssetBundleRequest& request) {
+    _requestCompleted.Reset();
     // A synchronous load may have completed first and forgotten this request.
     if (_assetBundleRequest.get() != &request) return;
     CompleteLoad(&request.allAssets());

@@ -79,13 +79,14 @@ public:
 private:
     void AddWaiting(const VisualDataLoadCallback& callback);
     void LoadAssetBundle(const VisualDataLoadCallback& onLoadComplete, bool async);
-    void OnRequestCompleted(engine::AssetBundleRequest& request, engine::EventToken token);
+    void OnRequestCompleted(engine::AssetBundleRequest& request);
     void CompleteLoad(const std::vector<std::shared_ptr<engine::Asset>>* assets);
     void DropDeadUsages();
 
     std::string _assetBundleId;
     std::shared_ptr<engine::AssetBundle> _assetBundle;
     std::shared_ptr<engine::AssetBundleRequest> _assetBundleRequest;
+    engine::Subscription _requestCompleted;
     std::shared_ptr<VisualDataRuntimeAssets> _runtimeAssets;
     bool _configured = false;
     std::vector<engine::Ref<engine::Object>> usages;

@@ -15,18 +15,10 @@ LevelInitialisationCtrl::LevelInitialisationCtrl()
                                {std::string(LevelInitialisationSteps::InvisibleHandDictionaryLoaded), false}} {}
 
 void LevelInitialisationCtrl::OnEnable() {
-    if (_subscribed) GameEvents::LevelInitialisationStepComplete.Remove(_stepToken);
-    _stepToken = GameEvents::LevelInitialisationStepComplete.Add(
+    subscriptions() += GameEvents::LevelInitialisationStepComplete.Add(
         [self = engine::Ref<LevelInitialisationCtrl>(this)](const std::string& stepName) {
             if (self) self->OnStepComplete(stepName);
         });
-    _subscribed = true;
-}
-
-void LevelInitialisationCtrl::OnDisable() {
-    if (!_subscribed) return;
-    GameEvents::LevelInitialisationStepComplete.Remove(_stepToken);
-    _subscribed = false;
 }
 
 void LevelInitialisationCtrl::OnStepComplete(const std::string& stepName) {

@@ -26,14 +26,10 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnStepComplete(const std::string& stepName);
     engine::Routine InitialiseNextFrame();
-
-    engine::EventToken _stepToken{};
-    bool _subscribed = false;
 };
 
 }  // namespace lexiburst

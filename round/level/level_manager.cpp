@@ -20,15 +20,7 @@ void LevelManager::LoadLevelConfig() {
 }
 
 void LevelManager::OnEnable() {
-    if (_subscribed) GameEvents::LoadLevelConfig.Remove(_loadToken);
-    _loadToken = GameEvents::LoadLevelConfig.Add([] { LoadLevelConfig(); });
-    _subscribed = true;
-}
-
-void LevelManager::OnDisable() {
-    if (!_subscribed) return;
-    GameEvents::LoadLevelConfig.Remove(_loadToken);
-    _subscribed = false;
+    subscriptions() += GameEvents::LoadLevelConfig.Add([] { LoadLevelConfig(); });
 }
 
 void LevelManager::Start() {

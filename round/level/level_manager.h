@@ -20,12 +20,7 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
-
-private:
-    engine::EventToken _loadToken{};
-    bool _subscribed = false;
 };
 
 }  // namespace lexiburst

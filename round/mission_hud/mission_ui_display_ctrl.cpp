@@ -14,8 +14,7 @@ const std::string& MissionUIDisplayCtrl::Guid() {
 }
 
 void MissionUIDisplayCtrl::StopListening() {
-    if (_currentMission && _progressToken) _currentMission->OnProgressChanged.Remove(_progressToken);
-    _progressToken = 0;
+    _progressChanged.Reset();
 }
 
 const std::optional<engine::Prefab>& MissionUIDisplayCtrl::TemplateFor(const Mission& mission) const {
@@ -36,7 +35,7 @@ void MissionUIDisplayCtrl::Initialise(std::shared_ptr<Mission> mission, bool reg
         _currentMission->RegisterMissionTileUi(Guid());
     }
     const engine::Ref<MissionUIDisplayCtrl> self(this);
-    _progressToken = _currentMission->OnProgressChanged.Add([self](Mission&) {
+    _progressChanged = _currentMission->OnProgressChanged.Add([self](Mission&) {
         if (MissionUIDisplayCtrl* ctrl = self.Get())
             if (MissionUIDisplayTypeCtrl* display = ctrl->MissionDisplay()) display->OnMissionProgressChanged();
     });

@@ -65,7 +65,7 @@ private:
     std::string _guid;
     std::shared_ptr<Mission> _currentMission;
     engine::Ref<MissionUIDisplayTypeCtrl> _missionDisplay;
-    engine::EventToken _progressToken = 0;
+    engine::Subscription _progressChanged;
     bool _registered = false;
     ScaleTweenPlayer _scaleTweenPlayer;
 };

@@ -25,15 +25,8 @@ bool Approximately(float a, float b) {
 }  // namespace
 
 void MissionManager::OnEnable() {
-    _levelConfigToken = GameEvents::LevelConfigLoaded.Add([this] { CreateMissionUI(); });
-    _createUiToken = GameEvents::CreateMissionsUI.Add([this] { CreateMissionUI(); });
-}
-
-void MissionManager::OnDisable() {
-    GameEvents::LevelConfigLoaded.Remove(_levelConfigToken);
-    GameEvents::CreateMissionsUI.Remove(_createUiToken);
-    _levelConfigToken = 0;
-    _createUiToken = 0;
+    subscriptions() += GameEvents::LevelConfigLoaded.Add([this] { CreateMissionUI(); });
+    subscriptions() += GameEvents::CreateMissionsUI.Add([this] { CreateMissionUI(); });
 }
 
 void MissionManager::ContributeMissionProgress(const std::shared_ptr<Mission>& mission, int progress) {

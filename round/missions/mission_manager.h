@@ -39,11 +39,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    engine::EventToken _levelConfigToken = 0;
-    engine::EventToken _createUiToken = 0;
 };
 
 }  // namespace lexiburst

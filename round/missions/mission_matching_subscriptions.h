@@ -20,10 +20,9 @@ public:
     void Unsubscribe();
 
 private:
-    engine::EventToken _levelConfigToken = 0;
-    engine::EventToken _missionsAssignedToken = 0;
-    engine::EventToken _missionUpdatedToken = 0;
-    engine::Ref<MissionManager> _manager;
+    engine::Subscription _levelConfigLoaded;
+    engine::Subscription _missionsAssigned;
+    engine::Subscription _missionUpdated;
 };
 
 }  // namespace lexiburst

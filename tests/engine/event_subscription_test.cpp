@@ -16,7 +16,6 @@ namespace {
 
 using lexiburst::test::EngineTest;
 
-static_assert(!std::is_copy_constructible_v<engine::Subscription>, "a subscription has one owner");
 static_assert(std::is_nothrow_move_constructible_v<engine::Subscription>);
 
 TEST(SubscriptionTest, RemovesItsHandlerWhenItGoesOrIsReset) {
@@ -75,6 +74,35 @@ TEST(SubscriptionTest, AMoveCarriesTheHandlerAndAssigningOverOneRemovesIt) {
     event.Raise();
     EXPECT_EQ(heard, std::vector<std::string>{"second"});
     EXPECT_EQ(event.HandlerCount(), 1u);
+}
+
+// A handler has one owner: a copy, of one subscription or of a set, holds
+// nothing, and assigning one over another leaves the target's own in place.
+TEST(SubscriptionTest, ACopyHoldsNothingAndLeavesTheOriginalsHandler) {
+    engine::Event<> event;
+    int heard = 0;
+    engine::Subscription original = event.Add([&] { ++heard; });
+    {
+        engine::Subscription copy(original);
+        EXPECT_FALSE(copy);
+        EXPECT_EQ(copy.Token(), 0u);
+    }
+    engine::Subscription target = event.Add([&] { heard += 10; });
+    target = static_cast<const engine::Subscription&>(original);
+    EXPECT_TRUE(target);
+    event.Raise();
+    EXPECT_EQ(heard, 11) << "the original's and the target's own handlers stay";
+
+    engine::SubscriptionSet set;
+    set += event.Add([&] { heard += 100; });
+    {
+        engine::SubscriptionSet copiedSet(set);
+        EXPECT_TRUE(copiedSet.Empty());
+    }
+    heard = 0;
+    event.Raise();
+    EXPECT_EQ(heard, 111);
+    EXPECT_EQ(set.Size(), 1u);
 }
 
 TEST(SubscriptionTest, OutlivingItsEventIsHarmlessAndAMovedEventKeepsItsSubscriptions) {

@@ -59,6 +59,21 @@ public:
                                      copy.outside = copies.Remap(copy.outside);
                                  });
 
+// Listens from Awake through a subscription of its own.
+class Subscriber : public engine::Behaviour {
+public:
+    engine::Event<>* source = nullptr;
+    int heard = 0;
+    void Awake() override {
+        if (source) _heard = source->Add([this] { ++heard; });
+    }
+
+private:
+    engine::Subscription _heard;
+};
+
+[[maybe_unused]] const bool kSubscriberCopied = engine::CopiedBehaviours::Declare<Subscriber>();
+
 class SceneObjectCopyTest : public EngineTest {};
 
 TEST_F(SceneObjectCopyTest, ACopyOwnsFreshComponentsWithTheFieldsOfTheOriginal) {
@@ -102,6 +117,35 @@ TEST_F(SceneObjectCopyTest, ACopyOwnsFreshComponentsWithTheFieldsOfTheOriginal) 
     StepFrame();
     EXPECT_TRUE(copy->IsAlive());
     EXPECT_EQ(copied->value, 30);
+}
+
+TEST_F(SceneObjectCopyTest, AComponentHoldingASubscriptionIsCopiedAndHearsOnlyWhatItAddsItself) {
+    engine::Event<> source;
+    auto* original = SceneObject::Create("Listener");
+    original->SetActive(false);  // so that it wakes with its source set
+    auto* subscriber = original->AddComponent<Subscriber>();
+    subscriber->source = &source;
+    original->SetActive(true);
+    StepFrame();
+    source.Raise();
+    ASSERT_EQ(subscriber->heard, 1);
+
+    SceneObject* copy = engine::Instantiate(*original);
+    auto* copied = copy->GetComponent<Subscriber>();
+    ASSERT_NE(copied, nullptr) << "a subscription member does not keep the component from being copied";
+    EXPECT_EQ(source.HandlerCount(), 2u);
+    source.Raise();
+    EXPECT_EQ(subscriber->heard, 2);
+    EXPECT_EQ(copied->heard, 2);  // the copied count, then its own handler
+
+    engine::Destroy(copy);
+    StepFrame();
+    source.Raise();
+    EXPECT_EQ(subscriber->heard, 3) << "the copy's going leaves the original's handler";
+    EXPECT_EQ(source.HandlerCount(), 1u);
+    engine::Destroy(original);
+    StepFrame();
+    EXPECT_FALSE(source.HasHandlers());
 }
 
 TEST_F(SceneObjectCopyTest, UnderANewParentTheCopyKeepsItsLocalOrItsWorldPlacement) {

@@ -9,6 +9,7 @@
 #include "engine/camera/safe_area.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform_requests.h"
+#include "engine/scene/object_copy.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
@@ -252,6 +253,28 @@ TEST_F(LayoutHelpersTest, AHandleThatSubscribesWhenEnabledListensWhileEnabled) {
     handle->SetEnabled(true);
     GameEvents::GameplayEnded.Raise(static_cast<GameEndReason>(2));
     EXPECT_EQ(sprite->sortingLayerID, 0);
+}
+
+TEST_F(LayoutHelpersTest, ACopiedHandleListensBesideTheOriginalAndLeavesItsHandlers) {
+    auto* holder = SceneObject::Create("end layer");
+    auto* sprite = SceneObject::Create("a")->AddComponent<engine::SpriteRenderer>();
+    sprite->sortingLayerID = 4;
+    auto* original = holder->AddComponent<EndGameLayerHandleCtrl>();
+    original->sprites = {sprite};
+
+    SceneObject* copy = engine::Instantiate(*holder);
+    auto* copied = copy->GetComponent<EndGameLayerHandleCtrl>();
+    ASSERT_NE(copied, nullptr);
+    GameEvents::GameplayEnded.Raise(static_cast<GameEndReason>(2));
+    EXPECT_TRUE(original->layerHidden) << "the copy waking took none of the original's handlers";
+    EXPECT_TRUE(copied->layerHidden);
+    EXPECT_EQ(sprite->sortingLayerID, 0);
+
+    copied->SetEnabled(false);  // subscribed when created: deaf from here on
+    GameEvents::Revived.Raise();
+    EXPECT_FALSE(original->layerHidden);
+    EXPECT_TRUE(copied->layerHidden);
+    EXPECT_EQ(sprite->sortingLayerID, 4);
 }
 
 // --- clickable words ---

@@ -61,10 +61,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-namespace {
-
-// The letters a word list may hold in capitals: ASCII, Latin-1, Latin
-// Extended-A, Greek and Cyrillic; every other code point stays as it is.
 char32_t LowerCodePoint(char32_t c) {
     if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
@@ -81,8 +77,6 @@ char32_t LowerCodePoint(char32_t c) {
     if (c >= 0x410 && c <= 0x42F) return c + 0x20;
     return c;
 }
-
-}  // namespace
 
 std::size_t Utf16Length(std::string_view text) {
     std::size_t length = 0;

@@ -19,6 +19,11 @@ namespace lexiburst::word_text {
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// The lower case of the capitals a word list may hold (ASCII, Latin-1, Latin
+// Extended-A, Greek and Cyrillic); every other code point stays as it is.
+// The engine's invariant lower case is this one too.
+char32_t LowerCodePoint(char32_t codePoint);
+
 // Calls visit(TrieNode::Key) for each UTF-16 code unit of the text, in order,
 // until visit returns false; returns whether every unit was visited. A
 // malformed byte counts as U+FFFD.

@@ -18,7 +18,7 @@ public:
 
     virtual ~IDataRegulationsInfoProvider() = default;
 
-    virtual engine::EventToken AddGdprConsentStatusChangedHandler(GdprConsentStatusChangedHandler handler) = 0;
+    virtual engine::NewSubscription AddGdprConsentStatusChangedHandler(GdprConsentStatusChangedHandler handler) = 0;
     virtual void RemoveGdprConsentStatusChangedHandler(engine::EventToken token) = 0;
     virtual bfn::GdprConsentStatus GdprConsentStatus() const = 0;
     // Each saves the record and raises the event, also when the status
@@ -32,7 +32,7 @@ public:
     // Loads the record once; a missing or unreadable one is a new record.
     explicit DataRegulationsInfoProvider(std::shared_ptr<IMutableDataSource<DataRegulationsInfoData>> dataSource);
 
-    engine::EventToken AddGdprConsentStatusChangedHandler(GdprConsentStatusChangedHandler handler) override {
+    engine::NewSubscription AddGdprConsentStatusChangedHandler(GdprConsentStatusChangedHandler handler) override {
         return _gdprConsentStatusChanged.Add(std::move(handler));
     }
     void RemoveGdprConsentStatusChangedHandler(engine::EventToken token) override {

@@ -19,7 +19,7 @@ public:
 
     // Called with the new value after a successful save, or after a fresh
     // load by sources that fetch. Safe from any thread.
-    virtual engine::EventToken AddUpdatedHandler(UpdatedHandler handler) = 0;
+    virtual engine::NewSubscription AddUpdatedHandler(UpdatedHandler handler) = 0;
     virtual void RemoveUpdatedHandler(engine::EventToken token) = 0;
 
     virtual ActionResult<T> Load() = 0;

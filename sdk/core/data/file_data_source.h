@@ -30,7 +30,7 @@ public:
     explicit FileDataSource(std::filesystem::path path, DataValue<T> defaultData = nullptr)
         : _path(std::move(path)), _defaultData(std::move(defaultData)) {}
 
-    engine::EventToken AddUpdatedHandler(typename IDataSource<T>::UpdatedHandler handler) override {
+    engine::NewSubscription AddUpdatedHandler(typename IDataSource<T>::UpdatedHandler handler) override {
         return _updated.Add(std::move(handler));
     }
     void RemoveUpdatedHandler(engine::EventToken token) override { _updated.Remove(token); }

@@ -10,7 +10,7 @@ namespace bfn {
 FileRawDataSource::FileRawDataSource(std::filesystem::path path, std::optional<std::string> defaultData)
     : _path(std::move(path)), _defaultData(std::move(defaultData)) {}
 
-engine::EventToken FileRawDataSource::AddUpdatedHandler(UpdatedHandler handler) { return _updated.Add(std::move(handler)); }
+engine::NewSubscription FileRawDataSource::AddUpdatedHandler(UpdatedHandler handler) { return _updated.Add(std::move(handler)); }
 
 void FileRawDataSource::RemoveUpdatedHandler(engine::EventToken token) { _updated.Remove(token); }
 

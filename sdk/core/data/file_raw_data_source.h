@@ -16,7 +16,7 @@ class FileRawDataSource : public IMutableDataSource<std::string> {
 public:
     explicit FileRawDataSource(std::filesystem::path path, std::optional<std::string> defaultData = std::nullopt);
 
-    engine::EventToken AddUpdatedHandler(UpdatedHandler handler) override;
+    engine::NewSubscription AddUpdatedHandler(UpdatedHandler handler) override;
     void RemoveUpdatedHandler(engine::EventToken token) override;
 
     ActionResult<std::string> Load() override;

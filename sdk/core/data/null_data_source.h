@@ -8,7 +8,7 @@ namespace bfn {
 template <typename T>
 class NullDataSource final : public IAsyncDataSource<T> {
 public:
-    engine::EventToken AddUpdatedHandler(typename IDataSource<T>::UpdatedHandler handler) override {
+    engine::NewSubscription AddUpdatedHandler(typename IDataSource<T>::UpdatedHandler handler) override {
         return _updated.Add(std::move(handler));
     }
     void RemoveUpdatedHandler(engine::EventToken token) override { _updated.Remove(token); }

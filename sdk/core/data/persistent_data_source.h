@@ -18,7 +18,7 @@ public:
     explicit PersistentDataSource(const std::string& relativePath, DataValue<T> defaultData = nullptr)
         : _fileDataSource(engine::Storage::PersistentDataPath() / relativePath, std::move(defaultData)) {}
 
-    engine::EventToken AddUpdatedHandler(typename IDataSource<T>::UpdatedHandler handler) override {
+    engine::NewSubscription AddUpdatedHandler(typename IDataSource<T>::UpdatedHandler handler) override {
         return _fileDataSource.AddUpdatedHandler(std::move(handler));
     }
     void RemoveUpdatedHandler(engine::EventToken token) override { _fileDataSource.RemoveUpdatedHandler(token); }

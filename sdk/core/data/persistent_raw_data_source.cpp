@@ -7,7 +7,7 @@ namespace bfn {
 PersistentRawDataSource::PersistentRawDataSource(const std::string& relativePath, std::optional<std::string> defaultData)
     : _fileDataSource(engine::Storage::PersistentDataPath() / relativePath, std::move(defaultData)) {}
 
-engine::EventToken PersistentRawDataSource::AddUpdatedHandler(UpdatedHandler handler) {
+engine::NewSubscription PersistentRawDataSource::AddUpdatedHandler(UpdatedHandler handler) {
     return _fileDataSource.AddUpdatedHandler(std::move(handler));
 }
 

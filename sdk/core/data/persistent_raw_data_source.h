@@ -15,7 +15,7 @@ public:
     explicit PersistentRawDataSource(const std::string& relativePath,
                                      std::optional<std::string> defaultData = std::nullopt);
 
-    engine::EventToken AddUpdatedHandler(UpdatedHandler handler) override;
+    engine::NewSubscription AddUpdatedHandler(UpdatedHandler handler) override;
     void RemoveUpdatedHandler(engine::EventToken token) override;
 
     ActionResult<std::string> Load() override;

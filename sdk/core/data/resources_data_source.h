@@ -24,7 +24,7 @@ public:
     explicit ResourcesDataSource(std::string path, DataValue<T> defaultData = DataValue<T>{})
         : _path(std::move(path)), _defaultData(std::move(defaultData)) {}
 
-    engine::EventToken AddUpdatedHandler(typename IDataSource<T>::UpdatedHandler handler) override {
+    engine::NewSubscription AddUpdatedHandler(typename IDataSource<T>::UpdatedHandler handler) override {
         return _updated.Add(std::move(handler));
     }
     void RemoveUpdatedHandler(engine::EventToken token) override { _updated.Remove(token); }

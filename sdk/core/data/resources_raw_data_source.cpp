@@ -10,7 +10,7 @@ namespace bfn {
 ResourcesRawDataSource::ResourcesRawDataSource(std::string path, std::optional<std::string> defaultData)
     : _path(std::move(path)), _defaultData(std::move(defaultData)) {}
 
-engine::EventToken ResourcesRawDataSource::AddUpdatedHandler(UpdatedHandler handler) {
+engine::NewSubscription ResourcesRawDataSource::AddUpdatedHandler(UpdatedHandler handler) {
     return _updated.Add(std::move(handler));
 }
 

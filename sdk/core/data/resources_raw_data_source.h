@@ -14,7 +14,7 @@ class ResourcesRawDataSource : public IDataSource<std::string> {
 public:
     explicit ResourcesRawDataSource(std::string path, std::optional<std::string> defaultData = std::nullopt);
 
-    engine::EventToken AddUpdatedHandler(UpdatedHandler handler) override;
+    engine::NewSubscription AddUpdatedHandler(UpdatedHandler handler) override;
     void RemoveUpdatedHandler(engine::EventToken token) override;
 
     ActionResult<std::string> Load() override;

@@ -21,7 +21,7 @@ DataSourceOverridesRepository::DataSourceOverridesRepository(
     if (loaded.Result) _dataSourceOverrides = *loaded.Result;
 }
 
-engine::EventToken DataSourceOverridesRepository::AddChangedHandler(ChangedHandler handler) {
+engine::NewSubscription DataSourceOverridesRepository::AddChangedHandler(ChangedHandler handler) {
     return _changed.Add(std::move(handler));
 }
 

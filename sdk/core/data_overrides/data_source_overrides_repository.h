@@ -25,7 +25,7 @@ public:
     virtual ~IDataSourceOverridesRepository() = default;
 
     // Called after a change of the table has been saved. Safe from any thread.
-    virtual engine::EventToken AddChangedHandler(ChangedHandler handler) = 0;
+    virtual engine::NewSubscription AddChangedHandler(ChangedHandler handler) = 0;
     virtual void RemoveChangedHandler(engine::EventToken token) = 0;
 
     virtual bool IsAnyOverrideEnabled() const = 0;
@@ -71,7 +71,7 @@ public:
     // changes are saved through it and Changed is raised.
     explicit DataSourceOverridesRepository(std::shared_ptr<IDataSource<DataSourceOverrideTable>> overridesDataSource);
 
-    engine::EventToken AddChangedHandler(ChangedHandler handler) override;
+    engine::NewSubscription AddChangedHandler(ChangedHandler handler) override;
     void RemoveChangedHandler(engine::EventToken token) override;
 
     bool IsAnyOverrideEnabled() const override;

@@ -24,7 +24,7 @@ public:
         if (!_dataSource) throw std::invalid_argument("OverridableDataSourceDecorator needs a data source");
     }
 
-    engine::EventToken AddUpdatedHandler(typename IDataSource<T>::UpdatedHandler handler) override {
+    engine::NewSubscription AddUpdatedHandler(typename IDataSource<T>::UpdatedHandler handler) override {
         return _updated.Add(std::move(handler));
     }
     void RemoveUpdatedHandler(engine::EventToken token) override { _updated.Remove(token); }

@@ -14,7 +14,7 @@ DeepLinks::DeepLinks(std::shared_ptr<IDeepLinksAnalytics> analytics, ILoggerFact
     _state->logger = LoggerFactoryExtensions::GetDeepLinksLogger(loggerFactory);
     _state->analytics = std::move(analytics);
     _state->isColdStartProcessed = false;
-    _linkOpenedToken = engine::AppLinks::AddOpenedHandler(
+    _linkOpened = engine::AppLinks::AddOpenedHandler(
         [state = std::weak_ptr<State>(_state)](const std::string& url) {
             if (auto alive = state.lock()) ProcessDeeplinkAsync(std::move(alive), url).Forget();
         });
@@ -22,12 +22,12 @@ DeepLinks::DeepLinks(std::shared_ptr<IDeepLinksAnalytics> analytics, ILoggerFact
     _debug->Register();
 }
 
-DeepLinks::~DeepLinks() { engine::AppLinks::RemoveOpenedHandler(_linkOpenedToken); }
+DeepLinks::~DeepLinks() = default;
 
-engine::EventToken DeepLinks::AddDeepLinkActivatedHandler(DeepLinkActivatedHandler handler) {
+engine::NewSubscription DeepLinks::AddDeepLinkActivatedHandler(DeepLinkActivatedHandler handler) {
     const bool given = static_cast<bool>(handler);
     const DeepLinkActivatedHandler replay = handler;
-    const engine::EventToken token = _state->WarmDeepLinkActivated.Add(std::move(handler));
+    engine::NewSubscription subscription = _state->WarmDeepLinkActivated.Add(std::move(handler));
     if (given && _state->lastProcessedLink) {
         // A copy: the handler may itself bring in a newer link.
         const DeepLinkInfo last = *_state->lastProcessedLink;
@@ -44,7 +44,7 @@ engine::EventToken DeepLinks::AddDeepLinkActivatedHandler(DeepLinkActivatedHandl
         const std::string launchUrl = engine::AppLinks::LaunchUrl();
         if (!launchUrl.empty()) ProcessDeeplink(launchUrl);
     }
-    return token;
+    return subscription;
 }
 
 void DeepLinks::RemoveDeepLinkActivatedHandler(engine::EventToken token) { _state->WarmDeepLinkActivated.Remove(token); }

@@ -42,7 +42,7 @@ public:
     virtual ~IDeepLinks() = default;
     // The new handler hears the last link at once, if there was one; the
     // first handler of the run also starts the launch link's processing.
-    virtual engine::EventToken AddDeepLinkActivatedHandler(DeepLinkActivatedHandler handler) = 0;
+    virtual engine::NewSubscription AddDeepLinkActivatedHandler(DeepLinkActivatedHandler handler) = 0;
     virtual void RemoveDeepLinkActivatedHandler(engine::EventToken token) = 0;
     // Links processed afterwards go through it; none turns resolving off.
     virtual void SetDeepLinksResolver(std::shared_ptr<IDeepLinksResolver> resolver) = 0;
@@ -67,7 +67,7 @@ public:
     DeepLinks(const DeepLinks&) = delete;
     DeepLinks& operator=(const DeepLinks&) = delete;
 
-    engine::EventToken AddDeepLinkActivatedHandler(DeepLinkActivatedHandler handler) override;
+    engine::NewSubscription AddDeepLinkActivatedHandler(DeepLinkActivatedHandler handler) override;
     void RemoveDeepLinkActivatedHandler(engine::EventToken token) override;
     void SetDeepLinksResolver(std::shared_ptr<IDeepLinksResolver> resolver) override;
 
@@ -93,7 +93,7 @@ private:
 
     std::shared_ptr<State> _state;
     std::shared_ptr<DeepLinksDebug> _debug;
-    engine::EventToken _linkOpenedToken = 0;
+    engine::Subscription _linkOpened;
 };
 
 }  // namespace bfn

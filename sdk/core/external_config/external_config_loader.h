@@ -47,7 +47,7 @@ public:
     // Waits for the download in progress, if any, then gives Get().
     engine::Task<ConfigRecord> Load();
 
-    engine::EventToken AddUpdatedHandler(std::function<void()> handler) override { return _updated.Add(std::move(handler)); }
+    engine::NewSubscription AddUpdatedHandler(std::function<void()> handler) override { return _updated.Add(std::move(handler)); }
     void RemoveUpdatedHandler(engine::EventToken token) override { _updated.Remove(token); }
 
     // The wait after the given failed attempt (1 for the first).

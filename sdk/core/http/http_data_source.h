@@ -56,7 +56,7 @@ public:
         return ActionResult<TData>(DataValue<TData>{}, ErrorCode::DataSourceEmpty);
     }
 
-    engine::EventToken AddUpdatedHandler(typename IDataSource<TData>::UpdatedHandler handler) override {
+    engine::NewSubscription AddUpdatedHandler(typename IDataSource<TData>::UpdatedHandler handler) override {
         return _state->updated.Add(std::move(handler));
     }
     void RemoveUpdatedHandler(engine::EventToken token) override { _state->updated.Remove(token); }

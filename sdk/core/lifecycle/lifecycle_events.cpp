@@ -23,17 +23,17 @@ engine::Routine WaitThenComplete(Wait wait, engine::TaskCompletionSource<bool> s
 
 }  // namespace
 
-engine::EventToken LifecycleEvents::AddApplicationPauseHandler(ApplicationPauseEventHandler handler) {
+engine::NewSubscription LifecycleEvents::AddApplicationPauseHandler(ApplicationPauseEventHandler handler) {
     return _applicationPauseEvent.Add(std::move(handler));
 }
 void LifecycleEvents::RemoveApplicationPauseHandler(engine::EventToken token) { _applicationPauseEvent.Remove(token); }
 
-engine::EventToken LifecycleEvents::AddApplicationFocusHandler(ApplicationFocusEventHandler handler) {
+engine::NewSubscription LifecycleEvents::AddApplicationFocusHandler(ApplicationFocusEventHandler handler) {
     return _applicationFocusEvent.Add(std::move(handler));
 }
 void LifecycleEvents::RemoveApplicationFocusHandler(engine::EventToken token) { _applicationFocusEvent.Remove(token); }
 
-engine::EventToken LifecycleEvents::AddUpdateHandler(UpdateEventHandler handler) {
+engine::NewSubscription LifecycleEvents::AddUpdateHandler(UpdateEventHandler handler) {
     return _updateEvent.Add(std::move(handler));
 }
 void LifecycleEvents::RemoveUpdateHandler(engine::EventToken token) { _updateEvent.Remove(token); }

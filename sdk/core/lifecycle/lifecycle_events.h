@@ -29,11 +29,11 @@ class ILifecycleEvents {
 public:
     virtual ~ILifecycleEvents() = default;
 
-    virtual engine::EventToken AddApplicationPauseHandler(ApplicationPauseEventHandler handler) = 0;
+    virtual engine::NewSubscription AddApplicationPauseHandler(ApplicationPauseEventHandler handler) = 0;
     virtual void RemoveApplicationPauseHandler(engine::EventToken token) = 0;
-    virtual engine::EventToken AddApplicationFocusHandler(ApplicationFocusEventHandler handler) = 0;
+    virtual engine::NewSubscription AddApplicationFocusHandler(ApplicationFocusEventHandler handler) = 0;
     virtual void RemoveApplicationFocusHandler(engine::EventToken token) = 0;
-    virtual engine::EventToken AddUpdateHandler(UpdateEventHandler handler) = 0;
+    virtual engine::NewSubscription AddUpdateHandler(UpdateEventHandler handler) = 0;
     virtual void RemoveUpdateHandler(engine::EventToken token) = 0;
 
     // Completes with true once the engine has honoured the wait. Canceled if
@@ -43,11 +43,11 @@ public:
 
 class LifecycleEvents final : public engine::Behaviour, public ILifecycleEvents {
 public:
-    engine::EventToken AddApplicationPauseHandler(ApplicationPauseEventHandler handler) override;
+    engine::NewSubscription AddApplicationPauseHandler(ApplicationPauseEventHandler handler) override;
     void RemoveApplicationPauseHandler(engine::EventToken token) override;
-    engine::EventToken AddApplicationFocusHandler(ApplicationFocusEventHandler handler) override;
+    engine::NewSubscription AddApplicationFocusHandler(ApplicationFocusEventHandler handler) override;
     void RemoveApplicationFocusHandler(engine::EventToken token) override;
-    engine::EventToken AddUpdateHandler(UpdateEventHandler handler) override;
+    engine::NewSubscription AddUpdateHandler(UpdateEventHandler handler) override;
     void RemoveUpdateHandler(engine::EventToken token) override;
 
     engine::Task<bool> AsyncYieldInstruction(YieldInstruction yieldInstruction) override;

@@ -12,7 +12,7 @@ TickableService::TickableService(ILifecycleEvents& lifecycleEvents) {
     });
 }
 
-engine::EventToken TickableService::AddSecondElapsedHandler(std::function<void()> handler) {
+engine::NewSubscription TickableService::AddSecondElapsedHandler(std::function<void()> handler) {
     return _state->secondElapsed.Add(std::move(handler));
 }
 

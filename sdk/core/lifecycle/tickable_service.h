@@ -12,7 +12,7 @@ class ITickableService {
 public:
     virtual ~ITickableService() = default;
     // Raised on the main thread once per second of scaled time.
-    virtual engine::EventToken AddSecondElapsedHandler(std::function<void()> handler) = 0;
+    virtual engine::NewSubscription AddSecondElapsedHandler(std::function<void()> handler) = 0;
     virtual void RemoveSecondElapsedHandler(engine::EventToken token) = 0;
 };
 
@@ -27,7 +27,7 @@ public:
     // Listens to the lifecycle's updates for as long as both exist.
     explicit TickableService(ILifecycleEvents& lifecycleEvents);
 
-    engine::EventToken AddSecondElapsedHandler(std::function<void()> handler) override;
+    engine::NewSubscription AddSecondElapsedHandler(std::function<void()> handler) override;
     void RemoveSecondElapsedHandler(engine::EventToken token) override;
 
     // Milliseconds gathered towards the next tick.

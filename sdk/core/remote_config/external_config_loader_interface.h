@@ -23,7 +23,7 @@ public:
     // Completes when the reference has been dealt with, whatever the outcome.
     virtual engine::Task<> Download(std::shared_ptr<ConfigInfo> configInfo) = 0;
 
-    virtual engine::EventToken AddUpdatedHandler(std::function<void()> handler) = 0;
+    virtual engine::NewSubscription AddUpdatedHandler(std::function<void()> handler) = 0;
     virtual void RemoveUpdatedHandler(engine::EventToken token) = 0;
 };
 

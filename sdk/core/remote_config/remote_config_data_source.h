@@ -23,16 +23,15 @@ public:
                                     DataValue<T> defaultData = nullptr)
         : _remoteConfigProvider(std::move(remoteConfigProvider)), _defaultData(std::move(defaultData)) {
         if (!_remoteConfigProvider) throw std::invalid_argument("RemoteConfigDataSource needs a provider");
-        _updatedForTypeToken = _remoteConfigProvider->AddConfigUpdatedForTypeHandler([this](std::type_index type) {
+        _updatedForType = _remoteConfigProvider->AddConfigUpdatedForTypeHandler([this](std::type_index type) {
             if (type == std::type_index(typeid(T))) _updated.Raise(Load().Result);
         });
     }
-    ~RemoteConfigDataSource() override { _remoteConfigProvider->RemoveConfigUpdatedForTypeHandler(_updatedForTypeToken); }
 
     RemoteConfigDataSource(const RemoteConfigDataSource&) = delete;
     RemoteConfigDataSource& operator=(const RemoteConfigDataSource&) = delete;
 
-    engine::EventToken AddUpdatedHandler(typename IDataSource<T>::UpdatedHandler handler) override {
+    engine::NewSubscription AddUpdatedHandler(typename IDataSource<T>::UpdatedHandler handler) override {
         return _updated.Add(std::move(handler));
     }
     void RemoveUpdatedHandler(engine::EventToken token) override { _updated.Remove(token); }
@@ -51,7 +50,7 @@ private:
     std::shared_ptr<IRemoteConfigProvider> _remoteConfigProvider;
     DataValue<T> _defaultData;
     DataUpdatedEvent<T> _updated;
-    engine::EventToken _updatedForTypeToken = 0;
+    engine::Subscription _updatedForType;  // last, so it goes first
 };
 
 }  // namespace bfn

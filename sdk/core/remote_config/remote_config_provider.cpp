@@ -31,11 +31,7 @@ RemoteConfigProvider::RemoteConfigProvider(ILoggerFactory& loggerFactory,
         throw std::invalid_argument("RemoteConfigProvider needs a loader factory, a default source and a cache source");
 }
 
-RemoteConfigProvider::~RemoteConfigProvider() {
-    // A loader may still be downloading when the provider goes; it must not
-    // call back into a provider that is gone.
-    for (auto& [type, entry] : _configLoaders) entry.loader->RemoveUpdatedHandler(entry.updatedToken);
-}
+RemoteConfigProvider::~RemoteConfigProvider() = default;
 
 void RemoteConfigProvider::Initialize() {
     if (_isInitialized) return;
@@ -90,7 +86,7 @@ void RemoteConfigProvider::UpdateLoaders(const ConfigTypeMap<std::shared_ptr<Con
                 LogError(*_logger, "No external config loader was made for " + definition->ConfigType.SimpleName());
                 continue;
             }
-            entry.updatedToken = entry.loader->AddUpdatedHandler([this, type = type] { _configUpdatedForType.Raise(type); });
+            entry.updated = entry.loader->AddUpdatedHandler([this, type = type] { _configUpdatedForType.Raise(type); });
             it = _configLoaders.emplace(type, std::move(entry)).first;
         }
         it->second.loader->Download(configInfo).Forget();
@@ -139,13 +135,13 @@ void RemoteConfigProvider::HandleFetchedConfig(std::optional<std::string> config
     _configFetched.Raise();
 }
 
-engine::EventToken RemoteConfigProvider::AddConfigFetchedHandler(ConfigFetchedHandler handler) {
-    if (!handler) return 0;
+engine::NewSubscription RemoteConfigProvider::AddConfigFetchedHandler(ConfigFetchedHandler handler) {
+    if (!handler) return {};
     auto copy = handler;
-    const engine::EventToken token = _configFetched.Add(std::move(handler));
+    engine::NewSubscription subscription = _configFetched.Add(std::move(handler));
     // A late subscriber must not miss the fetch that already happened.
     if (_fetchCompletion.GetTask().IsCompleted()) copy();
-    return token;
+    return subscription;
 }
 
 void RemoteConfigProvider::ApplyFetchedConfig() {

@@ -42,16 +42,16 @@ public:
     ConfigRecord GetConfig(const std::type_info& type) override;
     void HandleFetchedConfig(std::optional<std::string> configJson) override;
 
-    engine::EventToken AddConfigFetchedHandler(ConfigFetchedHandler handler) override;
+    engine::NewSubscription AddConfigFetchedHandler(ConfigFetchedHandler handler) override;
     void RemoveConfigFetchedHandler(engine::EventToken token) override { _configFetched.Remove(token); }
-    engine::EventToken AddConfigUpdatedHandler(ConfigUpdatedHandler handler) override {
+    engine::NewSubscription AddConfigUpdatedHandler(ConfigUpdatedHandler handler) override {
         return _configUpdated.Add(std::move(handler));
     }
     void RemoveConfigUpdatedHandler(engine::EventToken token) override { _configUpdated.Remove(token); }
 
     void ApplyFetchedConfig() override;
 
-    engine::EventToken AddConfigUpdatedForTypeHandler(ConfigUpdatedForTypeHandler handler) override {
+    engine::NewSubscription AddConfigUpdatedForTypeHandler(ConfigUpdatedForTypeHandler handler) override {
         return _configUpdatedForType.Add(std::move(handler));
     }
     void RemoveConfigUpdatedForTypeHandler(engine::EventToken token) override { _configUpdatedForType.Remove(token); }
@@ -82,7 +82,9 @@ private:
 
     struct LoaderEntry {
         std::shared_ptr<IExternalConfigLoader> loader;
-        engine::EventToken updatedToken = 0;
+        // A loader may still be downloading when the provider goes; it must
+        // not call back into a provider that is gone.
+        engine::Subscription updated;
     };
 
     std::shared_ptr<ILogger<RemoteConfigProvider>> _logger;

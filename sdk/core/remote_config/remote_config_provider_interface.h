@@ -45,14 +45,14 @@ public:
     // once, inside this call, before the token is returned: a handler meant
     // to run once checks after the call whether it already ran, and then
     // removes itself with the token.
-    virtual engine::EventToken AddConfigFetchedHandler(ConfigFetchedHandler handler) = 0;
+    virtual engine::NewSubscription AddConfigFetchedHandler(ConfigFetchedHandler handler) = 0;
     virtual void RemoveConfigFetchedHandler(engine::EventToken token) = 0;
-    virtual engine::EventToken AddConfigUpdatedHandler(ConfigUpdatedHandler handler) = 0;
+    virtual engine::NewSubscription AddConfigUpdatedHandler(ConfigUpdatedHandler handler) = 0;
     virtual void RemoveConfigUpdatedHandler(engine::EventToken token) = 0;
 
     virtual void ApplyFetchedConfig() = 0;
 
-    virtual engine::EventToken AddConfigUpdatedForTypeHandler(ConfigUpdatedForTypeHandler handler) = 0;
+    virtual engine::NewSubscription AddConfigUpdatedForTypeHandler(ConfigUpdatedForTypeHandler handler) = 0;
     virtual void RemoveConfigUpdatedForTypeHandler(engine::EventToken token) = 0;
 
     virtual void RegisterAnalyticsEventListener(std::shared_ptr<IRemoteConfigAnalyticsEventListener> listener) = 0;

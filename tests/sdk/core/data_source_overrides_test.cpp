@@ -172,7 +172,7 @@ TEST_F(DataSourceOverridesTest, UnknownKindIsNotImplemented) {
 // A table source that keeps what it is given, to show the save path.
 class MemoryTableSource final : public bfn::IMutableDataSource<bfn::DataSourceOverrideTable> {
 public:
-    engine::EventToken AddUpdatedHandler(UpdatedHandler) override { return 0; }
+    engine::NewSubscription AddUpdatedHandler(UpdatedHandler) override { return {}; }
     void RemoveUpdatedHandler(engine::EventToken) override {}
     bfn::ActionResult<bfn::DataSourceOverrideTable> Load() override { return saved; }
     bfn::ActionResult<> Save(std::shared_ptr<bfn::DataSourceOverrideTable> data) override {

@@ -113,7 +113,7 @@ public:
         downloads.push_back(configInfo && configInfo->Url() ? *configInfo->Url() : std::string());
         return engine::Task<>::CompletedTask();
     }
-    engine::EventToken AddUpdatedHandler(std::function<void()> handler) override { return updated.Add(std::move(handler)); }
+    engine::NewSubscription AddUpdatedHandler(std::function<void()> handler) override { return updated.Add(std::move(handler)); }
     void RemoveUpdatedHandler(engine::EventToken token) override { updated.Remove(token); }
 
     bfn::ConfigRecord record;
@@ -145,7 +145,7 @@ public:
 // A text kept in memory, with a save that can be made to fail.
 class MemoryTextSource final : public bfn::IMutableDataSource<std::string> {
 public:
-    engine::EventToken AddUpdatedHandler(UpdatedHandler handler) override { return updated.Add(std::move(handler)); }
+    engine::NewSubscription AddUpdatedHandler(UpdatedHandler handler) override { return updated.Add(std::move(handler)); }
     void RemoveUpdatedHandler(engine::EventToken token) override { updated.Remove(token); }
     bfn::ActionResult<std::string> Load() override { return bfn::ActionResult<std::string>(text, loadErrorCode); }
     bfn::ActionResult<> Save(std::optional<std::string> data) override {

@@ -34,12 +34,12 @@ public:
         return type == *recordType ? record : bfn::ConfigRecord{};
     }
     void HandleFetchedConfig(std::optional<std::string>) override {}
-    engine::EventToken AddConfigFetchedHandler(ConfigFetchedHandler) override { return 0; }
+    engine::NewSubscription AddConfigFetchedHandler(ConfigFetchedHandler) override { return {}; }
     void RemoveConfigFetchedHandler(engine::EventToken) override {}
-    engine::EventToken AddConfigUpdatedHandler(ConfigUpdatedHandler) override { return 0; }
+    engine::NewSubscription AddConfigUpdatedHandler(ConfigUpdatedHandler) override { return {}; }
     void RemoveConfigUpdatedHandler(engine::EventToken) override {}
     void ApplyFetchedConfig() override {}
-    engine::EventToken AddConfigUpdatedForTypeHandler(ConfigUpdatedForTypeHandler) override { return 0; }
+    engine::NewSubscription AddConfigUpdatedForTypeHandler(ConfigUpdatedForTypeHandler) override { return {}; }
     void RemoveConfigUpdatedForTypeHandler(engine::EventToken) override {}
     void RegisterAnalyticsEventListener(std::shared_ptr<bfn::IRemoteConfigAnalyticsEventListener>) override {}
 
