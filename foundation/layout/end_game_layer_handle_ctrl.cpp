@@ -1,6 +1,7 @@
 #include "foundation/layout/end_game_layer_handle_ctrl.h"
 
 #include "board/events/game_events.h"
+#include "engine/scene/object_copy.h"
 #include "engine/ui/renderer.h"
 
 namespace lexiburst {
@@ -8,6 +9,9 @@ namespace lexiburst {
 namespace {
 // GameEndReason::Fail of the round flow.
 constexpr auto kFailReason = static_cast<GameEndReason>(2);
+
+// A copied panel keeps its layer handling: the copy listens for itself.
+[[maybe_unused]] const bool kCopiedWithItsObject = engine::CopiedBehaviours::Declare<EndGameLayerHandleCtrl>();
 }  // namespace
 
 void EndGameLayerHandleCtrl::Awake() {
