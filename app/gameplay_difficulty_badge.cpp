@@ -31,6 +31,30 @@ engine::SceneObject* AddStretched(const char* name, engine::SceneObject& parent)
 
 }  // namespace
 
+engine::SceneObject* AddDifficultyPill(engine::SceneObject& parent, engine::SceneObject& controls, float textSize) {
+    engine::SceneObject* pill = engine::CreateUIObject("Pill", &parent);
+    auto* panel = pill->AddComponent<engine::Image>();
+    panel->raycastTarget = false;
+
+    engine::SceneObject* label = AddStretched("Label", *pill);
+    auto* text = label->AddComponent<engine::Text>();
+    text->fontSize = textSize;
+    text->font = "DejaVuSans-Bold";
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->wordWrap = false;
+    text->color = engine::Color::white();
+    text->raycastTarget = false;
+
+    auto* look = controls.AddComponent<LevelDifficultyUiVisualCtrl>();
+    look->objectsToEnable = {engine::Ref<engine::SceneObject>(pill)};
+    look->panelColorImages = {engine::Ref<engine::Image>(panel)};
+    look->difficultyMaterialImages = {engine::Ref<engine::Image>(panel)};
+    auto* caption = controls.AddComponent<LevelDifficultyLobbyButtonVisualCtrl>();
+    caption->unlockedVisualParent = engine::Ref<engine::SceneObject>(label);
+    caption->difficultyTextField = engine::Ref<engine::Text>(text);
+    return pill;
+}
+
 void BuildDifficultyBadge() {
     engine::SceneObject* badge = engine::CreateUIObject("DifficultyBadge");
     badge->SetActive(false);
@@ -41,30 +65,11 @@ void BuildDifficultyBadge() {
         engine::SceneObject* safeArea = AddStretched("SafeArea", canvas);
         safeArea->AddComponent<SafeAreaViewCtrl>();
 
-        engine::SceneObject* pill = engine::CreateUIObject("Pill", safeArea);
+        engine::SceneObject* pill = AddDifficultyPill(*safeArea, canvas, kTextSize);
         auto* rect = pill->GetComponent<engine::RectTransform>();
         rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         rect->SetOffsetMin({-kWidth / 2.0f, -kTop - kHeight});
         rect->SetOffsetMax({kWidth / 2.0f, -kTop});
-        auto* panel = pill->AddComponent<engine::Image>();
-        panel->raycastTarget = false;
-
-        engine::SceneObject* label = AddStretched("Label", *pill);
-        auto* text = label->AddComponent<engine::Text>();
-        text->fontSize = kTextSize;
-        text->font = "DejaVuSans-Bold";
-        text->alignment = engine::TextAnchor::MiddleCenter;
-        text->wordWrap = false;
-        text->color = engine::Color::white();
-        text->raycastTarget = false;
-
-        auto* look = canvas.AddComponent<LevelDifficultyUiVisualCtrl>();
-        look->objectsToEnable = {engine::Ref<engine::SceneObject>(pill)};
-        look->panelColorImages = {engine::Ref<engine::Image>(panel)};
-        look->difficultyMaterialImages = {engine::Ref<engine::Image>(panel)};
-        auto* caption = canvas.AddComponent<LevelDifficultyLobbyButtonVisualCtrl>();
-        caption->unlockedVisualParent = engine::Ref<engine::SceneObject>(label);
-        caption->difficultyTextField = engine::Ref<engine::Text>(text);
     }
     badge->SetActive(true);
 }

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "app/ftue_overlay.h"
+#include "app/gameplay_difficulty_badge.h"
 #include "app/gameplay_scene.h"
 #include "app/scene_object_builder.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
+#include "app/visual_database_holder.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/flow/flow_ctrl.h"
+#include "foundation/layout/open_email_ctrl.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/widgets/hud_element_registration_ctrl.h"
 #include "foundation/widgets/hud_element_registry_consts.h"
@@ -30,6 +33,10 @@
 #include "meta/main_menu/main_menu_path_ctrl.h"
 #include "meta/main_menu/main_menu_settings_ui_panel.h"
 #include "meta/main_menu/set_active_level_on_awake_ctrl.h"
+#include "meta/startup/get_support_email_qry.h"
+#include "meta/startup/idfv_button.h"
+#include "meta/startup/open_legal_urls_ctrl.h"
+#include "round/difficulty/level_difficulty_lobby_visual_ctrl.h"
 #include "round/progression/chapter_progression_service.h"
 
 namespace lexiburst::app {
@@ -82,6 +89,15 @@ void BuildLevelNode(engine::SceneObject& object) {
     engine::SceneObject* locked = ui::Fill("Locked", &object);
     ui::AddImage(*locked, engine::Color::white(), UiArt::Get("level_node_locked"));
     node->lockedParent = locked;
+    // A bar in the difficulty's material under the number, for a level whose
+    // difficulty has a look of its own.
+    engine::SceneObject* badge = ui::Centred("Difficulty", &object, {kNodeSize, 40.0f}, {0.0f, -kNodeSize * 0.5f});
+    auto* difficulty = badge->AddComponent<LevelDifficultyLobbyVisualCtrl>();
+    engine::SceneObject* pill = ui::Fill("Pill", badge);
+    engine::Image* pillImage = ui::AddImage(*pill, engine::Color{0.86f, 0.33f, 0.28f, 1.0f});
+    difficulty->unlockedVisualParent = pill;
+    difficulty->difficultyMaterialImages = {pillImage};
+    node->difficultyVisualCtrl = difficulty;
     engine::SceneObject* number = ui::Centred("Number", &object, {kNodeSize, kNodeSize * 0.5f}, {0.0f, 0.0f});
     node->levelNumberText = ui::AddText(*number, "", 64.0f);
     auto* button = object.AddComponent<engine::Button>();
@@ -118,6 +134,13 @@ void BuildPlayButton(engine::SceneObject& parent) {
     engine::Button* button = ui::AddButton(*play, "Level " + std::to_string(level), 64.0f, UiArt::Get("button_green"));
     auto* continueCtrl = play->AddComponent<ContinueLevelCtrl>();
     button->onClick.Add([continueCtrl] { continueCtrl->Continue(); });
+    // The current level's difficulty over the button, for the levels that
+    // have a look of their own.
+    engine::SceneObject* pill = AddDifficultyPill(*play, *play, 34.0f);
+    auto* pillRect = pill->GetComponent<engine::RectTransform>();
+    pillRect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    pillRect->SetOffsetMin({-170.0f, 10.0f});
+    pillRect->SetOffsetMax({170.0f, 60.0f});
     auto* registration = play->AddComponent<HudElementRegistrationCtrl>();
     registration->id = std::string(HudElementRegistryConsts::LobbyLevelPlayButton);
     registration->hudTransform = play;
@@ -136,15 +159,46 @@ void BuildTab(MainMenuContentContainer& tab, engine::SceneObject& bar, const std
     tab.parent = content;
 }
 
+engine::Button* AddSettingsButton(engine::SceneObject& frame, const char* name, const std::string& label, float top) {
+    engine::SceneObject* object =
+        ui::Rect(name, &frame, {0.5f, 1.0f}, {0.5f, 1.0f}, {-300.0f, top - 120.0f}, {300.0f, top});
+    return ui::AddButton(*object, label, 44.0f, UiArt::Get("button_blue"));
+}
+
+// The legal pages, the support e-mail and this device's id (shown, and
+// copied by its button) for the player to hand to support.
+void BuildSettingsButtons(engine::SceneObject& panel, engine::SceneObject& frame) {
+    auto* legal = panel.AddComponent<OpenLegalUrlsCtrl>();
+    AddSettingsButton(frame, "PrivacyButton", "Privacy Policy", -180.0f)->onClick.Add([legal] {
+        legal->OpenPrivacyPolicyUrl();
+    });
+    AddSettingsButton(frame, "TermsButton", "Terms of Service", -320.0f)->onClick.Add([legal] {
+        legal->OpenTermsOfServiceUrl();
+    });
+    auto* email = panel.AddComponent<OpenEmailCtrl>();
+    AddSettingsButton(frame, "SupportButton", "Contact support", -460.0f)->onClick.Add([email] {
+        email->OpenEmail(GetSupportEmailQry::Execute());
+    });
+    engine::Button* copy = AddSettingsButton(frame, "DeviceIdButton", "Copy device id", -600.0f);
+    engine::SceneObject* shown =
+        ui::Rect("DeviceId", &frame, {0.0f, 1.0f}, {1.0f, 1.0f}, {40.0f, -800.0f}, {-40.0f, -740.0f});
+    engine::Text* id = ui::AddText(*shown, "", 26.0f);
+    id->color = engine::Color{0.17f, 0.19f, 0.3f, 1.0f};
+    auto* idfv = frame.AddComponent<IDFVButton>();
+    idfv->buttons = {copy};
+    idfv->texts = {id};
+}
+
 void BuildSettingsPanel(engine::SceneObject& canvas) {
     engine::SceneObject* object = ui::Fill("MainMenuSettings", &canvas);
     object->AddComponent<engine::Canvas>();
     object->AddComponent<engine::CanvasGroup>();
     auto* panel = object->AddComponent<MainMenuSettingsUIPanel>();
-    engine::SceneObject* frame = ui::Centred("Frame", object, {800.0f, 700.0f});
+    engine::SceneObject* frame = ui::Centred("Frame", object, {800.0f, 1000.0f});
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
     engine::SceneObject* title = ui::Rect("Title", frame, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -150.0f}, {0.0f, -40.0f});
-    ui::AddText(*title, "Settings", 64.0f);
+    ui::AddText(*title, "Settings", 64.0f)->color = engine::Color{0.17f, 0.19f, 0.3f, 1.0f};
+    BuildSettingsButtons(*object, *frame);
     engine::SceneObject* close = ui::Rect("SettingsClose", frame, {0.5f, 0.0f}, {0.5f, 0.0f}, {-180.0f, 60.0f},
                                           {180.0f, 180.0f});
     panel->closeButton = ui::AddButton(*close, "Close", 52.0f, UiArt::Get("button_blue"));
@@ -152,6 +206,8 @@ void BuildSettingsPanel(engine::SceneObject& canvas) {
 }
 
 void BuildMainMenuScene(engine::Scene&) {
+    // The difficulty badges read their looks from the scene's visual databases.
+    AddVisualDatabaseHolder();
     CreateObject("MainMenuLevel", [](engine::SceneObject& o) { o.AddComponent<SetActiveLevelOnAwakeCtrl>(); });
     CreateObject("MainMenuLoader", [](engine::SceneObject& o) {
         auto* loader = o.AddComponent<LoadToGameplayCtrl>();

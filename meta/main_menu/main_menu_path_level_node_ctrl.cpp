@@ -26,7 +26,11 @@ void MainMenuPathLevelNodeCtrl::Configure(std::shared_ptr<LevelDataModel> level,
     _levelIdx = levelIndex;
     _totalLevelIdx = totalLevelIdx;
     if (engine::Text* text = levelNumberText.Get()) text->text = std::to_string(levelIndex + 1);
-    SetShown(difficultyVisualCtrl, _levelDataModel && _levelDataModel->difficultyTag);
+    if (LevelDifficultyLobbyVisualCtrl* difficulty = difficultyVisualCtrl.Get()) {
+        const auto& tag = _levelDataModel ? _levelDataModel->difficultyTag : nullptr;
+        // No tag is no difficulty of its own: the badge hides.
+        difficulty->SetVisual(tag ? tag->difficultyTag : std::string());
+    }
     SetLocked();
 }
 

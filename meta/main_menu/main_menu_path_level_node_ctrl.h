@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "meta/main_menu/main_menu_path_node.h"
 #include "round/level/level_data_model.h"
+#include "round/difficulty/level_difficulty_lobby_visual_ctrl.h"
 
 namespace lexiburst {
 
@@ -17,7 +18,7 @@ public:
     engine::Ref<engine::SceneObject> unlockedParent;
     engine::Ref<engine::SceneObject> lockedParent;
     // Shows the level's difficulty badge; absent when the level has none.
-    engine::Ref<engine::SceneObject> difficultyVisualCtrl;
+    engine::Ref<LevelDifficultyLobbyVisualCtrl> difficultyVisualCtrl;
     engine::Ref<engine::SceneObject> currentLevelVfx;
     engine::Event<> onPlayLevel;
 

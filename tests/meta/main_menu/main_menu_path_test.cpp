@@ -43,7 +43,9 @@ void BuildLevelNode(SceneObject& object) {
     node->unlockedParent = SceneObject::Create("Unlocked", &object);
     node->lockedParent = SceneObject::Create("Locked", &object);
     node->currentLevelVfx = SceneObject::Create("Current", &object);
-    node->difficultyVisualCtrl = SceneObject::Create("Difficulty", &object);
+    auto* difficulty = SceneObject::Create("Difficulty", &object)->AddComponent<LevelDifficultyLobbyVisualCtrl>();
+    difficulty->unlockedVisualParent = SceneObject::Create("DifficultyUnlocked", difficulty->sceneObject());
+    node->difficultyVisualCtrl = difficulty;
     auto* path = object.AddComponent<NodePathCtrl>();
     path->pathNextParent = engine::CreateUIObject("Next", &object);
     path->pathPreviousParent = engine::CreateUIObject("Previous", &object);
@@ -100,7 +102,7 @@ TEST_F(MainMenuPathTest, ShowsTheCurrentLevelAndTheFiveAfterItAnchoredAtTheBotto
     EXPECT_FALSE(nodes[1]->currentLevelVfx->activeSelf());
     EXPECT_TRUE(nodes[0]->unlockedParent->activeSelf());
     EXPECT_TRUE(nodes[1]->lockedParent->activeSelf());
-    EXPECT_FALSE(nodes[0]->difficultyVisualCtrl->activeSelf()) << "the level has no difficulty tag";
+    EXPECT_FALSE(nodes[0]->difficultyVisualCtrl->unlockedVisualParent->activeSelf()) << "the level has no difficulty tag";
     EXPECT_TRUE(log().Contains(engine::LogLevel::Info,
                                "[GenerateChapters][LX-465] -> currentLevel: 12, startingLevelIdx: 12"));
     EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "[GenerateChapters][LX-465] -> maxLevels: 18, maxLevelsToShow: 6"));
