@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <unordered_set>
@@ -13,56 +14,97 @@
 
 namespace lexiburst {
 
-// Fills a WordFinderResults from inside the search.
-struct WordFinderResultsWriter {
-    WordFinderResults& results;
+// Fills a WordFinderResults from inside the search. The paths' cells go into
+// a buffer the thread keeps from one search to the next, already sized, so a
+// match is copied in without growing a list step by step; the results take
+// them in one copy when the writer goes. One writer at a time on a thread.
+class WordFinderResultsWriter {
+public:
+    explicit WordFinderResultsWriter(WordFinderResults& results)
+        : _results(results), _buffer(ThreadBuffer()), _used(results._steps.size()) {
+        if (_buffer.size() < _used) _buffer.resize(_used);
+        std::copy(results._steps.begin(), results._steps.end(), _buffer.begin());
+    }
+    ~WordFinderResultsWriter() {
+        _results._steps.assign(_buffer.begin(), _buffer.begin() + static_cast<std::ptrdiff_t>(_used));
+    }
+    WordFinderResultsWriter(const WordFinderResultsWriter&) = delete;
+    WordFinderResultsWriter& operator=(const WordFinderResultsWriter&) = delete;
 
     void SetGrid(int columns, std::size_t cells) {
-        results._columns = std::max(columns, 1);
-        results._cellKeyStarts.assign(cells + 1, 0);
-        results._cellKeys.reserve(cells);  // one key a cell, as a rule
+        _results._columns = std::max(columns, 1);
+        _results._cellKeyStarts.assign(cells + 1, 0);
+        _results._cellKeys.reserve(cells);  // one key a cell, as a rule
     }
     void SetCellKeys(std::size_t cell, std::u16string_view keys) {
-        results._cellKeyStarts[cell] = static_cast<std::uint32_t>(results._cellKeys.size());
-        results._cellKeys.append(keys);
-        results._cellKeyStarts[cell + 1] = static_cast<std::uint32_t>(results._cellKeys.size());
+        _results._cellKeyStarts[cell] = static_cast<std::uint32_t>(_results._cellKeys.size());
+        _results._cellKeys.append(keys);
+        _results._cellKeyStarts[cell + 1] = static_cast<std::uint32_t>(_results._cellKeys.size());
     }
     void Reserve(std::size_t matches, std::size_t steps) {
-        results._starts.reserve(matches + 1);
-        results._steps.reserve(steps);
+        _results._starts.reserve(matches + 1);
+        if (_buffer.size() < _used + steps) _buffer.resize(_used + steps);
     }
+    // Called for every match: a few cells each.
     void Add(const WordFinderStep* path, int length) {
-        // Called for every match: a few cells each, appended in place (the
-        // general range insert is a call and handles inserting mid-list).
-        std::vector<WordFinderStep>& steps = results._steps;
-        if (steps.capacity() - steps.size() < static_cast<std::size_t>(length))
-            steps.reserve(std::max(steps.capacity() * 2, steps.size() + static_cast<std::size_t>(length)));
-        for (int i = 0; i < length; ++i) steps.push_back(path[i]);
-        results._starts.push_back(static_cast<std::uint32_t>(steps.size()));
+        const auto count = static_cast<std::size_t>(length);
+        if (_buffer.size() - _used < count) Grow(count);
+        std::copy(path, path + count, _buffer.data() + _used);
+        _used += count;
+        _results._starts.push_back(static_cast<std::uint32_t>(_used));
     }
-    std::size_t Count() const { return results.size(); }
+    // The same from a path buffer of at least PathBlock entries: a block of
+    // that many is copied whatever the path's length, with no loop whose end
+    // depends on it (the walks' paths are of every length in turn, and
+    // mispredicting that end was a good part of keeping a match).
+    static constexpr std::size_t PathBlock = 16;
+    void AddFromPathBlock(const WordFinderStep* path, int length) {
+        const auto count = static_cast<std::size_t>(length);
+        if (count > PathBlock) {
+            Add(path, length);
+            return;
+        }
+        if (_buffer.size() - _used < PathBlock) Grow(PathBlock);
+        std::memcpy(_buffer.data() + _used, path, PathBlock * sizeof(WordFinderStep));
+        _used += count;
+        _results._starts.push_back(static_cast<std::uint32_t>(_used));
+    }
+    std::size_t Count() const { return _results.size(); }
     // Drops the matches after the first count.
     void Truncate(std::size_t count) {
-        results._starts.resize(count + 1);
-        results._steps.resize(results._starts.back());
+        _results._starts.resize(count + 1);
+        _used = _results._starts.back();
     }
-    void LimitReached() { results.limitReached = true; }
+    void LimitReached() { _results.limitReached = true; }
 
     // The matches of two searches of one grid, those of first first.
     static WordFinderResults Append(WordFinderResults first, const WordFinderResults& second) {
-        WordFinderResultsWriter out{first};
-        for (std::size_t i = 0; i < second.size(); ++i) {
-            const auto path = second.Path(i);
-            out.Add(path.data(), static_cast<int>(path.size()));
+        {
+            WordFinderResultsWriter out(first);
+            for (std::size_t i = 0; i < second.size(); ++i) {
+                const auto path = second.Path(i);
+                out.Add(path.data(), static_cast<int>(path.size()));
+            }
         }
         first.limitReached = first.limitReached || second.limitReached;
         return first;
     }
 
     std::u16string_view KeysOf(std::size_t cell) const {
-        const std::uint32_t first = results._cellKeyStarts[cell];
-        return std::u16string_view(results._cellKeys).substr(first, results._cellKeyStarts[cell + 1] - first);
+        const std::uint32_t first = _results._cellKeyStarts[cell];
+        return std::u16string_view(_results._cellKeys).substr(first, _results._cellKeyStarts[cell + 1] - first);
     }
+
+private:
+    [[gnu::noinline]] void Grow(std::size_t count) { _buffer.resize(std::max(_buffer.size() * 2, _used + count)); }
+    static std::vector<WordFinderStep>& ThreadBuffer() {
+        thread_local std::vector<WordFinderStep> buffer;
+        return buffer;
+    }
+
+    WordFinderResults& _results;
+    std::vector<WordFinderStep>& _buffer;
+    std::size_t _used;  // steps written
 };
 
 std::string WordFinderResults::Word(std::size_t match) const {
@@ -261,7 +303,7 @@ class GridSearch {
 public:
     GridSearch(Trie trie, const WordFinderGrid& grid, const WordFinderOptions& options,
                const std::atomic<bool>* cancelled, WordFinderResults& results, SearchMode mode = SearchMode::Exact)
-        : _trie(trie), _cancelled(cancelled), _out{results}, _mode(mode) {
+        : _trie(trie), _cancelled(cancelled), _out(results), _mode(mode) {
         const std::size_t count = grid.letters.size();
         _out.SetGrid(grid.columns, count);
         _step.assign(count, Blocked);
@@ -313,7 +355,7 @@ public:
             const auto& banned = options.bannedWordLengths;
             _lengthOk[static_cast<std::size_t>(length)] = std::find(banned.begin(), banned.end(), length) == banned.end();
         }
-        _path.resize(static_cast<std::size_t>(_maxLength) + 1);
+        _path.resize(std::max<std::size_t>(static_cast<std::size_t>(_maxLength) + 1, WordFinderResultsWriter::PathBlock));
         _frames.resize(static_cast<std::size_t>(_maxLength) + 1);
         // A plain board takes the pruned walk, and the steps of the others
         // only when a cap stops it.
@@ -436,7 +478,7 @@ private:
             if (here.word) {
                 if (matches >= matchLimit) return Restore(depth);
                 if (keepMatches) {
-                    _out.Add(path, length);
+                    _out.AddFromPathBlock(path, length);
                     ++matches;
                 }
             }
@@ -445,6 +487,9 @@ private:
                 const std::uint16_t* slots = slotRows + static_cast<std::size_t>(cell) * slotCount;
                 unsigned viable = 0;
                 if (slotCount == 8) {
+                    // Unrolled: the loop's end, reached once a gathering,
+                    // was itself a mispredicted branch each time.
+#pragma GCC unroll 8
                     for (int k = 0; k < 8; ++k)
                         viable |= static_cast<unsigned>((cellBit[slots[k]] & bits) != 0) << k;
                 } else {
@@ -494,7 +539,7 @@ private:
                         if (matches >= matchLimit) return Restore(depth);
                         path[depth + 1] = {static_cast<std::uint16_t>(here.cell), 0};
                         if (keepMatches) {
-                            _out.Add(path, depth + 2);
+                            _out.AddFromPathBlock(path, depth + 2);
                             ++matches;
                         }
                         continue;
@@ -585,7 +630,7 @@ private:
                     if (_out.Count() >= matchLimit) {
                         halted = true;
                     } else if (keepMatches) {
-                        _out.Add(path, length);
+                        _out.AddFromPathBlock(path, length);
                     }
                 }
                 const auto children = _trie.ChildrenOf(node);

@@ -78,7 +78,7 @@ public:
     bool limitReached = false;
 
 private:
-    friend struct WordFinderResultsWriter;
+    friend class WordFinderResultsWriter;
 
     int _columns = 1;
     // Each cell's lower-cased letter as trie keys, and where it starts.
