@@ -12,12 +12,17 @@
 #include "board/events/game_events.h"
 #include "board/manager/board_manager.h"
 #include "board/tiles/tile_cell.h"
+#include "engine/camera/camera.h"
+#include "engine/core/application.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
 #include "presentation/tile_visuals/fly_item_to_hud_ctrl.h"
 #include "presentation/tile_visuals/level_celebration_firework_ctrl.h"
@@ -37,6 +42,7 @@ constexpr const char* kDatabase = "LevelCelebrationDatabase";
 // Over the tiles and their effects.
 constexpr int kSortingOrder = 60;
 constexpr float kFireworkRise = 1.5f;
+constexpr int kStarsOverlaySortingOrder = 1000;
 
 engine::SpriteRenderer* AddSprite(engine::SceneObject& object, const char* art, float scale) {
     auto* renderer = object.AddComponent<engine::SpriteRenderer>();
@@ -46,11 +52,65 @@ engine::SpriteRenderer* AddSprite(engine::SceneObject& object, const char* art, 
     return renderer;
 }
 
+// The panels are drawn over the world, and the stars circle a badge on one
+// of them: each star shows as an image on an overlay above the panels, where
+// on screen its place in the world is, as big as its drawing there.
+class StarOnScreenCtrl : public engine::Behaviour {
+public:
+    engine::Ref<engine::RectTransform> overlay;
+    std::shared_ptr<engine::Sprite> sprite;
+
+    void LateUpdate() override {
+        engine::Image* shown = EnsureImage();
+        const engine::Camera* camera = engine::Camera::main();
+        engine::RectTransform* area = overlay.Get();
+        if (!shown || !camera || !area || !sprite) return;
+        const engine::Vector3 screen = camera->WorldToScreenPoint(transform().position());
+        engine::Vector2 local;
+        if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, screen.xy(), nullptr, local)) return;
+        const engine::Canvas* canvas = engine::CanvasOf(area->sceneObject());
+        const float scale = canvas && canvas->scaleFactor > 0.0f ? canvas->scaleFactor : 1.0f;
+        const float pixelsPerUnit = static_cast<float>(engine::Screen::height) / (2.0f * camera->orthographicSize);
+        const engine::Vector3 world = sprite->bounds().size();
+        const engine::Vector3 lossy = transform().lossyScale();
+        engine::RectTransform* rect = shown->rectTransform();
+        rect->SetAnchoredPosition(local);
+        rect->SetSizeDelta({world.x * lossy.x * pixelsPerUnit / scale, world.y * lossy.y * pixelsPerUnit / scale});
+        if (!shown->sceneObject()->activeSelf()) shown->sceneObject()->SetActive(true);
+    }
+    void OnDisable() override {
+        if (engine::Image* shown = _image.Get()) shown->sceneObject()->SetActive(false);
+    }
+    void OnDestroy() override {
+        if (engine::Image* shown = _image.Get()) engine::Destroy(shown->sceneObject());
+    }
+
+private:
+    engine::Image* EnsureImage() {
+        if (engine::Image* shown = _image.Get()) return shown;
+        engine::RectTransform* area = overlay.Get();
+        if (!area) return nullptr;
+        engine::SceneObject* object = engine::CreateUIObject("CelebrationStar", area->sceneObject());
+        auto* rect = object->GetComponent<engine::RectTransform>();
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        auto* image = object->AddComponent<engine::Image>();
+        image->sprite = sprite;
+        image->raycastTarget = false;
+        _image = image;
+        return image;
+    }
+
+    engine::Ref<engine::Image> _image;
+};
+
 engine::Prefab StarTemplate(std::shared_ptr<LevelCelebrationStarVisualData> data,
-                            engine::Ref<LevelCompleteStarDisplayCtrl> badge) {
-    return engine::Prefab{"CelebrationStar", [data, badge](engine::SceneObject& object) {
+                            engine::Ref<LevelCompleteStarDisplayCtrl> badge, engine::Ref<engine::RectTransform> overlay) {
+    return engine::Prefab{"CelebrationStar", [data, badge, overlay](engine::SceneObject& object) {
                               auto* orbit = engine::SceneObject::Create("Orbit", &object);
-                              AddSprite(*orbit, "celebration_star", 0.9f);
+                              orbit->transform().localScale = {0.9f, 0.9f, 1.0f};
+                              auto* onScreen = orbit->AddComponent<StarOnScreenCtrl>();
+                              onScreen->overlay = overlay;
+                              onScreen->sprite = BoardArt::Get("celebration_star");
                               auto* star = object.AddComponent<LevelCelebrationStarCtrl>();
                               star->visualData = data;
                               star->orbitRoot = orbit;
@@ -123,6 +183,15 @@ engine::Button* AddSkipButton(engine::SceneObject& panelCanvas) {
     return button;
 }
 
+// Above the panels, below the coins.
+engine::Ref<engine::RectTransform> StarsOverlay() {
+    engine::SceneObject* object = engine::CreateUIObject("CelebrationStarsOverlay");
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = kStarsOverlaySortingOrder;
+    engine::ReferenceResolution::Apply(*object->AddComponent<engine::CanvasScaler>());
+    return engine::Ref<engine::RectTransform>(object->GetComponent<engine::RectTransform>());
+}
+
 }  // namespace
 
 void BuildLevelCelebration(engine::SceneObject& panelCanvas, const GameplayHud& hud,
@@ -134,7 +203,8 @@ void BuildLevelCelebration(engine::SceneObject& panelCanvas, const GameplayHud& 
     CreateObject("CelebrationStarPool", [&](engine::SceneObject& o) {
         starPool = o.AddComponent<LevelCelebrationStarPoolCtrl>();
         starPool->poolConfig->container = &o;
-        starPool->poolConfig->template_ = StarTemplate(data, engine::Ref<LevelCompleteStarDisplayCtrl>(badge));
+        starPool->poolConfig->template_ =
+            StarTemplate(data, engine::Ref<LevelCompleteStarDisplayCtrl>(badge), StarsOverlay());
     });
     LevelCelebrationStarsParentCtrl* stars = nullptr;
     CreateObject("CelebrationStars", [&](engine::SceneObject& o) {

@@ -188,10 +188,11 @@ LevelCompleteStarDisplayCtrl* BuildLevelCompletedPanel(engine::SceneObject& canv
     });
     panel->continueButton = Button(*frame, "ContinueButton", "Continue", {600.0f, 160.0f}, {0.0f, -510.0f},
                                    "button_green");
-    // The celebration's stars find the badge through the HUD registry.
+    // The celebration's stars find the badge through the HUD registry, and
+    // circle the count they land in.
     auto* registration = frame->AddComponent<HudElementRegistrationCtrl>();
     registration->id = std::string(kLevelCompleteStarBadgeId);
-    registration->hudTransform = frame;
+    registration->hudTransform = stars->starsEarnedText->sceneObject();
     return stars;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ftue_overlay.h"
+#include "app/game_logo.h"
 #include "app/gameplay_difficulty_badge.h"
 #include "app/gameplay_scene.h"
 #include "app/scene_object_builder.h"
@@ -235,6 +236,7 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::SceneObject* settings = ui::Rect("SettingsButton", canvas, {1.0f, 1.0f}, {1.0f, 1.0f},
                                              {-220.0f, -180.0f}, {-40.0f, -60.0f});
     content->settingsButtons.emplace_back(ui::AddButton(*settings, "Settings", 34.0f, UiArt::Get("button_blue")));
+    BuildGameLogo(*canvas);
     canvas->SetActive(true);
 
     engine::SceneObject* panels = engine::CreateUIObject("MainMenuPanels");

@@ -1,7 +1,10 @@
 #include "engine/ui/rect_transform_utility.h"
 
+#include <cmath>
+
 #include "engine/camera/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -38,6 +41,22 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 world) {
     if (!camera) return world.xy();
     return camera->WorldToScreenPoint(world).xy();
+}
+
+Vector3 RectTransformUtility::ScreenPointToCameraWorld(Vector2 screenPoint, const Camera& camera) {
+    const float depth = std::abs(camera.sceneObject()->transform().position().z);
+    Vector3 world = camera.ScreenToWorldPoint({screenPoint.x, screenPoint.y, depth});
+    world.z = 0.0f;
+    return world;
+}
+
+Vector3 RectTransformUtility::CentreInCameraWorld(const RectTransform& rect, const Camera* camera) {
+    const Vector2 centre = rect.rect().center();
+    const Vector3 world = rect.sceneObject()->transform().TransformPoint({centre.x, centre.y, 0.0f});
+    const Canvas* canvas = CanvasOf(rect.sceneObject());
+    if (!camera || !canvas || canvas->renderMode == RenderMode::WorldSpace) return world;
+    const Camera* canvasCamera = canvas->renderMode == RenderMode::ScreenSpaceCamera ? canvas->worldCamera.Get() : nullptr;
+    return ScreenPointToCameraWorld(WorldToScreenPoint(canvasCamera, world), *camera);
 }
 
 }  // namespace engine

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "engine/camera/camera.h"
 #include "engine/core/time.h"
 #include "engine/math/quaternion.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "foundation/utils/ease_utils.h"
 #include "presentation/indicators/indicator_landing_ctrl.h"
 #include "round/level_end/level_celebration_star_visual_data.h"
@@ -37,6 +41,14 @@ void LevelCelebrationStarCtrl::Spawn(engine::Vector3 centre, engine::Vector3 tar
     if (data.starSpawnScaleData)
         if (engine::SceneObject* root = orbitRoot.Get())
             if (engine::TweenPtr pulse = _pulsePlayer.Play(root, *data.starSpawnScaleData)) _tweens.push_back(pulse);
+}
+
+engine::Vector3 LevelCelebrationStarCtrl::OrbitCentreOf(const engine::SceneObject* target) {
+    if (!target) return engine::Vector3::zero();
+    if (const auto* rect = target->GetComponent<engine::RectTransform>(); rect && engine::CanvasOf(target))
+        if (const engine::Camera* camera = engine::Camera::main())
+            return engine::RectTransformUtility::CentreInCameraWorld(*rect, camera);
+    return target->transform().position();
 }
 
 void LevelCelebrationStarCtrl::StartOrbit(engine::Transform* target, float radius, float angle) {
@@ -105,8 +117,7 @@ void LevelCelebrationStarCtrl::OrbitStep(float deltaTime) {
     const float release = visualData ? visualData->releaseRadius : 1.0f;
     _baseOrbitAngle += (clockwise ? -1.0f : 1.0f) * OrbitSpeed * deltaTime;
     _orbitAngle = _baseOrbitAngle + FormationAngleOffset;
-    engine::SceneObject* target = _orbitTarget.Get();
-    const engine::Vector3 centre = target ? target->transform().position() : engine::Vector3::zero();
+    const engine::Vector3 centre = OrbitCentreOf(_orbitTarget.Get());
     const float radians = _orbitAngle * kDegToRad;
     transform().SetPosition(centre + engine::Vector3{std::cos(radians), std::sin(radians), 0.0f} * TargetRadius);
     transform().SetRotation(engine::Quaternion::identity());

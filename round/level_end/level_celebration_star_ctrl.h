@@ -45,6 +45,10 @@ public:
     // Circles the target from where the star is: radius and angle as given,
     // no speed, no formation offset yet.
     void StartOrbit(engine::Transform* target, float radius, float angle);
+    // Where stars circle a target: a badge drawn on a screen-space canvas
+    // is found in the world through the main camera, at its rectangle's
+    // centre; anything else at its position.
+    static engine::Vector3 OrbitCentreOf(const engine::SceneObject* target);
     // The ring closes on its formation, then blends to the cruising speed.
     void FormUp(float formationOffset);
     // The ring closes onto the centre, which collects the star.

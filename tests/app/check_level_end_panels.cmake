@@ -5,9 +5,10 @@
 #              the level and the moves left, and Continue opens level 2;
 #              COIN_SHOT receives two screenshots of the coins won flying
 #              into the HUD's tally (COIN_SHOT-1.png, -2.png);
-#   MODE=celebrate  as win, in a window only: SHOT_DURING receives two
-#              screenshots of the celebration (SHOT_DURING-1.png, -2.png) and
-#              SHOT one of the summary after it;
+#   MODE=celebrate  as win, in a window only: SHOT_DURING receives three
+#              screenshots of the celebration (SHOT_DURING-1.png, -2.png, and
+#              -3.png of its stars circling the summary's badge) and SHOT one
+#              of the summary after it;
 #   MODE=fail  1 move left: "no moves left", then the failed panel with the
 #              revive offer; turning it down shows the failed look, and
 #              Play again starts level 1 afresh.
@@ -35,12 +36,13 @@ if(MODE STREQUAL "win")
     "80 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
 elseif(MODE STREQUAL "celebrate")
   write_prepared_round(10 10 149)
-  file(REMOVE "${SHOT_DURING}-1.png" "${SHOT_DURING}-2.png")
+  file(REMOVE "${SHOT_DURING}-1.png" "${SHOT_DURING}-2.png" "${SHOT_DURING}-3.png")
   file(WRITE "${SCRIPT}"
     "1 wait-for [Gameplay] Ready to play\n30 trace 0,0 0,1 0,2\n"
     "40 wait-for [Gameplay] Panel shown: LevelEndPopupCompletedUIPanel\n"
     "45 screenshot ${SHOT_DURING}-1.png\n125 screenshot ${SHOT_DURING}-2.png\n"
-    "126 wait-for [Gameplay] Panel shown: LevelCompletedUIPanel\n240 screenshot ${SHOT}\n270 tap ContinueButton\n"
+    "126 wait-for [Gameplay] Panel shown: LevelCompletedUIPanel\n40 screenshot ${SHOT_DURING}-3.png\n"
+    "240 screenshot ${SHOT}\n270 tap ContinueButton\n"
     "271 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
 elseif(MODE STREQUAL "fail")
   write_prepared_round(19 1 40)
@@ -89,7 +91,7 @@ if(COIN_SHOT)
   endforeach()
 endif()
 if(MODE STREQUAL "celebrate")
-  foreach(n 1 2)
+  foreach(n 1 2 3)
     if(NOT EXISTS "${SHOT_DURING}-${n}.png")
       message(FATAL_ERROR "no screenshot at ${SHOT_DURING}-${n}.png")
     endif()

@@ -7,7 +7,10 @@
 
 #include "board/events/game_events.h"
 #include "board/moves/level_moves_state.h"
+#include "engine/camera/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/hud/hud_element_registry.h"
@@ -247,6 +250,37 @@ TEST_F(LevelCompletionSequenceTest, StarsSpreadOnTheirRingAroundTheCentre) {
         EXPECT_NEAR(at.x, 1.0f + r * std::cos(a), 1e-3f);
         EXPECT_NEAR(at.y, 1.0f + r * std::sin(a), 1e-3f);
     }
+}
+
+TEST_F(LevelCompletionSequenceTest, StarsCircleABadgeOnTheScreenWhereTheCameraSeesIt) {
+    engine::SceneObject* cameraObject = engine::SceneObject::Create("GameCamera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().localPosition = {0.0f, 0.0f, -10.0f};
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 5.0f;
+    auto* canvas = engine::CreateUIObject("Panels")->AddComponent<engine::Canvas>();
+    auto* badge = engine::CreateUIObject("StarCount", canvas->sceneObject())->GetComponent<engine::RectTransform>();
+    badge->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    badge->SetSizeDelta({100.0f, 100.0f});
+    badge->SetAnchoredPosition({192.0f, 384.0f});
+    StepFrame();
+    // 192 screen pixels a unit: the badge shows at world (1, 2).
+    const engine::Vector3 centre = LevelCelebrationStarCtrl::OrbitCentreOf(badge->sceneObject());
+    EXPECT_NEAR(centre.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 2.0f, 1e-3f);
+    EXPECT_EQ(centre.z, 0.0f);
+    EXPECT_EQ(LevelCelebrationStarCtrl::OrbitCentreOf(hit).y, 10.0f) << "a world object stays where it is";
+
+    parent->starBadgeTarget = badge->sceneObject();
+    parent->Configure(1);
+    parent->SpawnStar({-2.0f, -2.0f, 0.0f}, 0, 1, 0.0f);
+    StepFrames(30);
+    parent->OrbitStarsAroundBadge();
+    StepFrames(static_cast<int>(data->formUpDuration * 60.0f) + 10);
+    const auto stars = parent->SpawnedStars();
+    ASSERT_EQ(stars.size(), 1u);
+    const engine::Vector3 at = stars[0]->transform().position();
+    EXPECT_NEAR(std::hypot(at.x - 1.0f, at.y - 2.0f), data->orbitRadius, 1e-2f);
 }
 
 TEST_F(LevelCompletionSequenceTest, TheBadgeIsTheTargetElseTheHudElementElseTheParent) {

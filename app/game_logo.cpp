@@ -1,0 +1,35 @@
+#include "app/game_logo.h"
+
+#include "app/ui_building.h"
+#include "engine/media/animator.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "round/level_end/logo_ctrl.h"
+
+namespace lexiburst::app {
+
+namespace {
+
+constexpr engine::Color kLogoColour{0.98f, 0.78f, 0.26f, 1.0f};
+
+}  // namespace
+
+void BuildGameLogo(engine::SceneObject& canvas) {
+    engine::SceneObject* logoObject =
+        ui::Rect("Logo", &canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {-320.0f, -200.0f}, {320.0f, -60.0f});
+    logoObject->SetActive(false);
+    engine::SceneObject* visual = ui::Fill("LogoVisual", logoObject);
+    engine::Text* text = ui::AddText(*visual, "Lexiburst", 104.0f);
+    text->color = kLogoColour;
+    text->font = "DejaVuSans-Bold";
+    auto* animator = visual->AddComponent<engine::Animator>();
+    animator->AddState(LogoCtrl::StaticState, 1.0f, true);
+    animator->AddState(LogoCtrl::InState, 0.5f);
+    animator->AddState(LogoCtrl::OutState, 0.5f);
+    auto* logo = logoObject->AddComponent<LogoCtrl>();
+    logo->visualParent = visual;
+    logo->animator = animator;
+    logoObject->SetActive(true);
+}
+
+}  // namespace lexiburst::app
