@@ -257,11 +257,8 @@ engine::Vector3 CoinFlyService::ConvertOverlayLocalToWorld(engine::Vector2 point
     const engine::RectTransform* overlay = _overlayRect.Get();
     if (!camera || !overlay) return {point.x, point.y, 0.0f};
     const engine::Vector3 world = overlay->sceneObject()->transform().TransformPoint({point.x, point.y, 0.0f});
-    const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(nullptr, world);
-    const float depth = std::abs(camera->sceneObject()->transform().position().z);
-    engine::Vector3 result = camera->ScreenToWorldPoint({screen.x, screen.y, depth});
-    result.z = 0.0f;
-    return result;
+    return engine::RectTransformUtility::ScreenPointToCameraWorld(
+        engine::RectTransformUtility::WorldToScreenPoint(nullptr, world), *camera);
 }
 
 }  // namespace lexiburst
