@@ -19,11 +19,15 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
+#include "presentation/sequencer/fade_sequencer_commands.h"
+#include "presentation/sequencer/sequencer_ctrl.h"
+#include "presentation/sequencer/sequencer_step_ctrl.h"
 #include "presentation/tile_visuals/fly_item_to_hud_ctrl.h"
 #include "presentation/tile_visuals/level_celebration_firework_ctrl.h"
 #include "presentation/tweens/tween_records.h"
@@ -43,6 +47,7 @@ constexpr const char* kDatabase = "LevelCelebrationDatabase";
 constexpr int kSortingOrder = 60;
 constexpr float kFireworkRise = 1.5f;
 constexpr int kStarsOverlaySortingOrder = 1000;
+constexpr int kSkipButtonSortingOrder = 900;
 
 engine::SpriteRenderer* AddSprite(engine::SceneObject& object, const char* art, float scale) {
     auto* renderer = object.AddComponent<engine::SpriteRenderer>();
@@ -174,11 +179,33 @@ protected:
 };
 
 // A clear button over the whole screen, shown only while the celebration
-// plays: a tap anywhere jumps to its end.
-engine::Button* AddSkipButton(engine::SceneObject& panelCanvas) {
+// plays: a tap anywhere jumps to its end. Its sequence fades in a hint that
+// says so, once the celebration has got going.
+engine::Button* AddSkipButton(engine::SceneObject& panelCanvas, SequencerCtrl*& skipSequence) {
     engine::SceneObject* object = ui::Fill("CelebrationSkipButton", &panelCanvas);
-    ui::AddImage(*object, engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    // Over the summary too, which opens while the stars still fly to it.
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kSkipButtonSortingOrder;
+    // Clear, but it takes the touch.
+    ui::AddImage(*object, engine::Color{0.0f, 0.0f, 0.0f, 0.0f})->raycastTarget = true;
     auto* button = object->AddComponent<engine::Button>();
+    engine::SceneObject* hint = ui::Rect("SkipHint", object, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 220.0f}, {0.0f, 320.0f});
+    ui::AddText(*hint, "Tap to skip", 52.0f)->color = engine::Color{1.0f, 1.0f, 1.0f, 0.85f};
+    hint->AddComponent<engine::CanvasGroup>()->alpha = 0.0f;
+
+    auto fade = std::make_shared<FadeCanvasGroupSequencerCommandSo>();
+    fade->duration = 0.4f;
+    fade->fadeFromOpacity = 0.0f;
+    fade->fadeToOpacity = 1.0f;
+    fade->setOnSequenceTriggered = true;
+    auto step = std::make_shared<SequencerStepCtrl>();
+    step->targetObject = hint;
+    step->command = fade;
+    step->commandExecutionDelay = 1.0;
+    skipSequence = object->AddComponent<SequencerCtrl>();
+    skipSequence->sequenceSteps.push_back(step);
+    skipSequence->Init();
     object->SetActive(false);
     return button;
 }
@@ -214,10 +241,15 @@ void BuildLevelCelebration(engine::SceneObject& panelCanvas, const GameplayHud& 
         stars->starBadgeId = std::string(kLevelCompleteStarBadgeId);
     });
 
-    engine::Button* skip = AddSkipButton(panelCanvas);
+    SequencerCtrl* skipSequence = nullptr;
+    engine::Button* skip = AddSkipButton(panelCanvas, skipSequence);
     CreateObject("CelebrationFireworks", [&](engine::SceneObject& o) {
+        // First, so the button is shown before the celebration plays its sequence.
+        engine::Ref<engine::SceneObject> skipObject(skip->sceneObject());
+        o.AddComponent<CelebrationStartCtrl>()->button = skipObject;
         auto* sequence = o.AddComponent<LevelCompletionSequenceCtrl>();
         sequence->skipButton = skip;
+        sequence->skipButtonSequence = skipSequence;
         sequence->starsParentCtrl = stars;
         sequence->visualData = data;
         sequence->movesText = hud.movesText;
@@ -228,8 +260,6 @@ void BuildLevelCelebration(engine::SceneObject& panelCanvas, const GameplayHud& 
         pool->preWarmCount = 16;
         pool->maxSize = 48;
         sequence->fireworksPoolConfig = pool;
-        engine::Ref<engine::SceneObject> skipObject(skip->sceneObject());
-        o.AddComponent<CelebrationStartCtrl>()->button = skipObject;
         sequence->onSequenceComplete.Add([skipObject] {
             if (skipObject) skipObject->SetActive(false);
         });

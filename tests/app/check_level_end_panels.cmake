@@ -9,6 +9,8 @@
 #              screenshots of the celebration (SHOT_DURING-1.png, -2.png, and
 #              -3.png of its stars circling the summary's badge) and SHOT one
 #              of the summary after it;
+#   MODE=skip  as celebrate, but a tap on the skip button jumps to the
+#              summary, which SHOT shows with the full star count;
 #   MODE=fail  1 move left: "no moves left", then the failed panel with the
 #              revive offer; turning it down shows the failed look, and
 #              Play again starts level 1 afresh.
@@ -44,6 +46,13 @@ elseif(MODE STREQUAL "celebrate")
     "126 wait-for [Gameplay] Panel shown: LevelCompletedUIPanel\n40 screenshot ${SHOT_DURING}-3.png\n"
     "240 screenshot ${SHOT}\n270 tap ContinueButton\n"
     "271 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
+elseif(MODE STREQUAL "skip")
+  write_prepared_round(10 10 149)
+  file(WRITE "${SCRIPT}"
+    "1 wait-for [Gameplay] Ready to play\n30 trace 0,0 0,1 0,2\n"
+    "40 wait-for [Gameplay] Panel shown: LevelEndPopupCompletedUIPanel\n60 tap CelebrationSkipButton\n"
+    "61 wait-for [Gameplay] Panel shown: LevelCompletedUIPanel\n20 screenshot ${SHOT}\n60 tap ContinueButton\n"
+    "70 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
 elseif(MODE STREQUAL "fail")
   write_prepared_round(19 1 40)
   if(SHOT)
@@ -56,7 +65,7 @@ elseif(MODE STREQUAL "fail")
     "40 wait-for [SendGameEndEvent][LX-293] -> gameEndResult: failed\n30 tap PlayAgainButton\n"
     "40 wait-for [LX-319][EndGameplayCmd] -> gameEndReason: Restart\n1 wait-for [Gameplay] Ready to play\n")
 else()
-  message(FATAL_ERROR "MODE must be win, celebrate or fail, not \"${MODE}\"")
+  message(FATAL_ERROR "MODE must be win, celebrate, skip or fail, not \"${MODE}\"")
 endif()
 
 if(XVFB_RUN)
@@ -97,7 +106,7 @@ if(MODE STREQUAL "celebrate")
     endif()
   endforeach()
 endif()
-if(MODE STREQUAL "win" OR MODE STREQUAL "celebrate")
+if(MODE STREQUAL "win" OR MODE STREQUAL "celebrate" OR MODE STREQUAL "skip")
   expect_line("[Gameplay] Panel shown: LevelEndPopupCompletedUIPanel")
   expect_line("[Gameplay] Panel shown: LevelCompletedUIPanel")
   expect_line("[Gameplay] Panel text: LV 1")
