@@ -13,8 +13,10 @@
 #include "board/manager/board_manager.h"
 #include "board/tiles/tile_cell.h"
 #include "engine/camera/camera.h"
+#include "engine/core/log.h"
 #include "engine/core/application.h"
 #include "engine/media/sprite.h"
+#include "engine/media/trail_renderer.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -128,6 +130,16 @@ engine::Prefab StarTemplate(std::shared_ptr<LevelCelebrationStarVisualData> data
 engine::Prefab FireworkTemplate() {
     return engine::Prefab{"CelebrationFirework", [](engine::SceneObject& object) {
                               AddSprite(object, "celebration_firework", 0.8f);
+                              // A short streak behind it, gold fading to clear; the pool
+                              // switching a firework off forgets the streak.
+                              auto* trail = object.AddComponent<engine::TrailRenderer>();
+                              trail->time = 0.25f;
+                              trail->minVertexDistance = 0.05f;
+                              trail->startWidth = 0.28f;
+                              trail->endWidth = 0.0f;
+                              trail->startColor = engine::Color{1.0f, 0.85f, 0.35f, 1.0f};
+                              trail->endColor = engine::Color{1.0f, 0.5f, 0.2f, 0.0f};
+                              trail->sortingOrder = kSortingOrder - 1;
                               auto* mover = object.AddComponent<FlyItemToHudCtrl>();
                               auto arc = std::make_shared<ArcPathTweenData>();
                               arc->duration = 0.5f;
@@ -262,6 +274,8 @@ void BuildLevelCelebration(engine::SceneObject& panelCanvas, const GameplayHud& 
         sequence->fireworksPoolConfig = pool;
         sequence->onSequenceComplete.Add([skipObject] {
             if (skipObject) skipObject->SetActive(false);
+            // Scripted checks wait for it before they tap the summary.
+            engine::Log::Info("[Gameplay] Celebration over");
         });
     });
 }

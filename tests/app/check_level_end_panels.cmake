@@ -34,8 +34,9 @@ if(MODE STREQUAL "win")
   endif()
   file(WRITE "${SCRIPT}"
     "1 wait-for [Gameplay] Ready to play\n30 trace 0,0 0,1 0,2\n"
-    "40 wait-for [Gameplay] Panel shown: LevelCompletedUIPanel\n${shot}70 tap ContinueButton\n"
-    "80 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
+    "40 wait-for [Gameplay] Panel shown: LevelCompletedUIPanel\n${shot}"
+    "57 wait-for [Gameplay] Celebration over\n30 tap ContinueButton\n"
+    "40 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
 elseif(MODE STREQUAL "celebrate")
   write_prepared_round(10 10 149)
   file(REMOVE "${SHOT_DURING}-1.png" "${SHOT_DURING}-2.png" "${SHOT_DURING}-3.png")
@@ -44,15 +45,15 @@ elseif(MODE STREQUAL "celebrate")
     "40 wait-for [Gameplay] Panel shown: LevelEndPopupCompletedUIPanel\n"
     "45 screenshot ${SHOT_DURING}-1.png\n125 screenshot ${SHOT_DURING}-2.png\n"
     "126 wait-for [Gameplay] Panel shown: LevelCompletedUIPanel\n40 screenshot ${SHOT_DURING}-3.png\n"
-    "240 screenshot ${SHOT}\n270 tap ContinueButton\n"
-    "271 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
+    "240 screenshot ${SHOT}\n241 wait-for [Gameplay] Celebration over\n30 tap ContinueButton\n"
+    "40 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
 elseif(MODE STREQUAL "skip")
   write_prepared_round(10 10 149)
   file(WRITE "${SCRIPT}"
     "1 wait-for [Gameplay] Ready to play\n30 trace 0,0 0,1 0,2\n"
     "40 wait-for [Gameplay] Panel shown: LevelEndPopupCompletedUIPanel\n60 tap CelebrationSkipButton\n"
-    "61 wait-for [Gameplay] Panel shown: LevelCompletedUIPanel\n20 screenshot ${SHOT}\n60 tap ContinueButton\n"
-    "70 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
+    "61 wait-for [Gameplay] Celebration over\n20 screenshot ${SHOT}\n30 tap ContinueButton\n"
+    "40 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
 elseif(MODE STREQUAL "fail")
   write_prepared_round(19 1 40)
   if(SHOT)
