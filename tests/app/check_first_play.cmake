@@ -20,8 +20,8 @@ file(REMOVE_RECURSE "${DATA}")
 function(with_screenshots script out_var)
   file(READ "${script}" text)
   foreach(shot
-      "# atomised\n|99 screenshot ${SHOTS}/first-play-level-1.png\n"
-      "30 tap ContinueButton\n|29 screenshot ${SHOTS}/first-play-win.png\n")
+      "# atomised,|199 screenshot ${SHOTS}/first-play-level-1.png\n"
+      "120 tap ContinueButton\n|119 screenshot ${SHOTS}/first-play-win.png\n")
     string(REPLACE "|" ";" shot "${shot}")
     list(GET shot 0 before)
     list(GET shot 1 line)
