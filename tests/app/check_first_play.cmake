@@ -3,7 +3,8 @@
 #   1. FIRST (first-play.script): the tutorial, level 1 won, level 2 failed
 #      with its revive turned down, back to the main menu; the log tells it
 #      in that order, and the saves then hold one level won, the second
-#      attempted, the tutorial done, the menu visited and no round open;
+#      attempted, the tutorial done, the menu visited, no round open and
+#      the roadmap;
 #   2. SECOND (second-play.script): the menu with level 2 current, and its
 #      Play opens level 2.
 # With XVFB_RUN both run in a window on a virtual display, and the first
@@ -117,6 +118,11 @@ endforeach()
 file(READ "${DATA}/level-progression/level-progression.json" levels)
 if(NOT levels MATCHES "\"sessionLevelProgression\":null")
   message(FATAL_ERROR "a level is still saved in progress: ${levels}")
+endif()
+# The roadmap of mechanics is saved beside them, with no unlock left pending.
+file(READ "${DATA}/roadmap-progression/roadmap-progression.json" roadmap)
+if(NOT roadmap MATCHES "\"levelCount\":[1-9][0-9]*," OR NOT roadmap MATCHES "\"pendingUnlock\":false")
+  message(FATAL_ERROR "the roadmap save does not hold the chapter's levels with no unlock pending: ${roadmap}")
 endif()
 if(XVFB_RUN)
   foreach(shot first-play-level-1 first-play-win first-play-menu)
