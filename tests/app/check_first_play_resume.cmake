@@ -45,10 +45,9 @@ if(NOT levels MATCHES "\"movesRemaining\":${saved_moves},\"levelIdx\":0,\"levelN
   message(FATAL_ERROR "the stopped round is not saved with its score: ${levels}")
 endif()
 
-file(WRITE "${SCRIPT}"
-  "# The menu, and its Play into the round left open.\n"
-  "1 wait-for [App] Scene loaded: Lexiburst-MainMenu\n40 tap LobbyLevelPlayButton\n"
-  "41 wait-for ${board_line}\n30 ${trace}\n")
+# The run starts as run_scripted_game starts a later start: through the
+# menu's Play, into the round left open.
+file(WRITE "${SCRIPT}" "1 wait-for ${board_line}\n30 ${trace}\n")
 run_scripted_game(2000 resumed)
 string(FIND "${resumed}" "${board_line}" resumed_board)
 if(resumed_board EQUAL -1)
