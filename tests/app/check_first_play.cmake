@@ -13,7 +13,11 @@
 # first-play-menu.png (the level path and Play).
 #   cmake -DGAME=... -DDATA=... -DFIRST=... -DSECOND=... [-DXVFB_RUN=... -DSHOTS=DIR]
 #         -P check_first_play.cmake
+include("${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
+# Both scripts agree to the splash's GDPR popup themselves, as a player
+# starting the game would: the runs get no start script before them.
+set(START splash)
 file(REMOVE_RECURSE "${DATA}")
 
 # The moments to photograph, each right before a line of the script: the
@@ -54,20 +58,6 @@ function(play script frames out_var)
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 
-# Each line in LINES found in TEXT after the one before it.
-function(expect_in_order text)
-  set(rest "${text}")
-  foreach(line IN LISTS ARGN)
-    string(FIND "${rest}" "${line}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "the log does not say \"${line}\" (after the lines before it)")
-    endif()
-    string(LENGTH "${line}" length)
-    math(EXPR after "${at} + ${length}")
-    string(SUBSTRING "${rest}" ${after} -1 rest)
-  endforeach()
-endfunction()
-
 set(first_script "${FIRST}")
 if(XVFB_RUN)
   file(MAKE_DIRECTORY "${SHOTS}")
@@ -78,6 +68,7 @@ if(XVFB_RUN)
 endif()
 play("${first_script}" 4000 first)
 expect_in_order("${first}"
+  "[App] Scene loaded: Lexiburst-Splash"
   "[App] Scene loaded: Lexiburst-Gameplay2D"
   "[Gameplay] Played word \"cat\""
   "[Gameplay] Played word \"play\""
@@ -134,6 +125,7 @@ endif()
 
 play("${SECOND}" 2000 second)
 expect_in_order("${second}"
+  "[App] Scene loaded: Lexiburst-Splash"
   "[GenerateChapters][LX-465] -> currentLevel: 1, startingLevelIdx: 1"
   "[App] Scene loaded: Lexiburst-MainMenu"
   "[LevelState][SetActiveLevel][LX-319] -> name: level-002"

@@ -28,8 +28,11 @@ if(NOT after MATCHES "^# ${third_word}\n[0-9]+ (trace [0-9, ]+)\n")
 endif()
 set(trace "${CMAKE_MATCH_1}")
 
+# The play agrees to the splash's popup itself: no start script before it.
 file(WRITE "${SCRIPT}" "${before}")
+set(START splash)
 run_scripted_game(3000 stopped)
+unset(START)
 string(FIND "${stopped}" "${board_line}" reached)
 if(reached EQUAL -1)
   message(FATAL_ERROR "the stopped run did not reach the board before \"${third_word}\"")
