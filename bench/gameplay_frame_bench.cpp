@@ -63,6 +63,8 @@ public:
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     const fs::path& dataFolder() const { return _engine.dataFolder(); }
+    // Why the run cannot get past the start, if it cannot.
+    const std::string& startError() const { return _scriptError; }
 
     void Boot() {
         RegisterDesktopPlugins({"lexiburst", "--headless"});
@@ -135,7 +137,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
     game.Boot();
     std::string reached = game.ReachGame();
     if (reached.empty()) {
-        state.SkipWithError("neither the main menu nor the gameplay scene loaded");
+        state.SkipWithError(("neither the main menu nor the gameplay scene loaded " + game.startError()).c_str());
         return;
     }
     // A start that goes to a level first reaches the menu as the level's
