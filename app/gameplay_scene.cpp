@@ -57,6 +57,7 @@
 #include "foundation/start_up/game_state.h"
 #include "mechanics/invisible_hand/default_invisible_hand_config.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
+#include "mechanics/tutorial/tutorial_events.h"
 #include "mechanics/tutorial/tutorial_state.h"
 #include "round/dynamic_game_elements/reset_dynamic_game_elements_on_destroy_ctrl.h"
 #include "round/level/gameplay_timer_manager.h"
@@ -132,6 +133,9 @@ protected:
             LogReadyWhenPlayable();
         });
         subscriptions() += PanelEvents::PanelShown.Add([](UIPanelCtrl* panel) { LogPanelShown(*panel); });
+        // The tutorial hands over to the first level in this same scene: its
+        // board is ready to play anew.
+        subscriptions() += TutorialEvents::TutorialCompleted.Add([this] { _readyLogged = false; });
     }
     void Start() override { engine::Log::Info("[Gameplay] Gameplay scene loaded"); }
 
@@ -170,8 +174,9 @@ private:
         LogReadyWhenPlayable();
     }
 
-    // Once, when the board is full and its words are known: a script waits
-    // for this line before it traces.
+    // Once a round (the tutorial's, then the level's), when the board is
+    // full and its words are known: a script waits for this line before it
+    // traces.
     void LogReadyWhenPlayable() {
         if (_readyLogged || _lastBoard.empty() || !words || !words->DidLoadWordDictionary()) return;
         _readyLogged = true;

@@ -75,6 +75,8 @@ expect_in_order("${first}"
   # The tutorial's last word already counts for level 1.
   "[LevelState][SetActiveLevel][LX-319] -> name: level-001"
   "[Gameplay] Played word \"burst\""
+  "[Gameplay] Board STARE LONET PIRED MUSAC HOTEL"
+  "[Gameplay] Ready to play"
   # The second word of level 1, as a resumed round must play it too.
   "[Gameplay] Played word \"punnet\" for 17 points; score 42, moves left 17"
   "Game Success!"

@@ -49,8 +49,9 @@ if(NOT levels MATCHES "\"movesRemaining\":${saved_moves},\"levelIdx\":0,\"levelN
 endif()
 
 # The run starts as run_scripted_game starts a later start: through the
-# menu's Play, into the round left open.
-file(WRITE "${SCRIPT}" "1 wait-for ${board_line}\n30 ${trace}\n")
+# menu's Play, into the round left open. The scene's word list loads beside
+# the board: the trace waits for both.
+file(WRITE "${SCRIPT}" "1 wait-for [Gameplay] Ready to play\n30 ${trace}\n")
 run_scripted_game(2000 resumed)
 string(FIND "${resumed}" "${board_line}" resumed_board)
 if(resumed_board EQUAL -1)
