@@ -57,7 +57,7 @@ void WriteSaves(const fs::path& data, std::optional<int> levelsWon) {
 
 class HeadlessGame {
 public:
-    HeadlessGame() : _engine(fs::path(__FILE__).parent_path().parent_path() / "resources") {}
+    HeadlessGame() : _engine(fs::path(LEXIBURST_SOURCE_DIR) / "resources") {}
     ~HeadlessGame() { engine::Log::RemoveSink(_ready); }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -73,8 +73,7 @@ public:
         engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
         // Past the splash's GDPR popup as a player gets past it.
         lexiburst::app::RegisterScriptVerbs();
-        _scriptError = engine::InputScript::LoadFile(fs::path(__FILE__).parent_path().parent_path() /
-                                                     "tests/app/agree.script");
+        _scriptError = engine::InputScript::LoadFile(fs::path(LEXIBURST_SOURCE_DIR) / "tests/app/agree.script");
     }
 
     void Frame() { _engine.Frame(); }
