@@ -57,8 +57,8 @@
 #include "foundation/start_up/game_state.h"
 #include "mechanics/invisible_hand/default_invisible_hand_config.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
+#include "mechanics/tutorial/tutorial_events.h"
 #include "mechanics/tutorial/tutorial_state.h"
-#include "foundation/start_up/chapter_state.h"
 #include "round/dynamic_game_elements/reset_dynamic_game_elements_on_destroy_ctrl.h"
 #include "round/level/gameplay_timer_manager.h"
 #include "round/level/level_initialisation_ctrl.h"
@@ -81,34 +81,14 @@ void EnsureGameSettingsLoaded() {
     if (!GameSettingsConfigState::GameSettingsConfig) GameSettingsConfigService::ConfigService().UseOfflineConfig();
 }
 
-// The level this scene plays while no chapter set is loaded.
-std::shared_ptr<LevelDataModel> OwnLevel() {
-    auto level = std::make_shared<LevelDataModel>();
-    level->enabled = true;
-    level->name = "gameplay-scene-level";
-    level->gridSize = {GameplaySceneLevel::Rows, GameplaySceneLevel::Columns};
-    level->maxMoves = GameplaySceneLevel::MaxMoves;
-    auto score = std::make_shared<LevelTargetDataModel>();
-    score->enabled = true;
-    score->targetType = "levelscore";
-    score->value = GameplaySceneLevel::TargetScore;
-    level->targets = std::vector{score};
-    return level;
-}
-
-// The scene plays the level chosen before it loaded. Without a chapter set
-// nothing could have chosen one, and the scene plays its own.
+// The scene plays the level chosen before it loaded (the splash, the menu's
+// Play, the round's next level or restart); when none was, the chapter's
+// current one.
 void ChooseLevel() {
     // The tutorial plays its own boards first and sets up the first level
     // itself when it ends.
     if (GameState::GetGameMode() == GameMode::Tutorial) return;
-    if (!ChapterState::ChapterCollection) {
-        engine::Log::Info("[Gameplay] No chapter set loaded; playing the scene's own level");
-        LevelState::ActiveLevelIndex = -1;
-        LevelState::SetActiveLevel(OwnLevel());
-    } else if (!LevelState::ActiveLevel()) {
-        LoadCurrentLevelConfigCmd::Execute();
-    }
+    if (!LevelState::ActiveLevel()) LoadCurrentLevelConfigCmd::Execute();
     if (GameState::GetGameMode() != GameMode::CustomLevel) GameState::SetGameMode(GameMode::Level);
 }
 
@@ -153,6 +133,9 @@ protected:
             LogReadyWhenPlayable();
         });
         subscriptions() += PanelEvents::PanelShown.Add([](UIPanelCtrl* panel) { LogPanelShown(*panel); });
+        // The tutorial hands over to the first level in this same scene: its
+        // board is ready to play anew.
+        subscriptions() += TutorialEvents::TutorialCompleted.Add([this] { _readyLogged = false; });
     }
     void Start() override { engine::Log::Info("[Gameplay] Gameplay scene loaded"); }
 
@@ -191,8 +174,9 @@ private:
         LogReadyWhenPlayable();
     }
 
-    // Once, when the board is full and its words are known: a script waits
-    // for this line before it traces.
+    // Once a round (the tutorial's, then the level's), when the board is
+    // full and its words are known: a script waits for this line before it
+    // traces.
     void LogReadyWhenPlayable() {
         if (_readyLogged || _lastBoard.empty() || !words || !words->DidLoadWordDictionary()) return;
         _readyLogged = true;
@@ -204,17 +188,17 @@ private:
     bool _readyLogged = false;
 };
 
-// The box of the board the scene plays first: the tutorial's, the active
-// level's, or the scene's own level's.
+// The box of the board the scene plays first: the tutorial's or the active
+// level's; with neither, the board the view is laid out for.
 engine::Bounds ActiveBoardBox() {
-    GridSizeDataModel size{GameplaySceneLevel::Rows, GameplaySceneLevel::Columns};
+    GridSizeDataModel size{GameplaySceneView::ReferenceRows, GameplaySceneView::ReferenceColumns};
     const auto& tutorial = TutorialState::CurrentTutorialData;
     const auto& level = LevelState::ActiveLevel();
     if (GameState::GetGameMode() == GameMode::Tutorial && tutorial)
         size = tutorial->gridSize;
     else if (level)
         size = level->gridSize;
-    if (size.rows <= 0 || size.cols <= 0) size = {GameplaySceneLevel::Rows, GameplaySceneLevel::Columns};
+    if (size.rows <= 0 || size.cols <= 0) size = {GameplaySceneView::ReferenceRows, GameplaySceneView::ReferenceColumns};
     return BoardBox(size.rows, size.cols);
 }
 

@@ -43,6 +43,9 @@ public:
         engine::Engine::Frame();
     }
 
+    // The engine's persistent data folder, for saves a benchmark starts from.
+    const std::filesystem::path& dataFolder() const { return _data; }
+
 private:
     std::shared_ptr<engine::ManualClock> _clock = std::make_shared<engine::ManualClock>();
     std::filesystem::path _data;
