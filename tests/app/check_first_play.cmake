@@ -26,7 +26,7 @@ function(with_screenshots script out_var)
   file(READ "${script}" text)
   foreach(shot
       "# atomised,|199 screenshot ${SHOTS}/first-play-level-1.png\n"
-      "120 tap ContinueButton\n|119 screenshot ${SHOTS}/first-play-win.png\n")
+      "30 tap ContinueButton\n|29 screenshot ${SHOTS}/first-play-win.png\n")
     string(REPLACE "|" ";" shot "${shot}")
     list(GET shot 0 before)
     list(GET shot 1 line)
