@@ -236,6 +236,7 @@ protected:
 
 private:
     static constexpr int kMaxSettleFrames = 600;
+    static constexpr int kSettledFrames = 30;
 
     // Rows from the top; "." for a cell without a letter yet.
     static std::string Letters() {
@@ -251,10 +252,12 @@ private:
         return rows;
     }
 
+    // Settled: nothing on the board has moved for half a second. A cell the
+    // refill cannot reach stays empty, so a full board is not waited for.
     static engine::Routine LogWhenSettled(std::string id) {
-        for (int frame = 0; frame < kMaxSettleFrames; ++frame) {
-            if (!DynamicGameElementState::DynamicGameElementsUpdating() && Letters().find('.') == std::string::npos)
-                break;
+        int still = 0;
+        for (int frame = 0; frame < kMaxSettleFrames && still < kSettledFrames; ++frame) {
+            still = DynamicGameElementState::DynamicGameElementsUpdating() ? 0 : still + 1;
             co_await engine::NextFrame{};
         }
         engine::Log::Info("[Powerups] Board after " + id + ": " + Letters());
