@@ -31,7 +31,6 @@
 #include "mechanics/powerups/powerup_visual_data.h"
 #include "mechanics/powerups/powerups_constants.h"
 #include "mechanics/powerups/powerups_events.h"
-#include "round/dynamic_game_elements/dynamic_game_element_state.h"
 #include "presentation/powerups/powerup_description_board_highlight_visuals_ctrl.h"
 #include "presentation/powerups/powerups_button_ctrl.h"
 #include "presentation/sequencer/sequence_resource_loader.h"
@@ -222,23 +221,20 @@ Functionality* AddKind(engine::SceneObject& parent, const char* name, const char
     return functionality;
 }
 
-// Writes the board before each powerup and once it has settled after it,
-// so a scripted run can tell what the powerup did.
+// Writes the board before each powerup and as the powerup leaves it, so a
+// scripted run can tell what the powerup did; cells it emptied show "."
+// until the refill's letters land.
 class PowerupBoardLogCtrl : public engine::Behaviour {
 protected:
     void OnEnable() override {
         subscriptions() += PowerupsEvents::TriggerPowerup.Add(
             [](const std::string& id) { engine::Log::Info("[Powerups] Board before " + id + ": " + Letters()); });
-        subscriptions() += PowerupsEvents::PowerupCompleted.Add([this](const std::string& id) {
-            StartRoutine(LogWhenSettled(id));
-        });
+        subscriptions() += PowerupsEvents::PowerupCompleted.Add(
+            [](const std::string& id) { engine::Log::Info("[Powerups] Board after " + id + ": " + Letters()); });
     }
 
 private:
-    static constexpr int kMaxSettleFrames = 600;
-    static constexpr int kSettledFrames = 30;
-
-    // Rows from the top; "." for a cell without a letter yet.
+    // Rows from the top; "." for a cell without a letter.
     static std::string Letters() {
         const BoardManager* board = BoardManager::Instance();
         std::string rows;
@@ -250,17 +246,6 @@ private:
             }
         }
         return rows;
-    }
-
-    // Settled: nothing on the board has moved for half a second. A cell the
-    // refill cannot reach stays empty, so a full board is not waited for.
-    static engine::Routine LogWhenSettled(std::string id) {
-        int still = 0;
-        for (int frame = 0; frame < kMaxSettleFrames && still < kSettledFrames; ++frame) {
-            still = DynamicGameElementState::DynamicGameElementsUpdating() ? 0 : still + 1;
-            co_await engine::NextFrame{};
-        }
-        engine::Log::Info("[Powerups] Board after " + id + ": " + Letters());
     }
 };
 
