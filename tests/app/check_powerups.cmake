@@ -5,7 +5,9 @@
 # finished, each changes the board (find the word only shows a word) and
 # each stock drops to 2.
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -DXVFB_RUN=... -DSHOT=... -P check_powerups.cmake
-# In a window, SCRIPT holds a cross-clear aim and photographs it into SHOT.
+# In a window, SCRIPT photographs into SHOT (and any further pictures it
+# names, each checked when listed in SHOTS); with -DOWNED=0 the player has
+# all three unlocked and none left.
 include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 file(REMOVE_RECURSE "${DATA}")
 mark_tutorial_completed("${DATA}")
@@ -13,10 +15,22 @@ file(WRITE "${DATA}/chapter-progression/chapter-progression.json"
   "{\"version\":\"0.1.0\",\"currentChapterProgress\":0,\"currentLevelProgress\":3,"
   "\"totalLevelProgress\":3,\"encounteredLevelsData\":{},"
   "\"dailyRewardedVideoAbility\":{\"rewardedVideosWatched\":0}}")
+if(DEFINED OWNED)
+  set(records "")
+  foreach(id powerup-find-the-word powerup-cross-clear powerup-board-blast)
+    if(records)
+      string(APPEND records ",")
+    endif()
+    string(APPEND records "\"${id}\":{\"version\":\"\",\"powerupID\":\"${id}\",\"unlocked\":true,"
+                          "\"unlockWasShown\":false,\"amountOwned\":${OWNED},\"totalAmountUsed\":0}")
+  endforeach()
+  file(WRITE "${DATA}/powerups/powerups-progression.json"
+    "{\"version\":\"0.1.0\",\"powerupsSaveData\":{${records}},\"dailyRewardedVideoAbility\":{\"rewardedVideosWatched\":0}}")
+endif()
 
 set(game "${GAME}" --seed 7 --frames 1500 --log-level info --data-dir "${DATA}" --script "${SCRIPT}")
 if(XVFB_RUN)
-  file(REMOVE "${SHOT}")
+  file(REMOVE ${SHOT} ${SHOTS})
   set(command "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game})
 else()
   set(command "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${game} --headless)
@@ -38,15 +52,20 @@ function(expect_line text)
 endfunction()
 
 if(XVFB_RUN)
-  expect_line("Starting powerup functionality: powerup-cross-clear")
-  expect_line("[Powerups] Cross clear aims at 2,2: 9 cells")
-  if(NOT EXISTS "${SHOT}")
-    message(FATAL_ERROR "no screenshot at ${SHOT}")
+  if(DEFINED EXPECT)
+    foreach(line IN LISTS EXPECT)
+      expect_line("${line}")
+    endforeach()
   endif()
-  file(READ "${SHOT}" head LIMIT 8 HEX)
-  if(NOT head STREQUAL "89504e470d0a1a0a")
-    message(FATAL_ERROR "${SHOT} is not a PNG")
-  endif()
+  foreach(picture IN ITEMS ${SHOT} ${SHOTS})
+    if(NOT EXISTS "${picture}")
+      message(FATAL_ERROR "no screenshot at ${picture}")
+    endif()
+    file(READ "${picture}" head LIMIT 8 HEX)
+    if(NOT head STREQUAL "89504e470d0a1a0a")
+      message(FATAL_ERROR "${picture} is not a PNG")
+    endif()
+  endforeach()
   return()
 endif()
 
