@@ -28,7 +28,10 @@ if(DEFINED OWNED)
     "{\"version\":\"0.1.0\",\"powerupsSaveData\":{${records}},\"dailyRewardedVideoAbility\":{\"rewardedVideosWatched\":0}}")
 endif()
 
-set(game "${GAME}" --seed 7 --frames 1500 --log-level info --data-dir "${DATA}" --script "${SCRIPT}")
+set(game "${GAME}" --seed 7 --frames 2400 --log-level info --data-dir "${DATA}" --script "${SCRIPT}")
+# Past the start's popup and the menu, as a player.
+include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
+with_start_script(game ${game})
 if(XVFB_RUN)
   file(REMOVE ${SHOT} ${SHOTS})
   set(command "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game})
