@@ -16,6 +16,7 @@
 #include "app/gameplay_hud_entrance.h"
 #include "app/gameplay_indicators.h"
 #include "app/gameplay_panels_builder.h"
+#include "app/gameplay_powerups.h"
 #include "round/mission_hud/mission_display_generator_ctrl.h"
 #include "app/gameplay_screen_shake.h"
 #include "app/gameplay_tile_effects.h"
@@ -279,6 +280,7 @@ void BuildGameplayScene(engine::Scene&) {
     });
     const GameplayHud gameplayHud = BuildGameplayHud();
     BuildGameplayPanels(gameplayHud);
+    BuildGameplayPowerups();
     missions->missionDisplayGenerator = gameplayHud.missionGenerator;
     GameplayHudCtrl* hud = gameplayHud.hud;
     AddGameplayHudEntrance(gameplayHud);

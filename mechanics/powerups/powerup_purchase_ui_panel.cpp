@@ -56,7 +56,7 @@ void PowerupPurchaseUIPanel::ConfigureFromData() {
     const auto& powerup = *data->powerup;
     const auto look = GetVisualDataQry::Execute<PowerupVisualData>(PowerupsConstants::VisualDatabaseKey, powerup.powerupID);
     if (engine::Image* image = powerupImage.Get(); image && look) {
-        if (const auto atlas = engine::SpriteAtlas::Load("Sprites/ui")) image->sprite = atlas->GetSprite(look->powerupImage);
+        if (const auto atlas = engine::SpriteAtlas::Load(PowerupVisualData::ImageAtlas)) image->sprite = atlas->GetSprite(look->powerupImage);
     }
     for (const auto& name : powerupNames) SetText(name, powerup.name);
     SetText(powerupDescription, powerup.description);

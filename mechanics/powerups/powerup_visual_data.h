@@ -7,9 +7,12 @@
 namespace lexiburst {
 
 // How a powerup shows: its large picture for panels and its button icon,
-// both sprites of the UI atlas ("Sprites/ui"). One record per powerup in
-// the "powerups" database, under the powerup's id.
+// both drawn with the board's items ("Sprites/board"). One record per
+// powerup in the "powerups" database, under the powerup's id.
 struct PowerupVisualData : VisualDataModel {
+    static constexpr const char* ImageAtlas = "Sprites/board";
+    static constexpr const char* IconAtlas = "Sprites/board";
+
     std::string powerupImage;
     std::string powerupIcon;
 

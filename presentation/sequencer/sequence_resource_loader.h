@@ -25,6 +25,7 @@ struct AuthoredSequences {
     static constexpr const char* PanelHide = "Sequences/PanelHide";
     static constexpr const char* FtueShow = "Sequences/FtueShow";
     static constexpr const char* FtueHide = "Sequences/FtueHide";
+    static constexpr const char* PowerupWordFlash = "Sequences/PowerupWordFlash";
 };
 
 // Fills a sequencer from an authored sequence resource under "Sequences/":

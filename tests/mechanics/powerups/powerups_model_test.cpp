@@ -158,13 +158,15 @@ TEST_F(PowerupsTest, ThePackagedDatabaseHoldsALookForEachPowerup) {
     EXPECT_TRUE(result.errors.empty());
     ASSERT_TRUE(result.database);
     EXPECT_EQ(result.database->VisualDatabaseID(), PowerupsConstants::VisualDatabaseKey);
-    const auto atlas = engine::SpriteAtlas::Load("Sprites/ui");
+    const auto atlas = engine::SpriteAtlas::Load(PowerupVisualData::ImageAtlas);
+    const auto icons = engine::SpriteAtlas::Load(PowerupVisualData::IconAtlas);
     ASSERT_TRUE(atlas);
+    ASSERT_TRUE(icons);
     for (const char* id : {PowerupsConstants::PowerupFindTheWord, PowerupsConstants::PowerupCrossClear,
                            PowerupsConstants::PowerupBoardBlast}) {
         const auto look = std::dynamic_pointer_cast<PowerupVisualData>(result.database->GetVisualData(id));
         ASSERT_TRUE(look) << id;
-        EXPECT_TRUE(atlas->GetSprite(look->powerupIcon)) << id;
+        EXPECT_TRUE(icons->GetSprite(look->powerupIcon)) << id;
         EXPECT_TRUE(atlas->GetSprite(look->powerupImage)) << id;
     }
 }

@@ -63,6 +63,19 @@ TEST_F(AuthoredSequencesTest, TheComboTextPopsInRisesAndShrinksAway) {
         << "it ends risen; the next spawn places it afresh";
 }
 
+TEST_F(AuthoredSequencesTest, TheFoundWordBannerFlashesInAndOut) {
+    auto* object = engine::CreateUIObject("FoundWordFlash");
+    auto* group = object->AddComponent<engine::CanvasGroup>();
+    SequencerCtrl* flash = SequenceResourceLoader::Attach(*object, AuthoredSequences::PowerupWordFlash);
+    EXPECT_EQ(group->alpha, 0.0f);
+    bool done = false;
+    flash->Play([&] { done = true; });
+    StepFrames(30);
+    EXPECT_EQ(group->alpha, 1.0f) << "shown while the word is read";
+    ASSERT_TRUE(StepUntil([&] { return done; }, 120));
+    EXPECT_EQ(group->alpha, 0.0f);
+}
+
 TEST_F(AuthoredSequencesTest, TheConstraintsPopupAndPanelsFadeInAndOut) {
     const std::pair<const char*, const char*> pairs[] = {
         {AuthoredSequences::ConstraintsPopupShow, AuthoredSequences::ConstraintsPopupHide},
