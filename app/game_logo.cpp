@@ -14,9 +14,10 @@ constexpr engine::Color kLogoColour{0.98f, 0.78f, 0.26f, 1.0f};
 
 }  // namespace
 
-void BuildGameLogo(engine::SceneObject& canvas) {
+void BuildGameLogo(engine::SceneObject& canvas, float top) {
+    constexpr float kHeight = 140.0f;
     engine::SceneObject* logoObject =
-        ui::Rect("Logo", &canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {-320.0f, -200.0f}, {320.0f, -60.0f});
+        ui::Rect("Logo", &canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {-320.0f, -top - kHeight}, {320.0f, -top});
     logoObject->SetActive(false);
     engine::SceneObject* visual = ui::Fill("LogoVisual", logoObject);
     engine::Text* text = ui::AddText(*visual, "Lexiburst", 104.0f);

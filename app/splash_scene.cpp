@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/game_logo.h"
 #include "app/gameplay_scene.h"
 #include "app/main_menu_scene.h"
 #include "app/scene_object_builder.h"
@@ -75,9 +76,7 @@ void BuildLoadingBar(engine::SceneObject& canvas) {
 
 void BuildTitle(engine::SceneObject& canvas) {
     ui::AddImage(*ui::Fill("Background", &canvas), engine::Color{0.16f, 0.2f, 0.33f, 1.0f});
-    engine::SceneObject* title = ui::Rect("Title", &canvas, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -560.0f},
-                                          {0.0f, -360.0f});
-    ui::AddText(*title, "Lexiburst", 150.0f);
+    BuildGameLogo(canvas, 390.0f);
     BuildLoadingBar(canvas);
 }
 
