@@ -361,6 +361,8 @@ void BoardManager::RevealBoardIfReady() {
         for (const auto& ref : row) {
             TileCell* cell = ref.Get();
             if (!cell) continue;
+            // A cell that never takes a tile (a camera's) waits for none.
+            if (cell->Data() && cell->Data()->HasDataPrevention()) continue;
             if (!cell->HasItem() || !cell->Data() || !cell->Data()->HasData()) {
                 ready = false;
             } else if (!cell->Data()->HasLetterData() && !cell->Data()->HasLetterPrevention()) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "board/events/game_events.h"
+#include "mechanics/config/level_mechanic_config_data_models.h"
+#include "tests/mechanics/mechanics_test_helpers.h"
 #include "round/constraints/level_constraint_data_model.h"
 #include "round/constraints/level_constraints_state.h"
 #include "round/progression/level_progression_service.h"
@@ -101,6 +103,19 @@ TEST_F(BoardManagerStartingBoardTest, AResumedBoardSkipsTheFillAndReveals) {
 TEST_F(BoardManagerStartingBoardTest, AFullyLetteredBoardRevealsAtOnce) {
     SetLevel(1, 2, Board({ConfigCell(0, 0, "a"), ConfigCell(0, 1, "b")}));
     GameEvents::LevelInitialised.Raise();
+    EXPECT_TRUE(generator->cellsWaitingForValues.empty());
+    EXPECT_TRUE(manager->BoardRevealed());
+}
+
+TEST_F(BoardManagerStartingBoardTest, ACellThatTakesNoTileDoesNotHoldBackTheReveal) {
+    auto config = std::make_shared<CameraConfigDataModel>();
+    config->enabled = true;
+    test::UseMechanicConfigs({config});
+    auto camera = ConfigCell(0, 1, "b");
+    camera.cellMechanics["Camera"] = 1;
+    SetLevel(1, 2, Board({ConfigCell(0, 0, "a"), camera}));
+    GameEvents::LevelInitialised.Raise();
+    EXPECT_EQ(TileAt(0, 1), nullptr);
     EXPECT_TRUE(generator->cellsWaitingForValues.empty());
     EXPECT_TRUE(manager->BoardRevealed());
 }
