@@ -310,28 +310,22 @@ void CoinFlyEffectSession::PlayBurst(Vector2 source) {
     if (config.triggerCameraPunchOnSpawn && config.spawnCameraPunch)
         VfxEvents::TriggerCameraPunch.Raise(config.spawnCameraPunch.get());
 
-    if (engine::Image* glow = _glowImage.Get()) {
-        Place(glow, source);
-        SetSquare(glow, config.glowStartSize);
-        SetScale(glow, engine::Vector3::one());
-        glow->color = {1.0f, 1.0f, 1.0f, 0.95f};
-        Show(glow, true);
-        Keep(Unscaled(engine::Tweens::Size(*RectOf(glow), {config.glowEndSize, config.glowEndSize},
-                                           config.burstGlowDuration),
-                      Ease::OutQuad));
-        Keep(Unscaled(engine::Tweens::Fade(*glow, 0.0f, config.burstGlowDuration), Ease::OutQuad));
-    }
-    if (engine::Image* ring = _ringImage.Get()) {
-        Place(ring, source);
-        SetSquare(ring, config.ringStartSize);
-        SetScale(ring, engine::Vector3::one());
-        ring->color = {1.0f, 0.88f, 0.36f, 0.88f};
-        Show(ring, true);
-        Keep(Unscaled(engine::Tweens::Size(*RectOf(ring), {config.ringEndSize, config.ringEndSize},
-                                           config.ringBurstDuration),
-                      Ease::OutQuad));
-        Keep(Unscaled(engine::Tweens::Fade(*ring, 0.0f, config.ringBurstDuration), Ease::InQuad));
-    }
+    // Grows an image from startSize to endSize at the source while it fades out.
+    const auto burst = [&](engine::Image* image, float startSize, float endSize, float duration,
+                           engine::Color colour, Ease fadeEase) {
+        if (!image) return;
+        Place(image, source);
+        SetSquare(image, startSize);
+        SetScale(image, engine::Vector3::one());
+        image->color = colour;
+        Show(image, true);
+        Keep(Unscaled(engine::Tweens::Size(*RectOf(image), {endSize, endSize}, duration), Ease::OutQuad));
+        Keep(Unscaled(engine::Tweens::Fade(*image, 0.0f, duration), fadeEase));
+    };
+    burst(_glowImage.Get(), config.glowStartSize, config.glowEndSize, config.burstGlowDuration,
+          {1.0f, 1.0f, 1.0f, 0.95f}, Ease::OutQuad);
+    burst(_ringImage.Get(), config.ringStartSize, config.ringEndSize, config.ringBurstDuration,
+          {1.0f, 0.88f, 0.36f, 0.88f}, Ease::InQuad);
     const int n = std::max(config.diamondCount, DefaultDiamondCount);
     const auto diamondSprite = _owner ? _owner->GetDiamondSprite() : nullptr;
     while (static_cast<int>(_diamonds.size()) < n) {

@@ -12,23 +12,9 @@
 #   H T W E O R
 #   D I V E K L
 #   M O N Y F A
-set(rows "catser;odenpi;lambug;htweor;divekl;monyfa")
-set(cells "")
-set(row 0)
-foreach(letters IN LISTS rows)
-  foreach(column RANGE 5)
-    string(SUBSTRING "${letters}" ${column} 1 letter)
-    if(cells)
-      string(APPEND cells ",")
-    endif()
-    string(APPEND cells "{\"row\":${row},\"column\":${column},\"letters\":\"${letter}\",\"locked\":false,"
-                        "\"blocksFallingTiles\":false,\"cellMechanics\":null,\"tileMechanics\":null,"
-                        "\"forceNullTileData\":false}")
-  endforeach()
-  math(EXPR row "${row} + 1")
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/prepared_level_round.cmake")
+prepared_board_cells(cells "catser;odenpi;lambug;htweor;divekl;monyfa")
 file(REMOVE_RECURSE "${DATA}")
-include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 mark_tutorial_completed("${DATA}")
 # Ten levels done: the eleventh, with no words of three letters, is next.
 file(WRITE "${DATA}/chapter-progression/chapter-progression.json"

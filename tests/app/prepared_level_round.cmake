@@ -9,13 +9,18 @@
 # "cat" lies along the top row.
 include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 # The prepared board's cells, top row first, as the saved round's JSON
-# array members.
+# array members; another board's rows may follow out_var.
 function(prepared_board_cells out_var)
   set(rows "catse;roden;pilam;bught;wesor")
+  if(ARGC GREATER 1)
+    set(rows "${ARGV1}")
+  endif()
   set(cells "")
   set(row 0)
   foreach(letters IN LISTS rows)
-    foreach(column RANGE 4)
+    string(LENGTH "${letters}" width)
+    math(EXPR last "${width} - 1")
+    foreach(column RANGE ${last})
       string(SUBSTRING "${letters}" ${column} 1 letter)
       if(cells)
         string(APPEND cells ",")
