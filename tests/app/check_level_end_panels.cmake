@@ -8,7 +8,9 @@
 #   MODE=celebrate  as win, in a window only: SHOT_DURING receives three
 #              screenshots of the celebration (SHOT_DURING-1.png, -2.png, and
 #              -3.png of its stars circling the summary's badge) and SHOT one
-#              of the summary after it;
+#              of the summary after it; TIMED_SHOTS receives win-1s.png,
+#              win-2s.png, win-4s.png and win-8s.png, counted from the win
+#              popup;
 #   MODE=skip  as celebrate, but a tap on the skip button jumps to the
 #              summary, which SHOT shows with the full star count;
 #   MODE=fail  1 move left: "no moves left", then the failed panel with the
@@ -40,12 +42,19 @@ if(MODE STREQUAL "win")
 elseif(MODE STREQUAL "celebrate")
   write_prepared_round(10 10 149)
   file(REMOVE "${SHOT_DURING}-1.png" "${SHOT_DURING}-2.png" "${SHOT_DURING}-3.png")
+  foreach(second 1 2 4 8)
+    file(REMOVE "${TIMED_SHOTS}/win-${second}s.png")
+  endforeach()
+  # The timed shots count from the win popup, where the celebration starts;
+  # a wait-for also ends on a line logged before it is reached.
   file(WRITE "${SCRIPT}"
     "1 wait-for [Gameplay] Ready to play\n30 trace 0,0 0,1 0,2\n"
     "40 wait-for [Gameplay] Panel shown: LevelEndPopupCompletedUIPanel\n"
-    "45 screenshot ${SHOT_DURING}-1.png\n125 screenshot ${SHOT_DURING}-2.png\n"
-    "126 wait-for [Gameplay] Panel shown: LevelCompletedUIPanel\n40 screenshot ${SHOT_DURING}-3.png\n"
-    "240 screenshot ${SHOT}\n241 wait-for [Gameplay] Celebration over\n30 tap ContinueButton\n"
+    "45 screenshot ${SHOT_DURING}-1.png\n60 screenshot ${TIMED_SHOTS}/win-1s.png\n"
+    "120 screenshot ${TIMED_SHOTS}/win-2s.png\n125 screenshot ${SHOT_DURING}-2.png\n"
+    "240 screenshot ${TIMED_SHOTS}/win-4s.png\n241 screenshot ${SHOT_DURING}-3.png\n"
+    "480 screenshot ${TIMED_SHOTS}/win-8s.png\n481 screenshot ${SHOT}\n"
+    "482 wait-for [Gameplay] Celebration over\n30 tap ContinueButton\n"
     "40 wait-for [LevelState][SetActiveLevel][LX-319] -> name: level-002\n1 wait-for [Gameplay] Ready to play\n")
 elseif(MODE STREQUAL "skip")
   write_prepared_round(10 10 149)
@@ -104,6 +113,11 @@ if(MODE STREQUAL "celebrate")
   foreach(n 1 2 3)
     if(NOT EXISTS "${SHOT_DURING}-${n}.png")
       message(FATAL_ERROR "no screenshot at ${SHOT_DURING}-${n}.png")
+    endif()
+  endforeach()
+  foreach(second 1 2 4 8)
+    if(NOT EXISTS "${TIMED_SHOTS}/win-${second}s.png")
+      message(FATAL_ERROR "no screenshot at ${TIMED_SHOTS}/win-${second}s.png")
     endif()
   endforeach()
 endif()
