@@ -20,7 +20,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/compression/gzip.h"
 #include "wordgrid/words/word_list.h"
+#include "wordgrid/words/word_list_lines.h"
+#include "wordgrid/words/word_list_text.h"
 #include "bench/packaged_default_list.h"
 
 namespace {
@@ -62,6 +65,29 @@ void BM_BuildDefaultTrie(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(DefaultList().NodeCount());
 }
 BENCHMARK(BM_BuildDefaultTrie)->Unit(benchmark::kMillisecond);
+
+// The build as it was before sorted a-z lists went straight to their packed
+// form: every word through the pointer trie, then packed from it. The same
+// file and the same inflating, so the two builds compare in one run.
+void BM_BaselineBuildDefaultTrie(benchmark::State& state) {
+    const auto path = DefaultListPath();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> inflated = engine::GzipInflateFile(path);
+        auto words = std::make_unique<WordList>();
+        std::string scratch;
+        WordListText::ForEachLine(std::string_view(reinterpret_cast<const char*>(inflated.data()), inflated.size()),
+                                  [&](std::string_view line) {
+                                      const std::string_view word = WordListLines::ParseWord(line, scratch);
+                                      if (!word.empty()) words->AddWord(word);
+                                  });
+        words->Pack();
+        bytes = words->MemoryBytes();
+        benchmark::DoNotOptimize(words.get());
+    }
+    state.counters["trie_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_BaselineBuildDefaultTrie)->Unit(benchmark::kMillisecond);
 
 // Resident pages of this process, in bytes (the kernel's count).
 double ResidentBytes() {

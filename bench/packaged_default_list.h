@@ -18,7 +18,7 @@ namespace lexiburst::bench {
 // The packaged default word list, or the file LEXIBURST_DICTIONARY_FILE names.
 inline std::filesystem::path DefaultListPath() {
     if (const char* file = std::getenv("LEXIBURST_DICTIONARY_FILE"); file && *file) return file;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "_ProjectResources" /
+    return std::filesystem::path(LEXIBURST_SOURCE_DIR) / "resources" / "_ProjectResources" /
            "Dictionaries" / "default-words.bytes";
 }
 

@@ -121,10 +121,12 @@ void BM_BaselineFindWordsInLetterTrie(benchmark::State& state) {
 }
 BENCHMARK(BM_BaselineFindWordsInLetterTrie)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Both finders over the same boards, board by board in turn, timed
-// separately, each on the trie it was made for: "speedup" is the baseline's
-// time over today's, both with their result lists. The reported time is
-// today's finder alone.
+// Both finders over the same boards, each on the trie it was made for, in
+// turn a whole pass of the boards at a time: each pass finds its own trie in
+// the cache, as a finder running alone does, and a change in the machine's
+// load falls on both. "speedup" is the baseline's time over today's, both
+// with their result lists made and freed. The reported time is today's
+// finder alone, for the whole pass of 256 boards.
 void BM_SpeedupOverBaseline(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const int size = static_cast<int>(state.range(0));
@@ -132,28 +134,34 @@ void BM_SpeedupOverBaseline(benchmark::State& state) {
     const LetterTrie& before = BaselineTrie();
     const auto boards = RandomBoards(size, 256);
     const WordFinderOptions options;
-    std::size_t next = 0;
     Clock::duration baseline{};
     Clock::duration today{};
     for (auto _ : state) {
+        std::size_t thenFound = 0;
+        std::size_t nowFound = 0;
         const auto start = Clock::now();
-        auto then = bench::baseline::FindWordsInGrid(boards[next], before, options);
-        benchmark::DoNotOptimize(then);
+        for (const auto& board : boards) {
+            auto then = bench::baseline::FindWordsInGrid(board, before, options);
+            benchmark::DoNotOptimize(then);
+            thenFound += then->size();
+        }
         const auto middle = Clock::now();
-        auto now = SearchWordsInGrid(boards[next], trie, options);
-        benchmark::DoNotOptimize(now);
+        for (const auto& board : boards) {
+            auto now = SearchWordsInGrid(board, trie, options);
+            benchmark::DoNotOptimize(now);
+            nowFound += now->size();
+        }
         const auto end = Clock::now();
         baseline += middle - start;
         today += end - middle;
         state.SetIterationTime(std::chrono::duration<double>(end - middle).count());
-        if (then->size() != now->size()) {
+        if (thenFound != nowFound) {
             state.SkipWithError("the finders disagree");
             return;
         }
-        next = (next + 1) % boards.size();
     }
     state.counters["speedup"] = std::chrono::duration<double>(baseline).count() / std::chrono::duration<double>(today).count();
 }
-BENCHMARK(BM_SpeedupOverBaseline)->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SpeedupOverBaseline)->Arg(5)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
