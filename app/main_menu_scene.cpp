@@ -23,7 +23,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/flow/flow_ctrl.h"
-#include "foundation/layout/open_email_ctrl.h"
+#include "foundation/links/open_email_ctrl.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/widgets/hud_element_registration_ctrl.h"
 #include "foundation/widgets/hud_element_registry_consts.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "foundation/utils/guid_identifiable.h"
-#include "foundation/utils/string_extensions.h"
+#include "foundation/records/guid_identifiable.h"
+#include "foundation/text/string_extensions.h"
 #include "mechanics/model/mechanic_components.h"
 
 namespace lexiburst {

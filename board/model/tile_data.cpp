@@ -1,8 +1,8 @@
 #include "board/model/tile_data.h"
 
 #include "board/model/tile_cell_data.h"
-#include "foundation/utils/guid_identifiable.h"
-#include "foundation/utils/string_extensions.h"
+#include "foundation/records/guid_identifiable.h"
+#include "foundation/text/string_extensions.h"
 #include "mechanics/model/mechanic_components.h"
 
 namespace lexiburst {

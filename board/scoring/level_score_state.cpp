@@ -7,7 +7,7 @@
 #include "board/events/game_events.h"
 #include "board/moves/level_moves_state.h"
 #include "engine/core/log.h"
-#include "foundation/utils/math_utils.h"
+#include "foundation/math/math_utils.h"
 #include "round/missions/get_score_mission_qry.h"
 #include "round/missions/mission_manager.h"
 

@@ -6,7 +6,7 @@
 #include "board/tiles/tile.h"
 #include "debug/events/debug_events.h"
 #include "debug/state/debug_state.h"
-#include "foundation/utils/string_extensions.h"
+#include "foundation/text/string_extensions.h"
 
 namespace lexiburst {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/config/base_config_data_model.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 
 namespace lexiburst {
 

@@ -5,7 +5,7 @@
 #include "board/tiles/tile.h"
 #include "board/tiles/tile_cell.h"
 #include "engine/tweens/tweens.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 #include "presentation/audio/play_sound_cmd.h"
 #include "round/config/get_word_game_config_qry.h"
 #include "round/dynamic_game_elements/dynamic_game_element_state.h"

@@ -1,6 +1,6 @@
 #include "foundation/events/engine_event_manager.h"
 
-#include "foundation/layout/engine_event_commands.h"
+#include "foundation/events/engine_event_commands.h"
 
 #include "engine/core/time.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/utils/layout_utils.h"
+#include "foundation/layout/layout_utils.h"
 
 namespace lexiburst {
 

@@ -32,6 +32,7 @@ public:
     std::int32_t GetRange() const override {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(max) - static_cast<std::uint32_t>(min));
     }
+    bool operator==(const IntRange& other) const { return min == other.min && max == other.max; }
 
     static const engine::JsonFieldTable<IntRange>& JsonFields() {
         static const auto table = engine::MakeJsonFields<IntRange>(engine::JsonField("min", &IntRange::min),

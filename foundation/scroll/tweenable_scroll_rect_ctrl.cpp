@@ -2,7 +2,7 @@
 
 #include "engine/tweens/tweens.h"
 #include "engine/ui/scroll_rect.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 
 namespace lexiburst {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/utils/guid_identifiable.h"
+#include "foundation/records/guid_identifiable.h"
 
 namespace lexiburst {
 

@@ -9,9 +9,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "foundation/text/string_utils.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/ui/ui_panel_transition_ctrl.h"
-#include "foundation/utils/string_utils.h"
 #include "presentation/panels/panel_events.h"
 
 namespace lexiburst {

@@ -5,7 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/text.h"
-#include "foundation/utils/bound_utils.h"
+#include "foundation/math/bound_utils.h"
 
 namespace lexiburst {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/layout/open_email_ctrl.h"
+#include "foundation/links/open_email_ctrl.h"
 
 namespace lexiburst {
 

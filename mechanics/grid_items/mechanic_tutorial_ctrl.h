@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
-#include "foundation/layout/fade_on_input_text_ctrl.h"
+#include "foundation/widgets/fade_on_input_text_ctrl.h"
 
 namespace lexiburst {
 

@@ -1,6 +1,6 @@
 #include "mechanics/model/mechanic_value_data_model.h"
 
-#include "foundation/utils/string_extensions.h"
+#include "foundation/text/string_extensions.h"
 
 namespace lexiburst {
 

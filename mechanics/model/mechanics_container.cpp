@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/utils/string_extensions.h"
+#include "foundation/text/string_extensions.h"
 #include "mechanics/model/generate_mechanic_data_container_qry.h"
 
 namespace lexiburst {

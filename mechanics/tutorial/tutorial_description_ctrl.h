@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/layout/fade_on_input_text_ctrl.h"
+#include "foundation/widgets/fade_on_input_text_ctrl.h"
 
 namespace lexiburst {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 
 namespace engine {
 class SceneObject;

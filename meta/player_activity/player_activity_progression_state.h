@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/utils/installable_command.h"
+#include "foundation/commands/installable_command.h"
 
 namespace lexiburst {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/json/json_fields.h"
-#include "foundation/utils/int_range.h"
+#include "foundation/random/value_range.h"
 #include "mechanics/model/mechanic_type.h"
 
 namespace lexiburst {

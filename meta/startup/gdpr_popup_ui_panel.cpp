@@ -7,7 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
-#include "foundation/layout/open_url_cmd.h"
+#include "foundation/links/open_url_cmd.h"
 #include "meta/startup/legal_events.h"
 
 namespace lexiburst {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/layout/open_url_ctrl.h"
+#include "foundation/links/open_url_ctrl.h"
 
 namespace lexiburst {
 

@@ -19,7 +19,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 #include "meta/economy/currency_display.h"
 #include "presentation/audio/play_sound_cmd.h"
 #include "presentation/coin_fly/coin_fly_firework_bindings.h"

@@ -11,7 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/material_property_block.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 #include "presentation/effects/grid_outline_renderer_ctrl.h"
 
 namespace lexiburst {

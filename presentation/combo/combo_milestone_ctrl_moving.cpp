@@ -3,8 +3,8 @@
 #include "board/events/game_events.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tweens.h"
-#include "foundation/utils/coroutine_utils.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
+#include "foundation/waits/coroutine_utils.h"
 #include "presentation/combo/combo_milestone_ctrl.h"
 #include "presentation/vfx/trigger_screen_shake_camera_ctrl.h"
 

@@ -5,7 +5,7 @@
 #include "engine/media/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/invariant_text.h"
-#include "foundation/utils/vfx_extensions.h"
+#include "foundation/drawing/vfx_extensions.h"
 #include "presentation/sequencer/sequence_resource_loader.h"
 #include "presentation/sequencer/sequencer_ctrl.h"
 #include "presentation/text/multi_layer_text_colorisation_ctrl.h"

@@ -7,7 +7,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/behaviour.h"
 #include "engine/tweens/tween_sequence.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 
 namespace engine {
 class Text;

@@ -7,7 +7,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tween.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 #include "mechanics/visuals/multiplier_mechanic_visual_data.h"
 #include "presentation/tweens/move_tween_players.h"
 #include "presentation/tweens/pulse_scale_to_target_tween_player.h"

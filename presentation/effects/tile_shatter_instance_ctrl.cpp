@@ -5,8 +5,8 @@
 
 #include "engine/media/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/drawing/vfx_extensions.h"
 #include "foundation/pools/scene_object_pool.h"
-#include "foundation/utils/vfx_extensions.h"
 
 namespace lexiburst {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/routine.h"
+#include "foundation/math/ease_utils.h"
 #include "foundation/scroll/recyclable_scroll_rect.h"
-#include "foundation/utils/ease_utils.h"
 
 namespace lexiburst {
 

@@ -8,7 +8,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/object.h"
 #include "engine/ui/renderer.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 #include "presentation/sequencer/sequencer_command.h"
 #include "presentation/sequencer/sequencer_command_tween.h"
 

@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/renderer.h"
 #include "engine/ui/text.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 #include "presentation/sequencer/sequencer_command.h"
 #include "presentation/sequencer/sequencer_command_tween.h"
 

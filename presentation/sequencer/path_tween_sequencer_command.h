@@ -10,7 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/path_tween.h"
 #include "engine/tweens/tween.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 #include "presentation/sequencer/sequencer_command.h"
 #include "presentation/sequencer/sequencer_command_tween.h"
 

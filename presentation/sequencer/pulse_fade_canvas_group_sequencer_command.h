@@ -6,7 +6,7 @@
 #include "engine/json/json.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 #include "presentation/sequencer/sequencer_command.h"
 #include "presentation/sequencer/sequencer_command_tween.h"
 

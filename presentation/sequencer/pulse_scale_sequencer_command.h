@@ -6,7 +6,7 @@
 
 #include "engine/json/json.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 #include "presentation/sequencer/sequencer_command.h"
 #include "presentation/sequencer/sequencer_command_tween.h"
 

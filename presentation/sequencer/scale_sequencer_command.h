@@ -8,7 +8,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 #include "presentation/sequencer/sequencer_command.h"
 #include "presentation/sequencer/sequencer_command_tween.h"
 

@@ -4,7 +4,7 @@
 #include "engine/media/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
-#include "foundation/utils/vfx_extensions.h"
+#include "foundation/drawing/vfx_extensions.h"
 
 namespace lexiburst {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 
 namespace lexiburst {
 

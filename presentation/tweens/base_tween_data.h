@@ -2,7 +2,7 @@
 
 #include "engine/json/json.h"
 #include "engine/tweens/tween.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 #include "presentation/visual_data/visual_data_model.h"
 
 namespace lexiburst {

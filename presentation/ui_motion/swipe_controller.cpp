@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/input/input.h"
-#include "foundation/utils/is_input_over_ui_qry.h"
+#include "foundation/input/is_input_over_ui_qry.h"
 
 namespace lexiburst {
 

@@ -8,7 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 
 namespace lexiburst {
 

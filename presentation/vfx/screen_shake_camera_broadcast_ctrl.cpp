@@ -5,7 +5,7 @@
 #include "board/events/game_events.h"
 #include "engine/camera/camera.h"
 #include "engine/tweens/tweens.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 #include "presentation/board_layout/gameplay_camera_manager.h"
 #include "presentation/tweens/tween_player_support.h"
 #include "presentation/vfx/vfx_events.h"

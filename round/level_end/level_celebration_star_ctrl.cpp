@@ -10,7 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 #include "presentation/indicators/indicator_landing_ctrl.h"
 #include "round/level_end/level_celebration_star_visual_data.h"
 

@@ -8,8 +8,8 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/tween.h"
+#include "foundation/math/ease_utils.h"
 #include "foundation/pools/poolable.h"
-#include "foundation/utils/ease_utils.h"
 #include "foundation/pools/scene_object_pool.h"
 #include "presentation/tweens/pulse_scale_to_target_tween_player.h"
 

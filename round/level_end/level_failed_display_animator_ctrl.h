@@ -6,7 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 #include "engine/tweens/tween.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 
 namespace engine {
 class CanvasGroup;

@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "foundation/hud/hud_element_registry.h"
-#include "foundation/utils/guid_identifiable.h"
+#include "foundation/records/guid_identifiable.h"
 
 namespace lexiburst {
 

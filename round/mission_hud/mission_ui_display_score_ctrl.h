@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tweens/tween.h"
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 #include "round/mission_hud/mission_tile_ui_animation_ctrl.h"
 #include "round/mission_hud/mission_ui_display_type_ctrl.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/utils/ease_utils.h"
+#include "foundation/math/ease_utils.h"
 
 namespace lexiburst {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/utils/bound_utils.h"
-#include "foundation/utils/color_extensions.h"
-#include "foundation/utils/vector_extensions.h"
-#include "foundation/utils/vector_utils.h"
+#include "foundation/math/bound_utils.h"
+#include "foundation/math/vector_extensions.h"
+#include "foundation/math/vector_utils.h"
+#include "foundation/text/color_extensions.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {

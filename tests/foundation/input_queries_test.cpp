@@ -6,9 +6,9 @@
 
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
-#include "foundation/utils/get_uri_from_url_qry.h"
-#include "foundation/utils/handle_input_qry.h"
-#include "foundation/utils/is_input_over_ui_qry.h"
+#include "foundation/input/handle_input_qry.h"
+#include "foundation/input/is_input_over_ui_qry.h"
+#include "foundation/links/get_uri_from_url_qry.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/support/engine_test.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/utils/float_extensions.h"
-#include "foundation/utils/math_utils.h"
+#include "foundation/math/float_extensions.h"
+#include "foundation/math/math_utils.h"
 
 namespace lexiburst {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/activity/player_activity_state.h"
-#include "foundation/utils/coroutine_utils.h"
+#include "foundation/waits/coroutine_utils.h"
 #include "tests/support/engine_test.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/math/ease_utils.h"
 #include "foundation/scroll/observable_scroll_rect.h"
 #include "foundation/scroll/snapping_scroll_ctrl.h"
 #include "foundation/scroll/tweenable_scroll_rect_ctrl.h"
-#include "foundation/utils/ease_utils.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/utils/guid_identifiable.h"
-#include "foundation/utils/string_extensions.h"
-#include "foundation/utils/string_utils.h"
+#include "foundation/records/guid_identifiable.h"
+#include "foundation/text/string_extensions.h"
+#include "foundation/text/string_utils.h"
 
 namespace lexiburst {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/media/texture.h"
-#include "foundation/utils/texture2d_extensions.h"
+#include "foundation/drawing/texture2d_extensions.h"
 #include "tests/support/engine_test.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/text/date_time.h"
 #include "engine/text/date_time_format.h"
-#include "foundation/utils/time_utils.h"
+#include "foundation/time/time_utils.h"
 
 namespace lexiburst {
 namespace {

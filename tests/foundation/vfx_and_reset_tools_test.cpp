@@ -8,8 +8,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/storage.h"
 #include "engine/storage/stored_settings.h"
-#include "foundation/utils/progression_utils.h"
-#include "foundation/utils/vfx_extensions.h"
+#include "foundation/debug/progression_utils.h"
+#include "foundation/drawing/vfx_extensions.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
