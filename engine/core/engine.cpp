@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/frame_events.h"
@@ -29,6 +30,10 @@ struct LoopState {
     double lastFrameRealTime = 0.0;
     double fixedAccumulator = 0.0;
     bool running = false;
+    // What engine modules registered for their frame steps (see AddInputPoller).
+    std::vector<std::function<void()>> inputPollers;
+    std::vector<std::function<void()>> mainThreadPollers;
+    std::function<void()> renderer;
 };
 LoopState& Loop() {
     static LoopState state;
@@ -131,8 +136,8 @@ void Engine::Frame() {
 
     // 1. input, and web requests, so that updates see fresh results
     // By index: a poller may register another one while it runs.
-    for (std::size_t i = 0; i < _inputPollers.size(); ++i) {
-        const auto poll = _inputPollers[i];
+    for (std::size_t i = 0; i < loop.inputPollers.size(); ++i) {
+        const auto poll = loop.inputPollers[i];
         Guarded("Input", poll);
     }
     Guarded("Web requests", [] { WebRequest::PollAll(); });
@@ -146,8 +151,8 @@ void Engine::Frame() {
     // 5. scene loads in progress, task continuations, the main-thread queue
     Guarded("Scene load", [] { SceneManager::PollLoads(); });
     Guarded("Tasks", [] { TaskScheduler::PollFrame(); });
-    for (std::size_t i = 0; i < _mainThreadPollers.size(); ++i) {
-        const auto poll = _mainThreadPollers[i];
+    for (std::size_t i = 0; i < loop.mainThreadPollers.size(); ++i) {
+        const auto poll = loop.mainThreadPollers[i];
         Guarded("Main-thread poll", poll);
     }
     MainThreadQueue::Drain();
@@ -155,7 +160,7 @@ void Engine::Frame() {
     World::RunLateUpdate();
     Guarded("OnAfterUpdate", [] { FrameEvents::OnAfterUpdate.Raise(); });
     // 7. drawing
-    if (_renderer) Guarded("Render", [] { _renderer(); });
+    if (loop.renderer) Guarded("Render", [&loop] { loop.renderer(); });
     // 8. end of frame
     RoutineScheduler::pastEndOfFrameStep = true;
     RoutineScheduler::ResumeEndOfFrameWaits();
@@ -194,9 +199,9 @@ void Engine::Shutdown() {
     loop.running = false;
 }
 
-void Engine::AddInputPoller(std::function<void()> poll) { _inputPollers.push_back(std::move(poll)); }
-void Engine::AddMainThreadPoller(std::function<void()> poll) { _mainThreadPollers.push_back(std::move(poll)); }
-void Engine::SetRenderer(std::function<void()> render) { _renderer = std::move(render); }
+void Engine::AddInputPoller(std::function<void()> poll) { Loop().inputPollers.push_back(std::move(poll)); }
+void Engine::AddMainThreadPoller(std::function<void()> poll) { Loop().mainThreadPollers.push_back(std::move(poll)); }
+void Engine::SetRenderer(std::function<void()> render) { Loop().renderer = std::move(render); }
 
 bool Engine::IsRunning() { return Loop().running; }
 

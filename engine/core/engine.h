@@ -43,11 +43,6 @@ public:
     static void AddInputPoller(std::function<void()> poll);
     static void AddMainThreadPoller(std::function<void()> poll);
     static void SetRenderer(std::function<void()> render);
-
-private:
-    static inline std::vector<std::function<void()>> _inputPollers;
-    static inline std::vector<std::function<void()>> _mainThreadPollers;
-    static inline std::function<void()> _renderer;
 };
 
 }  // namespace engine

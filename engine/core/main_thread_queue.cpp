@@ -1,30 +1,49 @@
 #include "engine/core/main_thread_queue.h"
 
+#include <deque>
+#include <mutex>
+
 #include "engine/core/log.h"
 #include "engine/core/reset_registry.h"
 
 namespace engine {
 
 namespace {
+struct QueueState {
+    std::mutex mutex;
+    std::deque<MainThreadQueue::Action> actions;
+    std::thread::id mainThread = std::this_thread::get_id();
+};
+// Built on first use, so a static initialiser of another file may queue work.
+QueueState& Queue() {
+    static QueueState state;
+    return state;
+}
+// Built at the latest while the program starts, so the main thread is the
+// one that runs the static initialisers.
+const bool kQueueBuilt = (Queue(), true);
 // Work queued by one test must never run in the next.
 const bool kReset = ResetRegistry::Register([] { MainThreadQueue::Clear(); });
 }  // namespace
 
 void MainThreadQueue::Enqueue(Action action) {
     (void)kReset;
+    (void)kQueueBuilt;
     if (!action) return;
-    std::lock_guard lock(_mutex);
-    _actions.push_back(std::move(action));
+    auto& queue = Queue();
+    std::lock_guard lock(queue.mutex);
+    queue.actions.push_back(std::move(action));
 }
 
 void MainThreadQueue::Drain() {
+    auto& queue = Queue();
     for (;;) {
         Action next;
         {
-            std::lock_guard lock(_mutex);
-            if (_actions.empty()) return;
-            next = std::move(_actions.front());
-            _actions.pop_front();
+            std::lock_guard lock(queue.mutex);
+            if (queue.actions.empty()) return;
+            next = std::move(queue.actions.front());
+            queue.actions.pop_front();
         }
         try {
             next();
@@ -36,26 +55,30 @@ void MainThreadQueue::Drain() {
 }
 
 std::size_t MainThreadQueue::PendingCount() {
-    std::lock_guard lock(_mutex);
-    return _actions.size();
+    auto& queue = Queue();
+    std::lock_guard lock(queue.mutex);
+    return queue.actions.size();
 }
 
 void MainThreadQueue::Clear() {
+    auto& queue = Queue();
     std::deque<Action> dropped;
     {
-        std::lock_guard lock(_mutex);
-        dropped.swap(_actions);
+        std::lock_guard lock(queue.mutex);
+        dropped.swap(queue.actions);
     }
 }
 
 void MainThreadQueue::SetMainThread(std::thread::id id) {
-    std::lock_guard lock(_mutex);
-    _mainThread = id;
+    auto& queue = Queue();
+    std::lock_guard lock(queue.mutex);
+    queue.mainThread = id;
 }
 
 std::thread::id MainThreadQueue::MainThreadId() {
-    std::lock_guard lock(_mutex);
-    return _mainThread;
+    auto& queue = Queue();
+    std::lock_guard lock(queue.mutex);
+    return queue.mainThread;
 }
 
 bool MainThreadQueue::IsMainThread() { return std::this_thread::get_id() == MainThreadId(); }

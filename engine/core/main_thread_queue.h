@@ -1,8 +1,7 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 namespace engine {
@@ -23,11 +22,6 @@ public:
     static void SetMainThread(std::thread::id id);
     static std::thread::id MainThreadId();
     static bool IsMainThread();
-
-private:
-    static inline std::mutex _mutex;
-    static inline std::deque<Action> _actions;
-    static inline std::thread::id _mainThread = std::this_thread::get_id();
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/storage/stored_settings.h"
 
 #include <filesystem>
+#include <mutex>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/reset_registry.h"
@@ -10,17 +13,31 @@
 namespace engine {
 
 namespace {
+struct SettingsState {
+    std::recursive_mutex mutex;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    bool loaded = false;
+    bool dirty = false;
+    // A full disk fails every save until space comes back; told once.
+    bool saveFailing = false;
+};
+// Built on first use, so a static initialiser of another file may read a setting.
+SettingsState& Settings() {
+    static SettingsState state;
+    return state;
+}
 const bool kReset = ResetRegistry::Register([] { StoredSettings::Unload(); });
 
 std::filesystem::path FilePath() { return Storage::PersistentDataPath() / StoredSettings::kFileName; }
-}  // namespace
 
-void StoredSettings::EnsureLoaded() {
+// Reads the file on the first access since the last Unload; the caller holds the lock.
+void EnsureLoaded() {
     (void)kReset;
-    if (_loaded) return;
-    _loaded = true;
-    _dirty = false;
-    _values = nlohmann::ordered_json::object();
+    auto& settings = Settings();
+    if (settings.loaded) return;
+    settings.loaded = true;
+    settings.dirty = false;
+    settings.values = nlohmann::ordered_json::object();
     std::error_code ec;
     const auto type = std::filesystem::status(FilePath(), ec).type();
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular && !ec) {
@@ -37,7 +54,7 @@ void StoredSettings::EnsureLoaded() {
     if (!text) return;
     try {
         auto parsed = nlohmann::ordered_json::parse(*text);
-        if (parsed.is_object()) _values = std::move(parsed);
+        if (parsed.is_object()) settings.values = std::move(parsed);
     } catch (const std::exception& e) {
         // Keep the unreadable file aside instead of overwriting the player's settings silently.
         Log::Error(std::string("Stored settings unreadable, starting empty: ") + e.what());
@@ -48,91 +65,103 @@ void StoredSettings::EnsureLoaded() {
         }
     }
 }
+}  // namespace
 
 bool StoredSettings::HasKey(const std::string& key) {
-    std::lock_guard lock(_mutex);
+    auto& settings = Settings();
+    std::lock_guard lock(settings.mutex);
     EnsureLoaded();
-    return _values.contains(key);
+    return settings.values.contains(key);
 }
 
 int StoredSettings::GetInt(const std::string& key, int defaultValue) {
-    std::lock_guard lock(_mutex);
+    auto& settings = Settings();
+    std::lock_guard lock(settings.mutex);
     EnsureLoaded();
-    auto it = _values.find(key);
-    if (it == _values.end() || !it->is_number_integer()) return defaultValue;
+    auto it = settings.values.find(key);
+    if (it == settings.values.end() || !it->is_number_integer()) return defaultValue;
     return it->get<int>();
 }
 
 float StoredSettings::GetFloat(const std::string& key, float defaultValue) {
-    std::lock_guard lock(_mutex);
+    auto& settings = Settings();
+    std::lock_guard lock(settings.mutex);
     EnsureLoaded();
-    auto it = _values.find(key);
-    if (it == _values.end() || !it->is_number_float()) return defaultValue;
+    auto it = settings.values.find(key);
+    if (it == settings.values.end() || !it->is_number_float()) return defaultValue;
     return it->get<float>();
 }
 
 std::string StoredSettings::GetString(const std::string& key, const std::string& defaultValue) {
-    std::lock_guard lock(_mutex);
+    auto& settings = Settings();
+    std::lock_guard lock(settings.mutex);
     EnsureLoaded();
-    auto it = _values.find(key);
-    if (it == _values.end() || !it->is_string()) return defaultValue;
+    auto it = settings.values.find(key);
+    if (it == settings.values.end() || !it->is_string()) return defaultValue;
     return it->get<std::string>();
 }
 
 void StoredSettings::SetInt(const std::string& key, int value) {
-    std::lock_guard lock(_mutex);
+    auto& settings = Settings();
+    std::lock_guard lock(settings.mutex);
     EnsureLoaded();
-    _values[key] = value;
-    _dirty = true;
+    settings.values[key] = value;
+    settings.dirty = true;
 }
 
 void StoredSettings::SetFloat(const std::string& key, float value) {
-    std::lock_guard lock(_mutex);
+    auto& settings = Settings();
+    std::lock_guard lock(settings.mutex);
     EnsureLoaded();
     // Stored as a double so that a whole number still reads back as a float.
-    _values[key] = static_cast<double>(value);
-    _dirty = true;
+    settings.values[key] = static_cast<double>(value);
+    settings.dirty = true;
 }
 
 void StoredSettings::SetString(const std::string& key, const std::string& value) {
-    std::lock_guard lock(_mutex);
+    auto& settings = Settings();
+    std::lock_guard lock(settings.mutex);
     EnsureLoaded();
-    _values[key] = value;
-    _dirty = true;
+    settings.values[key] = value;
+    settings.dirty = true;
 }
 
 void StoredSettings::DeleteKey(const std::string& key) {
-    std::lock_guard lock(_mutex);
+    auto& settings = Settings();
+    std::lock_guard lock(settings.mutex);
     EnsureLoaded();
-    if (_values.erase(key) > 0) _dirty = true;
+    if (settings.values.erase(key) > 0) settings.dirty = true;
 }
 
 void StoredSettings::DeleteAll() {
-    std::lock_guard lock(_mutex);
+    auto& settings = Settings();
+    std::lock_guard lock(settings.mutex);
     EnsureLoaded();
-    if (!_values.empty()) _dirty = true;
-    _values = nlohmann::ordered_json::object();
+    if (!settings.values.empty()) settings.dirty = true;
+    settings.values = nlohmann::ordered_json::object();
 }
 
 void StoredSettings::Save() {
-    std::lock_guard lock(_mutex);
-    if (!_loaded || !_dirty) return;
+    auto& settings = Settings();
+    std::lock_guard lock(settings.mutex);
+    if (!settings.loaded || !settings.dirty) return;
     if (Storage::PersistentDataPath().empty()) return;
     try {
-        Storage::WriteFileAtomic(FilePath(), _values.dump());
-        _dirty = false;
-        _saveFailing = false;
+        Storage::WriteFileAtomic(FilePath(), settings.values.dump());
+        settings.dirty = false;
+        settings.saveFailing = false;
     } catch (const std::exception& e) {
-        if (!std::exchange(_saveFailing, true)) Log::Exception(e, "Saving stored settings");
+        if (!std::exchange(settings.saveFailing, true)) Log::Exception(e, "Saving stored settings");
     }
 }
 
 void StoredSettings::Unload() {
-    std::lock_guard lock(_mutex);
-    _loaded = false;
-    _dirty = false;
-    _saveFailing = false;
-    _values = nlohmann::ordered_json::object();
+    auto& settings = Settings();
+    std::lock_guard lock(settings.mutex);
+    settings.loaded = false;
+    settings.dirty = false;
+    settings.saveFailing = false;
+    settings.values = nlohmann::ordered_json::object();
 }
 
 }  // namespace engine

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <mutex>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -35,14 +32,6 @@ public:
     // persistent folder changed, or the engine restarted).
     static void Unload();
 
-private:
-    static void EnsureLoaded();
-    static inline std::recursive_mutex _mutex;
-    static inline nlohmann::ordered_json _values = nlohmann::ordered_json::object();
-    static inline bool _loaded = false;
-    static inline bool _dirty = false;
-    // A full disk fails every save until space comes back; told once.
-    static inline bool _saveFailing = false;
 };
 
 }  // namespace engine
