@@ -22,7 +22,19 @@ function(start label frames script out_var)
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 
-start("first start" 2000 "${AGREE}" first)
+# The start's script, then a wait for the last line the check asks of that
+# start: the frames of a wait are paced, so work on other threads (the word
+# list loads beside the level) gets the machine however busy it is, and the
+# run's frame bound is only a ceiling for a start that never gets there.
+function(waiting_script start_script line out_var)
+  file(READ "${start_script}" text)
+  set(script "${DATA}.${out_var}.script")
+  file(WRITE "${script}" "${text}1 wait-for ${line}\n")
+  set(${out_var} "${script}" PARENT_SCOPE)
+endfunction()
+
+waiting_script("${AGREE}" "[Gameplay] Board SUNE CATR OLDI PEMB" first_script)
+start("first start" 6000 "${first_script}" first)
 expect_in_order("${first}" "[App] Scene loaded: Lexiburst-Splash"
                 "[LoadTutorialCmd][LoadConfigFromResources][LX-613] - Done" "[App] Scene loaded: Lexiburst-Gameplay2D"
                 "[Gameplay] Board SUNE CATR OLDI PEMB")
@@ -31,7 +43,8 @@ if(NOT general MATCHES "\"hasCompletedTutorial\":true")
   message(FATAL_ERROR "the general save does not hold the completed tutorial: ${general}")
 endif()
 
-start("second start" 600 "${AGREE}" second)
+waiting_script("${AGREE}" "[OnSceneLoaded][LX-465]" second_script)
+start("second start" 6000 "${second_script}" second)
 expect_in_order("${second}" "[App] Scene loaded: Lexiburst-Splash"
                 "[GenerateChapters][LX-465] -> currentLevel: 0, startingLevelIdx: 0"
                 "[GenerateChapters][LX-465] -> maxLevels: 6, maxLevelsToShow: 6"
@@ -40,7 +53,8 @@ if(second MATCHES "Lexiburst-Gameplay2D|LoadTutorialCmd")
   message(FATAL_ERROR "the second start did not stay in the main menu")
 endif()
 
-start("third start" 900 "${MENU_PLAY}" third)
+waiting_script("${MENU_PLAY}" "[Gameplay] Ready to play" third_script)
+start("third start" 6000 "${third_script}" third)
 expect_in_order("${third}" "[App] Scene loaded: Lexiburst-MainMenu"
                 "[LevelState][SetActiveLevel][LX-319] -> name: level-001," "[App] Scene loaded: Lexiburst-Gameplay2D"
                 "[Gameplay] Ready to play")
