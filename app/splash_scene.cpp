@@ -1,7 +1,9 @@
 #include "app/splash_scene.h"
 
 #include <string>
+#include <utility>
 
+#include "app/board_art.h"
 #include "app/game_logo.h"
 #include "app/gameplay_scene.h"
 #include "app/main_menu_scene.h"
@@ -139,7 +141,11 @@ void BuildSplash(engine::SceneObject& o) {
     initialisation->initialisationSteps = {host, chapterSet, gdpr, popups};
     auto* splash = o.AddComponent<SplashScreenCtrl>();
     // The packaged look of the coin flights, from the scene's visual databases.
-    splash->coinFlyEffectConfig = GetCoinFlyEffectConfigQry::Execute();
+    // Their burst glows with our soft disc: without a glow sprite it would be
+    // the flights' plain fallback, opaque to its square edges.
+    auto coinFly = GetCoinFlyEffectConfigQry::Execute();
+    if (coinFly && !coinFly->glowSprite) coinFly->glowSprite = BoardArt::Get("coin_glow");
+    splash->coinFlyEffectConfig = std::move(coinFly);
     splash->initialisationControl = initialisation;
     splash->loadSceneMainMenu = AddLoader(o, kMainMenuSceneName);
     splash->loadSceneGameplay = AddLoader(o, kGameplaySceneName);

@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "app/board_art.h"
+#include "app/boot_scene.h"
 #include "engine/render_sdl/sdl_image_decoder.h"
 #include "engine/render_sdl/sdl_renderer.h"
+#include "engine/media/sprite.h"
+#include "engine/media/texture.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -17,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "meta/economy/currency_display.h"
 #include "meta/economy/economy_progression_state.h"
+#include "meta/startup/splash_screen_ctrl.h"
 #include "presentation/coin_fly/coin_fly_service.h"
 #include "tests/support/engine_test.h"
 
@@ -104,6 +109,29 @@ TEST_F(CoinFlyDrawingTest, IntoAnEarnedFlightTheCoinsFlyBetweenTheRewardAndTheTa
     EXPECT_GT(GoldPixelsIn(-300, -750, 300, 600), 40) << "coins between the reward and the tally";
     EXPECT_EQ(GoldPixelsIn(-540, 300, -300, 960), 0) << "and none far from their path";
     EXPECT_EQ(tally->amountText->text, "75") << "the tally shows what it held before";
+}
+
+class PackagedCoinFlyLookTest : public test::EngineTest {};
+
+// The burst's glow grows and fades around the reward: a disc, clear beyond
+// its rim, or its fading square edges would show.
+TEST_F(PackagedCoinFlyLookTest, TheBurstGlowsInADiscClearOutsideIt) {
+    engine::InstallSdlImageDecoder();
+    app::RegisterScenes();
+    engine::SceneManager::LoadScene(app::kSplashSceneName);
+    const auto* splash = engine::FindObjectOfType<SplashScreenCtrl>();
+    ASSERT_TRUE(splash && splash->coinFlyEffectConfig);
+    const auto& glow = splash->coinFlyEffectConfig->glowSprite;
+    ASSERT_TRUE(glow && glow->texture) << "the packaged flights have their own glow";
+    const engine::Rect r = glow->rect;
+    const auto alphaAt = [&](float u, float v) {
+        return glow->texture->GetPixel32(static_cast<int>(r.x + u * (r.width - 1)), static_cast<int>(r.y + v * (r.height - 1))).a;
+    };
+    for (const auto& [u, v] : {std::pair{0.0f, 0.0f}, std::pair{1.0f, 0.0f}, std::pair{0.0f, 1.0f}, std::pair{1.0f, 1.0f},
+                               std::pair{0.1f, 0.1f}, std::pair{0.9f, 0.9f}})
+        EXPECT_EQ(alphaAt(u, v), 0) << "outside the disc at " << u << ", " << v;
+    EXPECT_GT(alphaAt(0.5f, 0.5f), 128) << "bright at the centre";
+    EXPECT_LT(alphaAt(0.5f, 0.95f), alphaAt(0.5f, 0.7f)) << "fading towards the rim";
 }
 
 }  // namespace
