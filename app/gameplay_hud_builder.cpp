@@ -38,7 +38,8 @@ constexpr float kCounterHeight = kCounterSize * 1.6f;
 constexpr float kMovesNumberWidth = 110.0f;
 constexpr float kMissionSide = 170.0f;
 constexpr float kCurrentWordHeight = 130.0f;
-constexpr float kTutorialSize = 56.0f;
+// Two lines of it fill the current-word panel's height.
+constexpr float kTutorialSize = 44.0f;
 
 engine::Text* AddHudText(engine::SceneObject& parent, const char* name, engine::Vector2 anchorMin,
                          engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax, float size,
@@ -59,13 +60,15 @@ engine::Text* AddHudText(engine::SceneObject& parent, const char* name, engine::
     return text;
 }
 
-// The one-time text that introduces a mechanic, under the counters and
-// above the board; hidden until a level asks for it.
-void AddMechanicTutorialText(engine::SceneObject& safeArea, float top) {
+// The one-time text that introduces a mechanic, hidden until a level asks
+// for it. It takes the current-word panel's place, which it clears when it
+// shows and gives back while a word is traced, so the board's top row stays
+// in sight.
+void AddMechanicTutorialText(engine::SceneObject& safeArea, float top, float height) {
     engine::SceneObject* holder = engine::CreateUIObject("MechanicTutorial", &safeArea);
     auto* tutorial = holder->AddComponent<MechanicTutorialCtrl>();
     engine::Text* text = AddHudText(safeArea, "MechanicTutorialText", {0.0f, 1.0f}, {1.0f, 1.0f},
-                                    {kMargin, top - kTutorialSize * 3.2f}, {-kMargin, top}, kTutorialSize,
+                                    {kMargin, top - height}, {-kMargin, top}, kTutorialSize,
                                     engine::TextAnchor::MiddleCenter);
     text->wordWrap = true;
     engine::SceneObject* parent = text->sceneObject();
@@ -179,7 +182,7 @@ GameplayHud BuildGameplayHud() {
                                       {-kMargin, kMargin + kCounterHeight}, kCounterSize * 0.8f,
                                       engine::TextAnchor::MiddleCenter);
     parts.coinsText = AddCoinTally(*safeArea);
-    AddMechanicTutorialText(*safeArea, missionsBottom - kGap / 2.0f - kCurrentWordHeight - kGap);
+    AddMechanicTutorialText(*safeArea, missionsBottom - kGap / 2.0f, kCurrentWordHeight);
 
     // Drawn over the HUD, so a display flying in passes over the others.
     parts.detachedMissionsContainer = engine::CreateUIObject("DetachedMissions", safeArea);

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
@@ -8,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/gameplay_board_layout.h"
 #include "app/gameplay_hud_builder.h"
+#include "engine/scene/scene_manager.h"
+#include "mechanics/grid_items/mechanic_tutorial_ctrl.h"
 #include "engine/camera/safe_area.h"
 #include "engine/core/application.h"
 #include "engine/math/rect.h"
@@ -112,6 +116,42 @@ TEST_P(GameplayHudLayoutTest, TheLongestTextsFitTheSafeAreaWithoutTouching) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << texts[i]->text << " and " << texts[j]->text;
 }
+
+// A mechanic's one-time text shows while the player looks for a first word
+// through the mechanic's tiles: it must leave the board's top row in sight.
+using GameplayHudTutorialTextTest = GameplayHudLayoutTest;
+
+TEST_P(GameplayHudTutorialTextTest, TheMechanicTutorialTextLeavesTheBoardsTopRowClear) {
+    const WindowCase window = GetParam();
+    engine::Screen::width = window.width;
+    engine::Screen::height = window.height;
+    engine::SafeArea::Clear();
+    lexiburst::app::BuildGameplayHud();
+    // The first mechanic levels' boards: five by five.
+    const auto layout = lexiburst::app::BuildGameplayBoardLayout(lexiburst::app::BoardBox(5, 5), {});
+    StepFrame();
+    auto* tutorial = engine::FindObjectOfType<lexiburst::MechanicTutorialCtrl>();
+    ASSERT_TRUE(tutorial && tutorial->text);
+    tutorial->textParent->SetActive(true);
+    tutorial->text->text = "Blocked cells hold no letter: trace your words around them.";
+    engine::Canvas::ForceUpdateCanvases();
+
+    const auto corners = tutorial->text->rectTransform()->GetWorldCorners();
+    // Cells are one unit square, the top row's centred at y = 5.
+    const float topRowTop = layout.camera->WorldToScreenPoint({2.0f, 5.5f, 0.0f}).y;
+    const float topRowBottom = layout.camera->WorldToScreenPoint({2.0f, 4.5f, 0.0f}).y;
+    EXPECT_GE(corners[0].y, std::max(topRowTop, topRowBottom) - 0.5f)
+        << "the text reaches down to " << corners[0].y << ", the top row spans " << topRowBottom << " to "
+        << topRowTop;
+    EXPECT_LE(corners[2].y, static_cast<float>(window.height)) << "and stays on the screen";
+}
+
+// In a landscape window the board fills the height, under the HUD's panels.
+INSTANTIATE_TEST_SUITE_P(PortraitWindows, GameplayHudTutorialTextTest,
+                         ::testing::Values(WindowCase{432, 768}, WindowCase{540, 960}, WindowCase{1080, 1920}),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Windows, GameplayHudLayoutTest,
                          ::testing::Values(WindowCase{432, 768}, WindowCase{540, 960}, WindowCase{1080, 1920},
