@@ -14,9 +14,9 @@ namespace lexiburst::app {
 
 namespace {
 
-constexpr engine::Color LingerColour{0.7f, 0.74f, 0.84f, 1.0f};
-constexpr engine::Color ScoreColour{0.98f, 0.82f, 0.35f, 1.0f};
-constexpr engine::Color DividerColour{1.0f, 1.0f, 1.0f, 0.5f};
+constexpr engine::Color LingerColor{0.7f, 0.74f, 0.84f, 1.0f};
+constexpr engine::Color ScoreColor{0.98f, 0.82f, 0.35f, 1.0f};
+constexpr engine::Color DividerColor{1.0f, 1.0f, 1.0f, 0.5f};
 
 std::shared_ptr<MultiplierMechanicVisualData> BarLook(const char* left, const char* right) {
     auto look = std::make_shared<MultiplierMechanicVisualData>();
@@ -36,7 +36,7 @@ WordDisplayContainer BuildContainer(engine::SceneObject& panel, const char* name
                                      "", height * 0.62f, engine::TextAnchor::MiddleRight);
     container.scoreText = ui::AddText(*ui::Rect("Score", parent, {0.66f, 0.0f}, {0.88f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}),
                                       "", height * 0.4f, engine::TextAnchor::MiddleLeft);
-    container.scoreText->color = ScoreColour;
+    container.scoreText->color = ScoreColor;
     if (withMultiplier)
         container.multiplierText = ui::AddText(
             *ui::Rect("Multiplier", parent, {0.88f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), "",
@@ -51,18 +51,18 @@ engine::Text* BuildCurrentWordPanel(engine::SceneObject& parent, float top, floa
         ui::Rect("CurrentWordPanel", &parent, {0.0f, 1.0f}, {1.0f, 1.0f}, {56.0f, top - height}, {-56.0f, top});
 
     // The bar lies behind both containers; it grows from the left edge.
-    engine::SceneObject* pivot = ui::Centred("BarPivot", panel, {0.0f, 0.0f});
+    engine::SceneObject* pivot = ui::Centered("BarPivot", panel, {0.0f, 0.0f});
     engine::SceneObject* bar = ui::Rect("Bar", panel, {0.5f, 0.1f}, {0.5f, 0.9f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     engine::Image* barImage = ui::AddImage(*bar, {0.36f, 0.3f, 0.62f, 0.85f});
-    engine::SceneObject* scalePivot = ui::Centred("BarScalePivot", panel, {0.0f, 0.0f});
+    engine::SceneObject* scalePivot = ui::Centered("BarScalePivot", panel, {0.0f, 0.0f});
     engine::SceneObject* divider =
         ui::Rect("Divider", panel, {0.65f, 0.2f}, {0.65f, 0.8f}, {-2.0f, 0.0f}, {2.0f, 0.0f});
-    ui::AddImage(*divider, DividerColour);
+    ui::AddImage(*divider, DividerColor);
 
     WordDisplayContainer current =
         BuildContainer(*panel, "CurrentWord", WordDisplayState::CurrentWord, height, true);
     WordDisplayContainer linger = BuildContainer(*panel, "LingerWord", WordDisplayState::LingerWord, height, false);
-    linger.wordText->color = LingerColour;
+    linger.wordText->color = LingerColor;
     // The lingering word opens its definition when tapped.
     engine::SceneObject* lingerObject = linger.parent->sceneObject();
     engine::Image* hit = ui::AddImage(*lingerObject, {0.0f, 0.0f, 0.0f, 0.0f});

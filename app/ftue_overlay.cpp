@@ -34,7 +34,7 @@ LazyAtlas& FtueAtlas() {
 
 FtueHandCtrl* BuildHand(engine::SceneObject& root) {
     engine::SceneObject* hand = engine::CreateUIObject("FtueHand", &root);
-    engine::SceneObject* visual = ui::Centred("FtueHandVisual", hand, kHandSize);
+    engine::SceneObject* visual = ui::Centered("FtueHandVisual", hand, kHandSize);
     const auto sprite = FtueAtlas().Get("hint_hand");
     auto* rect = visual->GetComponent<engine::RectTransform>();
     // The fingertip is the drawing's point: the hand turns about it.

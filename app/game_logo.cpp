@@ -10,7 +10,7 @@ namespace lexiburst::app {
 
 namespace {
 
-constexpr engine::Color kLogoColour{0.98f, 0.78f, 0.26f, 1.0f};
+constexpr engine::Color kLogoColor{0.98f, 0.78f, 0.26f, 1.0f};
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void BuildGameLogo(engine::SceneObject& canvas, float top) {
     logoObject->SetActive(false);
     engine::SceneObject* visual = ui::Fill("LogoVisual", logoObject);
     engine::Text* text = ui::AddText(*visual, "Lexiburst", 104.0f);
-    text->color = kLogoColour;
+    text->color = kLogoColor;
     text->font = "DejaVuSans-Bold";
     auto* animator = visual->AddComponent<engine::Animator>();
     animator->AddState(LogoCtrl::StaticState, 1.0f, true);

@@ -28,9 +28,9 @@ void GameplayCameraFitCtrl::LogView() const {
     const engine::Camera* camera = fit ? fit->targetCamera.Get() : nullptr;
     if (!camera) return;
     // Scripted checks map board cells to screen points from this line.
-    const engine::Vector3 centre = camera->transform().position();
-    engine::Log::Info("[Gameplay] View centre (" + engine::FormatInvariant(centre.x) + ", " +
-                      engine::FormatInvariant(centre.y) + "), orthographic size " +
+    const engine::Vector3 center = camera->transform().position();
+    engine::Log::Info("[Gameplay] View centre (" + engine::FormatInvariant(center.x) + ", " +
+                      engine::FormatInvariant(center.y) + "), orthographic size " +
                       engine::FormatInvariant(camera->orthographicSize));
 }
 

@@ -28,8 +28,8 @@ namespace {
 
 constexpr std::string_view kAtlas = "Sprites/clear_preview";
 constexpr std::string_view kDatabase = "ClearPreviewDatabase";
-constexpr engine::Color kCellHighlightColour{1.0f, 0.79f, 0.25f, 0.95f};
-constexpr engine::Color kTileTintColour{1.0f, 0.84f, 0.3f, 0.42f};
+constexpr engine::Color kCellHighlightColor{1.0f, 0.79f, 0.25f, 0.95f};
+constexpr engine::Color kTileTintColor{1.0f, 0.84f, 0.3f, 0.42f};
 
 LazyAtlas& Atlas() {
     static LazyAtlas atlas{kAtlas};
@@ -37,11 +37,11 @@ LazyAtlas& Atlas() {
 }
 
 engine::SpriteRenderer* AddSprite(engine::SceneObject& parent, const char* name, std::string_view sprite,
-                                  engine::Color colour, int order) {
+                                  engine::Color color, int order) {
     auto* object = engine::SceneObject::Create(name, &parent);
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = Atlas().Get(sprite);
-    renderer->color = colour;
+    renderer->color = color;
     renderer->sortingOrder = order;
     object->SetActive(false);
     return renderer;
@@ -108,13 +108,13 @@ void AddCellClearHighlight(engine::SceneObject& cell) {
     auto* highlight = cell.GetComponent<CellHighlightCtrl>();
     if (!highlight) return;
     highlight->cellHighlight =
-        AddSprite(cell, "ClearHighlight", "cell_highlight", kCellHighlightColour, ClearPreviewSortingOrders::CellHighlight);
-    highlight->SetColor(kCellHighlightColour);
+        AddSprite(cell, "ClearHighlight", "cell_highlight", kCellHighlightColor, ClearPreviewSortingOrders::CellHighlight);
+    highlight->SetColor(kCellHighlightColor);
 }
 
-void AddTileClearTint(engine::SceneObject& front, TileColourVisualCtrl& colours) {
-    colours.selectionPreviewOverlay =
-        AddSprite(front, "ClearTint", "tile_preview_tint", kTileTintColour, ClearPreviewSortingOrders::TileTint)
+void AddTileClearTint(engine::SceneObject& front, TileColourVisualCtrl& colors) {
+    colors.selectionPreviewOverlay =
+        AddSprite(front, "ClearTint", "tile_preview_tint", kTileTintColor, ClearPreviewSortingOrders::TileTint)
             ->sceneObject();
 }
 

@@ -44,6 +44,6 @@ ClearPreviewCtrl* BuildClearPreview();
 void AddCellClearHighlight(engine::SceneObject& cell);
 
 // The tint over a tile's face that the preview switches on.
-void AddTileClearTint(engine::SceneObject& front, TileColourVisualCtrl& colours);
+void AddTileClearTint(engine::SceneObject& front, TileColourVisualCtrl& colors);
 
 }  // namespace lexiburst::app

@@ -27,7 +27,7 @@ namespace lexiburst::app {
 
 namespace {
 
-constexpr engine::Color HudTextColour{0.95f, 0.95f, 0.95f, 1.0f};
+constexpr engine::Color HudTextColor{0.95f, 0.95f, 0.95f, 1.0f};
 
 // In reference units: the texts keep a margin from the safe area's edges
 // and the two top texts a gap between them.
@@ -54,7 +54,7 @@ engine::Text* AddHudText(engine::SceneObject& parent, const char* name, engine::
     text->font = "DejaVuSans-Bold";
     text->alignment = alignment;
     text->wordWrap = false;
-    text->color = HudTextColour;
+    text->color = HudTextColor;
     // The board lies under the HUD: its texts must not take the touches.
     text->raycastTarget = false;
     return text;

@@ -59,11 +59,11 @@ engine::Prefab ComboTextTemplate() {
                 visualRect->SetOffsetMax({0.0f, 0.0f});
                 engine::Text* shadow = AddComboTextLayer(*visual, "Shadow", {6.0f, -8.0f});
                 engine::Text* front = AddComboTextLayer(*visual, "Front", {0.0f, 0.0f});
-                auto* colouring = object.AddComponent<MultiLayerTextColorisationCtrl>();
-                colouring->mainText = front;
-                colouring->outerBubbleDropShadow = shadow;
+                auto* coloring = object.AddComponent<MultiLayerTextColorisationCtrl>();
+                coloring->mainText = front;
+                coloring->outerBubbleDropShadow = shadow;
                 auto* indicator = object.AddComponent<ComboTextIndicatorCtrl>();
-                indicator->multiLayerTextColorCtrl = colouring;
+                indicator->multiLayerTextColorCtrl = coloring;
                 indicator->rectTransform = object.GetComponent<engine::RectTransform>();
                 indicator->visualParent = visual;
                 indicator->rectBounds = visualRect;

@@ -32,10 +32,10 @@ namespace lexiburst::app {
 
 namespace {
 
-constexpr engine::Color DimColour{0.03f, 0.04f, 0.08f, 0.72f};
-constexpr engine::Color TitleOnFrameColour{0.2f, 0.22f, 0.36f, 1.0f};
-constexpr engine::Color ToggledOffColour{0.55f, 0.55f, 0.58f, 1.0f};
-constexpr engine::Color OffMarkColour{0.85f, 0.2f, 0.25f, 1.0f};
+constexpr engine::Color DimColor{0.03f, 0.04f, 0.08f, 0.72f};
+constexpr engine::Color TitleOnFrameColor{0.2f, 0.22f, 0.36f, 1.0f};
+constexpr engine::Color ToggledOffColor{0.55f, 0.55f, 0.58f, 1.0f};
+constexpr engine::Color OffMarkColor{0.85f, 0.2f, 0.25f, 1.0f};
 constexpr float kLargeMissionSide = 250.0f;
 
 // A dim that takes touches keeps them from the board beneath.
@@ -44,7 +44,7 @@ Panel* AddPanel(const char* name, engine::SceneObject& canvas, bool blocksTouche
     engine::SceneObject* object = ui::Fill(name, &canvas);
     object->AddComponent<engine::Canvas>();
     object->AddComponent<engine::CanvasGroup>();
-    ui::AddImage(*ui::Fill("Dim", object), DimColour)->raycastTarget = blocksTouches;
+    ui::AddImage(*ui::Fill("Dim", object), DimColor)->raycastTarget = blocksTouches;
     return object->AddComponent<Panel>();
 }
 
@@ -52,8 +52,8 @@ void BuildLevelStartPanel(engine::SceneObject& canvas, const GameplayHud& hud) {
     // It only shows the missions: the board may be traced while it closes.
     auto* panel = AddPanel<LevelStartUIPanel>("LevelStartPanel", canvas, false);
     engine::SceneObject* object = panel->sceneObject();
-    ui::AddText(*ui::Centred("Title", object, {900.0f, 140.0f}, {0.0f, 260.0f}), "Missions", 96.0f);
-    engine::SceneObject* missions = ui::Centred("Missions", object, {960.0f, kLargeMissionSide});
+    ui::AddText(*ui::Centered("Title", object, {900.0f, 140.0f}, {0.0f, 260.0f}), "Missions", 96.0f);
+    engine::SceneObject* missions = ui::Centered("Missions", object, {960.0f, kLargeMissionSide});
     auto* generator = AddMissionDisplayRow(*missions, "LevelStart", kLargeMissionSide, 40.0f);
     panel->missionDisplayGenerator = generator;
 
@@ -68,8 +68,8 @@ void BuildLevelStartPanel(engine::SceneObject& canvas, const GameplayHud& hud) {
 }
 
 engine::SceneObject* AddOffMark(engine::SceneObject& toggle) {
-    engine::SceneObject* mark = ui::Centred("Off", &toggle, {110.0f, 56.0f}, {100.0f, 60.0f});
-    ui::AddImage(*mark, OffMarkColour);
+    engine::SceneObject* mark = ui::Centered("Off", &toggle, {110.0f, 56.0f}, {100.0f, 60.0f});
+    ui::AddImage(*mark, OffMarkColor);
     ui::AddText(*ui::Fill("Label", mark), "Off", 36.0f);
     mark->SetActive(false);
     return mark;
@@ -77,7 +77,7 @@ engine::SceneObject* AddOffMark(engine::SceneObject& toggle) {
 
 engine::Button* AddMenuButton(engine::SceneObject& parent, const char* name, const char* label, float y,
                               const char* sprite) {
-    engine::SceneObject* object = ui::Centred(name, &parent, {560.0f, 150.0f}, {0.0f, y});
+    engine::SceneObject* object = ui::Centered(name, &parent, {560.0f, 150.0f}, {0.0f, y});
     return ui::AddButton(*object, label, 64.0f, UiArt::Get(sprite));
 }
 
@@ -85,7 +85,7 @@ engine::Button* AddMenuButton(engine::SceneObject& parent, const char* name, con
 // mark shown, while off) and the app's version beneath.
 void AddSettingsRow(engine::SceneObject& frame) {
     // A row, so the sound switch stands centred where haptics hide.
-    engine::SceneObject* row = ui::Centred("Switches", &frame, {600.0f, 130.0f}, {0.0f, -350.0f});
+    engine::SceneObject* row = ui::Centered("Switches", &frame, {600.0f, 130.0f}, {0.0f, -350.0f});
     auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 40.0f;
     layout->childAlignment = engine::TextAnchor::MiddleCenter;
@@ -93,35 +93,35 @@ void AddSettingsRow(engine::SceneObject& frame) {
     layout->childControlHeight = false;
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
-    engine::SceneObject* sound = ui::Centred("SoundToggle", row, {260.0f, 130.0f});
+    engine::SceneObject* sound = ui::Centered("SoundToggle", row, {260.0f, 130.0f});
     auto* soundToggle = sound->AddComponent<ButtonToggleAudioCtrl>();
     soundToggle->button = ui::AddButton(*sound, "Sound", 52.0f, UiArt::Get("button_green"));
     soundToggle->buttonImage = sound->GetComponent<engine::Image>();
-    soundToggle->toggledOffColour = ToggledOffColour;
+    soundToggle->toggledOffColour = ToggledOffColor;
     soundToggle->audioMixerIdentifier = std::make_shared<AudioMixerGroupIdentifier>(AudioMixerGroupIdentifier{"Master"});
     soundToggle->toggledOffObjects.push_back(AddOffMark(*sound));
 
-    engine::SceneObject* haptics = ui::Centred("HapticsToggle", row, {260.0f, 130.0f});
+    engine::SceneObject* haptics = ui::Centered("HapticsToggle", row, {260.0f, 130.0f});
     auto* hapticsToggle = haptics->AddComponent<ButtonToggleHapticsCtrl>();
     hapticsToggle->buttonRoot = haptics;
     hapticsToggle->button = ui::AddButton(*haptics, "Haptics", 52.0f, UiArt::Get("button_green"));
     hapticsToggle->buttonImage = haptics->GetComponent<engine::Image>();
-    hapticsToggle->toggledOffColour = ToggledOffColour;
+    hapticsToggle->toggledOffColour = ToggledOffColor;
     hapticsToggle->toggledOffObjects.push_back(AddOffMark(*haptics));
 
-    engine::SceneObject* version = ui::Centred("AppVersion", &frame, {700.0f, 70.0f}, {0.0f, -480.0f});
+    engine::SceneObject* version = ui::Centered("AppVersion", &frame, {700.0f, 70.0f}, {0.0f, -480.0f});
     engine::Text* versionText = ui::AddText(*version, "", 40.0f);
-    versionText->color = TitleOnFrameColour;
+    versionText->color = TitleOnFrameColor;
     version->AddComponent<TextAppVersionCtrl>()->txtAppVersion = versionText;
 }
 
 void BuildGameSettingsPanel(engine::SceneObject& canvas, const GameplayHud& hud) {
     auto* panel = AddPanel<GameSettingsUIPanel>("GameSettingsPanel", canvas, true);
     engine::SceneObject* object = panel->sceneObject();
-    engine::SceneObject* frame = ui::Centred("Frame", object, {760.0f, 1120.0f});
+    engine::SceneObject* frame = ui::Centered("Frame", object, {760.0f, 1120.0f});
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
-    ui::AddText(*ui::Centred("Title", frame, {700.0f, 120.0f}, {0.0f, 400.0f}), "Paused", 84.0f)->color =
-        TitleOnFrameColour;
+    ui::AddText(*ui::Centered("Title", frame, {700.0f, 120.0f}, {0.0f, 400.0f}), "Paused", 84.0f)->color =
+        TitleOnFrameColor;
     engine::Button* resume = AddMenuButton(*frame, "ResumeButton", "Resume", 220.0f, "button_green");
     panel->closeButton = resume;
     panel->restartButton = AddMenuButton(*frame, "RestartButton", "Restart", 40.0f, "button_blue");

@@ -45,23 +45,23 @@ namespace {
 constexpr float kButtonSide = 180.0f;
 constexpr float kRowBottom = 190.0f;
 constexpr float kBadgeSide = 72.0f;
-constexpr engine::Color DimColour{0.03f, 0.04f, 0.08f, 0.72f};
-constexpr engine::Color LockedColour{0.05f, 0.06f, 0.1f, 0.7f};
-constexpr engine::Color BadgeColour{0.9f, 0.3f, 0.25f, 1.0f};
-constexpr engine::Color AdColour{0.95f, 0.7f, 0.15f, 1.0f};
-constexpr engine::Color BannedColour{0.85f, 0.15f, 0.2f, 0.85f};
-constexpr engine::Color TitleOnFrameColour{0.2f, 0.22f, 0.36f, 1.0f};
-constexpr engine::Color StripColour{0.08f, 0.1f, 0.2f, 0.88f};
+constexpr engine::Color DimColor{0.03f, 0.04f, 0.08f, 0.72f};
+constexpr engine::Color LockedColor{0.05f, 0.06f, 0.1f, 0.7f};
+constexpr engine::Color BadgeColor{0.9f, 0.3f, 0.25f, 1.0f};
+constexpr engine::Color AdColor{0.95f, 0.7f, 0.15f, 1.0f};
+constexpr engine::Color BannedColor{0.85f, 0.15f, 0.2f, 0.85f};
+constexpr engine::Color TitleOnFrameColor{0.2f, 0.22f, 0.36f, 1.0f};
+constexpr engine::Color StripColor{0.08f, 0.1f, 0.2f, 0.88f};
 
 LazyAtlas& BoardAtlas() {
     static LazyAtlas atlas{PowerupVisualData::IconAtlas};
     return atlas;
 }
 
-engine::SceneObject* Badge(engine::SceneObject& parent, const char* name, engine::Vector2 offset, engine::Color colour,
+engine::SceneObject* Badge(engine::SceneObject& parent, const char* name, engine::Vector2 offset, engine::Color color,
                            const std::string& label, engine::Text** text = nullptr) {
-    engine::SceneObject* badge = ui::Centred(name, &parent, {kBadgeSide, kBadgeSide}, offset);
-    ui::AddImage(*badge, colour);
+    engine::SceneObject* badge = ui::Centered(name, &parent, {kBadgeSide, kBadgeSide}, offset);
+    ui::AddImage(*badge, color);
     engine::Text* shown = ui::AddText(*ui::Fill("Label", badge), label, 40.0f);
     if (text) *text = shown;
     return badge;
@@ -75,27 +75,27 @@ void BuildButton(engine::SceneObject& object) {
     rect->SetSizeDelta({kButtonSide, kButtonSide});
     auto* ctrl = object.AddComponent<PowerupsButtonCtrl>();
     ctrl->button = ui::AddButton(object, "", 10.0f, UiArt::Get("button_green"));
-    engine::SceneObject* icon = ui::Centred("Icon", &object, {140.0f, 140.0f});
+    engine::SceneObject* icon = ui::Centered("Icon", &object, {140.0f, 140.0f});
     ctrl->iconImage = ui::AddImage(*icon, engine::Color::white());
     icon->GetComponent<engine::Image>()->raycastTarget = false;
 
     auto* progression = object.AddComponent<PowerupsVisualProgressionCtrl>();
     const engine::Vector2 corner{kButtonSide / 2.0f - 12.0f, kButtonSide / 2.0f - 12.0f};
     engine::Text* owned = nullptr;
-    progression->ownedAmountParent = Badge(object, "Owned", corner, BadgeColour, "0", &owned);
+    progression->ownedAmountParent = Badge(object, "Owned", corner, BadgeColor, "0", &owned);
     progression->ownedAmountText = owned;
-    progression->adsParent = Badge(object, "Ad", corner, AdColour, "AD");
+    progression->adsParent = Badge(object, "Ad", corner, AdColor, "AD");
 
     engine::SceneObject* locked = ui::Fill("Locked", &object);
-    ui::AddImage(*locked, LockedColour)->raycastTarget = false;
-    engine::SceneObject* lock = ui::Centred("Lock", locked, {96.0f, 96.0f}, {0.0f, 16.0f});
+    ui::AddImage(*locked, LockedColor)->raycastTarget = false;
+    engine::SceneObject* lock = ui::Centered("Lock", locked, {96.0f, 96.0f}, {0.0f, 16.0f});
     ui::AddImage(*lock, engine::Color::white(), BoardAtlas().Get("lock"))->raycastTarget = false;
-    progression->unlockLevelText = ui::AddText(*ui::Centred("UnlockLevel", locked, {kButtonSide, 56.0f}, {0.0f, -58.0f}), "", 40.0f);
+    progression->unlockLevelText = ui::AddText(*ui::Centered("UnlockLevel", locked, {kButtonSide, 56.0f}, {0.0f, -58.0f}), "", 40.0f);
     progression->lockedParent = locked;
     ctrl->visualProgressionCtrl = progression;
 
-    engine::SceneObject* banned = ui::Centred("Banned", &object, {kButtonSide, 24.0f});
-    ui::AddImage(*banned, BannedColour)->raycastTarget = false;
+    engine::SceneObject* banned = ui::Centered("Banned", &object, {kButtonSide, 24.0f});
+    ui::AddImage(*banned, BannedColor)->raycastTarget = false;
     banned->transform().SetLocalRotation(engine::Quaternion::Euler({0.0f, 0.0f, 45.0f}));
     banned->SetActive(false);
     ctrl->levelConstraintParents.push_back(banned);
@@ -123,7 +123,7 @@ PowerupsButtonContainerCtrl* BuildButtonRow(engine::SceneObject& canvas) {
 }
 
 PowerupsButtonCtrl* BuildCancelButton(engine::SceneObject& parent, const char* name) {
-    engine::SceneObject* object = ui::Centred(name, &parent, {kButtonSide, kButtonSide});
+    engine::SceneObject* object = ui::Centered(name, &parent, {kButtonSide, kButtonSide});
     auto* ctrl = object->AddComponent<PowerupsButtonCtrl>();
     ctrl->button = ui::AddButton(*object, "X", 96.0f, UiArt::Get("button_blue"));
     object->SetActive(false);
@@ -140,12 +140,12 @@ void BuildOverlay(engine::SceneObject& canvas, PowerupsButtonContainerCtrl* cont
     auto* group = strip->AddComponent<engine::CanvasGroup>();
     group->interactable = false;
     group->blocksRaycasts = false;
-    ui::AddImage(*strip, StripColour)->raycastTarget = false;
-    engine::SceneObject* image = ui::Centred("Image", strip, {150.0f, 150.0f}, {-380.0f, 40.0f});
+    ui::AddImage(*strip, StripColor)->raycastTarget = false;
+    engine::SceneObject* image = ui::Centered("Image", strip, {150.0f, 150.0f}, {-380.0f, 40.0f});
     overlay->powerupImage = ui::AddImage(*image, engine::Color::white());
     image->GetComponent<engine::Image>()->raycastTarget = false;
-    overlay->powerupNames.push_back(ui::AddText(*ui::Centred("Name", strip, {640.0f, 110.0f}, {80.0f, 80.0f}), "", 72.0f));
-    overlay->powerupDescription = ui::AddText(*ui::Centred("Description", strip, {940.0f, 90.0f}, {0.0f, -90.0f}), "", 44.0f);
+    overlay->powerupNames.push_back(ui::AddText(*ui::Centered("Name", strip, {640.0f, 110.0f}, {80.0f, 80.0f}), "", 72.0f));
+    overlay->powerupDescription = ui::AddText(*ui::Centered("Description", strip, {940.0f, 90.0f}, {0.0f, -90.0f}), "", 44.0f);
     overlay->showSequence = SequenceResourceLoader::Attach(*strip, AuthoredSequences::ConstraintsPopupShow);
     overlay->hideSequence = SequenceResourceLoader::Attach(*strip, AuthoredSequences::ConstraintsPopupHide);
     overlay->powerupButtonsContainer = container;
@@ -153,8 +153,8 @@ void BuildOverlay(engine::SceneObject& canvas, PowerupsButtonContainerCtrl* cont
 }
 
 engine::SceneObject* AddPanelFrame(engine::SceneObject& panel, float height) {
-    ui::AddImage(*ui::Fill("Dim", &panel), DimColour)->raycastTarget = true;
-    engine::SceneObject* frame = ui::Centred("Frame", &panel, {820.0f, height}, {0.0f, 80.0f});
+    ui::AddImage(*ui::Fill("Dim", &panel), DimColor)->raycastTarget = true;
+    engine::SceneObject* frame = ui::Centered("Frame", &panel, {820.0f, height}, {0.0f, 80.0f});
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
     return frame;
 }
@@ -168,8 +168,8 @@ Panel* AddPanel(const char* name, engine::SceneObject& canvas) {
 }
 
 engine::Text* FrameText(engine::SceneObject& frame, const char* name, float y, float size) {
-    engine::Text* text = ui::AddText(*ui::Centred(name, &frame, {740.0f, size * 1.6f}, {0.0f, y}), "", size);
-    text->color = TitleOnFrameColour;
+    engine::Text* text = ui::AddText(*ui::Centered(name, &frame, {740.0f, size * 1.6f}, {0.0f, y}), "", size);
+    text->color = TitleOnFrameColor;
     return text;
 }
 
@@ -177,15 +177,15 @@ void BuildConfirmationPanel(engine::SceneObject& canvas) {
     auto* panel = AddPanel<PowerupConfirmationUIPanel>("PowerupConfirmationPanel", canvas);
     engine::SceneObject* frame = AddPanelFrame(*panel->sceneObject(), 760.0f);
     panel->powerupNames.push_back(FrameText(*frame, "Name", 270.0f, 76.0f));
-    engine::SceneObject* image = ui::Centred("Image", frame, {200.0f, 200.0f}, {0.0f, 90.0f});
+    engine::SceneObject* image = ui::Centered("Image", frame, {200.0f, 200.0f}, {0.0f, 90.0f});
     panel->powerupImage = ui::AddImage(*image, engine::Color::white());
     panel->powerupDescription = FrameText(*frame, "Description", -60.0f, 40.0f);
-    engine::SceneObject* confirm = ui::Centred("PowerupConfirmButton", frame, {480.0f, 140.0f}, {0.0f, -230.0f});
+    engine::SceneObject* confirm = ui::Centered("PowerupConfirmButton", frame, {480.0f, 140.0f}, {0.0f, -230.0f});
     panel->powerupConfirmationButton = ui::AddButton(*confirm, "", 60.0f, UiArt::Get("button_green"));
     panel->powerupConfirmationButtonText = confirm->GetComponentsInChildren<engine::Text>(true).front();
     auto* progression = panel->sceneObject()->AddComponent<PowerupsVisualProgressionCtrl>();
     engine::Text* owned = nullptr;
-    progression->ownedAmountParent = Badge(*frame, "Owned", {150.0f, 170.0f}, BadgeColour, "0", &owned);
+    progression->ownedAmountParent = Badge(*frame, "Owned", {150.0f, 170.0f}, BadgeColor, "0", &owned);
     progression->ownedAmountText = owned;
     panel->powerupVisualProgressionCtrl = progression;
     panel->cancelButton = BuildCancelButton(*panel->sceneObject(), "PowerupConfirmCancelButton");
@@ -195,19 +195,19 @@ void BuildPurchasePanel(engine::SceneObject& canvas) {
     auto* panel = AddPanel<PowerupPurchaseUIPanel>("PowerupPurchasePanel", canvas);
     engine::SceneObject* frame = AddPanelFrame(*panel->sceneObject(), 900.0f);
     panel->powerupNames.push_back(FrameText(*frame, "Name", 340.0f, 76.0f));
-    engine::SceneObject* image = ui::Centred("Image", frame, {200.0f, 200.0f}, {0.0f, 160.0f});
+    engine::SceneObject* image = ui::Centered("Image", frame, {200.0f, 200.0f}, {0.0f, 160.0f});
     panel->powerupImage = ui::AddImage(*image, engine::Color::white());
     panel->powerupDescription = FrameText(*frame, "Description", 10.0f, 40.0f);
     panel->rewardAmount = FrameText(*frame, "Amount", -70.0f, 56.0f);
-    engine::SceneObject* coins = ui::Centred("PowerupBuyCoinsButton", frame, {330.0f, 140.0f}, {-180.0f, -250.0f});
+    engine::SceneObject* coins = ui::Centered("PowerupBuyCoinsButton", frame, {330.0f, 140.0f}, {-180.0f, -250.0f});
     panel->currencyButton = ui::AddButton(*coins, "", 52.0f, UiArt::Get("button_green"));
     panel->currencyCostText = coins->GetComponentsInChildren<engine::Text>(true).front();
     panel->currencyParents.push_back(coins);
-    engine::SceneObject* ad = ui::Centred("PowerupBuyAdButton", frame, {330.0f, 140.0f}, {180.0f, -250.0f});
+    engine::SceneObject* ad = ui::Centered("PowerupBuyAdButton", frame, {330.0f, 140.0f}, {180.0f, -250.0f});
     panel->rewardedVideoButton = ui::AddButton(*ad, "", 52.0f, UiArt::Get("button_blue"));
     panel->rewardedVideoLeftText = ad->GetComponentsInChildren<engine::Text>(true).front();
     panel->rewardedVideoParents.push_back(ad);
-    engine::SceneObject* close = ui::Centred("PowerupPurchaseCloseButton", frame, {110.0f, 110.0f}, {350.0f, 390.0f});
+    engine::SceneObject* close = ui::Centered("PowerupPurchaseCloseButton", frame, {110.0f, 110.0f}, {350.0f, 390.0f});
     panel->closeButton = ui::AddButton(*close, "X", 60.0f, UiArt::Get("button_blue"));
 }
 

@@ -19,7 +19,7 @@ namespace lexiburst::app {
 namespace {
 
 constexpr const char* kDatabase = "FeedbackTextDatabase";
-constexpr const char* kColours[] = {"Blue", "Green", "Violet", "Gold"};
+constexpr const char* kColors[] = {"Blue", "Green", "Violet", "Gold"};
 // In world units; a board cell is about one.
 constexpr float kFontSize = 0.8f;
 constexpr engine::Vector2 kTextSize{4.6f, 1.1f};
@@ -72,16 +72,16 @@ engine::Prefab PraiseTextTemplate(std::vector<std::shared_ptr<FeedbackTextVisual
                 engine::SceneObject* visual = engine::SceneObject::Create("VisualParent", &object);
                 auto* glow = AddParticles(*visual, "Glow", 6, 1.1f, 0.4f, kSortingOrder);
                 auto* motes = AddParticles(*visual, "Motes", 32, 0.16f, 2.2f, kSortingOrder + 6);
-                auto* colouring = object.AddComponent<MultiLayerTextColorisationCtrl>();
-                colouring->glowBottom = AddLayer(*visual, "GlowBottom", kFontSize * 1.1f, {0, -0.04f, 0}, kSortingOrder + 1);
-                colouring->glowTop = AddLayer(*visual, "GlowTop", kFontSize * 1.1f, {0, 0.04f, 0}, kSortingOrder + 2);
-                colouring->outerBubbleDropShadow = AddLayer(*visual, "DropShadow", kFontSize * 1.04f, {0.05f, -0.09f, 0}, kSortingOrder + 3);
-                colouring->outerBubble = AddLayer(*visual, "OuterBubble", kFontSize * 1.04f, {}, kSortingOrder + 4);
-                colouring->mainText = AddLayer(*visual, "MainText", kFontSize, {}, kSortingOrder + 5);
+                auto* coloring = object.AddComponent<MultiLayerTextColorisationCtrl>();
+                coloring->glowBottom = AddLayer(*visual, "GlowBottom", kFontSize * 1.1f, {0, -0.04f, 0}, kSortingOrder + 1);
+                coloring->glowTop = AddLayer(*visual, "GlowTop", kFontSize * 1.1f, {0, 0.04f, 0}, kSortingOrder + 2);
+                coloring->outerBubbleDropShadow = AddLayer(*visual, "DropShadow", kFontSize * 1.04f, {0.05f, -0.09f, 0}, kSortingOrder + 3);
+                coloring->outerBubble = AddLayer(*visual, "OuterBubble", kFontSize * 1.04f, {}, kSortingOrder + 4);
+                coloring->mainText = AddLayer(*visual, "MainText", kFontSize, {}, kSortingOrder + 5);
                 auto* indicator = object.AddComponent<FeedbackTextIndicatorCtrl>();
                 indicator->visualParent = visual;
-                indicator->text = colouring->mainText;
-                indicator->multiLayerTextColorCtrl = colouring;
+                indicator->text = coloring->mainText;
+                indicator->multiLayerTextColorCtrl = coloring;
                 indicator->visualDataLevels = looks;
                 indicator->glowParticle = glow;
                 indicator->motesParticle = motes;
@@ -96,8 +96,8 @@ engine::Prefab PraiseTextTemplate(std::vector<std::shared_ptr<FeedbackTextVisual
 
 void AddPraiseTextPool(IndicatorQueueCtrl& queue) {
     std::vector<std::shared_ptr<FeedbackTextVisualData>> looks;
-    for (const char* colour : kColours) {
-        auto look = GetVisualDataQry::Execute<FeedbackTextVisualData>(kDatabase, std::string("FeedbackTextVisualData_") + colour);
+    for (const char* color : kColors) {
+        auto look = GetVisualDataQry::Execute<FeedbackTextVisualData>(kDatabase, std::string("FeedbackTextVisualData_") + color);
         if (look) looks.push_back(look);
     }
     // A world object: what lies under a canvas draws no particles.

@@ -74,7 +74,7 @@ namespace lexiburst::app {
 
 namespace {
 
-constexpr engine::Color BackgroundColour{0.09f, 0.11f, 0.17f, 1.0f};
+constexpr engine::Color BackgroundColor{0.09f, 0.11f, 0.17f, 1.0f};
 
 // The scene plays on the game settings in force; when nothing has loaded
 // them yet, the stored copy or the packaged default serves.
@@ -233,7 +233,7 @@ void BuildGameplayScene(engine::Scene&) {
         words->resourcesFileName = "default-words";
         o.AddComponent<WordDictionaryInvisibleHand>()->resourcesFileName = "invisible-hand-words";
     });
-    const GameplayBoardLayout layout = BuildGameplayBoardLayout(ActiveBoardBox(), BackgroundColour);
+    const GameplayBoardLayout layout = BuildGameplayBoardLayout(ActiveBoardBox(), BackgroundColor);
     engine::Camera* camera = layout.camera;
     BuildCameraShake();
     BuildTileShatterEffects();

@@ -26,10 +26,10 @@ constexpr int PiecesPerBurst = 32;
 // The tile face's cream, lit and in shade, and the shadow under the pieces.
 constexpr engine::Color PieceLight{0.98f, 0.94f, 0.82f, 1.0f};
 constexpr engine::Color PieceShade{0.84f, 0.76f, 0.6f, 1.0f};
-constexpr engine::Color ShadowColour{0.05f, 0.05f, 0.09f, 0.55f};
+constexpr engine::Color ShadowColor{0.05f, 0.05f, 0.09f, 0.55f};
 
 // Pieces thrown out of the tile's square, falling and fading as they go.
-engine::ParticleSystem* AddBurst(engine::SceneObject& parent, const char* name, engine::MinMaxGradient colour,
+engine::ParticleSystem* AddBurst(engine::SceneObject& parent, const char* name, engine::MinMaxGradient color,
                                  int sortingOrder, engine::Vector3 offset) {
     auto* object = engine::SceneObject::Create(name, &parent);
     object->transform().localPosition = offset;
@@ -41,7 +41,7 @@ engine::ParticleSystem* AddBurst(engine::SceneObject& parent, const char* name, 
     burst->main.startSpeed = engine::MinMaxCurve::Between(1.5f, 4.0f);
     burst->main.startSize = engine::MinMaxCurve::Between(0.1f, 0.22f);
     burst->main.startRotation = engine::MinMaxCurve::Between(0.0f, 360.0f);
-    burst->main.startColor = colour;
+    burst->main.startColor = color;
     burst->main.gravityModifier = 0.6f;
     burst->main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
     burst->main.maxParticles = PiecesPerBurst;
@@ -69,7 +69,7 @@ void BuildShatterInstance(engine::SceneObject& object) {
     auto* instance = object.AddComponent<TileShatterInstanceCtrl>();
     instance->rootVisualEffect = root;
     instance->shatterShadowsEffect =
-        AddBurst(object, "Shadows", engine::MinMaxGradient::Constant(ShadowColour), TileShatterSortingOrders::Shadows,
+        AddBurst(object, "Shadows", engine::MinMaxGradient::Constant(ShadowColor), TileShatterSortingOrders::Shadows,
                  {0.05f, -0.07f, 0.0f});
     instance->shatterEffect = AddBurst(object, "Pieces", engine::MinMaxGradient::Between(PieceLight, PieceShade),
                                        TileShatterSortingOrders::Pieces, {});

@@ -49,11 +49,11 @@ namespace {
 
 constexpr float PixelsPerUnit = 100.0f;
 constexpr std::string_view TileFlipDatabase = "VisualData/tile_flip_database";
-constexpr engine::Color SlotColour{0.16f, 0.19f, 0.27f, 1.0f};
-constexpr engine::Color BodyColour{0.96f, 0.91f, 0.78f, 1.0f};
-constexpr engine::Color BackColour{0.36f, 0.42f, 0.58f, 1.0f};
-constexpr engine::Color TutorialBackColour{0.95f, 0.68f, 0.3f, 1.0f};
-constexpr engine::Color LetterColour{0.12f, 0.1f, 0.08f, 1.0f};
+constexpr engine::Color SlotColor{0.16f, 0.19f, 0.27f, 1.0f};
+constexpr engine::Color BodyColor{0.96f, 0.91f, 0.78f, 1.0f};
+constexpr engine::Color BackColor{0.36f, 0.42f, 0.58f, 1.0f};
+constexpr engine::Color TutorialBackColor{0.95f, 0.68f, 0.3f, 1.0f};
+constexpr engine::Color LetterColor{0.12f, 0.1f, 0.08f, 1.0f};
 
 // A square of plain colour `side` units wide: a texture without an image
 // draws as its sprite renderer's colour.
@@ -77,14 +77,14 @@ void AddMechanicSlots(GridItemMechanicsParentCtrl& parent, std::initializer_list
 }
 
 // The board's drawing of that name, tinted by `artTint`; without the art, a
-// plain square `side` units wide in `fallbackColour`, so the board stays
+// plain square `side` units wide in `fallbackColor`, so the board stays
 // readable.
 engine::SpriteRenderer* AddArt(engine::SceneObject& parent, const std::string& name, const char* art, float side,
-                               engine::Color fallbackColour, int order, engine::Color artTint = engine::Color::white()) {
+                               engine::Color fallbackColor, int order, engine::Color artTint = engine::Color::white()) {
     auto* object = engine::SceneObject::Create(name, &parent);
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = BoardArt::Get(art);
-    renderer->color = renderer->sprite ? artTint : fallbackColour;
+    renderer->color = renderer->sprite ? artTint : fallbackColor;
     if (!renderer->sprite) renderer->sprite = Square(name, side);
     renderer->sortingOrder = order;
     return renderer;
@@ -99,7 +99,7 @@ engine::Text* AddLabel(engine::SceneObject& parent, const std::string& name, flo
     text->font = "DejaVuSans-Bold";
     text->alignment = alignment;
     text->wordWrap = false;
-    text->color = LetterColour;
+    text->color = LetterColor;
     text->raycastTarget = false;
     text->sortingOrder = order;
     return text;
@@ -143,15 +143,15 @@ void BuildTile(engine::SceneObject& object) {
     auto* back = engine::SceneObject::Create("Back", display);
     // The back faces the other way, so it shows once the display has turned over.
     back->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-    AddArt(*back, "TileBack", "tile_back", 0.9f, BackColour, BoardSortingOrders::TileBack);
+    AddArt(*back, "TileBack", "tile_back", 0.9f, BackColor, BoardSortingOrders::TileBack);
     // The tutorial's warmer back, over the usual one while the tutorial asks for it.
-    engine::SpriteRenderer* tutorialBack = AddArt(*back, "TutorialTileBack", "tile_back", 0.9f, TutorialBackColour,
-                                                  BoardSortingOrders::TutorialTileBack, TutorialBackColour);
+    engine::SpriteRenderer* tutorialBack = AddArt(*back, "TutorialTileBack", "tile_back", 0.9f, TutorialBackColor,
+                                                  BoardSortingOrders::TutorialTileBack, TutorialBackColor);
     tutorialBack->sceneObject()->SetActive(false);
     engine::SpriteRenderer* body =
         // The face is drawn in greys: the tile's colour (this one until the
         // colour settings repaint it) gives it its hue.
-        AddArt(*front, "TileBody", "tile_face", 0.9f, BodyColour, BoardSortingOrders::TileBody, BodyColour);
+        AddArt(*front, "TileBody", "tile_face", 0.9f, BodyColor, BoardSortingOrders::TileBody, BodyColor);
 
     auto* highlight = object.AddComponent<TileHighlightCtrl>();
     highlight->highlightContainers = {HighlightFrame(*front, WordState::PartiallyCorrect, "HighlightPartial"),
@@ -172,9 +172,9 @@ void BuildTile(engine::SceneObject& object) {
     hint->scaleOutTweenData = ScaleTweenData{};
     hint->scaleOutTweenData->duration = 0.2f;
     hint->scaleOutTweenData->easeType = EaseUtils::EaseType::Linear;
-    auto* colours = object.AddComponent<TileColourVisualCtrl>();
-    colours->tileBackground = body;
-    AddTileClearTint(*front, *colours);
+    auto* colors = object.AddComponent<TileColourVisualCtrl>();
+    colors->tileBackground = body;
+    AddTileClearTint(*front, *colors);
     // Sound-config ids of the packaged sound database.
     object.AddComponent<TileMoverCtrl>()->tileLandAudio = "TileLand";
     auto* flipper = object.AddComponent<TileFlipperCtrl>();
@@ -189,8 +189,8 @@ void BuildTile(engine::SceneObject& object) {
     // A tile that starts or stops serving a mission takes on its colours;
     // at a level load at once, later with a fade.
     object.AddComponent<TileMissionMatchingCtrl>()->MissionsMatchedRefreshed.Add(
-        [colours = engine::Ref<TileColourVisualCtrl>(colours)](bool fromLevelConfigLoad) {
-            if (colours) colours->RefreshDisplay(!fromLevelConfigLoad);
+        [colors = engine::Ref<TileColourVisualCtrl>(colors)](bool fromLevelConfigLoad) {
+            if (colors) colors->RefreshDisplay(!fromLevelConfigLoad);
         });
     object.AddComponent<TileClearCtrl>();
     object.AddComponent<TileDebugCtrl>();
@@ -207,7 +207,7 @@ void BuildTile(engine::SceneObject& object) {
 }
 
 void BuildCell(engine::SceneObject& object) {
-    AddArt(object, "Slot", "cell", 0.96f, SlotColour, BoardSortingOrders::CellSlot);
+    AddArt(object, "Slot", "cell", 0.96f, SlotColor, BoardSortingOrders::CellSlot);
     // Touching colliders: a finger anywhere on the board is over some cell;
     // the tracing input still asks for it to be near the cell's centre.
     object.AddComponent<engine::BoxCollider2D>()->size = {1.0f, 1.0f};

@@ -24,7 +24,7 @@ namespace lexiburst::app {
 namespace {
 
 constexpr std::string_view kTutorialAtlas = "Sprites/tutorial";
-constexpr engine::Color DescriptionColour{1.0f, 0.93f, 0.62f, 1.0f};
+constexpr engine::Color DescriptionColor{1.0f, 0.93f, 0.62f, 1.0f};
 // In reference units, under the HUD's counters and above the board.
 constexpr float kMargin = 72.0f;
 constexpr float kTop = -230.0f;
@@ -62,7 +62,7 @@ void BuildDescription() {
     text->font = "DejaVuSans-Bold";
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->wordWrap = true;
-    text->color = DescriptionColour;
+    text->color = DescriptionColor;
     // The board lies under the text: it must not take the touches.
     text->raycastTarget = false;
     auto* group = parent->AddComponent<engine::CanvasGroup>();

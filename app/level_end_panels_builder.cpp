@@ -32,9 +32,9 @@ namespace lexiburst::app {
 
 namespace {
 
-constexpr engine::Color DimColour{0.03f, 0.04f, 0.08f, 0.78f};
-constexpr engine::Color OnFrameColour{0.2f, 0.22f, 0.36f, 1.0f};
-constexpr engine::Color GoldColour{0.85f, 0.62f, 0.12f, 1.0f};
+constexpr engine::Color DimColor{0.03f, 0.04f, 0.08f, 0.78f};
+constexpr engine::Color OnFrameColor{0.2f, 0.22f, 0.36f, 1.0f};
+constexpr engine::Color GoldColor{0.85f, 0.62f, 0.12f, 1.0f};
 constexpr float kMissionSide = 180.0f;
 
 // The round is over beneath these panels: their dim takes every touch.
@@ -43,26 +43,26 @@ Panel* AddPanel(const char* name, engine::SceneObject& canvas) {
     engine::SceneObject* object = ui::Fill(name, &canvas);
     object->AddComponent<engine::Canvas>();
     object->AddComponent<engine::CanvasGroup>();
-    ui::AddImage(*ui::Fill("Dim", object), DimColour)->raycastTarget = true;
+    ui::AddImage(*ui::Fill("Dim", object), DimColor)->raycastTarget = true;
     return object->AddComponent<Panel>();
 }
 
 engine::SceneObject* Frame(engine::SceneObject& panel, engine::Vector2 size) {
-    engine::SceneObject* frame = ui::Centred("Frame", &panel, size);
+    engine::SceneObject* frame = ui::Centered("Frame", &panel, size);
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
     return frame;
 }
 
 engine::Text* Label(engine::SceneObject& parent, const char* name, const std::string& value, float size,
-                    engine::Vector2 box, engine::Vector2 at, engine::Color colour = OnFrameColour) {
-    engine::Text* text = ui::AddText(*ui::Centred(name, &parent, box, at), value, size);
-    text->color = colour;
+                    engine::Vector2 box, engine::Vector2 at, engine::Color color = OnFrameColor) {
+    engine::Text* text = ui::AddText(*ui::Centered(name, &parent, box, at), value, size);
+    text->color = color;
     return text;
 }
 
 engine::Button* Button(engine::SceneObject& parent, const char* name, const char* label, engine::Vector2 size,
                        engine::Vector2 at, const char* sprite) {
-    return ui::AddButton(*ui::Centred(name, &parent, size, at), label, 60.0f, UiArt::Get(sprite));
+    return ui::AddButton(*ui::Centered(name, &parent, size, at), label, 60.0f, UiArt::Get(sprite));
 }
 
 // A coin reward as "+N" in gold; the coins it wins fly from it.
@@ -72,14 +72,14 @@ engine::Prefab CoinRewardView() {
                               rect->SetSizeDelta({260.0f, 90.0f});
                               auto* view = object.AddComponent<CurrencyRewardDisplayCtrl>();
                               engine::Text* text = ui::AddText(object, "", 72.0f);
-                              text->color = GoldColour;
+                              text->color = GoldColor;
                               view->amountText = text;
                               view->coinFlySourceAnchor = rect;
                           }};
 }
 
 RewardsDisplayCtrl* AddRewards(engine::SceneObject& parent, float y) {
-    engine::SceneObject* strip = ui::Centred("Rewards", &parent, {640.0f, 100.0f}, {0.0f, y});
+    engine::SceneObject* strip = ui::Centered("Rewards", &parent, {640.0f, 100.0f}, {0.0f, y});
     auto* row = strip->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 20.0f;
     row->childAlignment = engine::TextAnchor::MiddleCenter;
@@ -123,20 +123,20 @@ void BuildLevelFailedPanel(engine::SceneObject& canvas) {
     panel->currencyParents.emplace_back(coins);
     panel->currencyButton = Button(*coins, "CoinButton", "", {600.0f, 170.0f}, {0.0f, 10.0f}, "button_green");
     engine::SceneObject* button = panel->currencyButton->sceneObject();
-    panel->currencyMovesGained = Label(*button, "Moves", "", 64.0f, {260.0f, 90.0f}, {-140.0f, 0.0f}, ui::TextColour);
-    panel->currencyCostText = Label(*button, "Cost", "", 64.0f, {220.0f, 90.0f}, {150.0f, 0.0f}, GoldColour);
+    panel->currencyMovesGained = Label(*button, "Moves", "", 64.0f, {260.0f, 90.0f}, {-140.0f, 0.0f}, ui::TextColor);
+    panel->currencyCostText = Label(*button, "Cost", "", 64.0f, {220.0f, 90.0f}, {150.0f, 0.0f}, GoldColor);
 
     engine::SceneObject* video = ui::Fill("VideoOffer", revive);
     panel->rewardedVideoParents.emplace_back(video);
     panel->rewardedVideoButton = Button(*video, "VideoButton", "", {600.0f, 150.0f}, {0.0f, -180.0f}, "button_blue");
     engine::SceneObject* videoButton = panel->rewardedVideoButton->sceneObject();
     panel->rewardedVideoRewardAmountText =
-        Label(*videoButton, "Moves", "", 56.0f, {260.0f, 80.0f}, {-120.0f, 0.0f}, ui::TextColour);
-    panel->rewardedVideoLeftText = Label(*videoButton, "Left", "", 44.0f, {200.0f, 80.0f}, {170.0f, 0.0f}, ui::TextColour);
+        Label(*videoButton, "Moves", "", 56.0f, {260.0f, 80.0f}, {-120.0f, 0.0f}, ui::TextColor);
+    panel->rewardedVideoLeftText = Label(*videoButton, "Left", "", 44.0f, {200.0f, 80.0f}, {170.0f, 0.0f}, ui::TextColor);
 
     Label(*failed, "Title", "Level failed", 84.0f, {780.0f, 120.0f}, {0.0f, 420.0f});
     Label(*failed, "MissionsLeft", "Missions left", 48.0f, {780.0f, 80.0f}, {0.0f, 290.0f});
-    engine::SceneObject* missions = ui::Centred("Missions", failed, {780.0f, kMissionSide}, {0.0f, 140.0f});
+    engine::SceneObject* missions = ui::Centered("Missions", failed, {780.0f, kMissionSide}, {0.0f, 140.0f});
     panel->missionDisplay = AddMissionDisplayRow(*missions, "LevelFailed", kMissionSide, 30.0f);
     panel->continueButton = Button(*failed, "PlayAgainButton", "Play again", {600.0f, 170.0f}, {0.0f, -120.0f},
                                    "button_green");
@@ -168,16 +168,16 @@ LevelCompleteStarDisplayCtrl* BuildLevelCompletedPanel(engine::SceneObject& canv
     panel->levelNumberText = Label(*frame, "Level", "", 96.0f, {780.0f, 130.0f}, {0.0f, 500.0f});
     auto* stars = frame->AddComponent<LevelCompleteStarDisplayCtrl>();
     Label(*frame, "StarsLabel", "Stars", 48.0f, {300.0f, 70.0f}, {0.0f, 400.0f});
-    stars->starsEarnedText = Label(*frame, "Stars", "", 72.0f, {300.0f, 90.0f}, {0.0f, 330.0f}, GoldColour);
+    stars->starsEarnedText = Label(*frame, "Stars", "", 72.0f, {300.0f, 90.0f}, {0.0f, 330.0f}, GoldColor);
     panel->starDisplay = stars;
     Label(*frame, "BestWordLabel", "Best word today", 44.0f, {780.0f, 64.0f}, {0.0f, 250.0f});
     panel->bestWordTodayText = Label(*frame, "BestWord", "", 60.0f, {780.0f, 80.0f}, {0.0f, 185.0f});
-    engine::SceneObject* words = ui::Centred("WordsFound", frame, {760.0f, 420.0f}, {0.0f, -40.0f});
+    engine::SceneObject* words = ui::Centered("WordsFound", frame, {760.0f, 420.0f}, {0.0f, -40.0f});
     for (int column = 0; column < 2; ++column) {
         engine::SceneObject* box =
-            ui::Centred(column == 0 ? "Column1" : "Column2", words, {370.0f, 420.0f}, {column == 0 ? -190.0f : 190.0f, 0.0f});
+            ui::Centered(column == 0 ? "Column1" : "Column2", words, {370.0f, 420.0f}, {column == 0 ? -190.0f : 190.0f, 0.0f});
         engine::Text* text = ui::AddText(*box, "", 46.0f, engine::TextAnchor::UpperCenter);
-        text->color = OnFrameColour;
+        text->color = OnFrameColor;
         panel->wordsFoundColumns.emplace_back(text);
     }
     panel->txtMovesRemaining = Label(*frame, "MovesLeft", "", 56.0f, {780.0f, 80.0f}, {0.0f, -290.0f});

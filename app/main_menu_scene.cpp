@@ -66,7 +66,7 @@ protected:
 };
 
 engine::SceneObject* Segment(const std::string& name, engine::SceneObject& node, float offsetY) {
-    engine::SceneObject* segment = ui::Centred(name, &node, {18.0f, kSegment}, {0.0f, offsetY});
+    engine::SceneObject* segment = ui::Centered(name, &node, {18.0f, kSegment}, {0.0f, offsetY});
     ui::AddImage(*segment, engine::Color{0.85f, 0.85f, 0.9f, 1.0f});
     return segment;
 }
@@ -81,7 +81,7 @@ void BuildLevelNode(engine::SceneObject& object) {
     path->pathNextParent = Segment("PathNext", object, (kNodeSize + kSegment) * 0.5f);
     path->pathPreviousParent = Segment("PathPrevious", object, -(kNodeSize + kSegment) * 0.5f);
     node->nodePath = path;
-    engine::SceneObject* ring = ui::Centred("CurrentLevel", &object, {kNodeSize * 1.25f, kNodeSize * 1.25f});
+    engine::SceneObject* ring = ui::Centered("CurrentLevel", &object, {kNodeSize * 1.25f, kNodeSize * 1.25f});
     ui::AddImage(*ring, engine::Color::white(), UiArt::Get("level_node_ring"));
     node->currentLevelVfx = ring;
     engine::SceneObject* open = ui::Fill("Unlocked", &object);
@@ -92,14 +92,14 @@ void BuildLevelNode(engine::SceneObject& object) {
     node->lockedParent = locked;
     // A bar in the difficulty's material under the number, for a level whose
     // difficulty has a look of its own.
-    engine::SceneObject* badge = ui::Centred("Difficulty", &object, {kNodeSize, 40.0f}, {0.0f, -kNodeSize * 0.5f});
+    engine::SceneObject* badge = ui::Centered("Difficulty", &object, {kNodeSize, 40.0f}, {0.0f, -kNodeSize * 0.5f});
     auto* difficulty = badge->AddComponent<LevelDifficultyLobbyVisualCtrl>();
     engine::SceneObject* pill = ui::Fill("Pill", badge);
     engine::Image* pillImage = ui::AddImage(*pill, engine::Color{0.86f, 0.33f, 0.28f, 1.0f});
     difficulty->unlockedVisualParent = pill;
     difficulty->difficultyMaterialImages = {pillImage};
     node->difficultyVisualCtrl = difficulty;
-    engine::SceneObject* number = ui::Centred("Number", &object, {kNodeSize, kNodeSize * 0.5f}, {0.0f, 0.0f});
+    engine::SceneObject* number = ui::Centered("Number", &object, {kNodeSize, kNodeSize * 0.5f}, {0.0f, 0.0f});
     node->levelNumberText = ui::AddText(*number, "", 64.0f);
     auto* button = object.AddComponent<engine::Button>();
     button->onClick.Add([node] { node->PlayLevel(); });
@@ -195,7 +195,7 @@ void BuildSettingsPanel(engine::SceneObject& canvas) {
     object->AddComponent<engine::Canvas>();
     object->AddComponent<engine::CanvasGroup>();
     auto* panel = object->AddComponent<MainMenuSettingsUIPanel>();
-    engine::SceneObject* frame = ui::Centred("Frame", object, {800.0f, 1000.0f});
+    engine::SceneObject* frame = ui::Centered("Frame", object, {800.0f, 1000.0f});
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
     engine::SceneObject* title = ui::Rect("Title", frame, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -150.0f}, {0.0f, -40.0f});
     ui::AddText(*title, "Settings", 64.0f)->color = engine::Color{0.17f, 0.19f, 0.3f, 1.0f};

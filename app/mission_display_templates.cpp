@@ -25,11 +25,11 @@ namespace lexiburst::app {
 
 namespace {
 
-constexpr engine::Color TrackColour{0.16f, 0.19f, 0.28f, 1.0f};
-constexpr engine::Color RingColour{0.98f, 0.76f, 0.22f, 1.0f};
-constexpr engine::Color GlowColour{1.0f, 0.95f, 0.6f, 0.0f};
-constexpr engine::Color BadgeColour{0.86f, 0.25f, 0.3f, 1.0f};
-constexpr engine::Color DoneColour{0.35f, 0.8f, 0.4f, 1.0f};
+constexpr engine::Color TrackColor{0.16f, 0.19f, 0.28f, 1.0f};
+constexpr engine::Color RingColor{0.98f, 0.76f, 0.22f, 1.0f};
+constexpr engine::Color GlowColor{1.0f, 0.95f, 0.6f, 0.0f};
+constexpr engine::Color BadgeColor{0.86f, 0.25f, 0.3f, 1.0f};
+constexpr engine::Color DoneColor{0.35f, 0.8f, 0.4f, 1.0f};
 
 // The reactions every kind shares: a hop and a glow pulse while the traced
 // word would advance the mission, a pop and a flash when it advances.
@@ -75,7 +75,7 @@ struct TypeParts {
 TypeParts BuildTypeParts(engine::SceneObject& root, float side) {
     TypeParts parts;
     engine::SceneObject* glow = ui::Fill("Glow", &root, -side * 0.08f);
-    parts.glow = ui::AddImage(*glow, GlowColour);
+    parts.glow = ui::AddImage(*glow, GlowColor);
     parts.body = ui::Fill("Body", &root);
     engine::SceneObject* info = ui::Fill("Info", &root);
     parts.info = info->AddComponent<engine::CanvasGroup>();
@@ -83,12 +83,12 @@ TypeParts BuildTypeParts(engine::SceneObject& root, float side) {
     const float badge = side * 0.42f;
     engine::SceneObject* badgeObject = ui::Rect("Badge", parts.inProgress, {1.0f, 0.0f}, {1.0f, 0.0f},
                                                 {-badge * 0.8f, -badge * 0.2f}, {badge * 0.2f, badge * 0.8f});
-    ui::AddImage(*badgeObject, BadgeColour);
+    ui::AddImage(*badgeObject, BadgeColor);
     parts.amount = ui::AddText(*ui::Fill("Amount", badgeObject), "", badge * 0.6f);
     parts.complete = ui::Fill("Complete", info);
     engine::SceneObject* tick = ui::Rect("Tick", parts.complete, {1.0f, 0.0f}, {1.0f, 0.0f},
                                          {-badge * 0.8f, -badge * 0.2f}, {badge * 0.2f, badge * 0.8f});
-    ui::AddImage(*tick, DoneColour);
+    ui::AddImage(*tick, DoneColor);
     ui::AddText(*ui::Fill("TickMark", tick), "OK", badge * 0.4f);
     parts.complete->SetActive(false);
     return parts;
@@ -130,13 +130,13 @@ engine::Prefab ScoreTemplate(float side) {
                 MakeFillingRect(root);
                 TypeParts parts = BuildTypeParts(root, side);
                 auto* display = root.AddComponent<MissionUIDisplayScoreCtrl>();
-                ui::AddImage(*ui::Fill("Track", parts.body), TrackColour);
-                engine::Image* ring = ui::AddImage(*ui::Fill("Ring", parts.body, side * 0.04f), RingColour);
+                ui::AddImage(*ui::Fill("Track", parts.body), TrackColor);
+                engine::Image* ring = ui::AddImage(*ui::Fill("Ring", parts.body, side * 0.04f), RingColor);
                 ring->type = engine::Image::Type::Filled;
                 ring->fillMethod = engine::Image::FillMethod::Radial360;
                 ring->fillOrigin = 2;  // from the top, as a clock hand
                 display->scoreProgressBar = ring;
-                ui::AddImage(*ui::Fill("Hole", parts.body, side * 0.16f), TrackColour);
+                ui::AddImage(*ui::Fill("Hole", parts.body, side * 0.16f), TrackColor);
                 // The cap turns about the ring's centre; its mark sits at the top.
                 engine::SceneObject* cap = ui::Fill("EndCap", parts.body);
                 ui::AddImage(*ui::Rect("CapMark", cap, {0.5f, 1.0f}, {0.5f, 1.0f}, {-side * 0.05f, -side * 0.12f},
@@ -154,7 +154,7 @@ engine::Prefab CollectableTemplate(float side) {
                 MakeFillingRect(root);
                 TypeParts parts = BuildTypeParts(root, side);
                 auto* display = root.AddComponent<MissionUIDisplayCollectableCtrl>();
-                ui::AddImage(*ui::Fill("Back", parts.body), TrackColour);
+                ui::AddImage(*ui::Fill("Back", parts.body), TrackColor);
                 engine::SceneObject* icons = ui::Fill("Icon", parts.body, side * 0.14f);
                 display->iconParent = icons;
                 display->collectableIconImage = ui::AddImage(*icons, engine::Color::white());

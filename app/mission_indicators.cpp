@@ -18,7 +18,7 @@ namespace lexiburst::app {
 
 namespace {
 
-constexpr engine::Color PointsColour{0.98f, 0.82f, 0.35f, 1.0f};
+constexpr engine::Color PointsColor{0.98f, 0.82f, 0.35f, 1.0f};
 constexpr float kTileSide = 150.0f;
 
 // The visual part, shown and hidden by the pool.
@@ -30,7 +30,7 @@ engine::Prefab LetterScoreTemplate() {
                 root.AddComponent<engine::RectTransform>()->SetSizeDelta({360.0f, 110.0f});
                 engine::SceneObject* visual = AddVisualParent(root);
                 engine::Text* text = ui::AddText(*visual, "", 72.0f);
-                text->color = PointsColour;
+                text->color = PointsColor;
                 root.AddComponent<IndicatorLandingCtrl>();
                 auto* mover = root.AddComponent<FlyItemToHudCtrl>();
                 auto arc = std::make_shared<ArcPathTweenData>();

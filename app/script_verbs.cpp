@@ -113,10 +113,10 @@ std::vector<engine::ScriptTouch> RunTap(const std::vector<std::string>& words, s
     if (!object) return {};
     const auto* rect = object->GetComponent<engine::RectTransform>();
     const auto corners = rect->GetWorldCorners();
-    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const engine::Vector3 center = (corners[0] + corners[2]) * 0.5f;
     const engine::Canvas* canvas = engine::CanvasOf(object);
     const engine::Vector2 at =
-        engine::RectTransformUtility::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, centre);
+        engine::RectTransformUtility::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, center);
     return {{0, 0, engine::TouchPhase::Began, at}, {1, 0, engine::TouchPhase::Ended, at}};
 }
 

@@ -91,7 +91,7 @@ void BuildGdprPopup(engine::SceneObject& canvas) {
     panel->tosUrl = kTermsUrl;
     panel->privacyUrl = kPrivacyUrl;
     ui::AddImage(*ui::Fill("Shade", object), engine::Color{0.0f, 0.0f, 0.0f, 0.45f});
-    engine::SceneObject* frame = ui::Centred("Frame", object, {900.0f, 760.0f});
+    engine::SceneObject* frame = ui::Centered("Frame", object, {900.0f, 760.0f});
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
     engine::SceneObject* heading =
         ui::Rect("Heading", frame, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -170.0f}, {0.0f, -50.0f});
@@ -136,9 +136,9 @@ void BuildSplash(engine::SceneObject& o) {
     chapterSet->mustYield = true;
     auto* gdpr = o.AddComponent<GdprPopupInitialisationStepCtrl>();
     auto* popups = o.AddComponent<PopupsInitialisationStepCtrl>();
-    auto* initialisation = o.AddComponent<InitialisationCtrl>();
-    initialisation->minimumInitialisationTime = 1.0f;
-    initialisation->initialisationSteps = {host, chapterSet, gdpr, popups};
+    auto* initialization = o.AddComponent<InitialisationCtrl>();
+    initialization->minimumInitialisationTime = 1.0f;
+    initialization->initialisationSteps = {host, chapterSet, gdpr, popups};
     auto* splash = o.AddComponent<SplashScreenCtrl>();
     // The packaged look of the coin flights, from the scene's visual databases.
     // Their burst glows with our soft disc: without a glow sprite it would be
@@ -146,7 +146,7 @@ void BuildSplash(engine::SceneObject& o) {
     auto coinFly = GetCoinFlyEffectConfigQry::Execute();
     if (coinFly && !coinFly->glowSprite) coinFly->glowSprite = BoardArt::Get("coin_glow");
     splash->coinFlyEffectConfig = std::move(coinFly);
-    splash->initialisationControl = initialisation;
+    splash->initialisationControl = initialization;
     splash->loadSceneMainMenu = AddLoader(o, kMainMenuSceneName);
     splash->loadSceneGameplay = AddLoader(o, kGameplaySceneName);
 }

@@ -23,7 +23,7 @@ engine::SceneObject* Fill(const std::string& name, engine::SceneObject* parent, 
     return Rect(name, parent, {0.0f, 0.0f}, {1.0f, 1.0f}, {inset, inset}, {-inset, -inset});
 }
 
-engine::SceneObject* Centred(const std::string& name, engine::SceneObject* parent, engine::Vector2 size,
+engine::SceneObject* Centered(const std::string& name, engine::SceneObject* parent, engine::Vector2 size,
                              engine::Vector2 offset) {
     engine::SceneObject* object = engine::CreateUIObject(name, parent);
     auto* rect = object->GetComponent<engine::RectTransform>();
@@ -41,14 +41,14 @@ engine::Text* AddText(engine::SceneObject& object, const std::string& value, flo
     text->font = Font;
     text->alignment = alignment;
     text->wordWrap = false;
-    text->color = TextColour;
+    text->color = TextColor;
     text->raycastTarget = false;
     return text;
 }
 
-engine::Image* AddImage(engine::SceneObject& object, engine::Color colour, std::shared_ptr<engine::Sprite> sprite) {
+engine::Image* AddImage(engine::SceneObject& object, engine::Color color, std::shared_ptr<engine::Sprite> sprite) {
     auto* image = object.AddComponent<engine::Image>();
-    image->color = colour;
+    image->color = color;
     image->sprite = std::move(sprite);
     if (const engine::Sprite* drawn = image->sprite.get();
         drawn && drawn->border.x + drawn->border.y + drawn->border.z + drawn->border.w > 0.0f)

@@ -56,7 +56,7 @@ std::shared_ptr<LevelProgressionDataModel> MakeProgression() {
     return data;
 }
 
-void BM_SnapshotAndSerialise(benchmark::State& state) {
+void BM_SnapshotAndSerialize(benchmark::State& state) {
     const auto cells = MakeBoard();
     const auto data = MakeProgression();
     std::size_t bytes = 0;
@@ -64,12 +64,12 @@ void BM_SnapshotAndSerialise(benchmark::State& state) {
         data->sessionLevelProgression->board.reset();
         data->sessionLevelProgression->board.emplace(BoardSnapshotQry::Execute(
             Size, Size, [&cells](std::int32_t row, std::int32_t column) { return cells[row * Size + column].get(); }));
-        const std::string text = SerialiseProgressionData<LevelProgressionDataModel>(*data);
+        const std::string text = SerializeProgressionData<LevelProgressionDataModel>(*data);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_SnapshotAndSerialise)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SnapshotAndSerialize)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -60,7 +60,7 @@ struct Quad {
     engine::Vector3 at;
     float size;
     float rotation;
-    engine::Color colour;
+    engine::Color color;
 };
 
 void CollectQuads(std::vector<Quad>& quads) {

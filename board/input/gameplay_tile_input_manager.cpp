@@ -157,9 +157,9 @@ bool GameplayTileInputManager::IsVisited(const TileCell* cell) const {
 bool GameplayTileInputManager::WithinSelectionDistance(const TileCell& cell, engine::Vector2 worldPoint) const {
     // Squared, so that a touch exactly on the radius selects whatever the
     // rounding of a square root.
-    const engine::Vector3 centre = cell.transform().position();
-    const float dx = worldPoint.x - centre.x;
-    const float dy = worldPoint.y - centre.y;
+    const engine::Vector3 center = cell.transform().position();
+    const float dx = worldPoint.x - center.x;
+    const float dy = worldPoint.y - center.y;
     return dx * dx + dy * dy <= selectionDistance * selectionDistance;
 }
 

@@ -17,13 +17,13 @@ void DefaultTileHighlighterInstanceCtrl::Highlight(WordState wordState) { SetAct
 void DefaultTileHighlighterInstanceCtrl::SetTileColor(WordState state) {
     engine::SpriteRenderer* sprite = tileHighlight.Get();
     if (!sprite) return;
-    if (const auto colour = GetTileColorForHighlightState(state)) sprite->color = *colour;
+    if (const auto color = GetTileColorForHighlightState(state)) sprite->color = *color;
 }
 
 void DefaultTileHighlighterInstanceCtrl::SetInputColor(WordState state) {
     engine::SpriteRenderer* sprite = inputHighlight.Get();
     if (!sprite) return;
-    if (const auto colour = GetInputColorForHighlightState(state)) sprite->color = *colour;
+    if (const auto color = GetInputColorForHighlightState(state)) sprite->color = *color;
 }
 
 std::optional<engine::Color> DefaultTileHighlighterInstanceCtrl::GetTileColorForHighlightState(WordState state) {

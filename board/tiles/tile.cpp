@@ -171,7 +171,7 @@ void Tile::SelectFirst() {
 
 void Tile::SetSelected(bool value) {
     selected = value;
-    if (auto* colours = TileColourVisualCtrl()) colours->RefreshDisplay(false);
+    if (auto* colors = TileColourVisualCtrl()) colors->RefreshDisplay(false);
 }
 
 void Tile::ShowScoreText() {
@@ -183,7 +183,7 @@ void Tile::HideScoreText() {
 }
 
 void Tile::SetPreviewTintActive(bool isActive) {
-    if (auto* colours = TileColourVisualCtrl()) colours->SetPreviewTintActive(isActive);
+    if (auto* colors = TileColourVisualCtrl()) colors->SetPreviewTintActive(isActive);
 }
 
 // Discards and traversals ---------------------------------------------------
@@ -235,13 +235,13 @@ bool Tile::TileIsPartOfWord(const std::shared_ptr<PlayedWordDataModel>& playedWo
 
 void Tile::PlayItemClearedEffect(const std::shared_ptr<PlayedWordDataModel>& playedWord) {
     // Without the colour configs the shatter still plays, in white.
-    engine::Color colour = engine::Color::white();
+    engine::Color color = engine::Color::white();
     if (TileIsPartOfWord(playedWord)) {
-        if (_inputColourConfig) colour = _inputColourConfig->correctColor.Color();
+        if (_inputColourConfig) color = _inputColourConfig->correctColor.Color();
     } else if (_tileColourConfig && _tileColourConfig->defaultTileVisuals) {
-        colour = _tileColourConfig->defaultTileVisuals->tileColour.Color();
+        color = _tileColourConfig->defaultTileVisuals->tileColour.Color();
     }
-    TileShatterEvents::RaiseTileShattered(TileShatterSpawnData{transform().position(), colour});
+    TileShatterEvents::RaiseTileShattered(TileShatterSpawnData{transform().position(), color});
 }
 
 void Tile::PlayItemDiscardedEffect() {
@@ -354,8 +354,8 @@ void Tile::ConfigureParts() {
 
 void Tile::InitialiseFromConfigs() {
     if (_tileColourConfig && _tileColourConfig->defaultTileVisuals) {
-        if (auto* colours = TileColourVisualCtrl())
-            colours->InitMeshColor(_tileColourConfig->defaultTileVisuals->tileColour.Color());
+        if (auto* colors = TileColourVisualCtrl())
+            colors->InitMeshColor(_tileColourConfig->defaultTileVisuals->tileColour.Color());
     }
     if (auto* highlight = TileHighlightCtrl()) highlight->InitialiseFromConfigs();
 }

@@ -36,8 +36,8 @@ std::shared_ptr<TileVisualConfigDataModel> TileColourVisualCtrl::CurrentProfile(
             }
         }
     }
-    const auto colours = GetTileColourConfigQry::Execute();
-    return colours ? colours->defaultTileVisuals : nullptr;
+    const auto colors = GetTileColourConfigQry::Execute();
+    return colors ? colors->defaultTileVisuals : nullptr;
 }
 
 void TileColourVisualCtrl::RefreshDisplay(bool useFade) {

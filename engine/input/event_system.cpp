@@ -77,12 +77,12 @@ void Move(PointerEventData& data) {
         EventSystem::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
-void Release(PointerEventData& data, bool canceled) {
+void Release(PointerEventData& data, bool cancelled) {
     SceneObject* pressed = data.pointerPress.Get();
     EventSystem::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     SceneObject* clickHandler =
         EventSystem::GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.object.Get());
-    if (!canceled && pressed && pressed == clickHandler && data.eligibleForClick && data.pointerPress)
+    if (!cancelled && pressed && pressed == clickHandler && data.eligibleForClick && data.pointerPress)
         EventSystem::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (SceneObject* drag = data.pointerDrag.Get(); drag && data.dragging)
         EventSystem::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
@@ -112,7 +112,7 @@ void ProcessTouch(const Touch& touch) {
             Move(data);
             Release(data, false);
             break;
-        case TouchPhase::Canceled:
+        case TouchPhase::Cancelled:
             Release(data, true);
             break;
     }

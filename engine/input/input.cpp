@@ -64,7 +64,7 @@ void RollOver() {
     auto& s = State();
     s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
                                    [](const Touch& t) {
-                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled;
                                    }),
                     s.touches.end());
     for (auto& t : s.touches) {
@@ -107,7 +107,7 @@ bool ApplyTouch(const PendingEvent& e) {
             }
             return true;
         case TouchPhase::Ended:
-        case TouchPhase::Canceled:
+        case TouchPhase::Cancelled:
             if (!t) return false;
             t->deltaPosition += e.position - t->position;
             t->position = e.position;

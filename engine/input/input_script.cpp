@@ -246,7 +246,7 @@ private:
                 event.phase = TouchPhase::Moved;
             } else {
                 _fingersDown.erase(event.finger);
-                event.phase = verb == "up" ? TouchPhase::Ended : TouchPhase::Canceled;
+                event.phase = verb == "up" ? TouchPhase::Ended : TouchPhase::Cancelled;
             }
         }
         _fingersThisFrame.insert(event.finger);

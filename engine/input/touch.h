@@ -4,7 +4,7 @@
 
 namespace engine {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 // One finger on the screen during this frame. Positions are screen pixels
 // from the bottom-left corner.

@@ -32,7 +32,7 @@ int Push(LineMesh& out, Vector3 at, Color color, Vector2 uv = {}) {
 // v across the line: 0 on the left edge, 1 on the right.
 constexpr float kLeftV = 0.0f;
 constexpr float kRightV = 1.0f;
-constexpr float kCentreV = 0.5f;
+constexpr float kCenterV = 0.5f;
 
 void Quad(LineMesh& out, int a, int b, int c, int d) {
     for (int k : {a, b, c, c, d, a}) out.indices.push_back(k);
@@ -43,14 +43,14 @@ void Quad(LineMesh& out, int a, int b, int c, int d) {
 // v is ringV.
 void Fan(LineMesh& out, const Station& s, Vector3 from, float sweep, int steps, float ringV) {
     const float a0 = std::atan2(from.y, from.x);
-    const int centre = Push(out, s.at, s.color, {s.t, kCentreV});
+    const int center = Push(out, s.at, s.color, {s.t, kCenterV});
     int previous = -1;
     for (int i = 0; i <= steps; ++i) {
         const float a = a0 + sweep * static_cast<float>(i) / static_cast<float>(steps);
         const int ring =
             Push(out, s.at + Vector3{std::cos(a), std::sin(a), 0.0f} * s.halfWidth, s.color, {s.t, ringV});
         if (previous >= 0) {
-            out.indices.push_back(centre);
+            out.indices.push_back(center);
             out.indices.push_back(previous);
             out.indices.push_back(ring);
         }
@@ -145,9 +145,9 @@ void BuildLineMesh(std::span<const Vector3> points, const LineStyle& style, Line
         // Turning the left side a half turn counter-clockwise passes behind
         // the start; clockwise passes ahead of the end.
         walked = 0.0f;
-        Fan(out, stationAt(0), LeftOf(directionOutOf(0)), kPi, style.capVertices, kCentreV);
+        Fan(out, stationAt(0), LeftOf(directionOutOf(0)), kPi, style.capVertices, kCenterV);
         const Station last{point(n - 1), WidthAt(style, 1.0f) * 0.5f, ColorAt(style, 1.0f), 1.0f};
-        Fan(out, last, LeftOf(directionInto(n - 1)), -kPi, style.capVertices, kCentreV);
+        Fan(out, last, LeftOf(directionInto(n - 1)), -kPi, style.capVertices, kCenterV);
     }
 }
 

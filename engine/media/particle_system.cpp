@@ -59,11 +59,11 @@ void ParticleSystem::PauseSelf() {
 
 void ParticleSystem::ClearSelf() { _particles.clear(); }
 
-void ParticleSystem::StopSelf(StopBehavior behavior) {
+void ParticleSystem::StopSelf(StopBehaviour behaviour) {
     _playedOnAwake = true;
     if (_state == State::Stopped) return;
     _emitting = false;
-    if (behavior == StopBehavior::StopEmittingAndClear) _particles.clear();
+    if (behaviour == StopBehaviour::StopEmittingAndClear) _particles.clear();
     if (_particles.empty()) _state = State::Stopped;
 }
 
@@ -71,12 +71,12 @@ void ParticleSystem::Play(bool withChildren) { ForEach(withChildren, &ParticleSy
 void ParticleSystem::Pause(bool withChildren) { ForEach(withChildren, &ParticleSystem::PauseSelf); }
 void ParticleSystem::Clear(bool withChildren) { ForEach(withChildren, &ParticleSystem::ClearSelf); }
 
-void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
+void ParticleSystem::Stop(bool withChildren, StopBehaviour behaviour) {
     if (!withChildren || !sceneObject()) {
-        StopSelf(behavior);
+        StopSelf(behaviour);
         return;
     }
-    for (auto* system : sceneObject()->GetComponentsInChildren<ParticleSystem>(true)) system->StopSelf(behavior);
+    for (auto* system : sceneObject()->GetComponentsInChildren<ParticleSystem>(true)) system->StopSelf(behaviour);
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {

@@ -14,7 +14,7 @@
 namespace engine {
 
 enum class ParticleSystemSimulationSpace { Local, World };
-enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
+enum class ParticleSystemStopBehaviour { StopEmitting, StopEmittingAndClear };
 
 // One live particle. Positions and velocities are in the simulation space:
 // the system's own space when it simulates locally, else the world.
@@ -51,7 +51,7 @@ class ParticleSystem : public Behaviour {
 public:
     using MinMaxGradient = engine::MinMaxGradient;
     using MinMaxCurve = engine::MinMaxCurve;
-    using StopBehavior = ParticleSystemStopBehavior;
+    using StopBehaviour = ParticleSystemStopBehaviour;
 
     struct Burst {
         float time = 0.0f;
@@ -123,7 +123,7 @@ public:
           randomSeed(other.randomSeed) {}
 
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);
+    void Stop(bool withChildren = true, StopBehaviour behaviour = StopBehaviour::StopEmitting);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
     // Emits count particles now, whether playing or not (up to maxParticles).
@@ -154,7 +154,7 @@ private:
     void PlaySelf();
     void PauseSelf();
     void ClearSelf();
-    void StopSelf(StopBehavior behavior);
+    void StopSelf(StopBehaviour behaviour);
     void Warm();
     void Simulate(float dt);
     void EmitOverSpan(float from, float to, float distance);

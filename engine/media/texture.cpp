@@ -15,7 +15,7 @@ std::uint64_t NextInstanceId() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-Color LerpColour(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
+Color LerpColor(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ Texture2D& Texture2D::operator=(const Texture2D& other) {
 
 std::shared_ptr<Texture2D> Texture2D::MagentaPlaceholder(int w, int h) {
     auto texture = std::make_shared<Texture2D>(std::max(1, w), std::max(1, h));
-    texture->_pixels.assign(static_cast<std::size_t>(texture->width) * texture->height, kPlaceholderColour);
+    texture->_pixels.assign(static_cast<std::size_t>(texture->width) * texture->height, kPlaceholderColor);
     texture->wrapMode = TextureWrapMode::Clamp;
     texture->Apply();
     return texture;
@@ -80,19 +80,19 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
     const int y0 = static_cast<int>(std::floor(fy));
     const float tx = fx - static_cast<float>(x0);
     const float ty = fy - static_cast<float>(y0);
-    const Color bottom = LerpColour(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
-    const Color top = LerpColour(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
-    return LerpColour(bottom, top, ty);
+    const Color bottom = LerpColor(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+    const Color top = LerpColor(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+    return LerpColor(bottom, top, ty);
 }
 
 void Texture2D::EnsurePixels() {
     if (!hasPixels()) _pixels.assign(static_cast<std::size_t>(width) * height, Color32{0, 0, 0, 0});
 }
 
-void Texture2D::SetPixel32(int x, int y, Color32 colour) {
+void Texture2D::SetPixel32(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     EnsurePixels();
-    _pixels[static_cast<std::size_t>(y) * width + x] = colour;
+    _pixels[static_cast<std::size_t>(y) * width + x] = color;
 }
 
 bool Texture2D::SetPixels32(std::vector<Color32> pixels) {

@@ -31,7 +31,7 @@ public:
     // A texture of the given size filled with opaque magenta: what stands in
     // for an image that could not be read, so the gap is plain to see.
     static std::shared_ptr<Texture2D> MagentaPlaceholder(int width, int height);
-    static constexpr Color32 kPlaceholderColour{255, 0, 255, 255};
+    static constexpr Color32 kPlaceholderColor{255, 0, 255, 255};
 
     std::string name;
     int width = 0;
@@ -56,8 +56,8 @@ public:
 
     // Pixel writes; a texture without pixels gets transparent ones first. The
     // renderer sees the change after Apply().
-    void SetPixel32(int x, int y, Color32 colour);
-    void SetPixel(int x, int y, Color colour) { SetPixel32(x, y, Color32::FromColor(colour)); }
+    void SetPixel32(int x, int y, Color32 color);
+    void SetPixel(int x, int y, Color color) { SetPixel32(x, y, Color32::FromColor(color)); }
     // False (nothing changes) unless there is one colour per pixel.
     bool SetPixels32(std::vector<Color32> pixels);
     // Resizes to transparent pixels; false for a size below 1.

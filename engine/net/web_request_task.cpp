@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/tasks/operation_canceled_exception.h"
+#include "engine/tasks/operation_cancelled_exception.h"
 #include "engine/tasks/task_scheduler.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ Task<> SendWebRequestAsync(std::shared_ptr<WebRequest> request, CancellationToke
     if (!request) throw std::invalid_argument("no web request to send");
     if (!request->IsDone() && cancellationToken.IsCancellationRequested()) {
         request->Abort();
-        throw OperationCanceledException();
+        throw OperationCancelledException();
     }
     if (!request->IsSent()) request->Send();
     // The request itself moves on in WebRequest::PollAll, once per frame;
@@ -20,7 +20,7 @@ Task<> SendWebRequestAsync(std::shared_ptr<WebRequest> request, CancellationToke
         co_await Yield();
         if (!request->IsDone() && cancellationToken.IsCancellationRequested()) {
             request->Abort();
-            throw OperationCanceledException();
+            throw OperationCancelledException();
         }
     }
 }

@@ -12,7 +12,7 @@ namespace engine {
 // done, whatever its result: an HTTP error status or a failed connection is
 // an ordinary completion, to be read from the request. The token is checked
 // once per frame; when it is canceled first, the request is aborted and the
-// task ends canceled (awaiting it throws OperationCanceledException). An
+// task ends canceled (awaiting it throws OperationCancelledException). An
 // already canceled token sends nothing. Main thread only.
 Task<> SendWebRequestAsync(std::shared_ptr<WebRequest> request, CancellationToken cancellationToken = {});
 

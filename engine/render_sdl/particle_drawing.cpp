@@ -79,12 +79,12 @@ void ParticleDrawing::Draw(const ParticleSystem& system, const Camera* camera) {
     bool opaque = !entry.texture;
     for (int i : _order) {
         const Particle& p = particles[static_cast<std::size_t>(i)];
-        const Vector3 centre = system.WorldPosition(p);
+        const Vector3 center = system.WorldPosition(p);
         const float half = p.size * sizeScale * 0.5f;
         const float radians = (p.rotation + turnOffset) * 3.14159265f / 180.0f;
         const float c = std::cos(radians) * half, s = std::sin(radians) * half;
-        const Vector3 corners[4] = {centre + Vector3{-c + s, -s - c, 0.0f}, centre + Vector3{-c - s, -s + c, 0.0f},
-                                    centre + Vector3{c - s, s + c, 0.0f}, centre + Vector3{c + s, s - c, 0.0f}};
+        const Vector3 corners[4] = {center + Vector3{-c + s, -s - c, 0.0f}, center + Vector3{-c - s, -s + c, 0.0f},
+                                    center + Vector3{c - s, s + c, 0.0f}, center + Vector3{c + s, s - c, 0.0f}};
         const SDL_FPoint uvs[4] = {{u0, v1}, {u0, v0}, {u1, v0}, {u1, v1}};
         const SDL_Color color = ToSdlColor(p.color);
         opaque = opaque && color.a == 255;
@@ -120,10 +120,10 @@ void ParticleDrawing::DrawUprightSquares(const ParticleSystem& system, std::span
                                 color.a != runColor.a))
             flush();
         runColor = color;
-        const Vector3 centre = system.WorldPosition(p);
+        const Vector3 center = system.WorldPosition(p);
         const float half = p.size * sizeScale * 0.5f;
-        const SDL_FPoint lo = ToScreenPoint(camera, centre + Vector3{-half, half, 0.0f});  // top-left on screen
-        const SDL_FPoint hi = ToScreenPoint(camera, centre + Vector3{half, -half, 0.0f});
+        const SDL_FPoint lo = ToScreenPoint(camera, center + Vector3{-half, half, 0.0f});  // top-left on screen
+        const SDL_FPoint hi = ToScreenPoint(camera, center + Vector3{half, -half, 0.0f});
         _rects.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
     }
     flush();

@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // Past this many pixels from the origin the rectangle form is not relied
 // on; such quads are left to SDL's triangles, whatever those do there.
@@ -43,7 +43,7 @@ void QuadBatch::Add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) 
         for (int k = 0; k < 4; ++k) {
             seen = seen || quad[k].color.a > 0;
             opaque = opaque && quad[k].color.a == 255;
-            uniform = uniform && SameColour(quad[k].color, quad[0].color);
+            uniform = uniform && SameColor(quad[k].color, quad[0].color);
         }
         if (!seen) continue;
         const bool replaces = opaque && !texture;
@@ -76,11 +76,11 @@ void QuadBatch::AddTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> v
     }
 }
 
-void QuadBatch::StartRects(SDL_Color colour) {
-    if (_kind == Kind::Rects && SameColour(colour, _rectColour)) return;
+void QuadBatch::StartRects(SDL_Color color) {
+    if (_kind == Kind::Rects && SameColor(color, _rectColor)) return;
     Flush();
     _kind = Kind::Rects;
-    _rectColour = colour;
+    _rectColor = color;
 }
 
 void QuadBatch::StartGeometry(SDL_Texture* texture, bool replaces) {
@@ -108,7 +108,7 @@ void QuadBatch::FillRects() {
             _strips.push_back({x, rect.y, std::min(kStripWidth, rect.x + rect.w - x), rect.h});
     if (_strips.empty()) return;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, _rectColour.r, _rectColour.g, _rectColour.b, _rectColour.a);
+    SDL_SetRenderDrawColor(_renderer, _rectColor.r, _rectColor.g, _rectColor.b, _rectColor.a);
     SDL_RenderFillRects(_renderer, _strips.data(), static_cast<int>(_strips.size()));
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }

@@ -47,7 +47,7 @@ public:
 
 private:
     enum class Kind { Empty, Rects, Geometry };
-    void StartRects(SDL_Color colour);
+    void StartRects(SDL_Color color);
     void StartGeometry(SDL_Texture* texture, bool replaces);
     void FillRects();
 
@@ -57,7 +57,7 @@ private:
     SDL_Renderer* _renderer;
     bool _softwareRaster;
     Kind _kind = Kind::Empty;
-    SDL_Color _rectColour{};
+    SDL_Color _rectColor{};
     SDL_Texture* _texture = nullptr;
     bool _replaces = false;  // drawn without blending
     SDL_Rect _clip{0, 0, 1 << 14, 1 << 14};

@@ -67,7 +67,7 @@ void SdlInput::Handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _touchDown) {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
-                FeedTouch(TouchPhase::Canceled, x, y);
+                FeedTouch(TouchPhase::Cancelled, x, y);
                 _touchDown = false;
             }
             switch (event.window.event) {

@@ -159,13 +159,13 @@ void SdlPainter::DrawTriangles(const MeshGraphic& graphic, const Mapper& map) {
 }
 
 void SdlPainter::DrawSprite(const SpriteRenderer& renderer, const Mapper& map) {
-    const SDL_Color colour = ToSdl(Color32::FromColor(renderer.color), 1.0f);
-    if (colour.a == 0) return;  // blending a clear colour leaves every pixel as it was
+    const SDL_Color color = ToSdl(Color32::FromColor(renderer.color), 1.0f);
+    if (color.a == 0) return;  // blending a clear colour leaves every pixel as it was
     renderer.BuildQuads(_quads);
     const Transform& transform = renderer.sceneObject()->transform();
     const auto toScreen = [&](Vector3 local) { return map(transform.TransformPoint(local)); };
     _vertices.clear();
-    AppendQuadVertices(_quads, colour, toScreen, _vertices);
+    AppendQuadVertices(_quads, color, toScreen, _vertices);
     Submit(_textures.Find(renderer.sprite->texture.get()).texture);
 }
 

@@ -38,7 +38,7 @@ struct QuadMap {
     Vector3 Position(float u, float w) const {
         return Vector3::Lerp(Vector3::Lerp(v[0], v[3], u), Vector3::Lerp(v[1], v[2], u), w);
     }
-    Color32 Colour(float u, float w) const { return Mix(Mix(c[0], c[3], u), Mix(c[1], c[2], u), w); }
+    Color32 Color(float u, float w) const { return Mix(Mix(c[0], c[3], u), Mix(c[1], c[2], u), w); }
 };
 
 void Fill(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&quad)[4]) {
@@ -74,10 +74,10 @@ void DrawGlyphs(SDL_Renderer* renderer, SdlFonts& fonts, const Text& text, const
         SDL_Vertex out[4];
         bool seen = false;
         for (int i = 0; i < 4; ++i) {
-            const SDL_Color colour = Tint(quad.Colour(std::clamp(corners[i][0], 0.0f, 1.0f),
+            const SDL_Color color = Tint(quad.Color(std::clamp(corners[i][0], 0.0f, 1.0f),
                                                       std::clamp(corners[i][1], 0.0f, 1.0f)), alpha);
-            seen = seen || colour.a > 0;
-            out[i] = {toScreen(quad.Position(corners[i][0], corners[i][1])), colour, uv[i]};
+            seen = seen || color.a > 0;
+            out[i] = {toScreen(quad.Position(corners[i][0], corners[i][1])), color, uv[i]};
         }
         if (seen) Fill(renderer, glyph.texture, out);
     }
@@ -110,10 +110,10 @@ void DrawLines(SDL_Renderer* renderer, const TextInfo& info, std::uint32_t style
         const float x0 = first.origin, x1 = end.origin + end.xAdvance;
         const float y = baseLine + rise * size;
         const float half = 0.5f * std::max(kLineThickness * size, 1e-3f);
-        const SDL_Color colour = Tint(first.color, alpha);
+        const SDL_Color color = Tint(first.color, alpha);
         const Vector3 corners[4] = {{x0, y - half, 0.0f}, {x0, y + half, 0.0f}, {x1, y + half, 0.0f}, {x1, y - half, 0.0f}};
         SDL_Vertex quad[4];
-        for (int q = 0; q < 4; ++q) quad[q] = {toScreen(corners[q]), colour, {0.0f, 0.0f}};
+        for (int q = 0; q < 4; ++q) quad[q] = {toScreen(corners[q]), color, {0.0f, 0.0f}};
         Fill(renderer, nullptr, quad);
         i = last + 1;
     }

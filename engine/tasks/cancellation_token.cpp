@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/tasks/operation_canceled_exception.h"
+#include "engine/tasks/operation_cancelled_exception.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ namespace detail {
 struct CancellationState {
     std::mutex mutex;
     std::condition_variable callbackEnded;
-    std::atomic<bool> canceled{false};
+    std::atomic<bool> cancelled{false};
     std::map<std::uint64_t, std::function<void()>> callbacks;
     std::uint64_t nextId = 0;
     std::uint64_t runningId = 0;  // the callback Cancel is running now, 0 for none
@@ -26,8 +26,8 @@ struct CancellationState {
     void Cancel() {
         {
             std::lock_guard lock(mutex);
-            if (canceled.load()) return;
-            canceled.store(true);
+            if (cancelled.load()) return;
+            cancelled.store(true);
             runningThread = std::this_thread::get_id();
         }
         for (;;) {
@@ -80,17 +80,17 @@ void CancellationTokenRegistration::Dispose() {
     }
 }
 
-bool CancellationToken::IsCancellationRequested() const { return _state && _state->canceled.load(); }
+bool CancellationToken::IsCancellationRequested() const { return _state && _state->cancelled.load(); }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
-    if (IsCancellationRequested()) throw OperationCanceledException{};
+    if (IsCancellationRequested()) throw OperationCancelledException{};
 }
 
 CancellationTokenRegistration CancellationToken::Register(std::function<void()> callback) const {
     if (!_state || !callback) return {};
     {
         std::lock_guard lock(_state->mutex);
-        if (!_state->canceled.load()) {
+        if (!_state->cancelled.load()) {
             const auto id = ++_state->nextId;
             _state->callbacks.emplace(id, std::move(callback));
             return CancellationTokenRegistration(_state, id);
@@ -102,7 +102,7 @@ CancellationTokenRegistration CancellationToken::Register(std::function<void()> 
 
 CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<detail::CancellationState>()) {}
 
-bool CancellationTokenSource::IsCancellationRequested() const { return _state && _state->canceled.load(); }
+bool CancellationTokenSource::IsCancellationRequested() const { return _state && _state->cancelled.load(); }
 
 void CancellationTokenSource::Cancel() {
     if (_state) _state->Cancel();
@@ -112,7 +112,7 @@ CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(const s
     CancellationTokenSource linked;
     const std::weak_ptr<detail::CancellationState> weak = linked._state;
     for (const auto& token : tokens) {
-        if (!token.CanBeCanceled()) continue;
+        if (!token.CanBeCancelled()) continue;
         linked._links.push_back(token.Register([weak] {
             if (auto state = weak.lock()) state->Cancel();
         }));

@@ -45,9 +45,9 @@ public:
     CancellationToken() = default;
     static CancellationToken None() { return {}; }
 
-    bool CanBeCanceled() const { return static_cast<bool>(_state); }
+    bool CanBeCancelled() const { return static_cast<bool>(_state); }
     bool IsCancellationRequested() const;
-    // Throws OperationCanceledException once cancellation is requested.
+    // Throws OperationCancelledException once cancellation is requested.
     void ThrowIfCancellationRequested() const;
 
     // The callback runs once, on the thread that cancels, in registration

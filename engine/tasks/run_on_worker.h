@@ -74,7 +74,7 @@ private:
 // task that completes on the main thread, in frame step 5. fn must not touch
 // scene objects or game state: hand it a snapshot. It must end by itself (pass
 // it a cancellation token to stop it early), since the task system's reset
-// waits for it. An OperationCanceledException from fn makes the task
+// waits for it. An OperationCancelledException from fn makes the task
 // canceled.
 template <typename F>
 auto RunOnWorker(F fn) -> Task<std::invoke_result_t<std::decay_t<F>&>> {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/tasks/coroutine_frames.h"
-#include "engine/tasks/operation_canceled_exception.h"
+#include "engine/tasks/operation_cancelled_exception.h"
 #include "engine/tasks/task_state.h"
 
 // g++ 12 mishandles a temporary lambda with owning captures (strings,
@@ -37,8 +37,8 @@ namespace engine {
 //
 // A result or exception reaches every awaiter (co_await rethrows it; each
 // awaiter gets a copy of the result). A body that ends with
-// OperationCanceledException makes the task canceled, and awaiting a
-// canceled task throws OperationCanceledException. A task that nobody awaits
+// OperationCancelledException makes the task canceled, and awaiting a
+// canceled task throws OperationCancelledException. A task that nobody awaits
 // is given up with Forget(), which logs its fault. Task is [[nodiscard]], so
 // dropping one without either draws a warning. Copies share the same task. A
 // default-constructed task is empty: it never completes, and awaiting it or
@@ -136,7 +136,7 @@ public:
     bool IsCompleted() const { return Status() != TaskStatus::Pending; }
     bool IsCompletedSuccessfully() const { return Status() == TaskStatus::RanToCompletion; }
     bool IsFaulted() const { return Status() == TaskStatus::Faulted; }
-    bool IsCanceled() const { return Status() == TaskStatus::Canceled; }
+    bool IsCancelled() const { return Status() == TaskStatus::Cancelled; }
     std::exception_ptr Exception() const { return _state ? _state->Exception() : nullptr; }
 
     // For code outside coroutines: the result of a finished task, or its
@@ -176,9 +176,9 @@ protected:
         state->TrySetException(std::move(error));
         return state;
     }
-    static std::shared_ptr<TaskState<T>> Canceled() {
+    static std::shared_ptr<TaskState<T>> Cancelled() {
         auto state = std::make_shared<TaskState<T>>();
-        state->TrySetCanceled();
+        state->TrySetCancelled();
         return state;
     }
 
@@ -226,7 +226,7 @@ public:
     }
     // A null exception is refused with std::invalid_argument.
     static Task FromException(std::exception_ptr error) { return Task(Task::Faulted(std::move(error))); }
-    static Task FromCanceled() { return Task(Task::Canceled()); }
+    static Task FromCancelled() { return Task(Task::Cancelled()); }
 };
 
 template <>
@@ -243,7 +243,7 @@ public:
         return Task(std::move(state));
     }
     static Task FromException(std::exception_ptr error) { return Task(Task::Faulted(std::move(error))); }
-    static Task FromCanceled() { return Task(Task::Canceled()); }
+    static Task FromCancelled() { return Task(Task::Cancelled()); }
 };
 
 namespace detail {

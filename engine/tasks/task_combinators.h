@@ -19,7 +19,7 @@ void ThrowFirstFailure(const std::vector<Task<T>>& tasks) {
     for (const auto& task : tasks)
         if (task.IsFaulted()) std::rethrow_exception(task.Exception());
     for (const auto& task : tasks)
-        if (task.IsCanceled()) std::rethrow_exception(task.Exception());
+        if (task.IsCancelled()) std::rethrow_exception(task.Exception());
 }
 
 }  // namespace detail

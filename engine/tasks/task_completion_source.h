@@ -18,8 +18,8 @@ public:
     // A null exception is refused with std::invalid_argument.
     bool TrySetException(std::exception_ptr error) { return _state->TrySetException(std::move(error)); }
     void SetException(std::exception_ptr error) { TrySetException(std::move(error)); }
-    bool TrySetCanceled() { return _state->TrySetCanceled(); }
-    void SetCanceled() { TrySetCanceled(); }
+    bool TrySetCancelled() { return _state->TrySetCancelled(); }
+    void SetCancelled() { TrySetCancelled(); }
 
 protected:
     std::shared_ptr<TaskState<T>> _state = std::make_shared<TaskState<T>>();

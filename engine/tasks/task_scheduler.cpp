@@ -50,17 +50,17 @@ const bool kReset = ResetRegistry::Register([] { TaskScheduler::Reset(); });
 Task<> Delay(int milliseconds, CancellationToken cancellationToken) {
     (void)kReset;
     if (milliseconds < 0) throw std::invalid_argument("A delay cannot be negative.");
-    if (cancellationToken.IsCancellationRequested()) return Task<>::FromCanceled();
+    if (cancellationToken.IsCancellationRequested()) return Task<>::FromCancelled();
     if (milliseconds == 0) return Task<>::CompletedTask();
 
     auto state = std::make_shared<detail::TaskState<void>>();
     DelayEntry entry;
     entry.due = Time::realtimeSinceStartup() + milliseconds / 1000.0;
     entry.state = state;
-    if (cancellationToken.CanBeCanceled()) {
+    if (cancellationToken.CanBeCancelled()) {
         const std::weak_ptr<detail::TaskState<void>> weak = state;
         entry.registration = cancellationToken.Register([weak] {
-            if (auto s = weak.lock()) s->TrySetCanceled();
+            if (auto s = weak.lock()) s->TrySetCancelled();
         });
     }
     auto& store = Store();

@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread_queue.h"
-#include "engine/tasks/operation_canceled_exception.h"
+#include "engine/tasks/operation_cancelled_exception.h"
 
 namespace engine::detail {
 
@@ -19,7 +19,7 @@ std::atomic<std::uint64_t>& Generation() {
 bool IsCancellation(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
-    } catch (const OperationCanceledException&) {
+    } catch (const OperationCancelledException&) {
         return true;
     } catch (...) {
         return false;
@@ -55,13 +55,13 @@ bool TaskStateBase::TrySetException(std::exception_ptr error) {
     return Complete(TaskStatus::Faulted, std::move(error), [] {});
 }
 
-bool TaskStateBase::TrySetCanceled(std::exception_ptr error) {
-    if (!error) error = std::make_exception_ptr(OperationCanceledException{});
-    return Complete(TaskStatus::Canceled, std::move(error), [] {});
+bool TaskStateBase::TrySetCancelled(std::exception_ptr error) {
+    if (!error) error = std::make_exception_ptr(OperationCancelledException{});
+    return Complete(TaskStatus::Cancelled, std::move(error), [] {});
 }
 
 bool TaskStateBase::TrySetFromException(std::exception_ptr error) {
-    if (error && IsCancellation(error)) return TrySetCanceled(std::move(error));
+    if (error && IsCancellation(error)) return TrySetCancelled(std::move(error));
     return TrySetException(std::move(error));
 }
 
@@ -71,7 +71,7 @@ void TaskStateBase::ThrowUnlessSucceeded() const {
         case TaskStatus::RanToCompletion: return;
         case TaskStatus::Pending: throw std::logic_error("The task has not completed yet.");
         case TaskStatus::Faulted:
-        case TaskStatus::Canceled: std::rethrow_exception(_exception);
+        case TaskStatus::Cancelled: std::rethrow_exception(_exception);
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-enum class TaskStatus { Pending, RanToCompletion, Faulted, Canceled };
+enum class TaskStatus { Pending, RanToCompletion, Faulted, Cancelled };
 
 namespace detail {
 
@@ -38,8 +38,8 @@ public:
     void OnCompleted(Callback callback);
 
     bool TrySetException(std::exception_ptr error);
-    bool TrySetCanceled(std::exception_ptr error = nullptr);
-    // Canceled for an OperationCanceledException, faulted for anything else.
+    bool TrySetCancelled(std::exception_ptr error = nullptr);
+    // Canceled for an OperationCancelledException, faulted for anything else.
     bool TrySetFromException(std::exception_ptr error);
 
 protected:

@@ -124,7 +124,7 @@ double Tween::FullDuration() const {
     return static_cast<double>(_duration) * static_cast<double>(_loops < 0 ? 1 : _loops);
 }
 
-void Tween::EnsureInitialised() {
+void Tween::EnsureInitialized() {
     if (_started) return;
     _started = true;
     Startup();
@@ -138,7 +138,7 @@ void Tween::EnsureInitialised() {
 }
 
 void Tween::EnsureStarted() {
-    EnsureInitialised();
+    EnsureInitialized();
     if (_startFired) return;
     _startFired = true;
     Fire(_onStart);
@@ -146,7 +146,7 @@ void Tween::EnsureStarted() {
 
 void Tween::ForceInit() {
     if (!_active || _parent) return;
-    EnsureInitialised();
+    EnsureInitialized();
 }
 
 void Tween::Goto(float position, bool andPlay) {

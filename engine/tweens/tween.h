@@ -128,7 +128,7 @@ protected:
 private:
     friend class TweenSequence;
     friend class TweenRunner;
-    void EnsureInitialised();
+    void EnsureInitialized();
     void EnsureStarted();
     // Stops without a callback: for a program reset.
     void Abandon();

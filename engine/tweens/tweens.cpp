@@ -58,13 +58,13 @@ Tweener<Vector3>::Shape RotationShape(RotateMode mode) {
 }
 
 template <typename Owner>
-FloatTween FadeColour(Owner* owner, float end, float duration) {
+FloatTween FadeColor(Owner* owner, float end, float duration) {
     return MakeValue<float>([owner] { return owner->color.a; }, [owner](float a) { owner->color.a = a; }, end,
                             duration);
 }
 
 template <typename Owner>
-ColorTween TintColour(Owner* owner, Color end, float duration) {
+ColorTween TintColor(Owner* owner, Color end, float duration) {
     return MakeValue<Color>([owner] { return owner->color; }, [owner](Color c) { owner->color = c; }, end, duration);
 }
 
@@ -84,8 +84,9 @@ Vector2Tween Tweens::To(std::function<Vector2()> g, std::function<void(Vector2)>
 Vector3Tween Tweens::To(std::function<Vector3()> g, std::function<void(Vector3)> s, Vector3 end, float duration) {
     return MakeValue<Vector3>(std::move(g), std::move(s), end, duration);
 }
-ColorTween Tweens::To(std::function<Color()> g, std::function<void(Color)> s, Color end, float duration) {
-    return MakeValue<Color>(std::move(g), std::move(s), end, duration);
+ColorTween Tweens::To(std::function<engine::Color()> g, std::function<void(engine::Color)> s, engine::Color end,
+                      float duration) {
+    return MakeValue<engine::Color>(std::move(g), std::move(s), end, duration);
 }
 
 FloatTween Tweens::Virtual(float from, float to, float duration, std::function<void(float)> onUpdate) {
@@ -214,19 +215,19 @@ FloatTween Tweens::Fade(CanvasGroup& group, float end, float duration) {
 }
 
 FloatTween Tweens::Fade(Graphic& graphic, float end, float duration) {
-    return OnComponent(graphic, FadeColour(&graphic, end, duration));
+    return OnComponent(graphic, FadeColor(&graphic, end, duration));
 }
 
 FloatTween Tweens::Fade(SpriteRenderer& sprite, float end, float duration) {
-    return OnComponent(sprite, FadeColour(&sprite, end, duration));
+    return OnComponent(sprite, FadeColor(&sprite, end, duration));
 }
 
-ColorTween Tweens::Colour(Graphic& graphic, Color end, float duration) {
-    return OnComponent(graphic, TintColour(&graphic, end, duration));
+ColorTween Tweens::Color(Graphic& graphic, engine::Color end, float duration) {
+    return OnComponent(graphic, TintColor(&graphic, end, duration));
 }
 
-ColorTween Tweens::Colour(SpriteRenderer& sprite, Color end, float duration) {
-    return OnComponent(sprite, TintColour(&sprite, end, duration));
+ColorTween Tweens::Color(SpriteRenderer& sprite, engine::Color end, float duration) {
+    return OnComponent(sprite, TintColor(&sprite, end, duration));
 }
 
 std::shared_ptr<VibrationTween> Tweens::Punch(std::function<Vector3()> g, std::function<void(Vector3)> s,

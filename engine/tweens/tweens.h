@@ -46,8 +46,8 @@ struct Tweens {
                            float duration);
     static Vector3Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue,
                            float duration);
-    static ColorTween To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
-                         float duration);
+    static ColorTween To(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
+                         engine::Color endValue, float duration);
     // A number of its own from `from` to `to`, handed to the callback.
     static FloatTween Virtual(float from, float to, float duration, std::function<void(float)> onUpdate);
 
@@ -76,8 +76,9 @@ struct Tweens {
     static FloatTween Fade(CanvasGroup& group, float endAlpha, float duration);
     static FloatTween Fade(Graphic& graphic, float endAlpha, float duration);  // images and texts
     static FloatTween Fade(SpriteRenderer& sprite, float endAlpha, float duration);
-    static ColorTween Colour(Graphic& graphic, Color endValue, float duration);
-    static ColorTween Colour(SpriteRenderer& sprite, Color endValue, float duration);
+    // The colour type is named in full in this struct: the member Color hides it.
+    static ColorTween Color(Graphic& graphic, engine::Color endValue, float duration);
+    static ColorTween Color(SpriteRenderer& sprite, engine::Color endValue, float duration);
 
     // Punches: to and fro from where the value stands, back to it at the end.
     static std::shared_ptr<VibrationTween> Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter,

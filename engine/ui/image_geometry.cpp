@@ -79,14 +79,14 @@ Sweep RadialSweep(Rect rect, Image::FillMethod method, int origin, bool clockwis
     // Where the counter-clockwise range each corner or edge pivot sees of the
     // rect begins: corners and edges are numbered so these agree.
     static constexpr float rangeLow[4] = {0.0f, -90.0f, 180.0f, 90.0f};
-    static constexpr float centreStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
+    static constexpr float centerStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
     switch (method) {
         case Image::FillMethod::Radial90:
             return {corners[origin], clockwise ? rangeLow[origin] + 90.0f : rangeLow[origin], 90.0f};
         case Image::FillMethod::Radial180:
             return {edges[origin], clockwise ? rangeLow[origin] + 180.0f : rangeLow[origin], 180.0f};
         default:
-            return {c, centreStart[origin], 360.0f};
+            return {c, centerStart[origin], 360.0f};
     }
 }
 

@@ -50,9 +50,9 @@ Vector3 RectTransformUtility::ScreenPointToCameraWorld(Vector2 screenPoint, cons
     return world;
 }
 
-Vector3 RectTransformUtility::CentreInCameraWorld(const RectTransform& rect, const Camera* camera) {
-    const Vector2 centre = rect.rect().center();
-    const Vector3 world = rect.sceneObject()->transform().TransformPoint({centre.x, centre.y, 0.0f});
+Vector3 RectTransformUtility::CenterInCameraWorld(const RectTransform& rect, const Camera* camera) {
+    const Vector2 center = rect.rect().center();
+    const Vector3 world = rect.sceneObject()->transform().TransformPoint({center.x, center.y, 0.0f});
     const Canvas* canvas = CanvasOf(rect.sceneObject());
     if (!camera || !canvas || canvas->renderMode == RenderMode::WorldSpace) return world;
     const Camera* canvasCamera = canvas->renderMode == RenderMode::ScreenSpaceCamera ? canvas->worldCamera.Get() : nullptr;

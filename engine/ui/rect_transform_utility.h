@@ -22,7 +22,7 @@ struct RectTransformUtility {
     // Where a rectangle's centre shows in the world a camera sees, at z 0:
     // a rectangle on a screen-space canvas goes through the screen, one on
     // a world canvas stands where it is. Without a camera, its world centre.
-    static Vector3 CentreInCameraWorld(const RectTransform& rect, const Camera* camera);
+    static Vector3 CenterInCameraWorld(const RectTransform& rect, const Camera* camera);
     // A screen point in the world a camera sees, at z 0 (the camera's
     // distance from that plane).
     static Vector3 ScreenPointToCameraWorld(Vector2 screenPoint, const Camera& camera);

@@ -57,8 +57,8 @@ Bounds SpriteRenderer::localBounds() const {
     const Bounds own = sprite->bounds();
     if (drawMode == SpriteDrawMode::Simple) return own;
     const Vector3 drawn{size.x > 0.0f ? size.x : own.size().x, size.y > 0.0f ? size.y : own.size().y, 0.0f};
-    const Vector3 centre{(0.5f - sprite->pivot.x) * drawn.x, (0.5f - sprite->pivot.y) * drawn.y, 0.0f};
-    return Bounds(centre, drawn);
+    const Vector3 center{(0.5f - sprite->pivot.x) * drawn.x, (0.5f - sprite->pivot.y) * drawn.y, 0.0f};
+    return Bounds(center, drawn);
 }
 
 std::vector<ImageQuad> SpriteRenderer::BuildQuads() const {

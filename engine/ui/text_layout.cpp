@@ -126,7 +126,7 @@ float LargestSize(const Line& line, const std::vector<Placed>& chars, float fall
 
 float LineHeightFor(float size, const TextLayoutSettings& s) { return size * TextMetrics::lineHeight * s.lineSpacing; }
 
-Color32 ColourOf(const RichTextStyle& style, const TextLayoutSettings& s) {
+Color32 ColorOf(const RichTextStyle& style, const TextLayoutSettings& s) {
     Color c = style.color.value_or(s.color);
     if (style.alpha) c.a = *style.alpha;
     return Color32::FromColor(c);
@@ -137,8 +137,8 @@ Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 // Bottom-left, top-left, top-right and bottom-right, as the quad's vertices
 // run: the character's colour, times its gradient's corners when it names a
 // registered one.
-std::array<Color32, 4> CornerColours(const RichTextStyle& style, const TextLayoutSettings& s) {
-    const Color32 plain = ColourOf(style, s);
+std::array<Color32, 4> CornerColors(const RichTextStyle& style, const TextLayoutSettings& s) {
+    const Color32 plain = ColorOf(style, s);
     const auto gradient = style.gradient.empty() ? std::nullopt : TextColorGradients::Find(style.gradient);
     if (!gradient) return {plain, plain, plain, plain};
     const Color base = plain.ToColor();
@@ -257,7 +257,7 @@ TextInfo LayoutText(std::string_view text, const TextLayoutSettings& settings, c
             ch.bottomRight = {pen + p.advance, bottom, 0.0f};
             ch.pointSize = size;
             ch.style = style.styles;
-            ch.color = ColourOf(style, settings);
+            ch.color = ColorOf(style, settings);
             ch.origin = pen;
             ch.xAdvance = p.glyphAdvance;
             ch.baseLine = base;
@@ -270,7 +270,7 @@ TextInfo LayoutText(std::string_view text, const TextLayoutSettings& settings, c
                 for (const Vector3& v : {Vector3{left, ch.descender, 0.0f}, Vector3{left, ch.ascender, 0.0f},
                                          Vector3{right, ch.ascender, 0.0f}, Vector3{right, ch.descender, 0.0f}})
                     mesh.vertices.push_back(v);
-                for (const Color32& corner : CornerColours(style, settings)) mesh.colors32.push_back(corner);
+                for (const Color32& corner : CornerColors(style, settings)) mesh.colors32.push_back(corner);
             }
             pen += p.advance;
         }

@@ -18,7 +18,7 @@ void HandleInputQry::Execute(const PositionCallback& onStartTracking, const Posi
             callback = &onTrackMovement;
             break;
         case engine::TouchPhase::Ended:
-        case engine::TouchPhase::Canceled:
+        case engine::TouchPhase::Cancelled:
             callback = &onEndTracking;
             break;
     }

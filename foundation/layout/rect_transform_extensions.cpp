@@ -11,7 +11,7 @@ namespace {
 
 bool Present(const engine::RectTransform* rt) { return rt && rt->IsAlive() && rt->sceneObject(); }
 
-engine::Rect Normalised(engine::Rect r) {
+engine::Rect Normalized(engine::Rect r) {
     if (r.width < 0) {
         r.x += r.width;
         r.width = -r.width;
@@ -49,8 +49,8 @@ bool RectTransformExtensions::Overlaps(const engine::RectTransform* a, const eng
     engine::Rect ra = WorldRect(a);
     engine::Rect rb = WorldRect(b);
     if (allowInverse) {
-        ra = Normalised(ra);
-        rb = Normalised(rb);
+        ra = Normalized(ra);
+        rb = Normalized(rb);
     }
     return StrictlyOverlap(ra, rb);
 }
@@ -105,9 +105,9 @@ bool RectTransformExtensions::DoesRectTransformsIntersect(const engine::RectTran
 bool RectTransformExtensions::DoesEncapsulateCenter(const engine::RectTransform* a, const engine::RectTransform* b) {
     if (!Present(a) || !Present(b)) return false;
     const auto corners = a->GetWorldCorners();
-    const engine::Vector2 centre = WorldRect(b).center();
-    return centre.x >= corners[0].x && centre.x <= corners[2].x && centre.y >= corners[0].y &&
-           centre.y <= corners[2].y;
+    const engine::Vector2 center = WorldRect(b).center();
+    return center.x >= corners[0].x && center.x <= corners[2].x && center.y >= corners[0].y &&
+           center.y <= corners[2].y;
 }
 
 }  // namespace lexiburst

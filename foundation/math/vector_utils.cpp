@@ -12,8 +12,8 @@ using engine::Vector2;
 
 engine::Vector3 VectorUtils::GetRelativePosition(const engine::RectTransform* sourceRect, const engine::Transform* target) {
     if (!sourceRect || !target) return {};
-    const Vector2 centre = sourceRect->rect().center();
-    const engine::Vector3 world = sourceRect->transform().TransformPoint({centre.x, centre.y, 0.0f});
+    const Vector2 center = sourceRect->rect().center();
+    const engine::Vector3 world = sourceRect->transform().TransformPoint({center.x, center.y, 0.0f});
     return target->InverseTransformPoint(world);
 }
 

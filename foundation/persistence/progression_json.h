@@ -23,7 +23,7 @@ inline std::string GameJsonTypeName(std::string_view fullTypeName) {
 // the type registered for it with JsonTypeRegistry<ProgressionDataModel>.
 // Throws engine::JsonError. Thread-safe for data nobody else touches.
 template <typename T>
-std::string SerialiseProgressionData(const ProgressionDataModel& data) {
+std::string SerializeProgressionData(const ProgressionDataModel& data) {
     const auto profile = engine::JsonWriterProfile::Game();
     if (typeid(data) == typeid(T)) return engine::ToJsonText(static_cast<const T&>(data), profile);
     const auto entry = engine::JsonTypeRegistry<ProgressionDataModel>::FindByType(typeid(data));

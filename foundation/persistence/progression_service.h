@@ -126,7 +126,7 @@ public:
             try {
                 _progressionData->version = engine::Application::version;
                 const auto data = _progressionData->GetSaveData();
-                const std::string text = data ? SerialiseProgressionData<T>(*data) : std::string();
+                const std::string text = data ? SerializeProgressionData<T>(*data) : std::string();
                 if (!text.empty()) dataService.SaveData(text);
             } catch (...) {
                 engine::Log::Error(progression_detail::DescribeFailure(std::current_exception()));
@@ -158,12 +158,12 @@ public:
                     // The live model is not a snapshot: a worker reading it
                     // while the game changes it would race, so it is
                     // serialised here and only the write leaves the frame.
-                    text = SerialiseProgressionData<T>(*snapshot);
+                    text = SerializeProgressionData<T>(*snapshot);
                 } else {
                     // Named before the await: g++ 12 mangles the captures
                     // of a lambda temporary inside a co_await expression.
-                    auto serialise = [snapshot = std::move(snapshot)] { return SerialiseProgressionData<T>(*snapshot); };
-                    text = co_await engine::RunOnWorker(std::move(serialise));
+                    auto serialize = [snapshot = std::move(snapshot)] { return SerializeProgressionData<T>(*snapshot); };
+                    text = co_await engine::RunOnWorker(std::move(serialize));
                     if (!*alive) co_return;
                 }
                 if (!text.empty()) {

@@ -15,7 +15,7 @@ namespace {
 // object was destroyed or deactivated), so that nobody awaits it forever.
 struct CancelUnlessFinished {
     engine::TaskCompletionSource<> completion;
-    ~CancelUnlessFinished() { completion.TrySetCanceled(); }
+    ~CancelUnlessFinished() { completion.TrySetCancelled(); }
 };
 
 }  // namespace

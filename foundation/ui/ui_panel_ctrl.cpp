@@ -19,7 +19,7 @@ namespace lexiburst {
 engine::Canvas* UIPanelCtrl::PanelCanvas() const { return panelCanvas.Get(); }
 
 void UIPanelCtrl::Initialise() {
-    if (_panelInitialised) return;
+    if (_panelInitialized) return;
     InitialiseId();
     OnInitialise();
     if (!panelCanvas) panelCanvas = sceneObject()->GetComponent<engine::Canvas>();
@@ -31,7 +31,7 @@ void UIPanelCtrl::Initialise() {
         });
     }
     if (panelCanvas) panelCanvas->overrideSorting = true;
-    _panelInitialised = true;
+    _panelInitialized = true;
 }
 
 void UIPanelCtrl::InitialiseId() {

@@ -46,7 +46,7 @@ public:
     UIPanelShowType PanelShowType() const { return panelShowType; }
     engine::Canvas* PanelCanvas() const;
     const std::optional<std::string>& PanelId() const { return panelId; }
-    bool PanelInitialised() const { return _panelInitialised; }
+    bool PanelInitialised() const { return _panelInitialized; }
     bool PanelShowing() const { return _panelShowing; }
     bool PanelInteractive() const { return _panelInteractive; }
     bool HasData() const { return static_cast<bool>(_panelData); }
@@ -96,7 +96,7 @@ private:
     bool IsActivePanel() const;
 
     std::shared_ptr<PanelData> _panelData;
-    bool _panelInitialised = false;
+    bool _panelInitialized = false;
     bool _panelShowing = false;
     bool _panelInteractive = false;
 };

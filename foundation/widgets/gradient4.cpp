@@ -12,7 +12,7 @@ namespace {
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 // Where a coordinate lies in [min, min + size], or 0 for an empty span.
-float Normalised(float value, float min, float size) { return size == 0.0f ? 0.0f : Clamp01((value - min) / size); }
+float Normalized(float value, float min, float size) { return size == 0.0f ? 0.0f : Clamp01((value - min) / size); }
 
 }  // namespace
 
@@ -25,16 +25,16 @@ void Gradient4::ModifyMesh(std::vector<engine::UIVertex>& vertices) {
     const float spanX = midPoint.x > 0.0f ? midPoint.x : 1.0f;
     const float spanY = midPoint.y > 0.0f ? midPoint.y : 1.0f;
     for (engine::UIVertex& vertex : vertices) {
-        const float u = Normalised(vertex.position.x, rect.xMin(), rect.width);
-        const float v = Normalised(vertex.position.y, rect.yMin(), rect.height);
+        const float u = Normalized(vertex.position.x, rect.xMin(), rect.width);
+        const float v = Normalized(vertex.position.y, rect.yMin(), rect.height);
         const float tx = Clamp01((u - midPoint.x) / spanX);
         const float ty = Clamp01((v - midPoint.y) / spanY);
         const engine::Color left = engine::Color::Lerp(bottomLeft, topLeft, ty);
         const engine::Color right = engine::Color::Lerp(bottomRight, topRight, ty);
-        engine::Color colour = engine::Color::Lerp(left, right, tx);
+        engine::Color color = engine::Color::Lerp(left, right, tx);
         const engine::Color own = vertex.color.ToColor();
-        colour = {colour.r * own.r, colour.g * own.g, colour.b * own.b, colour.a * own.a};
-        vertex.color = engine::Color32::FromColor(colour);
+        color = {color.r * own.r, color.g * own.g, color.b * own.b, color.a * own.a};
+        vertex.color = engine::Color32::FromColor(color);
     }
 }
 

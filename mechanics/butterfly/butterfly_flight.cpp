@@ -17,7 +17,7 @@ constexpr float Epsilon = 0.00001f;
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-engine::Vector2 NormalisedOrZero(engine::Vector2 v) {
+engine::Vector2 NormalizedOrZero(engine::Vector2 v) {
     const float length = v.magnitude();
     return length > Epsilon ? v / length : engine::Vector2{};
 }
@@ -79,12 +79,12 @@ bool DefaultButterflyMovementStrategy::TickMove(float deltaTime) {
     const engine::Vector3 goal = target->transform().position();
     const engine::Vector2 toTarget{goal.x - position.x, goal.y - position.y};
     const float distance = toTarget.magnitude();
-    const engine::Vector2 direction = NormalisedOrZero(toTarget);
+    const engine::Vector2 direction = NormalizedOrZero(toTarget);
 
     const float desiredSpeed = DesiredSpeed(config, distance);
     const float alignment = Alignment(direction, heading);
     const float k = Clamp01(TurnRate(config, alignment) * deltaTime);
-    heading = NormalisedOrZero(engine::Vector2::Lerp(heading, direction, k));
+    heading = NormalizedOrZero(engine::Vector2::Lerp(heading, direction, k));
 
     const float speed = MoveTowards(velocity.magnitude(), desiredSpeed * alignment, config.acceleration * deltaTime);
     velocity = heading * speed;
@@ -102,9 +102,9 @@ bool DefaultButterflyMovementStrategy::TickMove(float deltaTime) {
     return distance > config.landingDistance;
 }
 
-engine::Vector3 DefaultButterflySpawnStrategy::SpawnPosition(engine::Vector3 viewCentre, engine::Vector3 viewExtents,
+engine::Vector3 DefaultButterflySpawnStrategy::SpawnPosition(engine::Vector3 viewCenter, engine::Vector3 viewExtents,
                                                              engine::Vector3 target, float ownZ) {
-    const float x = target.x < 0.0f ? viewCentre.x - viewExtents.x - 1.0f : viewCentre.x + viewExtents.x + 1.0f;
+    const float x = target.x < 0.0f ? viewCenter.x - viewExtents.x - 1.0f : viewCenter.x + viewExtents.x + 1.0f;
     return {x, target.y + viewExtents.y / 3.0f, ownZ};
 }
 

@@ -92,7 +92,7 @@ public:
     engine::Vector3 GetSpawnPosition(const engine::Transform& target) const override;
 
     // The same from the view's centre and half size.
-    static engine::Vector3 SpawnPosition(engine::Vector3 viewCentre, engine::Vector3 viewExtents,
+    static engine::Vector3 SpawnPosition(engine::Vector3 viewCenter, engine::Vector3 viewExtents,
                                          engine::Vector3 target, float ownZ);
 };
 

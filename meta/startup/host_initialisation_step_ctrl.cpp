@@ -23,7 +23,7 @@ bool HostInitialisationStepCtrl::Tick() {
     return _elapsed < maxTimeToWait;
 }
 
-bool HostInitialisationStepCtrl::RemoteConfigInitialised() {
+bool HostInitialisationStepCtrl::RemoteConfigInitialized() {
     if (!remoteConfigInitialisationCtrl)
         remoteConfigInitialisationCtrl = engine::FindObjectOfType<RemoteConfigDataManager>();
     const RemoteConfigDataManager* manager = remoteConfigInitialisationCtrl.Get();
@@ -41,7 +41,7 @@ engine::Routine HostInitialisationStepCtrl::WaitForHost() {
     while (Tick() && !(HostBuilder::Instance() && HostBuilder::Instance()->IsInitialized()))
         co_await engine::NextFrame{};
     while (Tick() && !HostState::Initialisated()) co_await engine::NextFrame{};
-    while (Tick() && !RemoteConfigInitialised()) co_await engine::NextFrame{};
+    while (Tick() && !RemoteConfigInitialized()) co_await engine::NextFrame{};
     SetComplete();
 }
 

@@ -29,7 +29,7 @@ private:
     // Updates the elapsed time and the loading element; true while the
     // budget lasts.
     bool Tick();
-    bool RemoteConfigInitialised();
+    bool RemoteConfigInitialized();
 
     engine::DateTime _start;
     double _elapsed = 0.0;

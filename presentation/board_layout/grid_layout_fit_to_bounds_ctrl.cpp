@@ -15,8 +15,8 @@ engine::Routine GridLayoutFitToBoundsCtrl::FitAfterFrame(engine::Bounds bounds) 
     engine::RectTransform* display = currentWord.Get();
     if (!camera || !display) co_return;
 
-    const engine::Vector3 topCentre{bounds.center.x, bounds.center.y + bounds.extents.y, bounds.center.z};
-    const engine::Vector3 screen = camera->WorldToScreenPoint(topCentre);
+    const engine::Vector3 topCenter{bounds.center.x, bounds.center.y + bounds.extents.y, bounds.center.z};
+    const engine::Vector3 screen = camera->WorldToScreenPoint(topCenter);
     engine::Vector2 local;
     if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*display, {screen.x, screen.y}, camera,
                                                                          local))

@@ -45,25 +45,25 @@ void OrthographicCameraBoundsResizer::Fit(const engine::Bounds& bounds) {
     if (top <= bottom || right <= left) return;
 
     const float aspect = width / height;
-    const engine::Vector3 centre = bounds.center;
+    const engine::Vector3 center = bounds.center;
     const engine::Vector3 extents = bounds.extents;
     const float size = std::max(extents.y / (top - bottom), extents.x / (aspect * (right - left)));
     if (!(size > 0.0f) || !std::isfinite(size)) return;
     camera->orthographicSize = size;
 
-    float referenceY = centre.y;
+    float referenceY = center.y;
     float k = bottom + top - 1.0f;
     if (alignToTopOfAnchor) {
-        referenceY = centre.y + extents.y;
+        referenceY = center.y + extents.y;
         k = (top - 0.5f) * 2.0f;
     } else if (alignToBottomOfAnchor) {
-        referenceY = centre.y - extents.y;
+        referenceY = center.y - extents.y;
         k = (bottom - 0.5f) * 2.0f;
     }
 
     engine::Transform& place = camera->transform();
     const engine::Vector3 at = place.position();
-    place.SetPosition({centre.x - aspect * (left + right - 1.0f) * size, referenceY - k * size, at.z});
+    place.SetPosition({center.x - aspect * (left + right - 1.0f) * size, referenceY - k * size, at.z});
 }
 
 }  // namespace lexiburst

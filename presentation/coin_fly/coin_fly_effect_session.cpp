@@ -312,12 +312,12 @@ void CoinFlyEffectSession::PlayBurst(Vector2 source) {
 
     // Grows an image from startSize to endSize at the source while it fades out.
     const auto burst = [&](engine::Image* image, float startSize, float endSize, float duration,
-                           engine::Color colour, Ease fadeEase) {
+                           engine::Color color, Ease fadeEase) {
         if (!image) return;
         Place(image, source);
         SetSquare(image, startSize);
         SetScale(image, engine::Vector3::one());
-        image->color = colour;
+        image->color = color;
         Show(image, true);
         Keep(Unscaled(engine::Tweens::Size(*RectOf(image), {endSize, endSize}, duration), Ease::OutQuad));
         Keep(Unscaled(engine::Tweens::Fade(*image, 0.0f, duration), fadeEase));

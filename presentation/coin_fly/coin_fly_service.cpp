@@ -173,8 +173,8 @@ bool CoinFlyService::ResolveEnd(engine::RectTransform* anchor, bool hasScreenPos
     engine::Vector2 screen = screenPosition;
     if (!hasScreenPosition) {
         if (!anchor || !anchor->IsAlive() || !anchor->sceneObject()) return false;
-        const engine::Vector2 centre = anchor->rect().center();
-        const engine::Vector3 world = anchor->sceneObject()->transform().TransformPoint({centre.x, centre.y, 0.0f});
+        const engine::Vector2 center = anchor->rect().center();
+        const engine::Vector3 world = anchor->sceneObject()->transform().TransformPoint({center.x, center.y, 0.0f});
         const engine::Canvas* canvas = engine::CanvasOf(anchor->sceneObject());
         const engine::Camera* camera = canvas && canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay
                                            ? canvas->worldCamera.Get()

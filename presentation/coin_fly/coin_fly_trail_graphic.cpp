@@ -53,10 +53,10 @@ void CoinFlyTrailGraphic::PopulateTriangles(engine::UIMesh& mesh) const {
         const engine::Vector2 previous = i > 0 ? _points[i - 1] : _points[i];
         const engine::Vector2 tangent = Tangent({next.x - previous.x, next.y - previous.y});
         const float half = std::max(0.5f, _widthMultiplier * _widthCurve->Evaluate(t)) / 2.0f;
-        const engine::Color32 colour = engine::Color32::FromColor(_gradient->Evaluate(t));
+        const engine::Color32 color = engine::Color32::FromColor(_gradient->Evaluate(t));
         const engine::Vector2 p = _points[i];
-        mesh.vertices.push_back({{p.x + tangent.y * half, p.y - tangent.x * half, 0.0f}, colour, {t, 0.0f}});
-        mesh.vertices.push_back({{p.x - tangent.y * half, p.y + tangent.x * half, 0.0f}, colour, {t, 1.0f}});
+        mesh.vertices.push_back({{p.x + tangent.y * half, p.y - tangent.x * half, 0.0f}, color, {t, 0.0f}});
+        mesh.vertices.push_back({{p.x - tangent.y * half, p.y + tangent.x * half, 0.0f}, color, {t, 1.0f}});
     }
     for (int k = 0; k + 1 < static_cast<int>(n); ++k) {
         for (int index : {2 * k, 2 * k + 1, 2 * k + 2, 2 * k + 2, 2 * k + 1, 2 * k + 3}) mesh.indices.push_back(index);

@@ -32,14 +32,14 @@ void CurrentWordLetterAnimCtrl::AnimateCharacter(engine::Text* text, int index) 
     if (meshIndex < 0 || meshIndex >= static_cast<int>(_originalVertices.size())) return;
     const auto& vertices = _originalVertices[static_cast<std::size_t>(meshIndex)];
     if (vertexIndex + 3 >= static_cast<int>(vertices.size())) return;
-    const engine::Vector3 centre =
+    const engine::Vector3 center =
         (vertices[static_cast<std::size_t>(vertexIndex)] + vertices[static_cast<std::size_t>(vertexIndex + 2)]) * 0.5f;
 
     const engine::Ref<engine::Text> target(text);
-    auto step = [this, target, index, meshIndex, vertexIndex, centre](float scale) {
+    auto step = [this, target, index, meshIndex, vertexIndex, center](float scale) {
         engine::Text* live = target.Get();
         if (!live) return;
-        ScaleQuad(*live, index, meshIndex, vertexIndex, centre, scale);
+        ScaleQuad(*live, index, meshIndex, vertexIndex, center, scale);
     };
     auto sequence = engine::Tweens::Sequence();
     auto swell = engine::Tweens::Virtual(fromScale, toScale, inDuration, step);
@@ -57,7 +57,7 @@ void CurrentWordLetterAnimCtrl::AnimateCharacter(engine::Text* text, int index) 
 }
 
 void CurrentWordLetterAnimCtrl::ScaleQuad(engine::Text& text, int index, int meshIndex, int vertexIndex,
-                                          engine::Vector3 centre, float scale) {
+                                          engine::Vector3 center, float scale) {
     // The word may have shrunk or changed under a running pop: that pop is
     // then over.
     if (!VisibleCharacter(text, index)) {
@@ -81,7 +81,7 @@ void CurrentWordLetterAnimCtrl::ScaleQuad(engine::Text& text, int index, int mes
     }
     for (int corner = 0; corner < 4; ++corner) {
         const auto at = static_cast<std::size_t>(vertexIndex + corner);
-        mesh.vertices[at] = centre + (saved[at] - centre) * scale;
+        mesh.vertices[at] = center + (saved[at] - center) * scale;
     }
     text.UpdateVertexData();
 }

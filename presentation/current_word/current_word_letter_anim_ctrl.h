@@ -38,7 +38,7 @@ protected:
     void OnDisable() override { ClearAllTweens(); }
 
 private:
-    void ScaleQuad(engine::Text& text, int index, int meshIndex, int vertexIndex, engine::Vector3 centre,
+    void ScaleQuad(engine::Text& text, int index, int meshIndex, int vertexIndex, engine::Vector3 center,
                    float scale);
     void RestoreQuad(engine::Text& text, int meshIndex, int vertexIndex);
 

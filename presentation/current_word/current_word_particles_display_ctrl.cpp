@@ -13,8 +13,8 @@ void CurrentWordParticlesDisplayCtrl::PlayParticleAtIndexOnText(engine::Text* te
     if (index < 0 || index >= static_cast<int>(info.characterInfo.size())) return;
     const engine::TextCharacterInfo& character = info.characterInfo[static_cast<std::size_t>(index)];
     if (!character.isVisible) return;
-    const engine::Vector3 centre = (character.bottomLeft + character.topRight) * 0.5f;
-    const engine::Vector3 position = text->sceneObject()->transform().TransformPoint(centre);
+    const engine::Vector3 center = (character.bottomLeft + character.topRight) * 0.5f;
+    const engine::Vector3 position = text->sceneObject()->transform().TransformPoint(center);
     const std::optional<engine::Prefab>& prefab =
         isTargetWordParticle ? targetWordParticlePrefab : currentWordParticlePrefab;
     if (!prefab) return;

@@ -51,17 +51,17 @@ void GridOutlineShaderCtrl::Shade(engine::LineRenderer& line, const engine::Mate
     const float repeats = std::max(1.0f, std::round(tileAmount * total / kSidesPerTile));
     const double scroll = time * static_cast<double>(scrollSpeed) * direction;
 
-    std::vector<engine::GradientColorKey> colours;
+    std::vector<engine::GradientColorKey> colors;
     std::vector<engine::GradientAlphaKey> alphas;
     for (const float distance : along) {
         const float t = total > 0.0f ? distance / total : 0.0f;
         const engine::Color sampled = Sample(*gradientTexture, Fraction(t * repeats - scroll), downTheTexture);
         const engine::Color mixed = engine::Color::Lerp(engine::Color::white(), sampled, intensity);
-        colours.push_back({{mixed.r, mixed.g, mixed.b, 1.0f}, t});
+        colors.push_back({{mixed.r, mixed.g, mixed.b, 1.0f}, t});
         alphas.push_back({sampled.a, t});
     }
     engine::Gradient gradient;
-    gradient.SetKeys(std::move(colours), std::move(alphas));
+    gradient.SetKeys(std::move(colors), std::move(alphas));
     line.colorGradient = std::move(gradient);
 }
 

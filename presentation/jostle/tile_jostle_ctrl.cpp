@@ -44,15 +44,15 @@ engine::Vector3 TileJostleCtrl::Direction(const TileCell& a, const TileCell& b) 
     return length > 0.00001f ? between / length : engine::Vector3::zero();
 }
 
-engine::Vector3 TileJostleCtrl::QueryCentre(engine::Vector3 cellPosition, engine::Vector3 direction) {
+engine::Vector3 TileJostleCtrl::QueryCenter(engine::Vector3 cellPosition, engine::Vector3 direction) {
     return cellPosition - direction;
 }
 
 void TileJostleCtrl::MoveTiles(TileCell& cell, engine::Vector3 direction) {
     const engine::Vector3 hit = cell.transform().position();
-    const engine::Vector3 centre = QueryCentre(hit, direction);
+    const engine::Vector3 center = QueryCenter(hit, direction);
     std::array<engine::Collider2D*, ResultBufferSize> results{};
-    const int count = engine::Physics2D::OverlapCircle({centre.x, centre.y}, selectionRadius, raycastFilter,
+    const int count = engine::Physics2D::OverlapCircle({center.x, center.y}, selectionRadius, raycastFilter,
                                                        std::span<engine::Collider2D*>(results));
     for (int i = 0; i < count; ++i) {
         engine::SceneObject* object = results[static_cast<std::size_t>(i)]->sceneObject();

@@ -38,7 +38,7 @@ public:
     // or zero when a and b (nearly) coincide.
     engine::Vector3 Direction(const TileCell& a, const TileCell& b) const;
     // The circle's centre for a step onto cell in that direction.
-    static engine::Vector3 QueryCentre(engine::Vector3 cellPosition, engine::Vector3 direction);
+    static engine::Vector3 QueryCenter(engine::Vector3 cellPosition, engine::Vector3 direction);
 
 private:
     void MoveTiles(TileCell& cell, engine::Vector3 direction);

@@ -28,7 +28,7 @@ void TransformPathDrawer::Clear() {
 }
 
 void TransformPathDrawer::SetLineColour(engine::Color colour) {
-    _colour = colour;
+    _color = colour;
     if (engine::LineRenderer* line = lineRenderer.Get()) {
         line->startColor = colour;
         line->endColor = colour;

@@ -35,7 +35,7 @@ public:
 
     // The nodes still there, in order.
     std::vector<engine::Transform*> Nodes() const;
-    engine::Color LineColour() const { return _colour; }
+    engine::Color LineColor() const { return _color; }
 
 protected:
     void Awake() override;
@@ -44,7 +44,7 @@ protected:
 private:
     // Held by their objects, so a node whose tile is gone drops out.
     std::vector<engine::Ref<engine::SceneObject>> nodes;
-    engine::Color _colour = engine::Color::white();
+    engine::Color _color = engine::Color::white();
 };
 
 }  // namespace lexiburst

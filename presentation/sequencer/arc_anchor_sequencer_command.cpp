@@ -85,8 +85,8 @@ float ArcAnchorSequencerCommand::GetDuration(const ArcLine& line, engine::Vector
 void ArcAnchorSequencerCommand::Init() {
     engine::RectTransform* rect = _rect.Get();
     if (!rect) return;
-    if (!_initialised) {
-        _initialised = true;
+    if (!_initialized) {
+        _initialized = true;
         _savedPosition = rect->anchoredPosition();
         _arcLine = GetArcLine(_savedPosition, _parameters.MoveFromValues, _parameters.MoveToValues);
     }

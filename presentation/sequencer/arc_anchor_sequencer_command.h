@@ -82,7 +82,7 @@ private:
 
     ArcAnchorSequencerCommandData _parameters;
     engine::Ref<engine::RectTransform> _rect;
-    bool _initialised = false;
+    bool _initialized = false;
     bool _speedWarned = false;
     engine::Vector2 _savedPosition;
     ArcLine _arcLine;

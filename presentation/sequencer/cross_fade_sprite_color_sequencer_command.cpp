@@ -53,7 +53,7 @@ void CrossFadeSpriteColorSequencerCommand::Execute(std::function<void()> onComma
     }
     const engine::Color to = _settings.fadeToCurrent ? _startColor : _settings.fadeToColor;
     sprite->color = FromColor();
-    auto tween = engine::Tweens::Colour(*sprite, to, _settings.duration);
+    auto tween = engine::Tweens::Color(*sprite, to, _settings.duration);
     ApplyCommandEase(*tween, _settings.ease);
     _tween.Start(std::move(tween), std::move(onCommandComplete));
 }

@@ -32,7 +32,7 @@ void PlayParticleSystemSequencerCommand::Execute(std::function<void()> onCommand
 
 void PlayParticleSystemSequencerCommand::Disable() {
     if (engine::ParticleSystem* system = _particleSystem.Get())
-        system->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        system->Stop(true, engine::ParticleSystemStopBehaviour::StopEmittingAndClear);
 }
 
 std::shared_ptr<ISequencerCommand> PlaySequenceSequencerCommandSo::CreateInstance(const SequencerTarget& target) const {

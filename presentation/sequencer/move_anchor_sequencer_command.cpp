@@ -40,8 +40,8 @@ engine::Vector2 MoveAnchorSequencerCommand::ToValue(engine::Vector2 current) con
 void MoveAnchorSequencerCommand::Init() {
     engine::RectTransform* rect = _rect.Get();
     if (!rect) return;
-    if (!_initialised) {
-        _initialised = true;
+    if (!_initialized) {
+        _initialized = true;
         _savedPosition = rect->anchoredPosition();
         _start = FromValue(_savedPosition);
     }

@@ -50,7 +50,7 @@ public:
 private:
     MoveAnchorSequencerCommandSo _settings;
     engine::Ref<engine::RectTransform> _rect;
-    bool _initialised = false;
+    bool _initialized = false;
     engine::Vector2 _savedPosition;
     engine::Vector2 _start;
     SequencerCommandTween _tween;

@@ -43,8 +43,8 @@ float PulseFadeCanvasGroupSequencerCommand::ToValue() const {
 void PulseFadeCanvasGroupSequencerCommand::Init() {
     engine::CanvasGroup* group = _canvasGroup.Get();
     if (!group) return;
-    if (!_initialised) {
-        _initialised = true;
+    if (!_initialized) {
+        _initialized = true;
         _savedAlpha = group->alpha;
     }
     group->alpha = _parameters.SetOnSequenceStart ? FromValue() : _savedAlpha;

@@ -55,7 +55,7 @@ private:
 
     PulseFadeCanvasGroupSequencerCommandData _parameters;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
-    bool _initialised = false;
+    bool _initialized = false;
     float _savedAlpha = 1.0f;
     SequencerCommandTween _tween;
 };

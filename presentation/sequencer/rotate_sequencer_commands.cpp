@@ -82,8 +82,8 @@ void RotateSequencerCommand::SetWorldRotation(engine::Vector3 eulerAngles) {
 
 void RotateSequencerCommand::Init() {
     if (!_target) return;
-    if (!_initialised) {
-        _initialised = true;
+    if (!_initialized) {
+        _initialized = true;
         _savedRotation = CurrentRotation();
     }
     // The raw start values: neither current nor relative.

@@ -52,7 +52,7 @@ private:
 
     RotateSequencerCommandData _parameters;
     engine::Ref<engine::SceneObject> _target;
-    bool _initialised = false;
+    bool _initialized = false;
     engine::Vector3 _savedRotation;
     SequencerCommandTween _tween;
 };

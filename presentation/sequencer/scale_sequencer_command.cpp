@@ -47,8 +47,8 @@ engine::Vector3 ScaleSequencerCommand::ToValue(engine::Vector3 current, engine::
 void ScaleSequencerCommand::Init() {
     engine::Transform* target = Target();
     if (!target) return;
-    if (!_initialised) {
-        _initialised = true;
+    if (!_initialized) {
+        _initialized = true;
         _savedScale = target->localScale;
         _start = FromValue(_savedScale, _settings.scaleFromValues);
     }

@@ -54,7 +54,7 @@ private:
 
     ScaleSequencerCommandSo _settings;
     engine::Ref<engine::RectTransform> _rect;
-    bool _initialised = false;
+    bool _initialized = false;
     engine::Vector3 _savedScale = engine::Vector3::one();
     engine::Vector3 _start;
     SequencerCommandTween _tween;

@@ -156,7 +156,7 @@ bool SequenceResourceLoader::Load(SequencerCtrl& sequencer, const std::string& r
             sequencer.sequenceSteps.push_back(std::move(skipped));
         }
     }
-    if (sequencer.HasInitialised()) sequencer.Init();
+    if (sequencer.HasInitialized()) sequencer.Init();
     return true;
 }
 

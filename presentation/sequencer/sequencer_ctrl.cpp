@@ -10,7 +10,7 @@
 namespace lexiburst {
 
 void SequencerCtrl::Init() {
-    _initialised = true;
+    _initialized = true;
     for (auto it = sequenceSteps.rbegin(); it != sequenceSteps.rend(); ++it) {
         const std::shared_ptr<SequencerStepCtrl>& step = *it;
         if (!step || step->disableThisStep || !step->command) continue;

@@ -41,7 +41,7 @@ public:
 
     bool IsPlaying() const { return _sequence.IsRunning(); }
     // Whether Init has run (on Awake or by hand).
-    bool HasInitialised() const { return _initialised; }
+    bool HasInitialized() const { return _initialized; }
 
     void Awake() override { Init(); }
     void OnEnable() override;
@@ -53,7 +53,7 @@ private:
     void DisableSteps();
 
     engine::RoutineHandle _sequence;
-    bool _initialised = false;
+    bool _initialized = false;
 };
 
 }  // namespace lexiburst

@@ -48,8 +48,8 @@ std::vector<std::string_view> Characters(std::string_view text) {
     return characters;
 }
 
-std::string HexRGBA(engine::Color colour) {
-    const engine::Color32 c = engine::Color32::FromColor(colour);
+std::string HexRGBA(engine::Color color) {
+    const engine::Color32 c = engine::Color32::FromColor(color);
     char hex[9];
     std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
     return hex;

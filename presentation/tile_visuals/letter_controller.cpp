@@ -52,7 +52,7 @@ void LetterController::SetTextColour(const std::vector<engine::Ref<engine::Text>
         engine::Text* text = ref.Get();
         if (!text) continue;
         engine::Tweens::Kill(static_cast<engine::Graphic*>(text), false);
-        engine::Tweens::Colour(*text, colour, fadeTime);
+        engine::Tweens::Color(*text, colour, fadeTime);
     }
 }
 

@@ -26,8 +26,8 @@ void FadeAnimation::TriggerAnimation(bool fromEnable, Callback onComplete, Callb
         fadeSequence->Append(engine::Tweens::Fade(*image, endValue, half));
         fadeSequence->Append(engine::Tweens::Fade(*image, startingValue, half));
     } else {
-        fadeSequence->Append(engine::Tweens::Colour(*image, endColor, loop ? half : duration));
-        if (loop) fadeSequence->Append(engine::Tweens::Colour(*image, startingColor, duration));
+        fadeSequence->Append(engine::Tweens::Color(*image, endColor, loop ? half : duration));
+        if (loop) fadeSequence->Append(engine::Tweens::Color(*image, startingColor, duration));
     }
     fadeSequence->SetUnscaledTime(true);
     fadeSequence->SetDelay(delay);

@@ -28,10 +28,10 @@ void LevelInitialisationCtrl::OnStepComplete(const std::string& stepName) {
         if (step.stepName == stepName) step.completed = true;
     const bool allCompleted = std::all_of(levelInitialisationSteps.begin(), levelInitialisationSteps.end(),
                                           [](const LevelInitialisationStep& step) { return step.completed; });
-    if (allCompleted) StartRoutine(InitialiseNextFrame());
+    if (allCompleted) StartRoutine(InitializeNextFrame());
 }
 
-engine::Routine LevelInitialisationCtrl::InitialiseNextFrame() {
+engine::Routine LevelInitialisationCtrl::InitializeNextFrame() {
     co_await engine::NextFrame{};
     LevelInitialisedCmd::Execute();
     for (auto& step : levelInitialisationSteps) step.completed = false;

@@ -29,7 +29,7 @@ protected:
 
 private:
     void OnStepComplete(const std::string& stepName);
-    engine::Routine InitialiseNextFrame();
+    engine::Routine InitializeNextFrame();
 };
 
 }  // namespace lexiburst

@@ -24,10 +24,10 @@ constexpr float kCollectRadius = 0.1f;
 
 }  // namespace
 
-void LevelCelebrationStarCtrl::Spawn(engine::Vector3 centre, engine::Vector3 target) {
+void LevelCelebrationStarCtrl::Spawn(engine::Vector3 center, engine::Vector3 target) {
     StopOrbit();
     engine::Transform& own = transform();
-    own.SetPosition(centre);
+    own.SetPosition(center);
     own.localPosition.z = 0.0f;
     own.SetLocalRotation(engine::Quaternion::identity());
     sceneObject()->SetAsLastSibling();
@@ -43,11 +43,11 @@ void LevelCelebrationStarCtrl::Spawn(engine::Vector3 centre, engine::Vector3 tar
             if (engine::TweenPtr pulse = _pulsePlayer.Play(root, *data.starSpawnScaleData)) _tweens.push_back(pulse);
 }
 
-engine::Vector3 LevelCelebrationStarCtrl::OrbitCentreOf(const engine::SceneObject* target) {
+engine::Vector3 LevelCelebrationStarCtrl::OrbitCenterOf(const engine::SceneObject* target) {
     if (!target) return engine::Vector3::zero();
     if (const auto* rect = target->GetComponent<engine::RectTransform>(); rect && engine::CanvasOf(target))
         if (const engine::Camera* camera = engine::Camera::main())
-            return engine::RectTransformUtility::CentreInCameraWorld(*rect, camera);
+            return engine::RectTransformUtility::CenterInCameraWorld(*rect, camera);
     return target->transform().position();
 }
 
@@ -117,9 +117,9 @@ void LevelCelebrationStarCtrl::OrbitStep(float deltaTime) {
     const float release = visualData ? visualData->releaseRadius : 1.0f;
     _baseOrbitAngle += (clockwise ? -1.0f : 1.0f) * OrbitSpeed * deltaTime;
     _orbitAngle = _baseOrbitAngle + FormationAngleOffset;
-    const engine::Vector3 centre = OrbitCentreOf(_orbitTarget.Get());
+    const engine::Vector3 center = OrbitCenterOf(_orbitTarget.Get());
     const float radians = _orbitAngle * kDegToRad;
-    transform().SetPosition(centre + engine::Vector3{std::cos(radians), std::sin(radians), 0.0f} * TargetRadius);
+    transform().SetPosition(center + engine::Vector3{std::cos(radians), std::sin(radians), 0.0f} * TargetRadius);
     transform().SetRotation(engine::Quaternion::identity());
     if (TargetRadius <= kCollectRadius && TargetRadius <= release) Collect();
 }

@@ -41,14 +41,14 @@ public:
     float FormationAngleOffset = 0.0f;  // degrees
 
     // Put at centre and spreading out to target.
-    void Spawn(engine::Vector3 centre, engine::Vector3 target);
+    void Spawn(engine::Vector3 center, engine::Vector3 target);
     // Circles the target from where the star is: radius and angle as given,
     // no speed, no formation offset yet.
     void StartOrbit(engine::Transform* target, float radius, float angle);
     // Where stars circle a target: a badge drawn on a screen-space canvas
     // is found in the world through the main camera, at its rectangle's
     // centre; anything else at its position.
-    static engine::Vector3 OrbitCentreOf(const engine::SceneObject* target);
+    static engine::Vector3 OrbitCenterOf(const engine::SceneObject* target);
     // The ring closes on its formation, then blends to the cruising speed.
     void FormUp(float formationOffset);
     // The ring closes onto the centre, which collects the star.

@@ -88,7 +88,7 @@ std::vector<LevelCelebrationStarCtrl*> LevelCelebrationStarsParentCtrl::SpawnedS
 
 void LevelCelebrationStarsParentCtrl::OrbitStarsAroundBadge() {
     engine::Transform* badge = BadgeTarget();
-    const engine::Vector3 centre = LevelCelebrationStarCtrl::OrbitCentreOf(badge->sceneObject());
+    const engine::Vector3 centre = LevelCelebrationStarCtrl::OrbitCenterOf(badge->sceneObject());
     const std::vector<LevelCelebrationStarCtrl*> stars = SpawnedStars();
     const int count = static_cast<int>(stars.size());
     for (int i = 0; i < count; ++i) {

@@ -150,23 +150,23 @@ void LevelCompletionSequenceCtrl::LaunchFirework(const StarGroupSpawnData& group
 }
 
 void LevelCompletionSequenceCtrl::SpawnGroupStars(const StarGroupSpawnData& group) {
-    engine::Vector3 centre = engine::Vector3::zero();
+    engine::Vector3 center = engine::Vector3::zero();
     int placed = 0;
     for (const auto& record : group.GroupTiles) {
         Tile* tile = TileAt(*record);
         if (!tile) continue;
         const engine::Vector3 at = tile->DisplayParent().position();
-        centre.x += at.x;
-        centre.y += at.y;
+        center.x += at.x;
+        center.y += at.y;
         ++placed;
         if (TileLevelCelebrationCtrl* celebration = tile->TileLevelCelebrationCtrl()) celebration->OnStarSpawned();
     }
-    if (placed > 0) centre = centre / static_cast<float>(placed);
-    centre.z = 0.0f;
+    if (placed > 0) center = center / static_cast<float>(placed);
+    center.z = 0.0f;
     const float range = Data().randomGroupRotationRange;
     const float rotation = group.NumStarsToSpawn % 2 == 0 ? engine::Random::Range(-range, range) : 0.0f;
     if (LevelCelebrationStarsParentCtrl* starsParent = starsParentCtrl.Get())
-        for (int i = 0; i < group.NumStarsToSpawn; ++i) starsParent->SpawnStar(centre, i, group.NumStarsToSpawn, rotation);
+        for (int i = 0; i < group.NumStarsToSpawn; ++i) starsParent->SpawnStar(center, i, group.NumStarsToSpawn, rotation);
 }
 
 void LevelCompletionSequenceCtrl::EmptyUsedTiles() {

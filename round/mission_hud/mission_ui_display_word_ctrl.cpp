@@ -15,10 +15,10 @@ void MissionUIDisplayWordCtrl::OnInitialise() {
         const MissionValue target = _mission->Target();
         if (const auto* text = std::get_if<std::string>(&target)) letters->text = *text;
     }
-    ApplyColours();
+    ApplyColors();
 }
 
-void MissionUIDisplayWordCtrl::ApplyColours() {
+void MissionUIDisplayWordCtrl::ApplyColors() {
     const auto& visuals = _mission ? _mission->MissionTileVisuals : nullptr;
     if (!visuals) return;
     if (engine::Text* letters = targetLetters.Get(); letters && visuals->textProfile)
@@ -68,7 +68,7 @@ void MissionUIDisplayWordCtrl::PlayGoalUpdatedAnimation() {
 }
 
 void MissionUIDisplayWordCtrl::ResetDisplay() {
-    ApplyColours();
+    ApplyColors();
     SetGoalInSelectionAnimation(false);
 }
 

@@ -30,7 +30,7 @@ public:
     void ResetDisplay() override;
 
 private:
-    void ApplyColours();
+    void ApplyColors();
     void ShowAmount();
 };
 

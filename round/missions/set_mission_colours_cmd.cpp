@@ -10,9 +10,9 @@ namespace lexiburst {
 void SetMissionColoursCmd::Execute() {
     const auto& missions = LevelMissionState::ActiveMissions();
     if (missions.empty()) return;
-    const auto colours = GetTileColourConfigQry::Execute();
-    if (!colours || colours->missionTileVisuals.empty()) return;
-    const auto& sets = colours->missionTileVisuals;
+    const auto colors = GetTileColourConfigQry::Execute();
+    if (!colors || colors->missionTileVisuals.empty()) return;
+    const auto& sets = colors->missionTileVisuals;
     const std::size_t limit = std::min(missions.size() - 1, sets.size() - 1);
     std::size_t index = 0;
     for (const auto& mission : missions) {

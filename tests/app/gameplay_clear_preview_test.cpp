@@ -37,7 +37,7 @@ protected:
     }
 
     // Where the middle of a line's points is in the world.
-    static engine::Vector3 CentreOf(const engine::LineRenderer& line) {
+    static engine::Vector3 CenterOf(const engine::LineRenderer& line) {
         engine::Vector3 sum;
         for (const engine::Vector3& p : line.GetPositions()) sum = sum + line.sceneObject()->transform().TransformPoint(p);
         return sum * (1.0f / static_cast<float>(line.positionCount()));
@@ -57,10 +57,10 @@ TEST_F(GameplayClearPreviewTest, TheOutlineOfOneCellSitsOnThatCellOfASixByFiveBo
             preview->ShowCells({cell});
             const auto& lines = preview->outlineRendererCtrl->LineRenderers();
             ASSERT_EQ(lines.size(), 1u);
-            const engine::Vector3 centre = CentreOf(*lines[0]);
+            const engine::Vector3 center = CenterOf(*lines[0]);
             const engine::Vector3 at = cell->sceneObject()->transform().position();
-            EXPECT_NEAR(centre.x, at.x, 1e-4f);
-            EXPECT_NEAR(centre.y, at.y, 1e-4f);
+            EXPECT_NEAR(center.x, at.x, 1e-4f);
+            EXPECT_NEAR(center.y, at.y, 1e-4f);
         }
     }
 }

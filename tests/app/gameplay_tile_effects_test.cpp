@@ -110,7 +110,7 @@ protected:
 
     // Pixels of the pieces' cream within `radius` pixels of the centre, in
     // the next frame drawn.
-    int CreamPixelsNearTheCentre(int radius) {
+    int CreamPixelsNearTheCenter(int radius) {
         renderer->CaptureNextFrame();
         StepFrame();
         std::string error;
@@ -134,13 +134,13 @@ protected:
     std::unique_ptr<engine::SdlRenderer> renderer;
 };
 
-TEST_F(GameplayTileBurstDrawingTest, ABurstShowsCreamPiecesAroundItsCentreAndNoneAfterItsLifetime) {
+TEST_F(GameplayTileBurstDrawingTest, ABurstShowsCreamPiecesAroundItsCenterAndNoneAfterItsLifetime) {
     engine::RandomGenerator random(3);
     TileShatterInstanceCtrl* burst = MakeBurst({0, 0, 0}, random);
     StepFrames(3);
-    EXPECT_GT(CreamPixelsNearTheCentre(40), 50) << "pieces within two units of where the tile stood";
+    EXPECT_GT(CreamPixelsNearTheCenter(40), 50) << "pieces within two units of where the tile stood";
     ASSERT_TRUE(StepUntil([&] { return !burst->rootVisualEffect->IsAlive(true); }, 120));
-    EXPECT_EQ(CreamPixelsNearTheCentre(100), 0);
+    EXPECT_EQ(CreamPixelsNearTheCenter(100), 0);
 }
 
 // The whole game from boot: the scene carries the bursts, warm, with the

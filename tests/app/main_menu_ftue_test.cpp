@@ -35,7 +35,7 @@ SceneObject* FindInScene(const std::string& path) {
     return nullptr;
 }
 
-engine::Vector2 ScreenCentre(const SceneObject& object) {
+engine::Vector2 ScreenCenter(const SceneObject& object) {
     const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
     return engine::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
 }
@@ -101,7 +101,7 @@ TEST_F(MainMenuFtueTest, AHintCopiesAMenuButtonOverTheOverlayAndATapOnTheCopyPre
     EXPECT_EQ(presses, 0);
     EXPECT_TRUE(copy);
 
-    const engine::Vector2 at = ScreenCentre(*copy);
+    const engine::Vector2 at = ScreenCenter(*copy);
     engine::InputFeed::Touch(0, engine::TouchPhase::Began, at);
     engine::InputFeed::Touch(0, engine::TouchPhase::Ended, at);
     StepFrames(2);

@@ -222,7 +222,7 @@ TEST_F(TilesClearTest, ARefusedClearRefreshesTheMissionMatchingOfCellAndTile) {
     EXPECT_EQ(tileRefreshes, 0);
 }
 
-TEST_F(TilesClearTest, TheShatterTakesTheCorrectColourOnThePathAndTheTileColourElsewhere) {
+TEST_F(TilesClearTest, TheShatterTakesTheCorrectColorOnThePathAndTheTileColorElsewhere) {
     wordGameConfig->inputColourConfig = std::make_shared<InputColourConfigDataModel>();
     wordGameConfig->inputColourConfig->correctColor = SerializableColor("#00FF00");
     wordGameConfig->tileColourConfig = std::make_shared<TileColourConfigDataModel>();

@@ -23,7 +23,7 @@ void ExpectColor(Color actual, Color expected, const std::string& what) {
     EXPECT_NEAR(actual.a, expected.a, 1e-5f) << what;
 }
 
-TEST(GradientTest, ColoursAtKeysAndBetweenThemInBothModes) {
+TEST(GradientTest, ColorsAtKeysAndBetweenThemInBothModes) {
     Gradient gradient;
     // Alpha keys sit elsewhere than the colour keys: the two are read apart.
     gradient.SetKeys({{kRed, 0.0f}, {kGreen, 0.5f}, {kBlue, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 0.8f}});

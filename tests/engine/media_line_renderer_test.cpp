@@ -125,7 +125,7 @@ TEST_F(LineRendererTest, ThePropertyBlockTintsOverTheMaterial) {
     EXPECT_EQ(mesh.vertices[0].color, (engine::Color{1, 0, 0, 0.5f}));
 }
 
-TEST_F(LineRendererTest, AWidthCurveAndAColourGradientRunAlongTheLength) {
+TEST_F(LineRendererTest, AWidthCurveAndAColorGradientRunAlongTheLength) {
     auto* line = engine::SceneObject::Create("outline")->AddComponent<engine::LineRenderer>();
     line->SetPositions(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
     line->widthCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f);

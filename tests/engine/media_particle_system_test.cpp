@@ -166,7 +166,7 @@ TEST_F(ParticleSystemTest, StopClearAndDestroyEndTheEffect) {
     EXPECT_EQ(system->particleCount(), 0);
     EXPECT_TRUE(system->isEmitting());
     StepFrames(3, 0.1);
-    system->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
+    system->Stop(true, ParticleSystem::StopBehaviour::StopEmittingAndClear);
     EXPECT_EQ(system->particleCount(), 0);
     EXPECT_FALSE(system->IsAlive());
 

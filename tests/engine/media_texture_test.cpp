@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(TextureTest, PixelReadsAreClampedAndBilinearBetweenPixelCentres) {
+TEST_F(TextureTest, PixelReadsAreClampedAndBilinearBetweenPixelCenters) {
     Texture2D texture(2, 1);
     EXPECT_FALSE(texture.hasPixels());
     EXPECT_EQ(texture.GetPixel(0, 0), Color::white()) << "no pixels: the plain colour of what draws it";
@@ -67,17 +67,17 @@ TEST_F(TextureTest, AnImageThatCannotBeDecodedGivesAMagentaPlaceholderAndAnError
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->width, 4);
     EXPECT_EQ(texture->height, 2);
-    EXPECT_EQ(texture->GetPixel32(3, 1), Texture2D::kPlaceholderColour);
+    EXPECT_EQ(texture->GetPixel32(3, 1), Texture2D::kPlaceholderColor);
     EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Error, "\"Sprites/broken.png\": no image decoder"));
 
     lexiburst::test::InstallFakeImageDecoder();
     texture = engine::TextureResources::Decode({'n', 'o', 'p', 'e'}, "Sprites/broken.png");
-    EXPECT_EQ(texture->GetPixel32(0, 0), Texture2D::kPlaceholderColour);
+    EXPECT_EQ(texture->GetPixel32(0, 0), Texture2D::kPlaceholderColor);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error,
                                "[Texture] Cannot read the image \"Sprites/broken.png\": not an image; a magenta "
                                "placeholder stands in"));
     texture = engine::TextureResources::Load("Sprites/missing.png");
-    EXPECT_EQ(texture->GetPixel32(0, 0), Texture2D::kPlaceholderColour);
+    EXPECT_EQ(texture->GetPixel32(0, 0), Texture2D::kPlaceholderColor);
 
     const std::string fine = lexiburst::test::FakeImage(3, 2, {10, 20, 30, 40});
     texture = engine::TextureResources::Decode({fine.begin(), fine.end()}, "Sprites/fine.png");
@@ -133,7 +133,7 @@ TEST_F(TextureTest, AnAtlasLoadsItsSidecarAndImageFromTheResources) {
     atlas = engine::SpriteAtlas::Load("Sprites/icons");
     ASSERT_TRUE(atlas && atlas->GetSprite("dot"));
     EXPECT_EQ(atlas->texture->width, 4);
-    EXPECT_EQ(atlas->texture->GetPixel32(0, 0), Texture2D::kPlaceholderColour);
+    EXPECT_EQ(atlas->texture->GetPixel32(0, 0), Texture2D::kPlaceholderColor);
 
     // A stated size past all reason only gives a bounded placeholder.
     WriteResource("Sprites/icons.json", R"({"texture": "Sprites/icons.png", "width": 1e30, "height": -5,

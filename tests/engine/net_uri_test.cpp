@@ -48,7 +48,7 @@ TEST(UriTest, ARelativePathReplacesTheLastSegmentUnlessTheBaseEndsInASlash) {
               "https://api.example.com/users");
 }
 
-TEST(UriTest, SplitsComponentsAndNormalisesSchemeAndHost) {
+TEST(UriTest, SplitsComponentsAndNormalizesSchemeAndHost) {
     const Uri uri = Uri::ParseAbsolute("HTTPS://User@Example.COM:8443/a/b?x=1&y=2#frag");
     EXPECT_EQ(uri.Scheme(), "https");
     EXPECT_EQ(uri.UserInfo(), "User");

@@ -65,18 +65,18 @@ TEST_F(WebRequestTaskTest, CancellingAbortsTheRequest) {
     EXPECT_FALSE(task.IsCompleted());
     source.Cancel();
     ASSERT_TRUE(FramesUntil([&] { return task.IsCompleted(); }));
-    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_TRUE(task.IsCancelled());
     EXPECT_TRUE(request->IsDone());
     EXPECT_EQ(request->Error(), "Request aborted");
     EXPECT_EQ(WebRequest::RunningCount(), 0u);
 }
 
-TEST_F(WebRequestTaskTest, AnAlreadyCanceledTokenSendsNothing) {
+TEST_F(WebRequestTaskTest, AnAlreadyCancelledTokenSendsNothing) {
     engine::CancellationTokenSource source;
     source.Cancel();
     auto request = WebRequest::Create(server.Url("/any"));
     auto task = engine::SendWebRequestAsync(request, source.Token());
-    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_TRUE(task.IsCancelled());
     StepFrames(3);
     EXPECT_EQ(server.RequestCount(), 0u);
 }

@@ -58,9 +58,9 @@ protected:
         return object;
     }
 
-    engine::Image* Square(const std::string& name, Vector2 at, float side, engine::Color colour) {
+    engine::Image* Square(const std::string& name, Vector2 at, float side, engine::Color color) {
         auto* image = Place(name, at, {side, side})->AddComponent<engine::Image>();
-        image->color = colour;
+        image->color = color;
         return image;
     }
 
@@ -131,7 +131,7 @@ TEST_F(OffscreenRenderTest, ARotatedQuadIsDrawnAsItsProjectionAndNotFromBehind) 
     EXPECT_TRUE(Red(At(150, 150))) << "its child, turned back, is";
 }
 
-TEST_F(OffscreenRenderTest, ARichTextLineDrawsEachRunInItsColourAndStyle) {
+TEST_F(OffscreenRenderTest, ARichTextLineDrawsEachRunInItsColorAndStyle) {
     auto* object = Place("line", {0, 0}, {200, 60});
     auto* text = object->AddComponent<engine::Text>();
     text->fontSize = 40;

@@ -9,7 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/tasks/cancellation_token.h"
-#include "engine/tasks/operation_canceled_exception.h"
+#include "engine/tasks/operation_cancelled_exception.h"
 #include "tests/engine/tasks_test_fixture.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST_F(CancellationTest, CancelRunsEachRemainingCallbackOnceInRegistrationOrder)
     try {
         token.ThrowIfCancellationRequested();
         FAIL() << "expected the cancellation";
-    } catch (const engine::OperationCanceledException& error) {
+    } catch (const engine::OperationCancelledException& error) {
         EXPECT_STREQ(error.what(), "The operation was canceled.");
     }
 
@@ -48,7 +48,7 @@ TEST_F(CancellationTest, CancelRunsEachRemainingCallbackOnceInRegistrationOrder)
     EXPECT_EQ(calls.back(), "late");
 
     const CancellationToken none;
-    EXPECT_FALSE(none.CanBeCanceled());
+    EXPECT_FALSE(none.CanBeCancelled());
     EXPECT_FALSE(none.IsCancellationRequested());
     auto never = none.Register([&] { calls.push_back("never"); });
     EXPECT_EQ(calls.back(), "late");
@@ -92,12 +92,12 @@ TEST_F(CancellationTest, DisposeWaitsForTheCallbackRunningOnAnotherThread) {
         WaitFor(release);
         finished = true;
     });
-    std::thread canceler([&] { source.Cancel(); });
+    std::thread canceller([&] { source.Cancel(); });
     ASSERT_TRUE(WaitFor(entered));
     release = true;
     registration.Dispose();
     EXPECT_TRUE(finished.load());
-    canceler.join();
+    canceller.join();
 
     // From inside its own callback, disposing does not wait for itself.
     CancellationTokenSource other;

@@ -48,13 +48,13 @@ TEST_F(TaskCombinatorsTest, WhenAllWaitsForEveryTaskThenFailsWithTheFirstFault) 
     sources[1].SetException(Error("second"));
     StepFrame();
     EXPECT_FALSE(all.IsCompleted());  // the first is still running
-    sources[0].SetCanceled();
+    sources[0].SetCancelled();
     StepFrame();
     ASSERT_TRUE(all.IsFaulted());
     EXPECT_EQ(MessageOf(all.Exception()), "second");
 
-    auto canceled = engine::WhenAll(std::vector<Task<>>{Task<>::CompletedTask(), Task<>::FromCanceled()});
-    EXPECT_TRUE(canceled.IsCanceled());
+    auto cancelled = engine::WhenAll(std::vector<Task<>>{Task<>::CompletedTask(), Task<>::FromCancelled()});
+    EXPECT_TRUE(cancelled.IsCancelled());
     EXPECT_TRUE(engine::WhenAll(std::vector<Task<>>{Task<>()}).IsFaulted());
 }
 

@@ -24,7 +24,7 @@ TEST_F(TaskCompletionSourceTest, TheFirstOutcomeWinsAndLaterOnesAreIgnored) {
     using Setter = std::function<bool(TaskCompletionSource<int>&)>;
     const Setter result = [](auto& s) { return s.TrySetResult(1); };
     const Setter fault = [](auto& s) { return s.TrySetException(std::make_exception_ptr(std::runtime_error("x"))); };
-    const Setter cancel = [](auto& s) { return s.TrySetCanceled(); };
+    const Setter cancel = [](auto& s) { return s.TrySetCancelled(); };
     struct Case {
         const char* name;
         Setter first;
@@ -33,7 +33,7 @@ TEST_F(TaskCompletionSourceTest, TheFirstOutcomeWinsAndLaterOnesAreIgnored) {
     const std::vector<Case> cases = {
         {"result", result, TaskStatus::RanToCompletion},
         {"fault", fault, TaskStatus::Faulted},
-        {"cancel", cancel, TaskStatus::Canceled},
+        {"cancel", cancel, TaskStatus::Cancelled},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -41,7 +41,7 @@ TEST_F(TaskCompletionSourceTest, TheFirstOutcomeWinsAndLaterOnesAreIgnored) {
         EXPECT_TRUE(c.first(source));
         for (const auto& later : {result, fault, cancel}) EXPECT_FALSE(later(source));
         source.SetResult(2);  // the plain forms ignore a late outcome too
-        source.SetCanceled();
+        source.SetCancelled();
         EXPECT_EQ(source.GetTask().Status(), c.status);
         if (c.status == TaskStatus::RanToCompletion) {
             EXPECT_EQ(source.GetTask().Result(), 1);

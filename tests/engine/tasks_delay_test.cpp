@@ -20,7 +20,7 @@ Task<> RecordsFrameAfterDelay(int milliseconds, engine::CancellationToken token,
     try {
         co_await engine::Delay(milliseconds, token);
         *frame = engine::Time::frameCount;
-    } catch (const engine::OperationCanceledException&) {
+    } catch (const engine::OperationCancelledException&) {
         *frame = -1;
     }
 }
@@ -55,21 +55,21 @@ TEST_F(DelayTest, ZeroIsDoneAtOnceAndNegativeIsRefused) {
     EXPECT_THROW((void)engine::Delay(-1), std::invalid_argument);
 }
 
-TEST_F(DelayTest, CancelingCompletesItAsCanceledByTheNextFrame) {
+TEST_F(DelayTest, CancellingCompletesItAsCancelledByTheNextFrame) {
     engine::CancellationTokenSource source;
     auto frame = std::make_shared<int>(0);
     auto task = RecordsFrameAfterDelay(60000, source.Token(), frame);
     auto delay = engine::Delay(60000, source.Token());
     StepFrame();
     source.Cancel();
-    EXPECT_TRUE(delay.IsCanceled());  // at once; the awaiter resumes in the next step 5
+    EXPECT_TRUE(delay.IsCancelled());  // at once; the awaiter resumes in the next step 5
     EXPECT_EQ(*frame, 0);
     StepFrame();
     EXPECT_EQ(*frame, -1);
     EXPECT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(engine::TaskScheduler::PendingDelayCount(), 0u);
 
-    EXPECT_TRUE(engine::Delay(10, source.Token()).IsCanceled());  // already canceled
+    EXPECT_TRUE(engine::Delay(10, source.Token()).IsCancelled());  // already canceled
 }
 
 Task<> RecordsFramesOfYields(int count, std::shared_ptr<std::vector<int>> frames) {

@@ -84,7 +84,7 @@ TEST_F(TaskTest, AnExceptionPropagatesThroughEveryAwait) {
     EXPECT_EQ(log().Count(engine::LogLevel::Exception), 0u);  // awaited faults are not logged
 }
 
-Task<> StopsWhenCanceled(engine::CancellationToken token) {
+Task<> StopsWhenCancelled(engine::CancellationToken token) {
     co_await engine::Yield();
     token.ThrowIfCancellationRequested();
 }
@@ -93,18 +93,18 @@ Task<std::string> ReportsCancellation(Task<> inner) {
     try {
         co_await inner;
         co_return "finished";
-    } catch (const engine::OperationCanceledException& error) {
+    } catch (const engine::OperationCancelledException& error) {
         co_return error.what();
     }
 }
 
-TEST_F(TaskTest, ABodyEndingWithOperationCanceledIsCanceled) {
+TEST_F(TaskTest, ABodyEndingWithOperationCancelledIsCancelled) {
     engine::CancellationTokenSource source;
-    auto task = StopsWhenCanceled(source.Token());
+    auto task = StopsWhenCancelled(source.Token());
     auto awaiting = ReportsCancellation(task);
     source.Cancel();
     StepFrame();
-    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_TRUE(task.IsCancelled());
     EXPECT_EQ(awaiting.Result(), "The operation was canceled.");
 }
 
@@ -121,7 +121,7 @@ TEST_F(TaskTest, FinishedTasksReadFromPlainCode) {
         {"from result", Task<int>::FromResult(7), TaskStatus::RanToCompletion, nullptr},
         {"from exception", Task<int>::FromException(std::make_exception_ptr(std::runtime_error("bad"))),
          TaskStatus::Faulted, "bad"},
-        {"from canceled", Task<int>::FromCanceled(), TaskStatus::Canceled, "The operation was canceled."},
+        {"from canceled", Task<int>::FromCancelled(), TaskStatus::Cancelled, "The operation was canceled."},
         {"pending", pending.GetTask(), TaskStatus::Pending, "The task has not completed yet."},
         {"empty", Task<int>(), TaskStatus::Pending, "The task is empty."},
     };
@@ -130,7 +130,7 @@ TEST_F(TaskTest, FinishedTasksReadFromPlainCode) {
         EXPECT_EQ(c.task.Status(), c.status);
         EXPECT_EQ(c.task.IsCompleted(), c.status != TaskStatus::Pending);
         EXPECT_EQ(c.task.IsFaulted(), c.status == TaskStatus::Faulted);
-        EXPECT_EQ(c.task.IsCanceled(), c.status == TaskStatus::Canceled);
+        EXPECT_EQ(c.task.IsCancelled(), c.status == TaskStatus::Cancelled);
         if (!c.thrown) {
             EXPECT_EQ(c.task.GetResult(), 7);
             continue;
@@ -151,8 +151,8 @@ TEST_F(TaskTest, AForgottenFaultIsLoggedOnceAndACancellationNotAtAll) {
     TaskCompletionSource<> gate;
     Fails(gate.GetTask(), "later").Forget();
     Fails(Task<>::CompletedTask(), "at once").Forget();
-    Task<>::FromCanceled().Forget();
-    StopsWhenCanceled([] {
+    Task<>::FromCancelled().Forget();
+    StopsWhenCancelled([] {
         engine::CancellationTokenSource source;
         source.Cancel();
         return source.Token();

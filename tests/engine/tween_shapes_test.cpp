@@ -184,12 +184,12 @@ TEST_F(TweenShapesTest, AJumpHopsAboveTheLineAndLandsOnTheEnd) {
     EXPECT_EQ(transform().position(), (Vector3{4, 0, 0}));
 }
 
-TEST_F(TweenShapesTest, FadesChangeOnlyAlphaAndColoursTintEverything) {
+TEST_F(TweenShapesTest, FadesChangeOnlyAlphaAndColorsTintEverything) {
     auto* image = SceneObject::Create("image")->AddComponent<engine::Image>();
     image->color = {0.2f, 0.4f, 0.6f, 1.0f};
     auto* sprite = SceneObject::Create("sprite")->AddComponent<engine::SpriteRenderer>();
     Tweens::Fade(*image, 0.0f, 1.0f);
-    Tweens::Colour(*sprite, {0, 0, 0, 0}, 1.0f);
+    Tweens::Color(*sprite, {0, 0, 0, 0}, 1.0f);
     Tweens::FillAmount(*image, 0.5f, 1.0f);
     StepFrame(0.5);
     EXPECT_EQ(image->color.r, 0.2f);

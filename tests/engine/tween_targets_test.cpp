@@ -44,7 +44,7 @@ TEST_F(TweenTargetsTest, EveryTargetReachesItsEndAndDiesWithItsObject) {
         {"FadeText", [](SceneObject& o) { return Tweens::Fade(*o.AddComponent<engine::Text>(), 0.5f, 1); },
          [](SceneObject& o) { return o.GetComponent<engine::Text>()->color.a; }, 0.5f},
         {"ColourText",
-         [](SceneObject& o) { return Tweens::Colour(*o.AddComponent<engine::Text>(), {0, 0.5f, 0, 1}, 1); },
+         [](SceneObject& o) { return Tweens::Color(*o.AddComponent<engine::Text>(), {0, 0.5f, 0, 1}, 1); },
          [](SceneObject& o) { return o.GetComponent<engine::Text>()->color.g; }, 0.5f},
         {"FadeCanvasGroup",
          [](SceneObject& o) { return Tweens::Fade(*o.AddComponent<engine::CanvasGroup>(), 0.0f, 1); },

@@ -76,11 +76,11 @@ TEST(ImageGeometryTest, ASlicedFrameKeepsItsBordersAndStretchesTheRest) {
     EXPECT_FLOAT_EQ(corner.uv[2].x, 0.30f);
     EXPECT_FLOAT_EQ(corner.uv[2].y, 0.35f);
     // The centre quad spans the inner rect and the inner uv.
-    const ImageQuad& centre = quads[4];
-    EXPECT_EQ(centre.position[0], (Vector2{20, 40}));
-    EXPECT_EQ(centre.position[2], (Vector2{180, 80}));
-    EXPECT_FLOAT_EQ(centre.uv[2].x, 0.60f);
-    EXPECT_FLOAT_EQ(centre.uv[2].y, 0.55f);
+    const ImageQuad& center = quads[4];
+    EXPECT_EQ(center.position[0], (Vector2{20, 40}));
+    EXPECT_EQ(center.position[2], (Vector2{180, 80}));
+    EXPECT_FLOAT_EQ(center.uv[2].x, 0.60f);
+    EXPECT_FLOAT_EQ(center.uv[2].y, 0.55f);
     EXPECT_FLOAT_EQ(Area(quads), 200.0f * 100.0f);
 }
 
@@ -170,7 +170,7 @@ TEST(ImageGeometryTest, RadialFillsSweepFromTheirOrigin) {
     EXPECT_NEAR(Area(geometry::Filled(square, kWhole, Image::FillMethod::Radial360, 1, true, 0.75f)), 7500.0f, 0.01f);
 }
 
-TEST(ImageGeometryTest, PreservingAspectCentresTheSpritesShape) {
+TEST(ImageGeometryTest, PreservingAspectCentersTheSpritesShape) {
     EXPECT_EQ(geometry::PreserveAspect({0, 0, 200, 100}, {50, 50}), (Rect{50, 0, 100, 100}));
     EXPECT_EQ(geometry::PreserveAspect({0, 0, 100, 200}, {100, 50}), (Rect{0, 75, 100, 50}));
 }

@@ -24,7 +24,7 @@ using lexiburst::test::EngineTest;
 using lexiburst::test::MakeButton;
 using lexiburst::test::MakeOverlayCanvas;
 
-constexpr Vector2 kCentre{540, 960};
+constexpr Vector2 kCenter{540, 960};
 
 // Records the pointer events that reach its object.
 struct Probe : engine::Behaviour,
@@ -79,7 +79,7 @@ TEST_F(PointerRoutingTest, PointerDownGoesToTheTopButtonOfTwoOverlappingCanvases
         auto* firstProbe = firstButton->sceneObject()->AddComponent<Probe>();
         auto* secondProbe = secondButton->sceneObject()->AddComponent<Probe>();
 
-        InputFeed::Touch(0, TouchPhase::Began, kCentre);
+        InputFeed::Touch(0, TouchPhase::Began, kCenter);
         StepFrame();
         const bool secondOnTop = std::string(c.expected) == "second";
         EXPECT_EQ(secondButton->isPointerDown(), secondOnTop);
@@ -87,7 +87,7 @@ TEST_F(PointerRoutingTest, PointerDownGoesToTheTopButtonOfTwoOverlappingCanvases
         EXPECT_EQ((secondOnTop ? secondProbe : firstProbe)->events, (std::vector<std::string>{"down"}));
         EXPECT_TRUE((secondOnTop ? firstProbe : secondProbe)->events.empty());
 
-        InputFeed::Touch(0, TouchPhase::Ended, kCentre);
+        InputFeed::Touch(0, TouchPhase::Ended, kCenter);
         StepFrame();
         EXPECT_EQ(clicks, (std::vector<std::string>{c.expected}));
         engine::Destroy(first->sceneObject());
@@ -101,20 +101,20 @@ TEST_F(PointerRoutingTest, ACanvasGroupThatBlocksNoRaycastsLetsTheClickThroughAn
     auto* group = second->sceneObject()->AddComponent<engine::CanvasGroup>();
 
     group->blocksRaycasts = false;
-    Tap(kCentre);
+    Tap(kCenter);
     EXPECT_EQ(clicks, (std::vector<std::string>{"first"}));
 
     // Still hit, so nothing below is reached, but it does not click.
     clicks.clear();
     group->blocksRaycasts = true;
     group->interactable = false;
-    Tap(kCentre);
+    Tap(kCenter);
     EXPECT_TRUE(clicks.empty());
 
     // A group that ignores its parents takes back control below it.
     auto* inner = secondButton->sceneObject()->AddComponent<engine::CanvasGroup>();
     inner->ignoreParentGroups = true;
-    Tap(kCentre);
+    Tap(kCenter);
     EXPECT_EQ(clicks, (std::vector<std::string>{"second"}));
 }
 
@@ -126,22 +126,22 @@ TEST_F(PointerRoutingTest, ANestedCanvasThatOverridesSortingDrawsByItsOwnOrder) 
     nestedCanvas->sortingOrder = 20;
     auto* nestedButton = MakeButton("nestedButton", nested, {50, 50});
     nestedButton->onClick.Add([this] { clicks.push_back("nested"); });
-    Tap(kCentre);
+    Tap(kCenter);
     EXPECT_EQ(clicks, (std::vector<std::string>{"nested"}));
 
     clicks.clear();
     nestedCanvas->overrideSorting = false;  // now it draws with its parent, under the second canvas
-    Tap(kCentre);
+    Tap(kCenter);
     EXPECT_EQ(clicks, (std::vector<std::string>{"second"}));
 }
 
 TEST_F(PointerRoutingTest, AClickNeedsTheReleaseOverThePressedButtonAndNoCancel) {
     BuildOverlappingButtons(0, 5);
-    InputFeed::Touch(0, TouchPhase::Began, kCentre);
+    InputFeed::Touch(0, TouchPhase::Began, kCenter);
     InputFeed::Touch(0, TouchPhase::Ended, {100, 100});
     StepFrames(2);
-    InputFeed::Touch(0, TouchPhase::Began, kCentre);
-    InputFeed::Touch(0, TouchPhase::Canceled, kCentre);
+    InputFeed::Touch(0, TouchPhase::Began, kCenter);
+    InputFeed::Touch(0, TouchPhase::Cancelled, kCenter);
     StepFrames(2);
     EXPECT_TRUE(clicks.empty());
     EXPECT_FALSE(secondButton->isPointerDown());
@@ -150,17 +150,17 @@ TEST_F(PointerRoutingTest, AClickNeedsTheReleaseOverThePressedButtonAndNoCancel)
 TEST_F(PointerRoutingTest, ThePointerIsOverUiOnlyWhileAFingerIsOnAGraphic) {
     BuildOverlappingButtons(0, 5);
     InputFeed::Touch(0, TouchPhase::Began, {100, 100});
-    InputFeed::Touch(1, TouchPhase::Began, kCentre);
+    InputFeed::Touch(1, TouchPhase::Began, kCenter);
     StepFrame();
     EXPECT_FALSE(engine::EventSystem::IsPointerOverUI(0));
     EXPECT_TRUE(engine::EventSystem::IsPointerOverUI(1));
     EXPECT_FALSE(engine::EventSystem::IsPointerOverUI());  // no mouse
-    const auto hits = engine::EventSystem::RaycastAll(kCentre);
+    const auto hits = engine::EventSystem::RaycastAll(kCenter);
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].object.Get(), secondButton->sceneObject());
     EXPECT_EQ(hits[1].object.Get(), firstButton->sceneObject());
 
-    InputFeed::Touch(1, TouchPhase::Ended, kCentre);
+    InputFeed::Touch(1, TouchPhase::Ended, kCenter);
     StepFrame();
     EXPECT_TRUE(engine::EventSystem::IsPointerOverUI(1));  // the frame it lifts, over the button
     StepFrame();
@@ -169,7 +169,7 @@ TEST_F(PointerRoutingTest, ThePointerIsOverUiOnlyWhileAFingerIsOnAGraphic) {
 
 TEST_F(PointerRoutingTest, TheMouseClicksWhenNoFingerIsDown) {
     BuildOverlappingButtons(0, 5);
-    InputFeed::MouseMove(kCentre);
+    InputFeed::MouseMove(kCenter);
     InputFeed::MouseButton(0, true);
     InputFeed::MouseButton(0, false);
     StepFrames(2);
@@ -180,7 +180,7 @@ TEST_F(PointerRoutingTest, TheMouseClicksWhenNoFingerIsDown) {
 TEST_F(PointerRoutingTest, AThrowingClickHandlerIsLoggedAndTheFrameGoesOn) {
     BuildOverlappingButtons(0, 5);
     secondButton->onClick.Add([] { throw std::runtime_error("boom"); });
-    Tap(kCentre);
+    Tap(kCenter);
     StepFrame();
     EXPECT_EQ(clicks, (std::vector<std::string>{"second"}));
     EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Exception, "boom"));
@@ -212,13 +212,13 @@ TEST_F(PointerRoutingTest, ADragGoesToTheScrollViewAndStealsTheClickFromAButtonI
 
     // Press on the item, pass the drag threshold, then drag 300 further up:
     // the content follows from where the drag began.
-    InputFeed::Touch(0, TouchPhase::Began, kCentre);
+    InputFeed::Touch(0, TouchPhase::Began, kCenter);
     StepFrame();
     for (float y : {20.0f, 120.0f, 220.0f, 320.0f}) {
-        InputFeed::Touch(0, TouchPhase::Moved, kCentre + Vector2{0, y});
+        InputFeed::Touch(0, TouchPhase::Moved, kCenter + Vector2{0, y});
         StepFrame();
     }
-    InputFeed::Touch(0, TouchPhase::Ended, kCentre + Vector2{0, 320});
+    InputFeed::Touch(0, TouchPhase::Ended, kCenter + Vector2{0, 320});
     StepFrame();
 
     EXPECT_EQ(itemClicks, 0);

@@ -30,7 +30,7 @@ RichTextStyle Style(std::uint32_t styles = engine::FontStyleNormal, float size =
     return s;
 }
 
-RichTextStyle Coloured(Color c, std::uint32_t styles = engine::FontStyleNormal) {
+RichTextStyle Colored(Color c, std::uint32_t styles = engine::FontStyleNormal) {
     RichTextStyle s = Style(styles);
     s.color = c;
     return s;
@@ -63,11 +63,11 @@ TEST(RichTextTest, ParsesTagsIntoStyledRuns) {
         {"a flag opens and closes", "a<b>b</b>c", {{"a", Style()}, {"b", Style(FontStyleBold)}, {"c", Style()}}},
         {"nested tags add up",
          "<color=#FF0000>r<b>rb<i>rbi</i></b></color>x",
-         {{"r", Coloured(kRed)},
-          {"rb", Coloured(kRed, FontStyleBold)},
-          {"rbi", Coloured(kRed, FontStyleBold | FontStyleItalic)},
+         {{"r", Colored(kRed)},
+          {"rb", Colored(kRed, FontStyleBold)},
+          {"rbi", Colored(kRed, FontStyleBold | FontStyleItalic)},
           {"x", Style()}}},
-        {"quoted colour names, any case", "<COLOR=\"red\">r</Color>", {{"r", Coloured(kRed)}}},
+        {"quoted colour names, any case", "<COLOR=\"red\">r</Color>", {{"r", Colored(kRed)}}},
         {"every flag", "<u>u</u><s>s</s><i>i</i>",
          {{"u", Style(FontStyleUnderline)}, {"s", Style(FontStyleStrikethrough)}, {"i", Style(FontStyleItalic)}}},
         {"tags closed out of order close only themselves", "<b><i>x</b>y</i>z",

@@ -23,23 +23,23 @@ TEST(TextColorGradientTest, TheGradientTagMarksItsCharactersAndShowsNothingItsel
     EXPECT_EQ(engine::ParseRichText("<gradient>x", 10.0f).PlainText(), "<gradient>x") << "a gradient needs its name";
 }
 
-TEST(TextColorGradientTest, ARegisteredGradientPaintsTheCornersTimesTheCharactersColour) {
+TEST(TextColorGradientTest, ARegisteredGradientPaintsTheCornersTimesTheCharactersColor) {
     engine::TextColorGradients::Register("Number", engine::TextColorGradient::Vertical({1, 1, 0, 1}, {1, 0, 0, 1}));
     engine::TextLayoutSettings settings;
     settings.fontSize = 10.0f;
     settings.rect = {0, 0, 200, 20};
     settings.color = {1, 1, 1, 0.5f};
     const auto info = engine::LayoutText("a<gradient=Number>b</gradient><gradient=Unknown>c", settings);
-    const auto& colours = info.meshInfo[0].colors32;
-    ASSERT_EQ(colours.size(), 12u);
+    const auto& colors = info.meshInfo[0].colors32;
+    ASSERT_EQ(colors.size(), 12u);
     const Color32 plain = Color32::FromColor({1, 1, 1, 0.5f});
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(colours[i], plain) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(colors[i], plain) << i;
     // Bottom-left, top-left, top-right, bottom-right.
-    EXPECT_EQ(colours[4], Color32::FromColor({1, 0, 0, 0.5f}));
-    EXPECT_EQ(colours[5], Color32::FromColor({1, 1, 0, 0.5f}));
-    EXPECT_EQ(colours[6], Color32::FromColor({1, 1, 0, 0.5f}));
-    EXPECT_EQ(colours[7], Color32::FromColor({1, 0, 0, 0.5f}));
-    for (int i = 8; i < 12; ++i) EXPECT_EQ(colours[i], plain) << "a name nobody registered paints nothing";
+    EXPECT_EQ(colors[4], Color32::FromColor({1, 0, 0, 0.5f}));
+    EXPECT_EQ(colors[5], Color32::FromColor({1, 1, 0, 0.5f}));
+    EXPECT_EQ(colors[6], Color32::FromColor({1, 1, 0, 0.5f}));
+    EXPECT_EQ(colors[7], Color32::FromColor({1, 0, 0, 0.5f}));
+    for (int i = 8; i < 12; ++i) EXPECT_EQ(colors[i], plain) << "a name nobody registered paints nothing";
 }
 
 }  // namespace

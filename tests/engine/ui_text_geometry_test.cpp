@@ -124,13 +124,13 @@ public:
         engine::TextInfo& info = text->textInfo();
         const auto& c = info.characterInfo[1];
         auto& mesh = info.meshInfo[0];
-        const Vector3 centre = (c.bottomLeft + c.topRight) * 0.5f;
+        const Vector3 center = (c.bottomLeft + c.topRight) * 0.5f;
         const Vector3 cell[4] = {{c.origin, c.descender, 0}, {c.origin, c.ascender, 0},
                                  {c.origin + c.xAdvance, c.ascender, 0}, {c.origin + c.xAdvance, c.descender, 0}};
         const float scale = 1.0f + 0.25f * static_cast<float>(frames);
         for (int k = 0; k < 4; ++k) {
             const Vector3 from = cell[k];
-            mesh.vertices[static_cast<std::size_t>(c.vertexIndex + k)] = centre + (from - centre) * scale;
+            mesh.vertices[static_cast<std::size_t>(c.vertexIndex + k)] = center + (from - center) * scale;
         }
         mesh.colors32[static_cast<std::size_t>(c.vertexIndex + 1)] = {255, 0, 0, 255};
         mesh.colors32[static_cast<std::size_t>(c.vertexIndex + 2)] = {255, 0, 0, 255};

@@ -57,8 +57,8 @@ TEST_F(WidgetTest, TextLaysOutWrappedLinesWithCharacterAndWordBoxes) {
     EXPECT_FLOAT_EQ(text->preferredHeight(), 24);
 
     text->alignment = engine::TextAnchor::MiddleCenter;
-    const auto centred = text->textInfo();
-    EXPECT_EQ(centred.characterInfo[0].topLeft, (Vector3{-21, 12, 0}));
+    const auto centered = text->textInfo();
+    EXPECT_EQ(centered.characterInfo[0].topLeft, (Vector3{-21, 12, 0}));
 
     // Screen hits: the text object sits at the origin, so screen = local here.
     EXPECT_EQ(text->FindIntersectingWord({6, 6}, nullptr), 1);   // the "t" of "the"
@@ -127,7 +127,7 @@ TEST_F(WidgetTest, AHorizontalGroupSharesItsWidthAndHonoursLayoutElements) {
     EXPECT_FLOAT_EQ(group->preferredWidth(), 20 + 40 + 300);
 }
 
-TEST_F(WidgetTest, ScrollViewNormalisedPositionsMoveTheContent) {
+TEST_F(WidgetTest, ScrollViewNormalizedPositionsMoveTheContent) {
     auto* view = engine::CreateUIObject("view");
     view->GetComponent<RectTransform>()->SetSizeDelta({400, 400});
     auto* scroll = view->AddComponent<engine::ScrollRect>();

@@ -12,7 +12,7 @@
 namespace lexiburst {
 namespace {
 
-TEST(SerializableColorTest, ReadsHtmlColourTexts) {
+TEST(SerializableColorTest, ReadsHtmlColorTexts) {
     struct Case {
         std::string text;
         Color32 expected;

@@ -43,7 +43,7 @@ TEST_F(ObjectBoundsTest, AParentsBoundsStartAtItsPositionAndEncloseItsDirectChil
     EXPECT_EQ(bounds.max(), (Vector3{13, 1, 0}));
 }
 
-TEST_F(ObjectBoundsTest, ARectsCentreIsTakenIntoTheTargetsLocalSpace) {
+TEST_F(ObjectBoundsTest, ARectsCenterIsTakenIntoTheTargetsLocalSpace) {
     auto* source = engine::CreateUIObject("source");
     auto* rect = source->GetComponent<engine::RectTransform>();
     rect->SetSizeDelta({100, 40});

@@ -150,13 +150,13 @@ TEST_F(InitialisationCtrlTest, AFailingStepEndsTheRunAndFaultsTheTask) {
     EXPECT_EQ(journal, (std::vector<std::string>{"start A", "done A", "start B"}));
 }
 
-TEST_F(InitialisationCtrlTest, ARunWhoseObjectIsDestroyedIsCanceled) {
+TEST_F(InitialisationCtrlTest, ARunWhoseObjectIsDestroyedIsCancelled) {
     AddStep("A", 100);
     auto task = runner->Initialise();
     StepFrames(3);
     engine::Destroy(runner->sceneObject());
     StepFrames(2);
-    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_TRUE(task.IsCancelled());
 }
 
 TEST_F(InitialisationCtrlTest, AStepOnTheLoadingBarIsALoadingElementUntilComplete) {

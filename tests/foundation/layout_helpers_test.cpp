@@ -279,7 +279,7 @@ TEST_F(LayoutHelpersTest, ACopiedHandleListensBesideTheOriginalAndLeavesItsHandl
 
 // --- clickable words ---
 
-TEST_F(LayoutHelpersTest, ClickingAWordReportsItAndItsTopCentre) {
+TEST_F(LayoutHelpersTest, ClickingAWordReportsItAndItsTopCenter) {
     auto* object = engine::CreateUIObject("definition");
     object->GetComponent<RectTransform>()->SetSizeDelta({60, 100});
     auto* text = object->AddComponent<engine::Text>();

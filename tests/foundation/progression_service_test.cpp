@@ -65,7 +65,7 @@ TEST_F(ProgressionServiceTest, TouchingTheGeneralServiceFirstWritesItsCompactFil
               R"("hasVisitedMainMenu":false})");
 }
 
-TEST_F(ProgressionServiceTest, AFreshModelIsInitialisedOnceAndSavedAtOnce) {
+TEST_F(ProgressionServiceTest, AFreshModelIsInitializedOnceAndSavedAtOnce) {
     ProgressionService<CounterProgressionDataModel> service("counter", "counter.json");
     EXPECT_EQ(ModelHookCalls(), (std::vector<std::string>{"Initialise", "Save"}));
     EXPECT_EQ(ReadText(FileOf("counter", "counter.json")), R"({"version":"0.1.0","value":7,"history":[]})");
@@ -149,7 +149,7 @@ TEST_F(ProgressionServiceTest, AForcedSaveDuringAnAsynchronousSaveLeavesTheNewer
     EXPECT_EQ(ReadText(FileOf("snapshot", "snapshot.json")), R"({"version":"0.1.0","value":3,"history":[]})");
 }
 
-TEST_F(ProgressionServiceTest, AModelWithoutACopyIsSerialisedBeforeTheFrameGoesOn) {
+TEST_F(ProgressionServiceTest, AModelWithoutACopyIsSerializedBeforeTheFrameGoesOn) {
     ProgressionService<CounterProgressionDataModel> service("counter", "counter.json");
     service.ProgressionData()->value = 1;
     service.MarkSaveDirty(true);

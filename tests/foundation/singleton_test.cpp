@@ -82,7 +82,7 @@ TEST_F(SingletonTest, DestroyingTheInstanceClearsItUntilAnotherRegisters) {
                                               "Initialise next (instance) not-yet"}));
 }
 
-TEST_F(SingletonTest, AnInstanceAskedForBeforeItWakesIsFoundAndInitialisedOnce) {
+TEST_F(SingletonTest, AnInstanceAskedForBeforeItWakesIsFoundAndInitializedOnce) {
     TestManager* made = nullptr;
     engine::Instantiate(engine::Prefab{"early", [&](engine::SceneObject& o) {
                                            o.AddComponent<EarlyCaller>();
@@ -122,11 +122,11 @@ TEST_F(SingletonTest, AnInstanceOfTheSceneGoesWithIt) {
 class TestPanel : public Multiton<TestPanel> {
 public:
     std::string key;
-    int initialised = 0;
+    int initialized = 0;
     std::string Guid() const override { return key; }
 
 protected:
-    void Initialise() override { ++initialised; }
+    void Initialise() override { ++initialized; }
 };
 
 TestPanel* SpawnPanel(const std::string& key) {
@@ -144,7 +144,7 @@ TEST_F(SingletonTest, MultitonKeepsOneInstancePerKeyAndTheLatestIsActive) {
     TestPanel* duplicate = SpawnPanel("a");
     EXPECT_FALSE(duplicate->IsAlive());
     EXPECT_EQ(TestPanel::Instance("a"), a);
-    EXPECT_EQ(a->initialised, 1);
+    EXPECT_EQ(a->initialized, 1);
     EXPECT_EQ(TestPanel::ActiveInstance(), b);
 
     engine::Destroy(b->sceneObject());

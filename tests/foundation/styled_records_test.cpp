@@ -67,7 +67,7 @@ TEST_F(StyledRecordsTest, AProfileAssetIsAVisualDataModelHoldingOneProfile) {
     EXPECT_EQ(std::dynamic_pointer_cast<TextColorProfileAsset>(served), asset);
 }
 
-TEST_F(StyledRecordsTest, ApplyWithoutFaceColourLeavesTheTextColour) {
+TEST_F(StyledRecordsTest, ApplyWithoutFaceColorLeavesTheTextColor) {
     TextColorProfile profile;
     profile.useFaceColor = false;
     engine::Text* text = MakeText(nullptr);  // no font material: styled from an empty one
@@ -96,7 +96,7 @@ TEST_F(StyledRecordsTest, SwitchedOffEffectsTurnTheirKeywordsOff) {
     EXPECT_FALSE(material.HasProperty(TextColorProfile::GlowOuterProperty));
 }
 
-TEST_F(StyledRecordsTest, ColourContainersSetTheirShaderProperties) {
+TEST_F(StyledRecordsTest, ColorContainersSetTheirShaderProperties) {
     GameBackGroundColorContainer background;
     background.topColor = {1, 0, 0, 1};
     background.midPoint = 0.3f;
@@ -114,56 +114,56 @@ TEST_F(StyledRecordsTest, ColourContainersSetTheirShaderProperties) {
     EXPECT_TRUE(material.HasProperty("_OutlineColor"));
 }
 
-TEST_F(StyledRecordsTest, GradientColoursGoToTwoColourAndFourCornerGradients) {
-    GradientColourContainer colours;
-    colours.Color1 = {1, 0, 0, 1};
-    colours.Color2 = {0, 0, 1, 0.5f};
-    colours.Color3 = {0, 1, 0, 1};
-    colours.Color4 = {0, 0, 0, 1};
+TEST_F(StyledRecordsTest, GradientColorsGoToTwoColorAndFourCornerGradients) {
+    GradientColourContainer colors;
+    colors.Color1 = {1, 0, 0, 1};
+    colors.Color2 = {0, 0, 1, 0.5f};
+    colors.Color3 = {0, 1, 0, 1};
+    colors.Color4 = {0, 0, 0, 1};
 
     engine::Gradient keyed;
     keyed.mode = engine::GradientMode::Fixed;
     engine::Gradient second;
-    colours.Apply(std::vector<engine::Gradient*>{&keyed, nullptr, &second});
+    colors.Apply(std::vector<engine::Gradient*>{&keyed, nullptr, &second});
     EXPECT_EQ(keyed, second);
     EXPECT_EQ(keyed.mode, engine::GradientMode::Blend);
-    EXPECT_EQ(keyed.Evaluate(0.0f), colours.Color1);
-    EXPECT_EQ(keyed.Evaluate(1.0f), colours.Color2);
+    EXPECT_EQ(keyed.Evaluate(0.0f), colors.Color1);
+    EXPECT_EQ(keyed.Evaluate(1.0f), colors.Color2);
     EXPECT_EQ(keyed.Evaluate(0.5f), (engine::Color{0.5f, 0, 0.5f, 0.75f}));
 
     auto* object = engine::CreateUIObject("face");
     object->AddComponent<engine::Image>();
     auto* corners = object->AddComponent<Gradient4>();
-    colours.Apply(std::vector<Gradient4*>{nullptr, corners});
-    EXPECT_EQ(corners->TopLeft(), colours.Color1);
-    EXPECT_EQ(corners->TopRight(), colours.Color2);
-    EXPECT_EQ(corners->BottomLeft(), colours.Color3);
-    EXPECT_EQ(corners->BottomRight(), colours.Color4);
+    colors.Apply(std::vector<Gradient4*>{nullptr, corners});
+    EXPECT_EQ(corners->TopLeft(), colors.Color1);
+    EXPECT_EQ(corners->TopRight(), colors.Color2);
+    EXPECT_EQ(corners->BottomLeft(), colors.Color3);
+    EXPECT_EQ(corners->BottomRight(), colors.Color4);
 }
 
-TEST_F(StyledRecordsTest, AGradientContainerColoursTwoAndFourCornerGradients) {
-    GradientColourContainer colours;
-    colours.Color1 = engine::Color(1, 0, 0, 1);
-    colours.Color2 = engine::Color(0, 1, 0, 1);
-    colours.Color3 = engine::Color(0, 0, 1, 1);
-    colours.Color4 = engine::Color(0, 0, 0, 1);
+TEST_F(StyledRecordsTest, AGradientContainerColorsTwoAndFourCornerGradients) {
+    GradientColourContainer colors;
+    colors.Color1 = engine::Color(1, 0, 0, 1);
+    colors.Color2 = engine::Color(0, 1, 0, 1);
+    colors.Color3 = engine::Color(0, 0, 1, 1);
+    colors.Color4 = engine::Color(0, 0, 0, 1);
     auto* object = engine::CreateUIObject("gradients");
     auto* two = object->AddComponent<Gradient>();
     auto* four = object->AddComponent<Gradient4>();
     auto* otherFour = engine::CreateUIObject("other")->AddComponent<Gradient4>();
 
-    colours.Apply(two);
-    EXPECT_EQ(two->Color1, colours.Color1);
-    EXPECT_EQ(two->Color2, colours.Color2);
+    colors.Apply(two);
+    EXPECT_EQ(two->Color1, colors.Color1);
+    EXPECT_EQ(two->Color2, colors.Color2);
     const std::vector<Gradient4*> fours{four, nullptr, otherFour};
-    colours.Apply(std::span<Gradient4* const>(fours));
+    colors.Apply(std::span<Gradient4* const>(fours));
     for (Gradient4* gradient : {four, otherFour}) {
-        EXPECT_EQ(gradient->TopLeft(), colours.Color1);
-        EXPECT_EQ(gradient->TopRight(), colours.Color2);
-        EXPECT_EQ(gradient->BottomLeft(), colours.Color3);
-        EXPECT_EQ(gradient->BottomRight(), colours.Color4);
+        EXPECT_EQ(gradient->TopLeft(), colors.Color1);
+        EXPECT_EQ(gradient->TopRight(), colors.Color2);
+        EXPECT_EQ(gradient->BottomLeft(), colors.Color3);
+        EXPECT_EQ(gradient->BottomRight(), colors.Color4);
     }
-    colours.Apply(static_cast<Gradient*>(nullptr));  // nothing for none
+    colors.Apply(static_cast<Gradient*>(nullptr));  // nothing for none
 }
 
 TEST_F(StyledRecordsTest, ARectProfileSetsAnchorsThenOffsets) {

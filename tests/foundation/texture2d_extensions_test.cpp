@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(Texture2DExtensionsTest, TheRenderTextureCopySamplesEachNewPixelAtItsCentre) {
+TEST_F(Texture2DExtensionsTest, TheRenderTextureCopySamplesEachNewPixelAtItsCenter) {
     auto copy = Texture2DExtensions::CreateResizedCopyUsingRenderTexture(BlackWhite(), 4, 1);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->width, 4);

@@ -120,7 +120,7 @@ TEST_F(UiHelpersTest, ScreenRectanglesAreMeasuredFromTheTopEdge) {
     EXPECT_FALSE(RectExtensions::Contains({0, 0, 10, 10}, {1, 1, 10, 10}));
 }
 
-TEST_F(UiHelpersTest, CornersBoundsAndCentres) {
+TEST_F(UiHelpersTest, CornersBoundsAndCenters) {
     RectTransform* rect = MakeRect({100, 50}, {10, 20});
     const auto corners = RectTransformExtensions::GetCornerPositions(rect);
     EXPECT_EQ(corners[0], (Vector3{-40, -5, 0}));  // bottom-left
@@ -210,7 +210,7 @@ TEST_F(UiHelpersTest, SortingGoesToTheSpriteRendererOrElseAWorldText) {
     EXPECT_EQ(onCanvas->GetComponent<engine::Text>()->sortingOrder, 0);
 }
 
-TEST_F(UiHelpersTest, WordsUnderAScreenPointAndTheirTopCentre) {
+TEST_F(UiHelpersTest, WordsUnderAScreenPointAndTheirTopCenter) {
     auto* object = engine::CreateUIObject("text");
     auto* rect = object->GetComponent<RectTransform>();
     rect->SetSizeDelta({60, 100});

@@ -69,7 +69,7 @@ protected:
     UIManager* manager = nullptr;
 };
 
-TEST_F(UIManagerTest, RegistrationInitialisesAndDeactivatesEachPanel) {
+TEST_F(UIManagerTest, RegistrationInitializesAndDeactivatesEachPanel) {
     Build();
     for (UIPanelCtrl* p : {static_cast<UIPanelCtrl*>(a), static_cast<UIPanelCtrl*>(b), static_cast<UIPanelCtrl*>(c)}) {
         EXPECT_TRUE(p->PanelInitialised());

@@ -147,7 +147,7 @@ TEST_F(ProgressBarTest, AnAnimationStepsTheDrawnAmountAndEndsWithTheEvents) {
     EXPECT_FALSE(bar->Tweening());
 }
 
-TEST_F(ProgressBarTest, ASizeBarSetsTheWidthKeepingItsAnchorsAndColoursItsImage) {
+TEST_F(ProgressBarTest, ASizeBarSetsTheWidthKeepingItsAnchorsAndColorsItsImage) {
     auto* bar = MakeBar<SizeProgressBarCtrl>(4.0f, false);
     bar->barValueAtStart = 20.0f;
     bar->barValueAtEnd = 220.0f;

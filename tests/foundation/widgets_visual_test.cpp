@@ -88,14 +88,14 @@ protected:
         gradient->SetBottomRight(kBlack);
     }
 
-    static UIVertex At(float x, float y, Color32 colour = {255, 255, 255, 255}) { return {{x, y, 0}, colour, {}}; }
+    static UIVertex At(float x, float y, Color32 color = {255, 255, 255, 255}) { return {{x, y, 0}, color, {}}; }
     static Color32 C(Color c) { return Color32::FromColor(c); }
 
     engine::Image* image = nullptr;
     Gradient4* gradient = nullptr;
 };
 
-TEST_F(Gradient4Test, WithTheDefaultMidPointEachSideKeepsItsStartColourUpToTheMiddle) {
+TEST_F(Gradient4Test, WithTheDefaultMidPointEachSideKeepsItsStartColorUpToTheMiddle) {
     EXPECT_EQ(gradient->Graphic(), image);
     std::vector<UIVertex> mesh{At(-50, -50), At(0, -50), At(50, -50), At(-50, 0),
                                At(-50, 50),  At(0, 50),  At(50, 50),  At(25, 50)};
@@ -110,7 +110,7 @@ TEST_F(Gradient4Test, WithTheDefaultMidPointEachSideKeepsItsStartColourUpToTheMi
     EXPECT_EQ(mesh[7].color, (Color32{128, 128, 0, 255})) << "three quarters across: half way to the right";
 }
 
-TEST_F(Gradient4Test, AZeroMidPointBlendsTheFourCornersAndTheVertexColourTints) {
+TEST_F(Gradient4Test, AZeroMidPointBlendsTheFourCornersAndTheVertexColorTints) {
     gradient->midPoint = {0, 0};
     std::vector<UIVertex> mesh{At(0, 0), At(-50, -50), At(0, 0, {255, 0, 255, 128})};
     gradient->ModifyMesh(mesh);
@@ -136,7 +136,7 @@ TEST_F(Gradient4Test, TheGraphicsMeshTakesTheGradientOnlyWhileTheEffectIsEnabled
     for (const UIVertex& v : image->BuildMesh()) EXPECT_EQ(v.color, C(kBlue));
 }
 
-TEST_F(WidgetsTest, ARectShaderImagePassesRectNormalisedPositionsBesideTheSpriteCoordinates) {
+TEST_F(WidgetsTest, ARectShaderImagePassesRectNormalizedPositionsBesideTheSpriteCoordinates) {
     auto* image = MakeRect("panel", {200, 100})->AddComponent<RectShaderImage>();
     const std::vector<UIVertex> mesh = image->BuildMesh();
     ASSERT_EQ(mesh.size(), 4u);

@@ -281,7 +281,7 @@ TEST_F(HostBuilderTest, TheTimeOutFollowsGameTimeNotTheWallClock) {
     EXPECT_EQ(events, (std::vector<std::string>{"offline@5"}));
 }
 
-TEST_F(HostBuilderTest, AFailingComposerLeavesTheLaterOnesUninitialisedAndTheTimeOutStillFires) {
+TEST_F(HostBuilderTest, AFailingComposerLeavesTheLaterOnesUninitializedAndTheTimeOutStillFires) {
     auto crashlytics = std::make_shared<CountingCrashlyticsComposer>();
     HostBuilder* builder = test::CreateHostBuilder([&](HostComposerTable& table) {
         table.Set<bfn::LiveOpsComposer>(std::make_shared<FailingLiveOpsComposer>());

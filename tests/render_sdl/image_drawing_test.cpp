@@ -82,7 +82,7 @@ protected:
     std::shared_ptr<Texture2D> _frame;
 };
 
-TEST_F(ImageDrawingTest, EachImageTypeDrawsItsGeometryInTheTexturesColours) {
+TEST_F(ImageDrawingTest, EachImageTypeDrawsItsGeometryInTheTexturesColors) {
     // A 30 x 30 frame: a 10 pixel red border around a blue centre.
     auto frame = Painted(30, 30, [](int x, int y) { return x < 10 || y < 10 || x >= 20 || y >= 20 ? kRed : kBlue; });
     Image* sliced = Place(0, 0, 100, 60, engine::Sprite::Create(frame, {0, 0, 30, 30}, {0.5f, 0.5f}, 100, {10, 10, 10, 10}));
@@ -199,7 +199,7 @@ TEST_F(ImageDrawingTest, AnImageThatFailsToDecodeDrawsAsAMagentaPlaceholder) {
     EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Error, "[Texture] Cannot read the image \"Sprites/broken.png\""));
     Place(0, 0, 200, 200, engine::Sprite::Create(broken, {0, 0, 8, 8}));
     Draw();
-    EXPECT_EQ(At(100, 100), Texture2D::kPlaceholderColour);
+    EXPECT_EQ(At(100, 100), Texture2D::kPlaceholderColor);
 }
 
 TEST_F(ImageDrawingTest, ThePackedAtlasesDecodeWithEverySprite) {
@@ -207,7 +207,7 @@ TEST_F(ImageDrawingTest, ThePackedAtlasesDecodeWithEverySprite) {
         auto atlas = engine::SpriteAtlas::Load(name);
         ASSERT_TRUE(atlas) << name;
         EXPECT_GT(atlas->spriteCount(), 0);
-        EXPECT_NE(atlas->texture->GetPixel32(0, 0), Texture2D::kPlaceholderColour);
+        EXPECT_NE(atlas->texture->GetPixel32(0, 0), Texture2D::kPlaceholderColor);
     }
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
     auto face = engine::SpriteAtlas::Load("Sprites/board")->GetSprite("tile_face");

@@ -74,7 +74,7 @@ protected:
     std::unique_ptr<SDL_Surface, SurfaceFree> picture;
 };
 
-TEST_F(OffscreenEffectsTest, ABurstAndALineShowTheirColoursWhereTheyAre) {
+TEST_F(OffscreenEffectsTest, ABurstAndALineShowTheirColorsWhereTheyAre) {
     auto* burstObject = engine::SceneObject::Create("Burst");
     burstObject->transform().localPosition = {-2, 2, 0};
     auto* burst = burstObject->AddComponent<engine::ParticleSystem>();
@@ -129,9 +129,9 @@ TEST_F(OffscreenEffectsTest, SortingOrderDecidesWhetherParticlesOrALineShowOnTop
         look->sortingOrder = c.particleOrder;
         line->sortingOrder = c.lineOrder;
         Capture();
-        const Rgb centre = At(100, 100);
-        EXPECT_EQ(centre.b > 200, c.lineOnTop) << "particles " << c.particleOrder << ", line " << c.lineOrder;
-        EXPECT_EQ(centre.r > 200, !c.lineOnTop);
+        const Rgb center = At(100, 100);
+        EXPECT_EQ(center.b > 200, c.lineOnTop) << "particles " << c.particleOrder << ", line " << c.lineOrder;
+        EXPECT_EQ(center.r > 200, !c.lineOnTop);
     }
 }
 

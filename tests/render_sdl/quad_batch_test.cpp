@@ -85,11 +85,11 @@ private:
 
 // An upright quad from (x0, y0) to (x1, y1) on the screen (rows down), in the
 // corner order the engine builds, or turned and mirrored when asked.
-Quad Rect(SDL_Texture* texture, float x0, float y0, float x1, float y1, SDL_Color colour) {
+Quad Rect(SDL_Texture* texture, float x0, float y0, float x1, float y1, SDL_Color color) {
     Quad q{texture, {}};
     const SDL_FPoint corners[4] = {{x0, y1}, {x0, y0}, {x1, y0}, {x1, y1}};
     const SDL_FPoint uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-    for (int k = 0; k < 4; ++k) q.corners[k] = {corners[k], colour, uvs[k]};
+    for (int k = 0; k < 4; ++k) q.corners[k] = {corners[k], color, uvs[k]};
     return q;
 }
 
@@ -111,10 +111,10 @@ TEST_F(QuadBatchTest, BatchedQuadsLeaveExactlyThePixelsOfBlendingEachInTurn) {
             if (i % 9 == 0) w = h = unit(random) * 1.5f;  // under a pixel
             if (i % 13 == 0) w = 400.0f;                  // past both edges
             // Runs of one colour, so rectangles join, broken by other kinds.
-            SDL_Color colour = opaque[(i / 4) % 3];
-            if (i % 7 == 3) colour.a = 128;
-            if (i % 11 == 5) colour.a = 0;
-            Quad q = Rect(i % 10 == 6 ? _texture : nullptr, x, y, x + w, y + h, colour);
+            SDL_Color color = opaque[(i / 4) % 3];
+            if (i % 7 == 3) color.a = 128;
+            if (i % 11 == 5) color.a = 0;
+            Quad q = Rect(i % 10 == 6 ? _texture : nullptr, x, y, x + w, y + h, color);
             if (i % 8 == 7) {  // mirrored: another corner order, left to the triangles
                 std::swap(q.corners[0].position, q.corners[3].position);
                 std::swap(q.corners[1].position, q.corners[2].position);
@@ -129,7 +129,7 @@ TEST_F(QuadBatchTest, BatchedQuadsLeaveExactlyThePixelsOfBlendingEachInTurn) {
     }
 }
 
-TEST_F(QuadBatchTest, LongRunsOfOneColourFillTheSamePixelsAsTheirQuads) {
+TEST_F(QuadBatchTest, LongRunsOfOneColorFillTheSamePixelsAsTheirQuads) {
     // Past a few dozen quads a run is filled as the union of its rectangles.
     std::mt19937 random(99);
     std::uniform_real_distribution<float> place(-20.0f, 170.0f), side(0.0f, 50.0f);
@@ -137,10 +137,10 @@ TEST_F(QuadBatchTest, LongRunsOfOneColourFillTheSamePixelsAsTheirQuads) {
         std::vector<Quad> quads;
         const int runs = 1 + frame % 3;
         for (int run = 0; run < runs; ++run) {
-            const SDL_Color colour{static_cast<Uint8>(60 * run + 50), 120, static_cast<Uint8>(200 - 40 * run), 255};
+            const SDL_Color color{static_cast<Uint8>(60 * run + 50), 120, static_cast<Uint8>(200 - 40 * run), 255};
             for (int i = 0; i < 30 + frame * 25; ++i) {
                 const float x = place(random), y = place(random);
-                quads.push_back(Rect(nullptr, x, y, x + side(random), y + side(random) * (i % 2 ? 0.2f : 1.0f), colour));
+                quads.push_back(Rect(nullptr, x, y, x + side(random), y + side(random) * (i % 2 ? 0.2f : 1.0f), color));
             }
         }
         const SDL_Rect clip = frame % 2 ? SDL_Rect{11, 5, 120, 101} : SDL_Rect{0, 0, kWidth, kHeight};
@@ -148,7 +148,7 @@ TEST_F(QuadBatchTest, LongRunsOfOneColourFillTheSamePixelsAsTheirQuads) {
     }
 }
 
-TEST_F(QuadBatchTest, QuadsKeepTheirOrderAcrossTexturesAndColours) {
+TEST_F(QuadBatchTest, QuadsKeepTheirOrderAcrossTexturesAndColors) {
     const SDL_Rect all{0, 0, kWidth, kHeight};
     // Each covers the one before it where they overlap: the last one added shows.
     const std::vector<Quad> quads = {

@@ -32,7 +32,7 @@ SDL_Event WindowEvent(Uint8 what) {
 
 class SdlWindowEventsTest : public EngineTest {};
 
-TEST_F(SdlWindowEventsTest, FocusAndMinimisingReachBehavioursAsFocusAndPause) {
+TEST_F(SdlWindowEventsTest, FocusAndMinimizingReachBehavioursAsFocusAndPause) {
     auto* listener = engine::SceneObject::Create("lifecycle")->AddComponent<LifecycleListener>();
     engine::SdlInput input(nullptr, nullptr);  // no window: events are fed by hand
     for (Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,

@@ -51,9 +51,9 @@ protected:
         return camera;
     }
 
-    static std::shared_ptr<engine::Sprite> Plain(Color32 colour) {
+    static std::shared_ptr<engine::Sprite> Plain(Color32 color) {
         auto texture = std::make_shared<engine::Texture2D>(4, 4);
-        texture->SetPixels32(std::vector<Color32>(16, colour));
+        texture->SetPixels32(std::vector<Color32>(16, color));
         texture->Apply();
         return engine::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 1.0f);  // 4 units a side
     }
@@ -62,12 +62,12 @@ protected:
         return engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), {0, 0, 4, 4}, {0.5f, 0.5f}, 1.0f);
     }
 
-    engine::SpriteRenderer* Put(std::shared_ptr<engine::Sprite> sprite, float x, float y, Color colour = Color::white()) {
+    engine::SpriteRenderer* Put(std::shared_ptr<engine::Sprite> sprite, float x, float y, Color color = Color::white()) {
         auto* object = engine::SceneObject::Create("sprite");
         object->transform().localPosition = {x, y, 0};
         auto* drawn = object->AddComponent<engine::SpriteRenderer>();
         drawn->sprite = std::move(sprite);
-        drawn->color = colour;
+        drawn->color = color;
         return drawn;
     }
 

@@ -41,7 +41,7 @@ SoundBuffer Bell(double hz, double seconds, double decay) {
     return b;
 }
 
-std::vector<Sound> Catalogue() {
+std::vector<Sound> Catalog() {
     std::vector<Sound> sounds;
     const double clinks[] = {1800.0, 2020.0, 2260.0};
     for (int i = 0; i < 3; ++i)
@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lexiburst-sounds: cannot create %s: %s\n", folder.c_str(), ec.message().c_str());
         return 1;
     }
-    for (const Sound& sound : Catalogue()) {
+    for (const Sound& sound : Catalog()) {
         const auto clip = engine::AudioClip::FromSamples(sound.file, SoundBuffer::Rate, 1, sound.make().Finish());
         const auto bytes = engine::WavFile::Encode(*clip);
         const auto path = folder / (sound.file + ".wav");

@@ -46,12 +46,12 @@ void LetterAppleTileHighlighterInstanceCtrl::Highlight(WordState wordState) {
     }
     engine::SpriteRenderer* circle = selectionCircle.Get();
     const auto config = GetWordGameConfigQry::Execute();
-    const auto* colours = config ? config->inputColourConfig.get() : nullptr;
-    if (!circle || !colours) return;
+    const auto* colors = config ? config->inputColourConfig.get() : nullptr;
+    if (!circle || !colors) return;
     switch (wordState) {
-        case WordState::Correct: circle->color = colours->correctColor.Color(); break;
-        case WordState::PartiallyCorrect: circle->color = colours->partiallyCorrectColor.Color(); break;
-        case WordState::Incorrect: circle->color = colours->incorrectColor.Color(); break;
+        case WordState::Correct: circle->color = colors->correctColor.Color(); break;
+        case WordState::PartiallyCorrect: circle->color = colors->partiallyCorrectColor.Color(); break;
+        case WordState::Incorrect: circle->color = colors->incorrectColor.Color(); break;
         default: break;
     }
 }

@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json.h"
-#include "engine/tasks/operation_canceled_exception.h"
+#include "engine/tasks/operation_cancelled_exception.h"
 #include "engine/tasks/task_combinators.h"
 #include "engine/tasks/task_scheduler.h"
 #include "sdk/core/data/file_store.h"
@@ -22,12 +22,12 @@ namespace {
 
 // The downloader's transfers cannot be stopped, so a superseded download
 // stops waiting for its transfer instead: cancellation gives no path at once.
-engine::Task<std::optional<std::string>> UnlessCanceled(engine::Task<std::optional<std::string>> download,
+engine::Task<std::optional<std::string>> UnlessCancelled(engine::Task<std::optional<std::string>> download,
                                                         engine::CancellationToken cancellationToken) {
-    if (download.IsCompleted() || !cancellationToken.CanBeCanceled()) co_return co_await download;
-    const auto canceled = std::make_shared<engine::TaskCompletionSource<std::optional<std::string>>>();
-    auto registration = cancellationToken.Register([canceled] { canceled->TrySetResult(std::nullopt); });
-    const std::vector<engine::Task<std::optional<std::string>>> either{download, canceled->GetTask()};
+    if (download.IsCompleted() || !cancellationToken.CanBeCancelled()) co_return co_await download;
+    const auto cancelled = std::make_shared<engine::TaskCompletionSource<std::optional<std::string>>>();
+    auto registration = cancellationToken.Register([cancelled] { cancelled->TrySetResult(std::nullopt); });
+    const std::vector<engine::Task<std::optional<std::string>>> either{download, cancelled->GetTask()};
     const auto first = engine::WhenAny(either);
     const std::size_t winner = co_await first;
     registration.Dispose();
@@ -156,7 +156,7 @@ engine::Task<std::optional<std::string>> ExternalConfigLoader::DownloadFileWithR
     const std::string& typeName = _configDefinition.ConfigType.FullName();
     for (long long attempt = 1;; ++attempt) {
         if (const ILogHandler* info = _logger->Info()) info->Log("Downloading " + typeName + " from " + url);
-        const auto download = UnlessCanceled(_downloader->Download(url), cancellationToken);
+        const auto download = UnlessCancelled(_downloader->Download(url), cancellationToken);
         const auto path = co_await download;
         if (cancellationToken.IsCancellationRequested()) co_return std::nullopt;
         if (path) co_return path;
@@ -168,7 +168,7 @@ engine::Task<std::optional<std::string>> ExternalConfigLoader::DownloadFileWithR
         try {
             const auto wait = engine::Delay(RetryDelayMilliseconds(attempt), cancellationToken);
             co_await wait;
-        } catch (const engine::OperationCanceledException&) {
+        } catch (const engine::OperationCancelledException&) {
             co_return std::nullopt;
         }
     }

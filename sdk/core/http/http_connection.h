@@ -18,7 +18,7 @@ public:
 
     // `data` is the body text (JSON by convention) or none. The response is
     // delivered on the main thread; canceling the token ends the wait with
-    // engine::OperationCanceledException.
+    // engine::OperationCancelledException.
     virtual engine::Task<HttpResponse<>> Send(std::string path, std::optional<std::string> data, HttpMethod httpMethod,
                                               engine::CancellationToken cancellationToken = {}) = 0;
 

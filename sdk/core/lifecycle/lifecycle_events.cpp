@@ -11,7 +11,7 @@ namespace {
 // result is set the cancellation no longer counts.
 struct CancelUnlessCompleted {
     engine::TaskCompletionSource<bool> source;
-    ~CancelUnlessCompleted() { source.TrySetCanceled(); }
+    ~CancelUnlessCompleted() { source.TrySetCancelled(); }
 };
 
 template <typename Wait>
@@ -44,7 +44,7 @@ engine::Task<bool> LifecycleEvents::AsyncYieldInstruction(YieldInstruction yield
         [&](auto& wait) { return StartRoutine(WaitThenComplete(std::move(wait), source)); }, yieldInstruction);
     // A refused start never runs the routine's body, so nothing else would
     // ever finish the task.
-    if (!handle.IsRunning()) source.TrySetCanceled();
+    if (!handle.IsRunning()) source.TrySetCancelled();
     return source.GetTask();
 }
 

@@ -83,25 +83,25 @@ TEST_F(TracingTest, TouchingTheOnlyCellAgainChangesNothing) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(TracingTest, PathStateDrivesHighlightsLineColourAndPreview) {
-    auto colours = std::make_shared<InputColourConfigDataModel>();
-    colours->incorrectColor = SerializableColor("#FF0000");
-    colours->partiallyCorrectColor = SerializableColor("#00FF00");
-    colours->correctColor = SerializableColor("#0000FF");
-    wordGameConfig->inputColourConfig = colours;  // copied when the manager starts, on the first frame
+TEST_F(TracingTest, PathStateDrivesHighlightsLineColorAndPreview) {
+    auto colors = std::make_shared<InputColourConfigDataModel>();
+    colors->incorrectColor = SerializableColor("#FF0000");
+    colors->partiallyCorrectColor = SerializableColor("#00FF00");
+    colors->correctColor = SerializableColor("#0000FF");
+    wordGameConfig->inputColourConfig = colors;  // copied when the manager starts, on the first frame
 
     Trace({{0, 0}, {0, 1}});
     EXPECT_EQ(HighlightOf(cells[0][1]), WordState::PartiallyCorrect);
-    EXPECT_EQ(drawer->LineColour(), (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(drawer->LineColor(), (engine::Color{0, 1, 0, 1}));
     EXPECT_EQ(preview->ShownWord(), nullptr);
     MoveTo(0, 2);
     EXPECT_EQ(HighlightOf(cells[0][0]), WordState::Correct);
-    EXPECT_EQ(drawer->LineColour(), (engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(drawer->LineColor(), (engine::Color{0, 0, 1, 1}));
     ASSERT_NE(preview->ShownWord(), nullptr);
     EXPECT_EQ(preview->ShownWord()->word, "cat");
     MoveTo(1, 3);  // "catd"
     EXPECT_EQ(HighlightOf(cells[1][3]), WordState::Incorrect);
-    EXPECT_EQ(drawer->LineColour(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(drawer->LineColor(), (engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(preview->ShownWord(), nullptr);
 }
 

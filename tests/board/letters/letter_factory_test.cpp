@@ -48,7 +48,7 @@ TEST_F(LetterFactoryTest, WeightDrawBoundaries) {
     }
 }
 
-TEST_F(LetterFactoryTest, WeightsTotal1600AndInitialisingAgainRebuildsThemIdentically) {
+TEST_F(LetterFactoryTest, WeightsTotal1600AndInitializingAgainRebuildsThemIdentically) {
     const auto weights = factory.charProbabilities();
     int total = 0;
     for (const auto& [letter, weight] : weights) total += weight;
@@ -64,7 +64,7 @@ TEST_F(LetterFactoryTest, WeightsTotal1600AndInitialisingAgainRebuildsThemIdenti
                                  'T', 'W', 'Y'}));
 }
 
-TEST(LetterFactoryUninitialised, DrawsGiveTheBlankWithoutDrawing) {
+TEST(LetterFactoryUninitialized, DrawsGiveTheBlankWithoutDrawing) {
     LetterFactory factory;
     ScriptedRandom random;
     EXPECT_EQ(factory.GetRandomInvHandCharacter(random), '*');

@@ -14,7 +14,7 @@ using engine::Color;
 
 class TileColourVisualTest : public test::TileVisualsTest {
 protected:
-    TileColourVisualCtrl* MakeColours() {
+    TileColourVisualCtrl* MakeColors() {
         return MakeTile<TileColourVisualCtrl>([this](TileColourVisualCtrl& part, engine::SceneObject& object) {
             background = engine::SceneObject::Create("Background", &object)->AddComponent<engine::SpriteRenderer>();
             overlay = engine::SceneObject::Create("Preview", &object);
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(TileColourVisualTest, TheFirstMatchedMissionWithTileVisualsWinsElseTheDefaultProfile) {
-    TileColourVisualCtrl* colours = MakeColours();
+    TileColourVisualCtrl* colors = MakeColors();
     const auto plain = MissionWith(nullptr);
     const auto blue = MissionWith(test::Profile("#0000FF"));
     const auto green = MissionWith(test::Profile("#00FF00"));
@@ -53,31 +53,31 @@ TEST_F(TileColourVisualTest, TheFirstMatchedMissionWithTileVisualsWinsElseTheDef
     };
     for (const auto& c : cases) {
         matching->currentMatchedMissions = c.matched;
-        colours->RefreshDisplay(false);
+        colors->RefreshDisplay(false);
         EXPECT_EQ(background->color, c.expected) << c.matched.size() << " matched missions";
     }
 }
 
 TEST_F(TileColourVisualTest, ASelectedTileTakesTheSelectedTextProfileOnlyWhenOneIsSet) {
-    tileColours->defaultTileVisuals->textProfile = test::TextProfile("#00FF00");
-    tileColours->defaultTileVisuals->selectedTextProfile = test::TextProfile("#0000FF");
-    MakeColours();
+    tileColors->defaultTileVisuals->textProfile = test::TextProfile("#00FF00");
+    tileColors->defaultTileVisuals->selectedTextProfile = test::TextProfile("#0000FF");
+    MakeColors();
 
     tile->Select();
     EXPECT_EQ(letterText->color, (Color{0, 0, 1, 1}));
     tile->Deselect();
     EXPECT_EQ(letterText->color, (Color{0, 1, 0, 1}));
 
-    tileColours->defaultTileVisuals->selectedTextProfile = nullptr;
+    tileColors->defaultTileVisuals->selectedTextProfile = nullptr;
     tile->Select();
     EXPECT_EQ(letterText->color, (Color{0, 1, 0, 1}));
 }
 
 TEST_F(TileColourVisualTest, AFadeTweensTheBackgroundAndANewRefreshReplacesIt) {
-    TileColourVisualCtrl* colours = MakeColours();
+    TileColourVisualCtrl* colors = MakeColors();
     background->color = Color{0, 0, 0, 1};
-    colours->AssignFromVisualProfile(test::Profile("#FFFFFF"), true);
-    ASSERT_NE(colours->backgroundTween, nullptr);
+    colors->AssignFromVisualProfile(test::Profile("#FFFFFF"), true);
+    ASSERT_NE(colors->backgroundTween, nullptr);
     EXPECT_EQ(background->color, (Color{0, 0, 0, 1})) << "the fade starts with the next frame";
 
     StepFrames(2, 0.125);
@@ -86,33 +86,33 @@ TEST_F(TileColourVisualTest, AFadeTweensTheBackgroundAndANewRefreshReplacesIt) {
 
     // A refresh without fade kills the fade where it stands and sets the
     // default colour at once; the old fade never lands.
-    colours->RefreshDisplay(false);
-    EXPECT_EQ(colours->backgroundTween, nullptr);
+    colors->RefreshDisplay(false);
+    EXPECT_EQ(colors->backgroundTween, nullptr);
     EXPECT_EQ(background->color, (Color{1, 0, 0, 1}));
     StepFrames(6, 0.125);
     EXPECT_EQ(background->color, (Color{1, 0, 0, 1}));
 
-    colours->AssignFromVisualProfile(test::Profile("#00FF00"), true);
+    colors->AssignFromVisualProfile(test::Profile("#00FF00"), true);
     StepFrames(6, 0.125);
     EXPECT_EQ(background->color, (Color{0, 1, 0, 1}));
-    EXPECT_EQ(colours->backgroundTween, nullptr) << "a finished fade is forgotten";
+    EXPECT_EQ(colors->backgroundTween, nullptr) << "a finished fade is forgotten";
 }
 
 TEST_F(TileColourVisualTest, ThePreviewTintShowsOnRequestAndHidesWhenThePartIsDisabled) {
-    TileColourVisualCtrl* colours = MakeColours();
+    TileColourVisualCtrl* colors = MakeColors();
     tile->SetPreviewTintActive(true);
     EXPECT_TRUE(overlay->activeSelf());
-    colours->SetEnabled(false);
+    colors->SetEnabled(false);
     EXPECT_FALSE(overlay->activeSelf());
-    EXPECT_FALSE(colours->PreviewTintActive());
+    EXPECT_FALSE(colors->PreviewTintActive());
 }
 
-TEST_F(TileColourVisualTest, WithoutAColourConfigARefreshChangesNothing) {
-    TileColourVisualCtrl* colours = MakeColours();
+TEST_F(TileColourVisualTest, WithoutAColorConfigARefreshChangesNothing) {
+    TileColourVisualCtrl* colors = MakeColors();
     config->tileColourConfig = nullptr;
     background->color = Color{0.5f, 0.5f, 0.5f, 1};
-    colours->RefreshDisplay(true);
-    EXPECT_EQ(colours->backgroundTween, nullptr);
+    colors->RefreshDisplay(true);
+    EXPECT_EQ(colors->backgroundTween, nullptr);
     EXPECT_EQ(background->color, (Color{0.5f, 0.5f, 0.5f, 1}));
 }
 

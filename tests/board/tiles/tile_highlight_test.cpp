@@ -69,7 +69,7 @@ TEST_F(TileHighlightTest, TheDefaultFramePaintsItsContainerStateAndShowsInTheMat
     struct Case {
         WordState configState;
         Color tileColour;
-        Color inputColour;
+        Color inputColor;
     };
     // None paints like PartiallyCorrect; an unknown state is white.
     const std::vector<Case> cases{
@@ -94,7 +94,7 @@ TEST_F(TileHighlightTest, TheDefaultFramePaintsItsContainerStateAndShowsInTheMat
             });
         const int state = static_cast<int>(c.configState);
         EXPECT_EQ(tileSprite->color, c.tileColour) << "state " << state;
-        EXPECT_EQ(inputSprite->color, c.inputColour) << "state " << state;
+        EXPECT_EQ(inputSprite->color, c.inputColor) << "state " << state;
         EXPECT_FALSE(frame->sceneObject()->activeSelf()) << "set-up ends with None, which is not matched";
 
         highlight->Highlight(WordState::PartiallyCorrect);
@@ -106,7 +106,7 @@ TEST_F(TileHighlightTest, TheDefaultFramePaintsItsContainerStateAndShowsInTheMat
     }
 }
 
-TEST_F(TileHighlightTest, WithoutColourConfigsTheDefaultFrameKeepsItsColours) {
+TEST_F(TileHighlightTest, WithoutColorConfigsTheDefaultFrameKeepsItsColors) {
     config->tileColourConfig = nullptr;
     config->inputColourConfig = nullptr;
     engine::SpriteRenderer* tileSprite = nullptr;

@@ -15,15 +15,15 @@
 
 namespace lexiburst::test {
 
-inline std::shared_ptr<TileVisualConfigDataModel> Profile(const std::string& colour) {
+inline std::shared_ptr<TileVisualConfigDataModel> Profile(const std::string& color) {
     auto profile = std::make_shared<TileVisualConfigDataModel>();
-    profile->tileColour = SerializableColor(colour);
+    profile->tileColour = SerializableColor(color);
     return profile;
 }
 
-inline std::shared_ptr<TextColorProfile> TextProfile(const std::string& faceColour) {
+inline std::shared_ptr<TextColorProfile> TextProfile(const std::string& faceColor) {
     auto profile = std::make_shared<TextColorProfile>();
-    profile->faceColor = SerializableColor(faceColour);
+    profile->faceColor = SerializableColor(faceColor);
     return profile;
 }
 
@@ -32,18 +32,18 @@ inline std::shared_ptr<TextColorProfile> TextProfile(const std::string& faceColo
 class TileVisualsTest : public EngineTest {
 protected:
     void SetUp() override {
-        tileColours = std::make_shared<TileColourConfigDataModel>();
-        tileColours->defaultTileVisuals = Profile("#FF0000");
-        tileColours->tileIncorrectColor = SerializableColor("#110000");
-        tileColours->tilePartiallyCorrectColor = SerializableColor("#002200");
-        tileColours->tileCorrectColor = SerializableColor("#000033");
-        inputColours = std::make_shared<InputColourConfigDataModel>();
-        inputColours->incorrectColor = SerializableColor("#440000");
-        inputColours->partiallyCorrectColor = SerializableColor("#005500");
-        inputColours->correctColor = SerializableColor("#000066");
+        tileColors = std::make_shared<TileColourConfigDataModel>();
+        tileColors->defaultTileVisuals = Profile("#FF0000");
+        tileColors->tileIncorrectColor = SerializableColor("#110000");
+        tileColors->tilePartiallyCorrectColor = SerializableColor("#002200");
+        tileColors->tileCorrectColor = SerializableColor("#000033");
+        inputColors = std::make_shared<InputColourConfigDataModel>();
+        inputColors->incorrectColor = SerializableColor("#440000");
+        inputColors->partiallyCorrectColor = SerializableColor("#005500");
+        inputColors->correctColor = SerializableColor("#000066");
         config = std::make_shared<WordGameConfigDataModel>();
-        config->tileColourConfig = tileColours;
-        config->inputColourConfig = inputColours;
+        config->tileColourConfig = tileColors;
+        config->inputColourConfig = inputColors;
         test::UseWordGameConfig(config);
     }
 
@@ -71,8 +71,8 @@ protected:
         return MakeTile<Part>([](Part&, engine::SceneObject&) {});
     }
 
-    std::shared_ptr<TileColourConfigDataModel> tileColours;
-    std::shared_ptr<InputColourConfigDataModel> inputColours;
+    std::shared_ptr<TileColourConfigDataModel> tileColors;
+    std::shared_ptr<InputColourConfigDataModel> inputColors;
     std::shared_ptr<WordGameConfigDataModel> config;
     Tile* tile = nullptr;
     TileMissionMatchingCtrl* matching = nullptr;

@@ -80,11 +80,11 @@ TEST_F(ButterflyFlightTest, AnglesTakeTheShorterWayRound) {
 }
 
 TEST_F(ButterflyFlightTest, ABodySpawnsJustOutsideTheNearerSideAThirdOfTheHalfHeightAboveItsTarget) {
-    const engine::Vector3 centre{0.0f, 1.0f, 0.0f};
+    const engine::Vector3 center{0.0f, 1.0f, 0.0f};
     const engine::Vector3 extents{3.0f, 6.0f, 0.0f};
-    EXPECT_EQ(DefaultButterflySpawnStrategy::SpawnPosition(centre, extents, {-0.5f, 2.0f, 0.0f}, -1.0f),
+    EXPECT_EQ(DefaultButterflySpawnStrategy::SpawnPosition(center, extents, {-0.5f, 2.0f, 0.0f}, -1.0f),
               (engine::Vector3{-4.0f, 4.0f, -1.0f}));
-    EXPECT_EQ(DefaultButterflySpawnStrategy::SpawnPosition(centre, extents, {0.0f, -1.0f, 0.0f}, 0.0f),
+    EXPECT_EQ(DefaultButterflySpawnStrategy::SpawnPosition(center, extents, {0.0f, -1.0f, 0.0f}, 0.0f),
               (engine::Vector3{4.0f, 1.0f, 0.0f}));
 }
 

@@ -36,7 +36,7 @@ namespace {
 
 using Positions = std::vector<BoardPosition>;
 
-TEST(CrossClearPositionsTest, StraightThroughTheCentreTakesTheColumnThenTheRowWithoutTheCentre) {
+TEST(CrossClearPositionsTest, StraightThroughTheCenterTakesTheColumnThenTheRowWithoutTheCenter) {
     EXPECT_EQ(CrossClearPositions(5, 5, 2, 2, true, false),
               (Positions{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {2, 0}, {2, 1}, {2, 3}, {2, 4}}));
 }
@@ -107,9 +107,9 @@ protected:
             for (int column = 0; column < Size; ++column)
                 Cell(row, column)->sceneObject()->AddComponent<engine::BoxCollider2D>()->size = {0.9f, 0.9f};
 
-        const engine::Vector3 centre = Cell(2, 2)->sceneObject()->transform().position();
+        const engine::Vector3 center = Cell(2, 2)->sceneObject()->transform().position();
         auto* cameraObject = engine::SceneObject::Create("Camera");
-        cameraObject->transform().localPosition = engine::Vector3(centre.x, centre.y, -10.0f);
+        cameraObject->transform().localPosition = engine::Vector3(center.x, center.y, -10.0f);
         camera = cameraObject->AddComponent<engine::Camera>();
         camera->orthographicSize = 5.0f;
 

@@ -174,8 +174,8 @@ TEST_F(TutorialControllersTest, TheStepsLeadIntoTheFirstLevel) {
 
     auto* object = engine::SceneObject::Create("Tutorial");
     object->AddComponent<WordGameTutorialCtrl>();
-    int initialised = 0, stepsStarted = 0, stepsCompleted = 0, completed = 0, missionsUi = 0, levelLoads = 0;
-    TutorialEvents::TutorialInitialised.Add([&] { ++initialised; });
+    int initialized = 0, stepsStarted = 0, stepsCompleted = 0, completed = 0, missionsUi = 0, levelLoads = 0;
+    TutorialEvents::TutorialInitialised.Add([&] { ++initialized; });
     TutorialEvents::TutorialStepStarted.Add([&] { ++stepsStarted; });
     TutorialEvents::TutorialStepCompleted.Add([&] { ++stepsCompleted; });
     TutorialEvents::TutorialCompleted.Add([&] { ++completed; });
@@ -192,7 +192,7 @@ TEST_F(TutorialControllersTest, TheStepsLeadIntoTheFirstLevel) {
     });
 
     StepFrame();  // the controller starts
-    ASSERT_EQ(initialised, 1);
+    ASSERT_EQ(initialized, 1);
     ASSERT_TRUE(StepUntil([&] { return stepsStarted == 1 && manager->BoardRevealed(); }, 30));
     EXPECT_EQ(LetterAt(0, 0) + LetterAt(0, 1), "ab");
 
@@ -223,13 +223,13 @@ TEST_F(TutorialControllersTest, TheStepsLeadIntoTheFirstLevel) {
 
 TEST_F(TutorialControllersTest, OutsideTheTutorialNothingStarts) {
     GameState::SetGameMode(GameMode::Level);
-    int initialised = 0;
-    TutorialEvents::TutorialInitialised.Add([&] { ++initialised; });
+    int initialized = 0;
+    TutorialEvents::TutorialInitialised.Add([&] { ++initialized; });
     engine::SceneObject::Create("Tutorial")->AddComponent<WordGameTutorialCtrl>();
     StepFrame();
     GameEvents::PlayedWordFinished.Raise(std::make_shared<PlayedWordDataModel>());
     StepFrames(5);
-    EXPECT_EQ(initialised, 0);
+    EXPECT_EQ(initialized, 0);
     EXPECT_EQ(TutorialState::CurrentTutorialStepIndex, 0);
 }
 

@@ -193,7 +193,7 @@ TEST(LevelConfigConverterTest, ReadsASingleLevelTextAndNothingFromAnEmptyOne) {
     EXPECT_THROW(converter.ConvertFromData<LevelDataModel>("{nope"), engine::JsonError);
 }
 
-TEST_F(ChaptersServiceTest, ACanceledLoadAsksForNoPack) {
+TEST_F(ChaptersServiceTest, ACancelledLoadAsksForNoPack) {
     test::LoopbackServer server;
     server.Route("GET", "/p.txt", test::ScriptedResponse(200, LevelLine("p")));
     auto set = std::make_shared<ChapterSetConfig>();

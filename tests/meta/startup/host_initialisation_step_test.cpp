@@ -38,9 +38,9 @@ protected:
         step->Initialise();
         return step;
     }
-    RemoteConfigDataManager* MakeConfigManager(bool initialised) {
+    RemoteConfigDataManager* MakeConfigManager(bool initialized) {
         auto* manager = engine::SceneObject::Create("RemoteConfig")->AddComponent<RemoteConfigDataManager>();
-        manager->Initialised = initialised;
+        manager->Initialised = initialized;
         return manager;
     }
     void Step(double dt = 1.0 / 60.0) {

@@ -11,11 +11,11 @@ namespace lexiburst::test {
 
 // A cell object at the position whose renderer covers one unit square
 // around local `centre`.
-inline engine::SceneObject* MakeCellObject(engine::Vector3 position, engine::Vector3 centre = {},
+inline engine::SceneObject* MakeCellObject(engine::Vector3 position, engine::Vector3 center = {},
                                            const std::string& name = "Cell") {
     auto* object = engine::SceneObject::Create(name);
     object->transform().localPosition = position;
-    object->AddComponent<engine::MeshRenderer>()->localBounds = engine::Bounds(centre, {1, 1, 0});
+    object->AddComponent<engine::MeshRenderer>()->localBounds = engine::Bounds(center, {1, 1, 0});
     return object;
 }
 

@@ -40,7 +40,7 @@ protected:
     OrthographicCameraBoundsResizer* resizer = nullptr;
 };
 
-TEST_F(CameraFitTest, OnTheWholeScreenTheCameraCentresOnTheBoxLimitedByTheTighterSide) {
+TEST_F(CameraFitTest, OnTheWholeScreenTheCameraCentersOnTheBoxLimitedByTheTighterSide) {
     struct Case {
         Bounds box;
         float size;

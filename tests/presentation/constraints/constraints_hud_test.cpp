@@ -58,7 +58,7 @@ protected:
     std::unique_ptr<CountingSequencer> hide;
 };
 
-TEST_F(ConstraintsHudTest, ABannedLengthShowsTheLengthInTheColourThenHidesAfterItsTime) {
+TEST_F(ConstraintsHudTest, ABannedLengthShowsTheLengthInTheColorThenHidesAfterItsTime) {
     auto* popup = MakePopup();
     GameEvents::LevelConstraintViolatedWordLength.Raise("cat");
     EXPECT_EQ(text->text, "words can't be <color=#FF8000>3</color> letters long");

@@ -14,12 +14,12 @@
 namespace lexiburst {
 namespace {
 
-const std::vector<engine::Color> kColours{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 0.5f}};
+const std::vector<engine::Color> kColors{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 0.5f}};
 
 // Four pixels in a row, or in a column.
 std::shared_ptr<engine::Texture2D> Strip(bool column) {
     auto texture = std::make_shared<engine::Texture2D>(column ? 1 : 4, column ? 4 : 1);
-    for (int i = 0; i < 4; ++i) texture->SetPixel(column ? 0 : i, column ? i : 0, kColours[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 4; ++i) texture->SetPixel(column ? 0 : i, column ? i : 0, kColors[static_cast<std::size_t>(i)]);
     return texture;
 }
 
@@ -37,10 +37,10 @@ protected:
     }
 
     // The line's colour at each point, and back at the start.
-    std::vector<engine::Color> Colours() const {
-        std::vector<engine::Color> colours;
-        for (const float t : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) colours.push_back(line->colorGradient->Evaluate(t));
-        return colours;
+    std::vector<engine::Color> Colors() const {
+        std::vector<engine::Color> colors;
+        for (const float t : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) colors.push_back(line->colorGradient->Evaluate(t));
+        return colors;
     }
 
     engine::LineRenderer* line = nullptr;
@@ -48,7 +48,7 @@ protected:
 };
 
 // Within a step of a byte: the textures hold their pixels as bytes.
-void ExpectColours(const std::vector<engine::Color>& actual, const std::vector<engine::Color>& expected) {
+void ExpectColors(const std::vector<engine::Color>& actual, const std::vector<engine::Color>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < actual.size(); ++i) {
         SCOPED_TRACE(i);
@@ -77,7 +77,7 @@ TEST_F(GridOutlineShaderTest, TheGradientScrollsAlongTheLoopAndMeetsItselfAtTheS
         material.SetTexture("_GradientTex", Strip(c.downTheTexture));
         GridOutlineShaderCtrl::Shade(*line, material, 0.5);
         ASSERT_TRUE(line->colorGradient);
-        ExpectColours(Colours(), {kColours[0], kColours[1], kColours[2], kColours[3], kColours[0]});
+        ExpectColors(Colors(), {kColors[0], kColors[1], kColors[2], kColors[3], kColors[0]});
     }
 }
 
@@ -86,10 +86,10 @@ TEST_F(GridOutlineShaderTest, NoIntensityLeavesOnlyTheGradientsAlpha) {
     material.SetFloat("_GradientIntensity", 0.0f);
     GridOutlineShaderCtrl::Shade(*line, material, 0.5);
     const engine::Color white = engine::Color::white();
-    ExpectColours(Colours(), {white, white, white, {1, 1, 1, 0.5f}, white});
+    ExpectColors(Colors(), {white, white, white, {1, 1, 1, 0.5f}, white});
 }
 
-TEST_F(GridOutlineShaderTest, WithoutAGradientTextureTheLineKeepsItsColours) {
+TEST_F(GridOutlineShaderTest, WithoutAGradientTextureTheLineKeepsItsColors) {
     engine::Material plain;
     GridOutlineShaderCtrl::Shade(*line, plain, 0.5);
     EXPECT_FALSE(line->colorGradient.has_value());

@@ -90,16 +90,16 @@ protected:
         object = engine::CreateUIObject("Praise");
         for (auto** layer : {&mainLayer, &bubble, &shadow, &glowBottom, &glowTop})
             *layer = engine::CreateUIObject("Layer", object)->AddComponent<engine::Text>();
-        auto* colouring = object->AddComponent<MultiLayerTextColorisationCtrl>();
-        colouring->mainText = mainLayer;
-        colouring->outerBubble = bubble;
-        colouring->outerBubbleDropShadow = shadow;
-        colouring->glowBottom = glowBottom;
-        colouring->glowTop = glowTop;
+        auto* coloring = object->AddComponent<MultiLayerTextColorisationCtrl>();
+        coloring->mainText = mainLayer;
+        coloring->outerBubble = bubble;
+        coloring->outerBubbleDropShadow = shadow;
+        coloring->glowBottom = glowBottom;
+        coloring->glowTop = glowTop;
         glow = engine::SceneObject::Create("Glow", object)->AddComponent<engine::ParticleSystem>();
         motes = engine::SceneObject::Create("Motes", object)->AddComponent<engine::ParticleSystem>();
         indicator = object->AddComponent<FeedbackTextIndicatorCtrl>();
-        indicator->multiLayerTextColorCtrl = colouring;
+        indicator->multiLayerTextColorCtrl = coloring;
         indicator->glowParticle = glow;
         indicator->motesParticle = motes;
     }
@@ -118,7 +118,7 @@ protected:
     FeedbackTextIndicatorCtrl* indicator = nullptr;
 };
 
-TEST_F(FeedbackTextIndicatorTest, TheColourKeyPicksTheStyleElseTheFirst) {
+TEST_F(FeedbackTextIndicatorTest, TheColorKeyPicksTheStyleElseTheFirst) {
     indicator->visualDataLevels = {Look("FeedbackTextVisualData_Blue", {0, 0, 1, 1}, 10),
                                    Look("FeedbackTextVisualData_Gold", {1, 0.8f, 0, 1}, 40)};
     UseSets({Set(5, "Gold"), Set(6, "Violet")});
@@ -145,7 +145,7 @@ TEST_F(FeedbackTextIndicatorTest, NoConfigShowsAFallbackTextInTheFirstStyle) {
     EXPECT_EQ(mainLayer->color, (engine::Color{0, 0, 1, 1}));
 }
 
-TEST_F(FeedbackTextIndicatorTest, WithoutStylesTheAuthoredColoursAndParticlesStay) {
+TEST_F(FeedbackTextIndicatorTest, WithoutStylesTheAuthoredColorsAndParticlesStay) {
     mainLayer->color = {0.1f, 0.2f, 0.3f, 1};
     motes->emission.bursts = {{0.0f, 7}};
     UseSets({Set(5, "Gold")});

@@ -97,7 +97,7 @@ TEST_F(TileJostleTest, ALaterCellJostlesOneStepAheadAlongTheTrace) {
     EXPECT_EQ(played[0].direction, (engine::Vector3{-1, 0, 0}));
 }
 
-TEST_F(TileJostleTest, TwoCellsAtOnePositionCentreTheCircleOnTheNewCell) {
+TEST_F(TileJostleTest, TwoCellsAtOnePositionCenterTheCircleOnTheNewCell) {
     TileCell* a = MakeCell(5, 5);
     TileCell* b = MakeCell(5, 5);
     jostle->AddTile(a);

@@ -54,11 +54,11 @@ TEST_F(TransformPathDrawerTest, TheLineFollowsMovingNodesEachFrameAndDropsGoneOn
     EXPECT_EQ(line->positionCount(), 1);
 }
 
-TEST_F(TransformPathDrawerTest, TheColourGoesToBothEnds) {
+TEST_F(TransformPathDrawerTest, TheColorGoesToBothEnds) {
     drawer->SetLineColour({0.0f, 1.0f, 0.0f, 1.0f});
     EXPECT_EQ(line->startColor, (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
     EXPECT_EQ(line->endColor, (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
-    EXPECT_EQ(drawer->LineColour(), (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(drawer->LineColor(), (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ TEST_F(SequencerCtrlTest, AfterRestoreARunRaisesStepEventsButExecutesNoCommand) 
     EXPECT_TRUE(TakeLog().empty()) << "nothing left to restore";
 }
 
-TEST_F(SequencerCtrlTest, InitialisationRunsLastStepFirstAndSkipsDisabledOnes) {
+TEST_F(SequencerCtrlTest, InitializationRunsLastStepFirstAndSkipsDisabledOnes) {
     auto disabled = MakeStep("c", MakeCommand("3", Finish::Instant));
     disabled->disableThisStep = true;
     auto* sequencer = MakeSequencer({MakeStep("a", MakeCommand("1", Finish::Instant)), nullptr,

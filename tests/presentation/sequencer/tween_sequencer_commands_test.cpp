@@ -77,7 +77,7 @@ TEST_F(TweenSequencerCommandsTest, AMoveThatRestoresOnCompletePutsTheSavedPositi
     EXPECT_EQ(whenReported, (Vector2{10, 20}));
 }
 
-TEST_F(TweenSequencerCommandsTest, AScaleToCurrentAfterSettingItsStartReturnsToTheScaleBeforeInitialisation) {
+TEST_F(TweenSequencerCommandsTest, AScaleToCurrentAfterSettingItsStartReturnsToTheScaleBeforeInitialization) {
     auto* rect = MakeRect({0, 0});
     rect->sceneObject()->transform().localScale = {2, 2, 1};
     ScaleSequencerCommandSo scale;

@@ -57,7 +57,7 @@ TEST_F(TextAnimatorCtrlTest, WithEveryFlagOffTheTextComesBackWithoutTags) {
     EXPECT_EQ(text->text, "Hello, world");
 }
 
-TEST_F(TextAnimatorCtrlTest, OneCharacterIsWrappedColourSizeHeightInThatOrder) {
+TEST_F(TextAnimatorCtrlTest, OneCharacterIsWrappedColorSizeHeightInThatOrder) {
     animator->textString = "A";
     animator->animateColour = animator->animateSize = animator->animateHeight = true;
     animator->gradient.SetKeys({{{1.0f, 0.0f, 0.0f, 1.0f}, 0.0f}}, {{0.2f, 0.0f}});

@@ -18,21 +18,21 @@ using TextHelpersTest = test::EngineTest;
 
 TEST_F(TextHelpersTest, ApplyPutsTheMainTextOnTheMainLayerAndTheOtherOnTheFourOthers) {
     auto* object = engine::CreateUIObject("Bubble");
-    auto* colouring = object->AddComponent<MultiLayerTextColorisationCtrl>();
+    auto* coloring = object->AddComponent<MultiLayerTextColorisationCtrl>();
     engine::Text* layers[5];
     for (auto*& layer : layers) layer = engine::CreateUIObject("Layer", object)->AddComponent<engine::Text>();
-    colouring->mainText = layers[0];
-    colouring->outerBubble = layers[1];
-    colouring->outerBubbleDropShadow = layers[2];
-    colouring->glowBottom = layers[3];
-    colouring->glowTop = layers[4];
+    coloring->mainText = layers[0];
+    coloring->outerBubble = layers[1];
+    coloring->outerBubbleDropShadow = layers[2];
+    coloring->glowBottom = layers[3];
+    coloring->glowTop = layers[4];
     MultiLayerTextColors colors;
     colors.textColor = {0.1f, 0.2f, 0.3f, 1};
     colors.outerBubbleColor = {0.4f, 0.5f, 0.6f, 1};
     colors.outerBubbleDropShadowColor = {0.7f, 0.8f, 0.9f, 1};
     colors.glowColor = {1, 0, 1, 0.5f};
 
-    colouring->Apply("<b>Wow</b>", "Wow", colors);
+    coloring->Apply("<b>Wow</b>", "Wow", colors);
     EXPECT_EQ(layers[0]->text, "<b>Wow</b>");
     for (int i = 1; i < 5; ++i) EXPECT_EQ(layers[i]->text, "Wow") << i;
     EXPECT_EQ(layers[0]->color, colors.textColor);
@@ -41,12 +41,12 @@ TEST_F(TextHelpersTest, ApplyPutsTheMainTextOnTheMainLayerAndTheOtherOnTheFourOt
     EXPECT_EQ(layers[3]->color, colors.glowColor);
     EXPECT_EQ(layers[4]->color, colors.glowColor);
 
-    colouring->Apply("Great", MultiLayerTextColors{});
+    coloring->Apply("Great", MultiLayerTextColors{});
     for (engine::Text* layer : layers) EXPECT_EQ(layer->text, "Great");
     EXPECT_EQ(layers[0]->color, (engine::Color{1, 0, 0, 1})) << "the default letters are red";
 
-    colouring->glowTop = nullptr;
-    colouring->ApplyText("A", "B");
+    coloring->glowTop = nullptr;
+    coloring->ApplyText("A", "B");
     EXPECT_EQ(layers[3]->text, "B") << "a missing layer is skipped";
 }
 

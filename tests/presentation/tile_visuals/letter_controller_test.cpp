@@ -46,7 +46,7 @@ TEST_F(LetterControllerTest, TheSameLetterTwiceChangesNothingAndNoneEmptiesAndHi
     EXPECT_FALSE(visuals->activeSelf());
 }
 
-TEST_F(LetterControllerTest, TheColourFadesOnEveryText) {
+TEST_F(LetterControllerTest, TheColorFadesOnEveryText) {
     letters->SetColour({1.0f, 0.0f, 0.0f, 1.0f}, 0.1f);
     StepFrames(12);
     EXPECT_EQ(letter->color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));

@@ -158,7 +158,7 @@ protected:
     std::vector<engine::Image*> images;
 };
 
-TEST_F(ColorWaveTest, ThreeImagesLeftToRightPassTheColoursAlong) {
+TEST_F(ColorWaveTest, ThreeImagesLeftToRightPassTheColorsAlong) {
     Wave(false, palette, 3);
     EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2})) << "painted at once";
     StepFrames(11, 0.1);
@@ -169,7 +169,7 @@ TEST_F(ColorWaveTest, ThreeImagesLeftToRightPassTheColoursAlong) {
     EXPECT_EQ(Shown(), (std::vector<int>{2, 0, 1})) << "without a loop it stops once each colour has passed";
 }
 
-TEST_F(ColorWaveTest, EntriesWithoutAColourOptionAreLeftOutWithOneWarning) {
+TEST_F(ColorWaveTest, EntriesWithoutAColorOptionAreLeftOutWithOneWarning) {
     auto* wave = Wave(true, {palette[0], palette[1]}, 3);
     EXPECT_EQ(wave->targetImages.size(), 2u);
     EXPECT_EQ(wave->maxCount, 2);

@@ -148,14 +148,14 @@ struct HandshakeCase {
     std::string name;
     GameMode mode;
     std::vector<std::string> steps;
-    int expectedInitialisations;
+    int expectedInitializations;
 };
 
 void PrintTo(const HandshakeCase& c, std::ostream* out) { *out << c.name; }
 
 class LevelHandshakeTest : public LevelStartTest, public ::testing::WithParamInterface<HandshakeCase> {};
 
-TEST_P(LevelHandshakeTest, TheLevelIsInitialisedOnceOneFrameAfterTheSecondStep) {
+TEST_P(LevelHandshakeTest, TheLevelIsInitializedOnceOneFrameAfterTheSecondStep) {
     const HandshakeCase& c = GetParam();
     GameState::SetGameMode(c.mode);
     auto* object = engine::SceneObject::Create("Level");
@@ -166,13 +166,13 @@ TEST_P(LevelHandshakeTest, TheLevelIsInitialisedOnceOneFrameAfterTheSecondStep) 
     for (const std::string& step : c.steps) GameEvents::LevelInitialisationStepComplete.Raise(step);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "LevelInitialised"), 0);  // never in the same frame
     StepFrames(3);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "LevelInitialised"), c.expectedInitialisations);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "LevelInitialised"), c.expectedInitializations);
 
     // The steps are open again for the next level.
     calls.clear();
     for (const std::string& step : c.steps) GameEvents::LevelInitialisationStepComplete.Raise(step);
     StepFrames(2);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "LevelInitialised"), c.expectedInitialisations);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "LevelInitialised"), c.expectedInitializations);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandshakeCase{"None", GameMode::None, {"LevelConfigLoaded", "InvisibleHandDictionaryLoaded"}, 0}),
     [](const ::testing::TestParamInfo<HandshakeCase>& info) { return info.param.name; });
 
-TEST_F(LevelStartTest, GameTimeCountsFromTheInitialisedLevel) {
+TEST_F(LevelStartTest, GameTimeCountsFromTheInitializedLevel) {
     auto* object = engine::SceneObject::Create("Timer");
     auto* timer = object->AddComponent<GameplayTimerManager>();
     StepFrames(30, 0.1);  // three seconds before the level is up

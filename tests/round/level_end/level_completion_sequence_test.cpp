@@ -163,7 +163,7 @@ TEST_F(LevelCompletionSequenceTest, NoStarsGiveNoGroupsFireworksOrStarsButThePan
     EXPECT_EQ(panelsOpened, 1);
 }
 
-TEST_F(LevelCompletionSequenceTest, OneStarLandsAtItsTilesCentre) {
+TEST_F(LevelCompletionSequenceTest, OneStarLandsAtItsTilesCenter) {
     Board(3, 3);
     Celebrate(1, 1);
     ASSERT_EQ(sequence->StarGroups().size(), 1u);
@@ -235,7 +235,7 @@ TEST(LevelCelebrationStarsParentTest, FormationOffsetsTurnEachWay) {
             << c.angle << " " << c.index << "/" << c.count << (c.clockwise ? " cw" : " ccw");
 }
 
-TEST_F(LevelCompletionSequenceTest, StarsSpreadOnTheirRingAroundTheCentre) {
+TEST_F(LevelCompletionSequenceTest, StarsSpreadOnTheirRingAroundTheCenter) {
     StepFrame();
     parent->Configure(3);
     for (int i = 0; i < 3; ++i) parent->SpawnStar({1.0f, 1.0f, 0.0f}, i, 3, 0.0f);
@@ -265,11 +265,11 @@ TEST_F(LevelCompletionSequenceTest, StarsCircleABadgeOnTheScreenWhereTheCameraSe
     badge->SetAnchoredPosition({192.0f, 384.0f});
     StepFrame();
     // 192 screen pixels a unit: the badge shows at world (1, 2).
-    const engine::Vector3 centre = LevelCelebrationStarCtrl::OrbitCentreOf(badge->sceneObject());
-    EXPECT_NEAR(centre.x, 1.0f, 1e-3f);
-    EXPECT_NEAR(centre.y, 2.0f, 1e-3f);
-    EXPECT_EQ(centre.z, 0.0f);
-    EXPECT_EQ(LevelCelebrationStarCtrl::OrbitCentreOf(hit).y, 10.0f) << "a world object stays where it is";
+    const engine::Vector3 center = LevelCelebrationStarCtrl::OrbitCenterOf(badge->sceneObject());
+    EXPECT_NEAR(center.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(center.y, 2.0f, 1e-3f);
+    EXPECT_EQ(center.z, 0.0f);
+    EXPECT_EQ(LevelCelebrationStarCtrl::OrbitCenterOf(hit).y, 10.0f) << "a world object stays where it is";
 
     parent->starBadgeTarget = badge->sceneObject();
     parent->Configure(1);

@@ -32,7 +32,7 @@ protected:
     }
 
     // The tile colours hold this many mission colour sets.
-    std::vector<std::shared_ptr<TileVisualConfigDataModel>> UseColourSets(int count) {
+    std::vector<std::shared_ptr<TileVisualConfigDataModel>> UseColorSets(int count) {
         wordGameConfig->tileColourConfig = std::make_shared<TileColourConfigDataModel>();
         auto& sets = wordGameConfig->tileColourConfig->missionTileVisuals;
         for (int i = 0; i < count; ++i) sets.push_back(std::make_shared<TileVisualConfigDataModel>());
@@ -49,19 +49,19 @@ protected:
     std::vector<bool> refreshes;
 };
 
-struct ColourCase {
+struct ColorCase {
     const char* what;
     std::vector<const char*> kinds;  // "letter" or "score", in mission order
     int sets;
     std::vector<int> expected;  // the set index each mission takes, -1 for none
 };
-void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const ColorCase& c, std::ostream* out) { *out << c.what; }
 
-class MissionColoursTest : public MissionMatchingTest, public ::testing::WithParamInterface<ColourCase> {};
+class MissionColorsTest : public MissionMatchingTest, public ::testing::WithParamInterface<ColorCase> {};
 
-TEST_P(MissionColoursTest, LetterMissionsTakeTheSetsInOrderAndShareTheLast) {
-    const ColourCase& c = GetParam();
-    const auto sets = UseColourSets(c.sets);
+TEST_P(MissionColorsTest, LetterMissionsTakeTheSetsInOrderAndShareTheLast) {
+    const ColorCase& c = GetParam();
+    const auto sets = UseColorSets(c.sets);
     std::vector<std::shared_ptr<LevelTargetDataModel>> targets;
     for (const char* kind : c.kinds) {
         targets.push_back(std::string(kind) == "letter" ? Target("wordcontains", std::to_string(targets.size()), 1)
@@ -76,12 +76,12 @@ TEST_P(MissionColoursTest, LetterMissionsTakeTheSetsInOrderAndShareTheLast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sets, MissionColoursTest,
-    ::testing::Values(ColourCase{"three_letters_two_sets", {"letter", "letter", "letter"}, 2, {0, 1, 1}},
-                      ColourCase{"a_score_mission_takes_none_and_moves_nothing", {"letter", "score", "letter"}, 3,
+    Sets, MissionColorsTest,
+    ::testing::Values(ColorCase{"three_letters_two_sets", {"letter", "letter", "letter"}, 2, {0, 1, 1}},
+                      ColorCase{"a_score_mission_takes_none_and_moves_nothing", {"letter", "score", "letter"}, 3,
                                  {0, -1, 1}},
-                      ColourCase{"more_sets_than_missions", {"score", "letter"}, 4, {-1, 0}},
-                      ColourCase{"no_sets", {"letter"}, 0, {-1}}),
+                      ColorCase{"more_sets_than_missions", {"score", "letter"}, 4, {-1, 0}},
+                      ColorCase{"no_sets", {"letter"}, 0, {-1}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(MissionMatchingTest, ATileListsTheMissionsOfItsLetterAndItsMechanicsOnceEach) {

@@ -161,9 +161,9 @@ TEST_F(HttpCallsTest, AnUnreadableBodyIsLoggedNotThrown) {
 TEST_F(HttpCallsTest, ConnectionErrorsReachTheCaller) {
     engine::CancellationTokenSource source;
     source.Cancel();
-    auto canceled = HttpConnectionExtensions::Get<ItemData, ErrorData>(connection, "/a", source.Token());
-    ASSERT_TRUE(Finish(canceled));
-    EXPECT_TRUE(canceled.IsCanceled());
+    auto cancelled = HttpConnectionExtensions::Get<ItemData, ErrorData>(connection, "/a", source.Token());
+    ASSERT_TRUE(Finish(cancelled));
+    EXPECT_TRUE(cancelled.IsCancelled());
 
     auto unresolvable = HttpConnectionExtensions::Get<ItemData, ErrorData>(connection, std::string("/\x01"));
     ASSERT_TRUE(Finish(unresolvable));

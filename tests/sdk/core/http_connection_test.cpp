@@ -155,7 +155,7 @@ TEST_F(HttpConnectionTest, NoResponseGivesStatusZero) {
     EXPECT_EQ(task.Result().Content(), "");
 }
 
-TEST_F(HttpConnectionTest, CancelingEndsTheWaitWithoutRequestFinished) {
+TEST_F(HttpConnectionTest, CancellingEndsTheWaitWithoutRequestFinished) {
     ScriptedResponse silent;
     silent.neverAnswer = true;
     server.Route("GET", "/silent", silent);
@@ -169,7 +169,7 @@ TEST_F(HttpConnectionTest, CancelingEndsTheWaitWithoutRequestFinished) {
     source.Cancel();
     ASSERT_TRUE(Finish(task));
 
-    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_TRUE(task.IsCancelled());
     EXPECT_EQ(handler->started, 1);
     EXPECT_EQ(handler->finished, 0);
     EXPECT_EQ(engine::WebRequest::RunningCount(), 0u) << "the request is released";

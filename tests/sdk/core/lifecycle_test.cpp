@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
-#include "engine/tasks/operation_canceled_exception.h"
+#include "engine/tasks/operation_cancelled_exception.h"
 #include "engine/tasks/task_completion_source.h"
 #include "sdk/core/lifecycle/app_lifecycle_composer.h"
 #include "tests/support/engine_test.h"
@@ -97,13 +97,13 @@ TEST_F(LifecycleTest, AsyncYieldCompletesAfterTheEngineHonouredTheWait) {
     EXPECT_GE(resumedAt - start, 3);
 }
 
-TEST_F(LifecycleTest, AsyncYieldIsCanceledWhenTheLifecycleObjectGoesAway) {
+TEST_F(LifecycleTest, AsyncYieldIsCancelledWhenTheLifecycleObjectGoesAway) {
     auto task = composer->LifecycleEvents().AsyncYieldInstruction(engine::WaitForSeconds{100.0});
     auto* events = dynamic_cast<bfn::LifecycleEvents*>(&composer->LifecycleEvents());
     events->sceneObject()->SetActive(false);
-    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_TRUE(task.IsCancelled());
     auto refused = composer->LifecycleEvents().AsyncYieldInstruction(engine::NextFrame{});
-    EXPECT_TRUE(refused.IsCanceled());
+    EXPECT_TRUE(refused.IsCancelled());
 }
 
 TEST_F(LifecycleTest, InitializeDoesNothingMore) {

@@ -58,7 +58,7 @@ TEST_F(FileDownloaderExtensionsTest, AFailedDownloadGivesNoneAndAFileThatIsNoIma
     server.Route("GET", "/page.png", ScriptedResponse(200, "<html>", "text/html"));
     auto texture = Await(FileDownloaderExtensions::DownloadTexture(downloader, server.Url("/page.png")));
     ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->GetPixel32(0, 0), engine::Texture2D::kPlaceholderColour);
+    EXPECT_EQ(texture->GetPixel32(0, 0), engine::Texture2D::kPlaceholderColor);
     EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Error, "[Texture] Cannot read the image \""));
     EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Error, ".png\": not an image"));
 }

@@ -21,12 +21,12 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class ArcRotateColourPathCommandsTest : public test::CommandTest {
+class ArcRotateColorPathCommandsTest : public test::CommandTest {
 protected:
     void Finish() { ASSERT_TRUE(StepUntil([this] { return completions > 0; })); }
 };
 
-TEST_F(ArcRotateColourPathCommandsTest, ARelativeFlatArcIsDampedByAxisAlignmentAndDistance) {
+TEST_F(ArcRotateColorPathCommandsTest, ARelativeFlatArcIsDampedByAxisAlignmentAndDistance) {
     auto* rect = engine::CreateUIObject("Flying")->GetComponent<engine::RectTransform>();
     rect->SetAnchoredPosition({40, 60});
     ArcAnchorSequencerCommandSo arc;
@@ -52,7 +52,7 @@ TEST_F(ArcRotateColourPathCommandsTest, ARelativeFlatArcIsDampedByAxisAlignmentA
     EXPECT_EQ(rect->anchoredPosition(), (Vector2{240, 60}));
 }
 
-TEST_F(ArcRotateColourPathCommandsTest, ASpeedBasedArcWithoutSpeedFliesForItsDurationWithOneWarning) {
+TEST_F(ArcRotateColorPathCommandsTest, ASpeedBasedArcWithoutSpeedFliesForItsDurationWithOneWarning) {
     auto* rect = engine::CreateUIObject("Flying")->GetComponent<engine::RectTransform>();
     ArcAnchorSequencerCommandSo arc;
     arc.parameters.Speed = 0;
@@ -68,7 +68,7 @@ TEST_F(ArcRotateColourPathCommandsTest, ASpeedBasedArcWithoutSpeedFliesForItsDur
     EXPECT_EQ(completions, 1) << "the first flight was cut short by the second";
 }
 
-TEST_F(ArcRotateColourPathCommandsTest, TheCallersArcFliesBetweenItsOwnPoints) {
+TEST_F(ArcRotateColorPathCommandsTest, TheCallersArcFliesBetweenItsOwnPoints) {
     auto* rect = engine::CreateUIObject("Flying")->GetComponent<engine::RectTransform>();
     ArcAnchorSequencerCommandSo arc;
     Make(arc, rect->sceneObject());
@@ -81,7 +81,7 @@ TEST_F(ArcRotateColourPathCommandsTest, TheCallersArcFliesBetweenItsOwnPoints) {
     EXPECT_EQ(rect->anchoredPosition(), (Vector2{0, 0}));
 }
 
-TEST_F(ArcRotateColourPathCommandsTest, ARelativeRotateTurnsNinetyDegreesAboutZ) {
+TEST_F(ArcRotateColorPathCommandsTest, ARelativeRotateTurnsNinetyDegreesAboutZ) {
     auto* object = engine::SceneObject::Create("Turning");
     RotateTransformSequencerCommandSo rotate;
     rotate.parameters.ToIsRelative = true;
@@ -94,7 +94,7 @@ TEST_F(ArcRotateColourPathCommandsTest, ARelativeRotateTurnsNinetyDegreesAboutZ)
     EXPECT_NEAR(object->transform().eulerAngles().z, 0.0f, 1e-3f);
 }
 
-TEST_F(ArcRotateColourPathCommandsTest, APulseFadeOfThreeEndsOnItsFromValueAndAnEndlessOneNeverCompletes) {
+TEST_F(ArcRotateColorPathCommandsTest, APulseFadeOfThreeEndsOnItsFromValueAndAnEndlessOneNeverCompletes) {
     auto* object = engine::CreateUIObject("Glowing");
     auto* group = object->AddComponent<engine::CanvasGroup>();
     PulseFadeCanvasGroupSequencerCommandSo pulse;
@@ -120,7 +120,7 @@ TEST_F(ArcRotateColourPathCommandsTest, APulseFadeOfThreeEndsOnItsFromValueAndAn
     EXPECT_FLOAT_EQ(group->alpha, restored) << "restoring an endless pulse stops it";
 }
 
-TEST_F(ArcRotateColourPathCommandsTest, ACrossFadeToCurrentReturnsToTheColourAtCreation) {
+TEST_F(ArcRotateColorPathCommandsTest, ACrossFadeToCurrentReturnsToTheColorAtCreation) {
     auto* sprite = engine::SceneObject::Create("Sprite")->AddComponent<engine::SpriteRenderer>();
     sprite->color = {0.2f, 0.4f, 0.6f, 1.0f};
     CrossFadeSpriteColorSequencerCommandSo fade;
@@ -140,7 +140,7 @@ TEST_F(ArcRotateColourPathCommandsTest, ACrossFadeToCurrentReturnsToTheColourAtC
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(ArcRotateColourPathCommandsTest, APathWithoutWaypointsCompletesAtOnceAndOneWithThemFollowsThem) {
+TEST_F(ArcRotateColorPathCommandsTest, APathWithoutWaypointsCompletesAtOnceAndOneWithThemFollowsThem) {
     auto* object = engine::SceneObject::Create("Walker");
     PathTweenSequencerCommandSo path;
     Make(path, object);

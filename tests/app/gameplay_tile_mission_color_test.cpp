@@ -20,7 +20,7 @@ namespace lexiburst {
 namespace {
 
 // The gameplay scene's tiles on the packaged game settings.
-class GameplayTileMissionColourTest : public test::EngineTest {
+class GameplayTileMissionColorTest : public test::EngineTest {
 protected:
     void SetUp() override {
         GameSettingsConfigService::ConfigService().UseOfflineConfig();
@@ -39,30 +39,30 @@ protected:
         return tile;
     }
 
-    static engine::Color BodyColour(const Tile& tile) { return tile.TileColourVisualCtrl()->tileBackground->color; }
+    static engine::Color BodyColor(const Tile& tile) { return tile.TileColourVisualCtrl()->tileBackground->color; }
 
     MissionManager* manager = nullptr;
     TilePoolCtrl* pool = nullptr;
 };
 
-TEST_F(GameplayTileMissionColourTest, TheTilesOfALetterMissionFadeToItsColourSet) {
-    const auto colours = GetWordGameConfigQry::Execute()->tileColourConfig;
-    ASSERT_TRUE(colours && !colours->missionTileVisuals.empty());
-    const engine::Color missionColour = colours->missionTileVisuals[0]->tileColour.Color();
-    const engine::Color defaultColour = colours->defaultTileVisuals->tileColour.Color();
-    ASSERT_NE(defaultColour, missionColour);
+TEST_F(GameplayTileMissionColorTest, TheTilesOfALetterMissionFadeToItsColorSet) {
+    const auto colors = GetWordGameConfigQry::Execute()->tileColourConfig;
+    ASSERT_TRUE(colors && !colors->missionTileVisuals.empty());
+    const engine::Color missionColor = colors->missionTileVisuals[0]->tileColour.Color();
+    const engine::Color defaultColour = colors->defaultTileVisuals->tileColour.Color();
+    ASSERT_NE(defaultColour, missionColor);
     Tile* wanted = TileOf("e");
     Tile* other = TileOf("a");
 
     test::AssignMissions({test::Target("wordcontains", "e", 5)});
     StepFrames(30);
-    EXPECT_EQ(BodyColour(*wanted), missionColour);
-    EXPECT_EQ(BodyColour(*other), defaultColour);
+    EXPECT_EQ(BodyColor(*wanted), missionColor);
+    EXPECT_EQ(BodyColor(*other), defaultColour);
 
     // Complete, the mission no longer colours its tiles.
     manager->ContributeMissionProgress(LevelMissionState::ActiveMissions().front(), 5);
     StepFrames(30);
-    EXPECT_EQ(BodyColour(*wanted), defaultColour);
+    EXPECT_EQ(BodyColor(*wanted), defaultColour);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace engine {
 
 // Thrown when awaited work was canceled. A task whose body ends with this
 // exception reads as canceled, not as faulted.
-class OperationCanceledException : public std::exception {
+class OperationCancelledException : public std::exception {
 public:
     const char* what() const noexcept override { return "The operation was canceled."; }
 };
