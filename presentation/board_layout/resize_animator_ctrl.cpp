@@ -13,11 +13,11 @@ void ResizeAnimatorCtrl::Start() {
         objectInitialSizes[rect] = rect->sizeDelta();
         objectResizeSizes[rect] = rect->sizeDelta() + container.resizeAdditive;
     }
-    resized_ = false;
+    _resized = false;
 }
 
 void ResizeAnimatorCtrl::TriggerResize() {
-    resized_ = !resized_;
+    _resized = !_resized;
     StopResize();
     resizeRoutine = StartRoutine(ResizeRoutine());
 }
@@ -34,10 +34,10 @@ void ResizeAnimatorCtrl::SetActive(const std::vector<engine::Ref<engine::SceneOb
 }
 
 engine::Routine ResizeAnimatorCtrl::ResizeRoutine() {
-    SetActive(resizeObjectsToEnable, resized_);
-    SetActive(resizeObjectsToDisable, !resized_);
+    SetActive(resizeObjectsToEnable, _resized);
+    SetActive(resizeObjectsToDisable, !_resized);
     co_await engine::NextFrame{};
-    const auto& sizes = resized_ ? objectResizeSizes : objectInitialSizes;
+    const auto& sizes = _resized ? objectResizeSizes : objectInitialSizes;
     float longest = 0.0f;
     for (const ResizeContainer& container : objectsToResize) {
         engine::RectTransform* rect = container.obj.Get();
@@ -54,7 +54,7 @@ engine::Routine ResizeAnimatorCtrl::ResizeRoutine() {
 }
 
 void ResizeAnimatorCtrl::ResetDisplay() {
-    resized_ = false;
+    _resized = false;
     for (const ResizeContainer& container : objectsToResize) {
         engine::RectTransform* rect = container.obj.Get();
         if (!rect) continue;

@@ -36,7 +36,7 @@ public:
     // Back to the authored sizes at once; a running resize is left alone.
     void ResetDisplay();
 
-    bool resized() const { return resized_; }
+    bool resized() const { return _resized; }
     bool resizing() const { return resizeRoutine.IsRunning(); }
 
 protected:
@@ -49,7 +49,7 @@ private:
 
     std::map<const engine::RectTransform*, engine::Vector2> objectInitialSizes;
     std::map<const engine::RectTransform*, engine::Vector2> objectResizeSizes;
-    bool resized_ = false;
+    bool _resized = false;
     engine::RoutineHandle resizeRoutine;
     std::vector<engine::TweenPtr> tweens;
 };

@@ -83,12 +83,12 @@ void HapticsService::TriggerCustomShape(const std::vector<HapticCustomShape>& sh
 }
 
 std::size_t HapticsService::QueuedCount() const {
-    std::lock_guard lock(lockObject);
+    std::lock_guard lock(_lockObject);
     return hapticQueue.size();
 }
 
 void HapticsService::Enqueue(HapticRequest request) {
-    std::lock_guard lock(lockObject);
+    std::lock_guard lock(_lockObject);
     hapticQueue.push_back(std::move(request));
 }
 
@@ -97,7 +97,7 @@ void HapticsService::Update() {
     if (engine::Time::time - lastHapticTime + CooldownTolerance < HapticCooldownSeconds) return;
     HapticRequest request;
     {
-        std::lock_guard lock(lockObject);
+        std::lock_guard lock(_lockObject);
         if (hapticQueue.empty()) return;
         request = std::move(hapticQueue.front());
         hapticQueue.pop_front();

@@ -67,7 +67,7 @@ private:
     std::atomic<bool> isHapticEnabled{true};
     std::shared_ptr<HapticsConfigDataModel> settingsConfig;
 
-    mutable std::mutex lockObject;
+    mutable std::mutex _lockObject;
     std::deque<HapticRequest> hapticQueue;
     double lastHapticTime = -std::numeric_limits<double>::infinity();
 };
