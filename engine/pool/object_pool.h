@@ -93,7 +93,7 @@ public:
     int CountInactive() const { return static_cast<int>(_free.size()); }
     // Instances made since the pool was built or last cleared.
     int CountCreated() const { return _countCreated; }
-    int maxSize() const { return _maxSize; }
+    int MaxSize() const { return _maxSize; }
 
 private:
     static void Activate(T& instance) {

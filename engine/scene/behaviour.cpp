@@ -29,7 +29,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
 }
 
 void Behaviour::StopRoutine(const RoutineHandle& handle) {
-    const auto entry = handle.entry().lock();
+    const auto entry = handle.Entry().lock();
     if (entry && entry->owner.Get() == this) RoutineScheduler::Stop(entry);
 }
 

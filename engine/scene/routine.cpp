@@ -80,7 +80,7 @@ std::suspend_always Promise::await_transform(std::shared_ptr<CustomYieldInstruct
 }
 
 std::suspend_always Promise::await_transform(RoutineHandle other) {
-    auto entry = other.entry();
+    auto entry = other.Entry();
     WaitFrames(*this, 1, [entry] {
         const auto e = entry.lock();
         return !e || e->finished;

@@ -49,7 +49,7 @@ public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RoutineEntry> entry) : _entry(std::move(entry)) {}
     bool IsRunning() const;
-    const std::weak_ptr<RoutineEntry>& entry() const { return _entry; }
+    const std::weak_ptr<RoutineEntry>& Entry() const { return _entry; }
 
 private:
     std::weak_ptr<RoutineEntry> _entry;
@@ -113,7 +113,7 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine() { Reset(); }
 
-    bool valid() const { return static_cast<bool>(_handle); }
+    bool IsValid() const { return static_cast<bool>(_handle); }
     static Routine Adopt(std::coroutine_handle<promise_type> handle) { return Routine(handle); }
     std::coroutine_handle<promise_type> Release() { return std::exchange(_handle, {}); }
 

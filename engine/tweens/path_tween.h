@@ -52,9 +52,9 @@ public:
     PathTween& SetLookAhead(float lookAhead, Vector3 forwardAxis = Vector3::zero(),
                             std::optional<Vector3> up = std::nullopt);
 
-    const std::vector<Vector3>& waypoints() const { return _waypoints; }
+    const std::vector<Vector3>& Waypoints() const { return _waypoints; }
     // Length of the whole path, known once started.
-    float pathLength() const { return _length; }
+    float PathLength() const { return _length; }
     // The point at path progress t (0 start, 1 end), known once started.
     Vector3 PointAt(float t) const;
 

@@ -96,7 +96,7 @@ Tween& Tween::OnKill(std::function<void()> c) {
     return *this;
 }
 
-bool Tween::linkAlive() const {
+bool Tween::LinkAlive() const {
     if (!_linked) return true;
     return static_cast<bool>(_link);
 }
@@ -155,7 +155,7 @@ void Tween::Goto(float position, bool andPlay) {
         Log::Warning("A tween inside a sequence is controlled by its sequence; move the sequence instead");
         return;
     }
-    if (!linkAlive()) {
+    if (!LinkAlive()) {
         Finish();
         return;
     }
@@ -226,7 +226,7 @@ void Tween::RunTo(double position) {
 
 void Tween::Advance(double dt) {
     if (!_active || _paused || _parent) return;
-    if (!linkAlive()) {
+    if (!LinkAlive()) {
         Finish();
         return;
     }
@@ -248,7 +248,7 @@ void Tween::Kill(bool complete) {
         Log::Warning("A tween inside a sequence is controlled by its sequence; kill the sequence instead");
         return;
     }
-    if (complete && !_complete && linkAlive()) {
+    if (complete && !_complete && LinkAlive()) {
         EnsureStarted();
         if (!_active) return;
         double end = FullDuration();
@@ -269,7 +269,7 @@ void Tween::Play() { _paused = false; }
 double Tween::NestedSpan() const { return static_cast<double>(_delay) + FullDuration(); }
 
 void Tween::NestedGoto(double local) {
-    if (!_active || !linkAlive()) return;
+    if (!_active || !LinkAlive()) return;
     if (local + kEpsilon < _delay && !_started) return;
     const double full = FullDuration();
     double position = std::max(0.0, local - _delay);
@@ -290,7 +290,7 @@ void Tween::NestedGoto(double local) {
 void Tween::NestedRewind() {
     _completedLoops = 0;
     _nestedDone = false;
-    if (!_started || !_active || !linkAlive()) return;
+    if (!_started || !_active || !LinkAlive()) return;
     OnCycleRestart();
     _position = 0.0;
     ApplyNormalized(0.0);

@@ -91,13 +91,13 @@ public:
     // Time played past the delay.
     float Elapsed() const { return static_cast<float>(_position); }
     int CompletedLoops() const { return _completedLoops; }
-    const void* target() const { return _target; }
-    bool unscaledTime() const { return _unscaled; }
-    UpdateType updateType() const { return _updateType; }
-    bool isRelative() const { return _relative; }
-    bool isFrom() const { return _from; }
-    LoopType loopType() const { return _loopType; }
-    int loops() const { return _loops; }
+    const void* Target() const { return _target; }
+    bool UnscaledTime() const { return _unscaled; }
+    UpdateType GetUpdateType() const { return _updateType; }
+    bool IsRelative() const { return _relative; }
+    bool IsFrom() const { return _from; }
+    LoopType GetLoopType() const { return _loopType; }
+    int Loops() const { return _loops; }
 
     // Advances by dt seconds; the runner calls it.
     void Advance(double dt);
@@ -120,7 +120,7 @@ protected:
     virtual float Distance() const { return 0.0f; }
 
     void Fire(const std::function<void()>& callback);
-    bool linkAlive() const;
+    bool LinkAlive() const;
 
     float _duration = 0.0f;
     bool _speedBased = false;

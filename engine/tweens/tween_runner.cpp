@@ -81,7 +81,7 @@ void TweenRunner::Step(UpdateType type) {
     }
     // A copy of this kind's entries: a step may add and kill tweens. Most
     // frames have no late or fixed tweens at all: they cost one scan.
-    const auto ofType = [type](const Entry& e) { return e.tween->updateType() == type; };
+    const auto ofType = [type](const Entry& e) { return e.tween->GetUpdateType() == type; };
     const auto count = std::count_if(s.entries.begin(), s.entries.end(), ofType);
     if (count == 0) return;
     std::vector<Entry> snapshot;
@@ -91,9 +91,9 @@ void TweenRunner::Step(UpdateType type) {
         // Made during this frame: its first step is the next frame's.
         if (entry.bornFrame == Time::frameCount) continue;
         Tween& tween = *entry.tween;
-        if (!tween.IsActive() || tween.IsNested() || tween.updateType() != type) continue;
+        if (!tween.IsActive() || tween.IsNested() || tween.GetUpdateType() != type) continue;
         try {
-            tween.Advance(tween.unscaledTime() ? unscaled : scaled);
+            tween.Advance(tween.UnscaledTime() ? unscaled : scaled);
         } catch (...) {
             Log::Exception(std::current_exception(), "Tween");
         }
@@ -107,7 +107,7 @@ void TweenRunner::Step(UpdateType type) {
 int TweenRunner::Kill(const void* target, bool complete) {
     int count = 0;
     for (const auto& tween : Snapshot()) {
-        if (tween->target() != target || !tween->IsActive()) continue;
+        if (tween->Target() != target || !tween->IsActive()) continue;
         tween->Kill(complete);
         ++count;
     }
@@ -126,7 +126,7 @@ int TweenRunner::KillAll(bool complete) {
 
 bool TweenRunner::IsTweening(const void* target, bool onlyPlaying) {
     for (const auto& tween : Snapshot())
-        if (tween->target() == target && (!onlyPlaying || tween->IsPlaying())) return true;
+        if (tween->Target() == target && (!onlyPlaying || tween->IsPlaying())) return true;
     return false;
 }
 

@@ -38,8 +38,8 @@ public:
         _shape = std::move(shape);
         return *this;
     }
-    const T& startValue() const { return _start; }
-    const T& endValue() const { return _end; }
+    const T& StartValue() const { return _start; }
+    const T& EndValue() const { return _end; }
 
 protected:
     void Startup() override {
@@ -49,7 +49,7 @@ protected:
         }
         if (_fromRead) return;
         _start = Current();
-        if (isRelative()) _end = tween_values::Add(_start, _end);
+        if (IsRelative()) _end = tween_values::Add(_start, _end);
     }
 
     void Apply(float eased) override {

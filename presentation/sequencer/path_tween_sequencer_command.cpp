@@ -36,7 +36,7 @@ void PathTweenSequencerCommand::Execute(std::function<void()> onCommandComplete)
     ApplyCommandEase(*tween, _settings.ease);
     tween->SetDelay(_settings.delay);
     tween->SetClosed(_settings.closePath);
-    tween->SetUpdate(_settings.updateType, tween->unscaledTime());
+    tween->SetUpdate(_settings.updateType, tween->UnscaledTime());
     if (_settings.loopCount != 0) tween->SetLoops(_settings.loopCount, _settings.loopType);
     _tween.Start(std::move(tween), std::move(onCommandComplete));
 }

@@ -29,7 +29,7 @@ struct TweenPlayerSupport {
     static void ApplyEase(engine::Tween& tween, const BaseTweenData& data) { tween.SetEase(Ease(data.easeType)); }
     static void ApplyDelay(engine::Tween& tween, const BaseTweenData& data) { tween.SetDelay(data.delay); }
     static void ApplyUpdateType(engine::Tween& tween, const BaseTweenData& data) {
-        tween.SetUpdate(data.updateType, tween.unscaledTime());
+        tween.SetUpdate(data.updateType, tween.UnscaledTime());
     }
     // Loops only when the record sets them: 0 leaves the single play.
     static void ApplyLoops(engine::Tween& tween, const BaseTweenData& data) {

@@ -47,7 +47,7 @@ TEST_F(TweenOptionsTest, AFromTweenRunsFromTheEndValueBackToTheCurrentOne) {
         value = 5.0f;
         auto tween = ValueTo(10.0f, 1.0f);
         tween->From(c.setImmediately, c.isRelative);
-        EXPECT_TRUE(tween->isFrom());
+        EXPECT_TRUE(tween->IsFrom());
         EXPECT_EQ(value, c.shownAtOnce) << c.setImmediately << c.isRelative;
         StepFrame(0.5);
         EXPECT_NEAR(value, c.halfway, 1e-4f) << c.setImmediately << c.isRelative;
@@ -60,10 +60,10 @@ TEST_F(TweenOptionsTest, FromIsRefusedOnceStartedAndByTweensThatCannotRunBackwar
     auto started = ValueTo(1.0f, 1.0f);
     StepFrames(2, 0.1);
     started->From();
-    EXPECT_FALSE(started->isFrom());
+    EXPECT_FALSE(started->IsFrom());
     auto sequence = Tweens::Sequence();
     sequence->From();
-    EXPECT_FALSE(sequence->isFrom());
+    EXPECT_FALSE(sequence->IsFrom());
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 2);
 }
 

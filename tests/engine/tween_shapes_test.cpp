@@ -121,7 +121,7 @@ TEST_F(TweenShapesTest, ACatmullRomPathPassesThroughItsWaypoints) {
     }
     for (float c : closest) EXPECT_LT(c, 0.02f);
     // Curved, not straight: longer than the lines between the waypoints.
-    EXPECT_GT(path->pathLength(), 3.0f * std::sqrt(8.0f) * 1.01f);
+    EXPECT_GT(path->PathLength(), 3.0f * std::sqrt(8.0f) * 1.01f);
     StepFrames(20, 0.05);
     ExpectNear(transform().position(), {6, 2, 0}, 1e-5f);
     EXPECT_EQ(atWaypoints.size(), 2u);

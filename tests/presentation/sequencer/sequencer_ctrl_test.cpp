@@ -166,7 +166,7 @@ TEST_F(SequencerCtrlTest, PlayOnAnInactiveObjectStartsNothing) {
     object->SetActive(false);
     const engine::RoutineHandle run = sequencer->Play(Callback());
     EXPECT_FALSE(run.IsRunning());
-    EXPECT_TRUE(run.entry().expired());
+    EXPECT_TRUE(run.Entry().expired());
     StepFrames(3);
     EXPECT_TRUE(TakeLog().empty());
 }
