@@ -12,12 +12,7 @@ struct GridSizeDataModel {
 
     bool operator==(const GridSizeDataModel&) const = default;
 
-    static const engine::JsonFieldTable<GridSizeDataModel>& JsonFields() {
-        using M = GridSizeDataModel;
-        static const auto table =
-            engine::MakeJsonFields<M>(engine::JsonField("rows", &M::rows), engine::JsonField("cols", &M::cols));
-        return table;
-    }
+    static const engine::JsonFieldTable<GridSizeDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -14,13 +14,7 @@ struct BaseConfigDataModel {
     std::string name;
     std::string description;
 
-    static const engine::JsonFieldTable<BaseConfigDataModel>& JsonFields() {
-        using M = BaseConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(
-            engine::JsonField("enabled", &M::enabled), engine::JsonField("version", &M::version),
-            engine::JsonField("name", &M::name), engine::JsonField("description", &M::description));
-        return table;
-    }
+    static const engine::JsonFieldTable<BaseConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

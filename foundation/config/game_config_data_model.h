@@ -17,13 +17,7 @@ struct GameConfigDataModel : BaseConfigDataModel {
     engine::Json economyConfig;
     std::shared_ptr<PowerupsConfigDataModel> powerupsConfig;
 
-    static const engine::JsonFieldTable<GameConfigDataModel>& JsonFields() {
-        using M = GameConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(BaseConfigDataModel::JsonFields(),
-                                                            engine::JsonField("economyConfig", &M::economyConfig),
-                                                            engine::JsonField("powerupsConfig", &M::powerupsConfig));
-        return table;
-    }
+    static const engine::JsonFieldTable<GameConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -29,18 +29,7 @@ struct GameSettingsConfigDataModel {
     engine::Json playerLivesConfig;
     engine::Json chestsConfig;
 
-    static const engine::JsonFieldTable<GameSettingsConfigDataModel>& JsonFields() {
-        using M = GameSettingsConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(
-            engine::JsonField("wordGameConfig", &M::wordGameConfig), engine::JsonField("legalConfig", &M::legalConfig),
-            engine::JsonField("rateUsConfig", &M::rateUsConfig), engine::JsonField("rewardsConfig", &M::rewardsConfig),
-            engine::JsonField("dynamicDifficultyConfig", &M::dynamicDifficultyConfig),
-            engine::JsonField("roadmapConfig", &M::roadmapConfig), engine::JsonField("adsConfig", &M::adsConfig),
-            engine::JsonField("localNotificationsConfig", &M::localNotificationsConfig),
-            engine::JsonField("playerLivesConfig", &M::playerLivesConfig),
-            engine::JsonField("chestsConfig", &M::chestsConfig));
-        return table;
-    }
+    static const engine::JsonFieldTable<GameSettingsConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -11,12 +11,7 @@ struct HapticsConfigDataModel {
     bool HapticButtonTap = false;
     bool HapticEnabled = false;
 
-    static const engine::JsonFieldTable<HapticsConfigDataModel>& JsonFields() {
-        using M = HapticsConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("haptic_button_tap", &M::HapticButtonTap),
-                                                            engine::JsonField("haptic_enabled", &M::HapticEnabled));
-        return table;
-    }
+    static const engine::JsonFieldTable<HapticsConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -13,13 +13,7 @@ struct LegalConfigDataModel {
     std::string termsOfServiceUrl;
     std::shared_ptr<EmailDataModel> supportEmail;
 
-    static const engine::JsonFieldTable<LegalConfigDataModel>& JsonFields() {
-        using M = LegalConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("privacyPolicyUrl", &M::privacyPolicyUrl),
-                                                            engine::JsonField("termsOfServiceUrl", &M::termsOfServiceUrl),
-                                                            engine::JsonField("supportEmail", &M::supportEmail));
-        return table;
-    }
+    static const engine::JsonFieldTable<LegalConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

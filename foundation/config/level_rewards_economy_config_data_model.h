@@ -13,12 +13,7 @@ struct LevelWinRewardItemEconomyData {
     std::string ItemId;
     int CurrencyAmount = 0;
 
-    static const engine::JsonFieldTable<LevelWinRewardItemEconomyData>& JsonFields() {
-        using M = LevelWinRewardItemEconomyData;
-        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("itemId", &M::ItemId),
-                                                            engine::JsonField("currencyAmount", &M::CurrencyAmount));
-        return table;
-    }
+    static const engine::JsonFieldTable<LevelWinRewardItemEconomyData>& JsonFields();
 };
 
 struct LevelRewardsEconomyConfigDataModel : BaseConfigDataModel {
@@ -30,12 +25,7 @@ struct LevelRewardsEconomyConfigDataModel : BaseConfigDataModel {
         return levelWinRewards;
     }
 
-    static const engine::JsonFieldTable<LevelRewardsEconomyConfigDataModel>& JsonFields() {
-        using M = LevelRewardsEconomyConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(BaseConfigDataModel::JsonFields(),
-                                                            engine::JsonField("levelWinRewards", &M::levelWinRewards));
-        return table;
-    }
+    static const engine::JsonFieldTable<LevelRewardsEconomyConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

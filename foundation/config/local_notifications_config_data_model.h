@@ -15,13 +15,7 @@ struct LocalNotificationsConfigDataModel : BaseConfigDataModel {
     engine::Json notifications;
     engine::Json categories;
 
-    static const engine::JsonFieldTable<LocalNotificationsConfigDataModel>& JsonFields() {
-        using M = LocalNotificationsConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(BaseConfigDataModel::JsonFields(),
-                                                            engine::JsonField("notifications", &M::notifications),
-                                                            engine::JsonField("categories", &M::categories));
-        return table;
-    }
+    static const engine::JsonFieldTable<LocalNotificationsConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

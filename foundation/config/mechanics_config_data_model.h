@@ -41,18 +41,7 @@ struct MechanicsConfigDataModel : BaseConfigDataModel {
         }
     }
 
-    static const engine::JsonFieldTable<MechanicsConfigDataModel>& JsonFields() {
-        using M = MechanicsConfigDataModel;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(
-            BaseConfigDataModel::JsonFields(), JsonField("multiplierConfig", &M::multiplierConfig),
-            JsonField("extraMoveConfig", &M::extraMoveConfig), JsonField("boxesConfig", &M::boxesConfig),
-            JsonField("appleConfig", &M::appleConfig), JsonField("iceConfig", &M::iceConfig),
-            JsonField("blockedConfig", &M::blockedConfig), JsonField("letterAppleConfig", &M::letterAppleConfig),
-            JsonField("butterflyConfig", &M::butterflyConfig), JsonField("scannerConfig", &M::scannerConfig),
-            JsonField("cameraConfig", &M::cameraConfig));
-        return table;
-    }
+    static const engine::JsonFieldTable<MechanicsConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

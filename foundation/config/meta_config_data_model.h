@@ -14,13 +14,7 @@ struct MetaConfigDataModel : BaseConfigDataModel {
     engine::Json leaderboardsConfig;
     engine::Json userProfileConfig;
 
-    static const engine::JsonFieldTable<MetaConfigDataModel>& JsonFields() {
-        using M = MetaConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(BaseConfigDataModel::JsonFields(),
-                                                            engine::JsonField("leaderboardsConfig", &M::leaderboardsConfig),
-                                                            engine::JsonField("userProfileConfig", &M::userProfileConfig));
-        return table;
-    }
+    static const engine::JsonFieldTable<MetaConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -14,13 +14,7 @@ struct QuickActionDefinition {
     std::string subtitle;
     int iconType = 0;
 
-    static const engine::JsonFieldTable<QuickActionDefinition>& JsonFields() {
-        using M = QuickActionDefinition;
-        static const auto table = engine::MakeJsonFields<M>(
-            engine::JsonField("id", &M::id), engine::JsonField("title", &M::title),
-            engine::JsonField("subtitle", &M::subtitle), engine::JsonField("iconType", &M::iconType));
-        return table;
-    }
+    static const engine::JsonFieldTable<QuickActionDefinition>& JsonFields();
 };
 
 // The packaged set of quick actions and the icons they use. The icon
@@ -30,13 +24,7 @@ struct QuickActionConfig {
     std::vector<std::string> androidIconObjects;
     std::vector<std::string> androidIconAssets;
 
-    static const engine::JsonFieldTable<QuickActionConfig>& JsonFields() {
-        using M = QuickActionConfig;
-        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("quickActions", &M::quickActions),
-                                                            engine::JsonField("androidIconObjects", &M::androidIconObjects),
-                                                            engine::JsonField("androidIconAssets", &M::androidIconAssets));
-        return table;
-    }
+    static const engine::JsonFieldTable<QuickActionConfig>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -11,14 +11,7 @@ struct RateUsConfigDataModel : BaseConfigDataModel {
     int showSystemRatePromptIfStarsGreaterOrEqualTo = 5;
     std::vector<int> levelsToShowPrompt;
 
-    static const engine::JsonFieldTable<RateUsConfigDataModel>& JsonFields() {
-        using M = RateUsConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(
-            BaseConfigDataModel::JsonFields(), engine::JsonField("startingRatingValue", &M::startingRatingValue),
-            engine::JsonField("showSystemRatePromptIfStarsGreaterOrEqualTo", &M::showSystemRatePromptIfStarsGreaterOrEqualTo),
-            engine::JsonField("levelsToShowPrompt", &M::levelsToShowPrompt));
-        return table;
-    }
+    static const engine::JsonFieldTable<RateUsConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -38,11 +38,7 @@ public:
     // Runs after Validate on every load.
     virtual void OnLoad() {}
 
-    static const engine::JsonFieldTable<ProgressionDataModel>& JsonFields() {
-        static const auto table =
-            engine::MakeJsonFields<ProgressionDataModel>(engine::JsonField("version", &ProgressionDataModel::version));
-        return table;
-    }
+    static const engine::JsonFieldTable<ProgressionDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

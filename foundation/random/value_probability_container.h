@@ -56,12 +56,7 @@ public:
 
     std::int32_t value = 0;
 
-    static const engine::JsonFieldTable<IntProbabilityContainer>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<IntProbabilityContainer>(
-            engine::JsonField("probability", &IntProbabilityContainer::probability),
-            engine::JsonField("value", &IntProbabilityContainer::value));
-        return table;
-    }
+    static const engine::JsonFieldTable<IntProbabilityContainer>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -34,11 +34,7 @@ public:
     }
     bool operator==(const IntRange& other) const { return min == other.min && max == other.max; }
 
-    static const engine::JsonFieldTable<IntRange>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<IntRange>(engine::JsonField("min", &IntRange::min),
-                                                                  engine::JsonField("max", &IntRange::max));
-        return table;
-    }
+    static const engine::JsonFieldTable<IntRange>& JsonFields();
 };
 
 class FloatRange : public ValueRange<float> {
@@ -47,11 +43,7 @@ public:
     FloatRange(float min_, float max_) : ValueRange(min_, max_) {}
     float GetRange() const override { return max - min; }
 
-    static const engine::JsonFieldTable<FloatRange>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<FloatRange>(engine::JsonField("min", &FloatRange::min),
-                                                                    engine::JsonField("max", &FloatRange::max));
-        return table;
-    }
+    static const engine::JsonFieldTable<FloatRange>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -13,13 +13,7 @@ struct EmailDataModel {
     std::string body;
     bool addIdfvToBody = false;
 
-    static const engine::JsonFieldTable<EmailDataModel>& JsonFields() {
-        using M = EmailDataModel;
-        static const auto table = engine::MakeJsonFields<M>(
-            engine::JsonField("email", &M::email), engine::JsonField("subject", &M::subject),
-            engine::JsonField("body", &M::body), engine::JsonField("addIdfvToBody", &M::addIdfvToBody));
-        return table;
-    }
+    static const engine::JsonFieldTable<EmailDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

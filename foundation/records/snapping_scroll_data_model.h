@@ -13,14 +13,7 @@ struct SnappingScrollDataModel {
     std::int32_t maxMagnitudeForSnap = 0;
     float snapSpeed = 0.0f;
 
-    static const engine::JsonFieldTable<SnappingScrollDataModel>& JsonFields() {
-        using M = SnappingScrollDataModel;
-        static const auto table = engine::MakeJsonFields<M>(
-            engine::JsonField("enabled", &M::enabled), engine::JsonField("scrollDelay", &M::scrollDelay),
-            engine::JsonField("maxMagnitudeForSnap", &M::maxMagnitudeForSnap),
-            engine::JsonField("snapSpeed", &M::snapSpeed));
-        return table;
-    }
+    static const engine::JsonFieldTable<SnappingScrollDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -10,12 +10,7 @@ namespace lexiburst {
 struct TextColorProfileAsset : VisualDataModel {
     TextColorProfile textProfile;
 
-    static const engine::JsonFieldTable<TextColorProfileAsset>& JsonFields() {
-        static const auto table =
-            engine::MakeJsonFields<TextColorProfileAsset>(
-            VisualDataModel::JsonFields(), engine::JsonField("textProfile", &TextColorProfileAsset::textProfile));
-        return table;
-    }
+    static const engine::JsonFieldTable<TextColorProfileAsset>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -39,3 +39,13 @@ bool HasOfflineDebugIdfv::Execute() {
 }
 
 }  // namespace lexiburst
+
+namespace lexiburst {
+
+const engine::JsonFieldTable<OfflineDebugIdfvsContainer>& OfflineDebugIdfvsContainer::JsonFields() {
+    static const auto table =
+        engine::MakeJsonFields<OfflineDebugIdfvsContainer>(engine::JsonField("idfvs", &OfflineDebugIdfvsContainer::idfvs));
+    return table;
+}
+
+}  // namespace lexiburst

@@ -14,11 +14,7 @@ namespace lexiburst {
 struct OfflineDebugIdfvsContainer {
     std::vector<std::string> idfvs;
 
-    static const engine::JsonFieldTable<OfflineDebugIdfvsContainer>& JsonFields() {
-        static const auto table =
-            engine::MakeJsonFields<OfflineDebugIdfvsContainer>(engine::JsonField("idfvs", &OfflineDebugIdfvsContainer::idfvs));
-        return table;
-    }
+    static const engine::JsonFieldTable<OfflineDebugIdfvsContainer>& JsonFields();
 };
 
 // Whether this device is on the packaged debug list. The list is read once;

@@ -78,3 +78,19 @@ std::shared_ptr<engine::Texture2D> ClearPreviewVisualData::GradientTexture() con
 }
 
 }  // namespace lexiburst
+
+namespace lexiburst {
+
+const engine::JsonFieldTable<ClearPreviewVisualData>& ClearPreviewVisualData::JsonFields() {
+    using D = ClearPreviewVisualData;
+    using engine::JsonField;
+    static const auto table = engine::MakeJsonFields<D>(
+        VisualDataModel::JsonFields(), JsonField("maskImage", &D::maskImage),
+        JsonField("gradientImage", &D::gradientImage), JsonField("gradientIntensity", &D::gradientIntensity),
+        JsonField("scrollSpeed", &D::scrollSpeed), JsonField("tileAmount", &D::tileAmount),
+        JsonField("flipScreenAxis", &D::flipScreenAxis),
+        JsonField("flipScrollDirection", &D::flipScrollDirection));
+    return table;
+}
+
+}  // namespace lexiburst

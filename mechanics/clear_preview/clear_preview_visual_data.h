@@ -27,17 +27,7 @@ struct ClearPreviewVisualData : VisualDataModel {
     std::shared_ptr<engine::Texture2D> MaskTexture() const;
     std::shared_ptr<engine::Texture2D> GradientTexture() const;
 
-    static const engine::JsonFieldTable<ClearPreviewVisualData>& JsonFields() {
-        using D = ClearPreviewVisualData;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<D>(
-            VisualDataModel::JsonFields(), JsonField("maskImage", &D::maskImage),
-            JsonField("gradientImage", &D::gradientImage), JsonField("gradientIntensity", &D::gradientIntensity),
-            JsonField("scrollSpeed", &D::scrollSpeed), JsonField("tileAmount", &D::tileAmount),
-            JsonField("flipScreenAxis", &D::flipScreenAxis),
-            JsonField("flipScrollDirection", &D::flipScrollDirection));
-        return table;
-    }
+    static const engine::JsonFieldTable<ClearPreviewVisualData>& JsonFields();
 
 private:
     mutable std::shared_ptr<engine::Texture2D> _mask;

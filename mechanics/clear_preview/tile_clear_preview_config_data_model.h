@@ -11,16 +11,7 @@ struct TileClearPreviewConfigDataModel : BaseConfigDataModel {
     int previewLevel1RequiredWordLength = 5;
     int previewLevel2RequiredWordLength = 7;
 
-    static const engine::JsonFieldTable<TileClearPreviewConfigDataModel>& JsonFields() {
-        using M = TileClearPreviewConfigDataModel;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(
-            BaseConfigDataModel::JsonFields(), JsonField("useOverlayTinting", &M::useOverlayTinting),
-            JsonField("useUnderlayTinting", &M::useUnderlayTinting),
-            JsonField("previewLevel1RequiredWordLength", &M::previewLevel1RequiredWordLength),
-            JsonField("previewLevel2RequiredWordLength", &M::previewLevel2RequiredWordLength));
-        return table;
-    }
+    static const engine::JsonFieldTable<TileClearPreviewConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -25,13 +25,7 @@ public:
     // The highest value a level may give one instance.
     virtual int MaxValue() const { return 1; }
 
-    static const engine::JsonFieldTable<BaseLevelMechanicConfigDataModel>& JsonFields() {
-        using M = BaseLevelMechanicConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(BaseConfigDataModel::JsonFields(),
-                                                            engine::JsonField("spawnConfig", &M::spawnConfig),
-                                                            engine::JsonField("tutorialText", &M::tutorialText));
-        return table;
-    }
+    static const engine::JsonFieldTable<BaseLevelMechanicConfigDataModel>& JsonFields();
 
 protected:
     BaseLevelMechanicConfigDataModel() = default;

@@ -22,50 +22,28 @@ public:
     lexiburst::MechanicType MechanicType() const override { return lexiburst::MechanicType::Multiplier; }
     int MaxValue() const override { return 5; }
 
-    static const engine::JsonFieldTable<MultiplierConfigDataModel>& JsonFields() {
-        using M = MultiplierConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(
-            BaseLevelMechanicConfigDataModel::JsonFields(), engine::JsonField("multipliesScore", &M::multipliesScore),
-            engine::JsonField("scoreUsesTotalMultiplier", &M::scoreUsesTotalMultiplier),
-            engine::JsonField("multipliesLetters", &M::multipliesLetters),
-            engine::JsonField("lettersUsesTotalMultiplier", &M::lettersUsesTotalMultiplier),
-            engine::JsonField("multipliesMechanics", &M::multipliesMechanics),
-            engine::JsonField("mechanicsUsesTotalMultiplier", &M::mechanicsUsesTotalMultiplier));
-        return table;
-    }
+    static const engine::JsonFieldTable<MultiplierConfigDataModel>& JsonFields();
 };
 
 class ExtraMoveConfigDataModel final : public BaseLevelMechanicConfigDataModel {
 public:
     lexiburst::MechanicType MechanicType() const override { return lexiburst::MechanicType::ExtraMove; }
 
-    static const engine::JsonFieldTable<ExtraMoveConfigDataModel>& JsonFields() {
-        static const auto table =
-            engine::MakeJsonFields<ExtraMoveConfigDataModel>(BaseLevelMechanicConfigDataModel::JsonFields());
-        return table;
-    }
+    static const engine::JsonFieldTable<ExtraMoveConfigDataModel>& JsonFields();
 };
 
 class BoxesConfigDataModel final : public BaseLevelMechanicConfigDataModel {
 public:
     lexiburst::MechanicType MechanicType() const override { return lexiburst::MechanicType::Box; }
 
-    static const engine::JsonFieldTable<BoxesConfigDataModel>& JsonFields() {
-        static const auto table =
-            engine::MakeJsonFields<BoxesConfigDataModel>(BaseLevelMechanicConfigDataModel::JsonFields());
-        return table;
-    }
+    static const engine::JsonFieldTable<BoxesConfigDataModel>& JsonFields();
 };
 
 class AppleConfigDataModel final : public BaseLevelMechanicConfigDataModel {
 public:
     lexiburst::MechanicType MechanicType() const override { return lexiburst::MechanicType::Apple; }
 
-    static const engine::JsonFieldTable<AppleConfigDataModel>& JsonFields() {
-        static const auto table =
-            engine::MakeJsonFields<AppleConfigDataModel>(BaseLevelMechanicConfigDataModel::JsonFields());
-        return table;
-    }
+    static const engine::JsonFieldTable<AppleConfigDataModel>& JsonFields();
 };
 
 // With `blocksFallingTiles`, tiles cannot fall through an iced cell.
@@ -76,46 +54,28 @@ public:
     lexiburst::MechanicType MechanicType() const override { return lexiburst::MechanicType::Ice; }
     int MaxValue() const override { return 3; }
 
-    static const engine::JsonFieldTable<IceConfigDataModel>& JsonFields() {
-        using M = IceConfigDataModel;
-        static const auto table =
-            engine::MakeJsonFields<M>(BaseLevelMechanicConfigDataModel::JsonFields(),
-                                      engine::JsonField("blocksFallingTiles", &M::blocksFallingTiles));
-        return table;
-    }
+    static const engine::JsonFieldTable<IceConfigDataModel>& JsonFields();
 };
 
 class BlockedConfigDataModel final : public BaseLevelMechanicConfigDataModel {
 public:
     lexiburst::MechanicType MechanicType() const override { return lexiburst::MechanicType::Blocked; }
 
-    static const engine::JsonFieldTable<BlockedConfigDataModel>& JsonFields() {
-        static const auto table =
-            engine::MakeJsonFields<BlockedConfigDataModel>(BaseLevelMechanicConfigDataModel::JsonFields());
-        return table;
-    }
+    static const engine::JsonFieldTable<BlockedConfigDataModel>& JsonFields();
 };
 
 class LetterAppleConfigDataModel final : public BaseLevelMechanicConfigDataModel {
 public:
     lexiburst::MechanicType MechanicType() const override { return lexiburst::MechanicType::LetterApple; }
 
-    static const engine::JsonFieldTable<LetterAppleConfigDataModel>& JsonFields() {
-        static const auto table =
-            engine::MakeJsonFields<LetterAppleConfigDataModel>(BaseLevelMechanicConfigDataModel::JsonFields());
-        return table;
-    }
+    static const engine::JsonFieldTable<LetterAppleConfigDataModel>& JsonFields();
 };
 
 class ButterflyConfigDataModel final : public BaseLevelMechanicConfigDataModel {
 public:
     lexiburst::MechanicType MechanicType() const override { return lexiburst::MechanicType::Butterfly; }
 
-    static const engine::JsonFieldTable<ButterflyConfigDataModel>& JsonFields() {
-        static const auto table =
-            engine::MakeJsonFields<ButterflyConfigDataModel>(BaseLevelMechanicConfigDataModel::JsonFields());
-        return table;
-    }
+    static const engine::JsonFieldTable<ButterflyConfigDataModel>& JsonFields();
 };
 
 // Without `tilesPlayable`, a scanned cell cannot be traced.
@@ -125,12 +85,7 @@ public:
 
     lexiburst::MechanicType MechanicType() const override { return lexiburst::MechanicType::Scanner; }
 
-    static const engine::JsonFieldTable<ScannerConfigDataModel>& JsonFields() {
-        using M = ScannerConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(BaseLevelMechanicConfigDataModel::JsonFields(),
-                                                            engine::JsonField("tilesPlayable", &M::tilesPlayable));
-        return table;
-    }
+    static const engine::JsonFieldTable<ScannerConfigDataModel>& JsonFields();
 };
 
 // What clearing a camera cell adds to the word.
@@ -141,14 +96,7 @@ public:
 
     lexiburst::MechanicType MechanicType() const override { return lexiburst::MechanicType::Camera; }
 
-    static const engine::JsonFieldTable<CameraConfigDataModel>& JsonFields() {
-        using M = CameraConfigDataModel;
-        static const auto table =
-            engine::MakeJsonFields<M>(BaseLevelMechanicConfigDataModel::JsonFields(),
-                                      engine::JsonField("clearBonusIncluded", &M::clearBonusIncluded),
-                                      engine::JsonField("clearBonusAmount", &M::clearBonusAmount));
-        return table;
-    }
+    static const engine::JsonFieldTable<CameraConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

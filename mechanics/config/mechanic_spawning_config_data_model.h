@@ -25,19 +25,7 @@ struct MechanicSpawningConfigDataModel : BaseConfigDataModel {
 
     bool HasProbability() const { return probability.length() > 0; }
 
-    static const engine::JsonFieldTable<MechanicSpawningConfigDataModel>& JsonFields() {
-        using M = MechanicSpawningConfigDataModel;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(
-            BaseConfigDataModel::JsonFields(),
-            JsonField("queueSpawnFromPlayedWordLength", &M::queueSpawnFromPlayedWordLength),
-            JsonField("queueSpawnMinWordLength", &M::queueSpawnMinWordLength),
-            JsonField("spawnOnlyOnTopRow", &M::spawnOnlyOnTopRow), JsonField("probability", &M::probability),
-            JsonField("maxOnBoard", &M::maxOnBoard),
-            JsonField("maxOnBoardAboveGoalCount", &M::maxOnBoardAboveGoalCount),
-            JsonField("countCells", &M::countCells));
-        return table;
-    }
+    static const engine::JsonFieldTable<MechanicSpawningConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

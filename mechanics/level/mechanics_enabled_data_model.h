@@ -21,12 +21,7 @@ struct MechanicEnabledContainer {
         return EnumUtils::GetTypeFromString<lexiburst::MechanicType>(mechanicType);
     }
 
-    static const engine::JsonFieldTable<MechanicEnabledContainer>& JsonFields() {
-        using M = MechanicEnabledContainer;
-        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("mechanicType", &M::mechanicType),
-                                                            engine::JsonField("spawnEnabled", &M::spawnEnabled));
-        return table;
-    }
+    static const engine::JsonFieldTable<MechanicEnabledContainer>& JsonFields();
 };
 
 // The board mechanics a level allows.
@@ -42,11 +37,7 @@ struct MechanicsEnabledDataModel {
         return nullptr;
     }
 
-    static const engine::JsonFieldTable<MechanicsEnabledDataModel>& JsonFields() {
-        using M = MechanicsEnabledDataModel;
-        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("mechanicTypes", &M::mechanicTypes));
-        return table;
-    }
+    static const engine::JsonFieldTable<MechanicsEnabledDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

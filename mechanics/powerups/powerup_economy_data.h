@@ -20,14 +20,7 @@ struct PowerupItemEconomyData {
     // Powerups per rewarded ad.
     int rewardedVideoAmount = 0;
 
-    static const engine::JsonFieldTable<PowerupItemEconomyData>& JsonFields() {
-        using M = PowerupItemEconomyData;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(
-            JsonField("itemId", &M::itemId), JsonField("currencyAmount", &M::currencyAmount),
-            JsonField("purchaseAmount", &M::purchaseAmount), JsonField("rewardedVideoAmount", &M::rewardedVideoAmount));
-        return table;
-    }
+    static const engine::JsonFieldTable<PowerupItemEconomyData>& JsonFields();
 };
 
 // The powerups part of the economy config ("powerupsEconomyConfig").
@@ -42,13 +35,7 @@ struct PowerupEconomyModuleDataModel : BaseEconomyModuleDataModel {
         return entries;
     }
 
-    static const engine::JsonFieldTable<PowerupEconomyModuleDataModel>& JsonFields() {
-        using M = PowerupEconomyModuleDataModel;
-        static const auto table = engine::MakeJsonFields<M>(
-            BaseEconomyModuleDataModel::JsonFields(),
-            engine::JsonField("powerupItemEconomyData", &M::powerupItemEconomyData));
-        return table;
-    }
+    static const engine::JsonFieldTable<PowerupEconomyModuleDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

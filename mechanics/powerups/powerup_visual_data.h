@@ -16,35 +16,19 @@ struct PowerupVisualData : VisualDataModel {
     std::string powerupImage;
     std::string powerupIcon;
 
-    static const engine::JsonFieldTable<PowerupVisualData>& JsonFields() {
-        using M = PowerupVisualData;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(
-            VisualDataModel::JsonFields(), JsonField("powerupImage", &M::powerupImage),
-            JsonField("powerupIcon", &M::powerupIcon));
-        return table;
-    }
+    static const engine::JsonFieldTable<PowerupVisualData>& JsonFields();
 };
 
 struct FindTheWordPowerupVisualDataModel : PowerupVisualData {
-    static const engine::JsonFieldTable<FindTheWordPowerupVisualDataModel>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<FindTheWordPowerupVisualDataModel>(PowerupVisualData::JsonFields());
-        return table;
-    }
+    static const engine::JsonFieldTable<FindTheWordPowerupVisualDataModel>& JsonFields();
 };
 
 struct CrossClearPowerupVisualData : PowerupVisualData {
-    static const engine::JsonFieldTable<CrossClearPowerupVisualData>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<CrossClearPowerupVisualData>(PowerupVisualData::JsonFields());
-        return table;
-    }
+    static const engine::JsonFieldTable<CrossClearPowerupVisualData>& JsonFields();
 };
 
 struct BoardBlastPowerupVisualDataModel : PowerupVisualData {
-    static const engine::JsonFieldTable<BoardBlastPowerupVisualDataModel>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<BoardBlastPowerupVisualDataModel>(PowerupVisualData::JsonFields());
-        return table;
-    }
+    static const engine::JsonFieldTable<BoardBlastPowerupVisualDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

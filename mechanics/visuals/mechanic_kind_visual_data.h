@@ -29,12 +29,7 @@ struct CameraMechanicVisualData : PlainMechanicVisualData<CameraMechanicVisualDa
 struct LetterAppleMechanicVisualData : MechanicsVisualData {
     std::optional<std::vector<TileHighlightColourConfigDataModel>> tileHighlightColours;
 
-    static const engine::JsonFieldTable<LetterAppleMechanicVisualData>& JsonFields() {
-        using M = LetterAppleMechanicVisualData;
-        static const auto table = engine::MakeJsonFields<M>(
-            MechanicsVisualData::JsonFields(), engine::JsonField("tileHighlightColours", &M::tileHighlightColours));
-        return table;
-    }
+    static const engine::JsonFieldTable<LetterAppleMechanicVisualData>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -21,15 +21,7 @@ struct MechanicsVisualData : VisualDataModel {
     // The authored title, or the record's id when none is authored.
     const std::string& UnlockTitle() const { return unlockTitle.empty() ? visualID : unlockTitle; }
 
-    static const engine::JsonFieldTable<MechanicsVisualData>& JsonFields() {
-        using M = MechanicsVisualData;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(
-            VisualDataModel::JsonFields(), JsonField("mechanicGoalIcon", &M::mechanicGoalIcon),
-            JsonField("usePrefabForIcon", &M::usePrefabForIcon), JsonField("prefabForIcon", &M::prefabForIcon),
-            JsonField("mechanicUnlockedIcon", &M::mechanicUnlockedIcon), JsonField("unlockTitle", &M::unlockTitle));
-        return table;
-    }
+    static const engine::JsonFieldTable<MechanicsVisualData>& JsonFields();
 };
 
 }  // namespace lexiburst

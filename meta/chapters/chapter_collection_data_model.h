@@ -14,23 +14,14 @@ struct ChapterDataModel {
     std::string chapterName;
     LevelCollectionDataModel levelCollection;
 
-    static const engine::JsonFieldTable<ChapterDataModel>& JsonFields() {
-        using M = ChapterDataModel;
-        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("chapterName", &M::chapterName),
-                                                            engine::JsonField("levelCollection", &M::levelCollection));
-        return table;
-    }
+    static const engine::JsonFieldTable<ChapterDataModel>& JsonFields();
 };
 
 // Every chapter the player can reach, in order.
 struct ChapterCollectionDataModel {
     std::vector<std::shared_ptr<ChapterDataModel>> chapters;
 
-    static const engine::JsonFieldTable<ChapterCollectionDataModel>& JsonFields() {
-        using M = ChapterCollectionDataModel;
-        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("chapters", &M::chapters));
-        return table;
-    }
+    static const engine::JsonFieldTable<ChapterCollectionDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -11,14 +11,7 @@ struct BaseEconomyModuleDataModel : BaseConfigDataModel {
     bool rewardedVideoEnabled = false;
     int rewardedVideoMaximumPerDay = 0;
 
-    static const engine::JsonFieldTable<BaseEconomyModuleDataModel>& JsonFields() {
-        using M = BaseEconomyModuleDataModel;
-        static const auto table = engine::MakeJsonFields<M>(
-            BaseConfigDataModel::JsonFields(), engine::JsonField("currencyEnabled", &M::currencyEnabled),
-            engine::JsonField("rewardedVideoEnabled", &M::rewardedVideoEnabled),
-            engine::JsonField("rewardedVideoMaximumPerDay", &M::rewardedVideoMaximumPerDay));
-        return table;
-    }
+    static const engine::JsonFieldTable<BaseEconomyModuleDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

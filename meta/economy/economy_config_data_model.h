@@ -14,13 +14,7 @@ struct EconomyConfigDataModel : BaseConfigDataModel {
     std::shared_ptr<LevelEconomyModuleDataModel> levelEconomyConfig;
     std::shared_ptr<PowerupEconomyModuleDataModel> powerupsEconomyConfig;
 
-    static const engine::JsonFieldTable<EconomyConfigDataModel>& JsonFields() {
-        using M = EconomyConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(
-            BaseConfigDataModel::JsonFields(), engine::JsonField("levelEconomyConfig", &M::levelEconomyConfig),
-            engine::JsonField("powerupsEconomyConfig", &M::powerupsEconomyConfig));
-        return table;
-    }
+    static const engine::JsonFieldTable<EconomyConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -17,13 +17,7 @@ struct LevelPackConfig {
     std::string hash;     // the pack's key in the registry and in the cache file
     std::string fileUrl;  // handed to the file downloader unchanged
 
-    static const engine::JsonFieldTable<LevelPackConfig>& JsonFields() {
-        using M = LevelPackConfig;
-        static const auto table =
-            engine::MakeJsonFields<M>(engine::JsonField("from", &M::from), engine::JsonField("to", &M::to),
-                                      engine::JsonField("sha256", &M::hash), engine::JsonField("file", &M::fileUrl));
-        return table;
-    }
+    static const engine::JsonFieldTable<LevelPackConfig>& JsonFields();
 };
 
 // Carried with the set; the game reads chapter names from the collection.
@@ -32,13 +26,7 @@ struct ChapterConfig {
     std::string name;
     int levelsCount = 0;
 
-    static const engine::JsonFieldTable<ChapterConfig>& JsonFields() {
-        using M = ChapterConfig;
-        static const auto table =
-            engine::MakeJsonFields<M>(engine::JsonField("id", &M::id), engine::JsonField("name", &M::name),
-                                      engine::JsonField("levels_number", &M::levelsCount));
-        return table;
-    }
+    static const engine::JsonFieldTable<ChapterConfig>& JsonFields();
 };
 
 // Which levels exist and where their packs come from: every level of the set
@@ -50,24 +38,14 @@ struct ChapterSetConfig {
     std::vector<std::shared_ptr<LevelPackConfig>> levelPackConfigs;
     std::vector<std::shared_ptr<ChapterConfig>> chapters;
 
-    static const engine::JsonFieldTable<ChapterSetConfig>& JsonFields() {
-        using M = ChapterSetConfig;
-        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("id", &M::id),
-                                                            engine::JsonField("levels", &M::levelPackConfigs),
-                                                            engine::JsonField("chapters", &M::chapters));
-        return table;
-    }
+    static const engine::JsonFieldTable<ChapterSetConfig>& JsonFields();
 };
 
 // The chapter set a record of the chapter data source names.
 struct ChaptersData {
     int chapterSetConfigId = 0;
 
-    static const engine::JsonFieldTable<ChaptersData>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<ChaptersData>(
-            engine::JsonField("chapter_set_config_id", &ChaptersData::chapterSetConfigId));
-        return table;
-    }
+    static const engine::JsonFieldTable<ChaptersData>& JsonFields();
 };
 
 // Where a chapter set came from; carried through the loader, read by nothing.

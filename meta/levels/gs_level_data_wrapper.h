@@ -19,15 +19,7 @@ struct GsLevelDataWrapper {
     int Number = 0;
     std::vector<engine::Json> Rewards;  // kept as they came
 
-    static const engine::JsonFieldTable<GsLevelDataWrapper>& JsonFields() {
-        using M = GsLevelDataWrapper;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(
-            JsonField("data", &M::Data), JsonField("content_hash", &M::ContentHash),
-            JsonField("level_layout_id", &M::LevelLayoutId), JsonField("bank_id", &M::BankId),
-            JsonField("number", &M::Number), JsonField("rewards", &M::Rewards));
-        return table;
-    }
+    static const engine::JsonFieldTable<GsLevelDataWrapper>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -33,3 +33,16 @@ const std::shared_ptr<PlayerLivesProgressionDataModel>& PlayerLivesProgressionSe
 }
 
 }  // namespace lexiburst
+
+namespace lexiburst {
+
+const engine::JsonFieldTable<PlayerLivesProgressionDataModel>& PlayerLivesProgressionDataModel::JsonFields() {
+    using M = PlayerLivesProgressionDataModel;
+    using engine::JsonField;
+    static const auto table = engine::MakeJsonFields<M>(
+        ProgressionDataModel::JsonFields(), JsonField("playerLives", &M::playerLives),
+        JsonField("pendingLifeLossFromLevel", &M::pendingLifeLossFromLevel));
+    return table;
+}
+
+}  // namespace lexiburst

@@ -17,14 +17,7 @@ public:
     // A failed level offered a revive and its life has not been charged yet.
     bool pendingLifeLossFromLevel = false;
 
-    static const engine::JsonFieldTable<PlayerLivesProgressionDataModel>& JsonFields() {
-        using M = PlayerLivesProgressionDataModel;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(
-            ProgressionDataModel::JsonFields(), JsonField("playerLives", &M::playerLives),
-            JsonField("pendingLifeLossFromLevel", &M::pendingLifeLossFromLevel));
-        return table;
-    }
+    static const engine::JsonFieldTable<PlayerLivesProgressionDataModel>& JsonFields();
 };
 
 // Holds the lives save for the whole run; the first touch loads it (or

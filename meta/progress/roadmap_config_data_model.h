@@ -15,16 +15,7 @@ struct RoadmapConfigDataModel : BaseConfigDataModel {
     bool enabledWhenNoMoreMechanics = false;  // carried; nothing depends on it
     std::optional<std::vector<MechanicType>> mechanicsUnlockable;
 
-    static const engine::JsonFieldTable<RoadmapConfigDataModel>& JsonFields() {
-        using M = RoadmapConfigDataModel;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(
-            BaseConfigDataModel::JsonFields(), JsonField("enabledInLobby", &M::enabledInLobby),
-            JsonField("enabledInGameComplete", &M::enabledInGameComplete),
-            JsonField("enabledWhenNoMoreMechanics", &M::enabledWhenNoMoreMechanics),
-            JsonField("mechanicsUnlockable", &M::mechanicsUnlockable));
-        return table;
-    }
+    static const engine::JsonFieldTable<RoadmapConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

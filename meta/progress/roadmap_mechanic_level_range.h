@@ -15,13 +15,7 @@ struct RoadmapMechanicLevelRange {
 
     bool operator==(const RoadmapMechanicLevelRange&) const = default;
 
-    static const engine::JsonFieldTable<RoadmapMechanicLevelRange>& JsonFields() {
-        using M = RoadmapMechanicLevelRange;
-        static const auto table = engine::MakeJsonFields<M>(
-            engine::JsonField("range", &M::range), engine::JsonField("previousMechanicType", &M::previousMechanicType),
-            engine::JsonField("nextMechanicType", &M::nextMechanicType));
-        return table;
-    }
+    static const engine::JsonFieldTable<RoadmapMechanicLevelRange>& JsonFields();
 };
 
 }  // namespace lexiburst

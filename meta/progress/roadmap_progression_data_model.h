@@ -19,16 +19,7 @@ public:
     MechanicType pendingUnlockMechanic = MechanicType::None;
     std::optional<RoadmapMechanicLevelRange> pendingUnlockPrevious;
 
-    static const engine::JsonFieldTable<RoadmapProgressionDataModel>& JsonFields() {
-        using M = RoadmapProgressionDataModel;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(
-            ProgressionDataModel::JsonFields(), JsonField("currentChapterId", &M::currentChapterId),
-            JsonField("levelCount", &M::levelCount), JsonField("mechanicLevelRanges", &M::mechanicLevelRanges),
-            JsonField("pendingUnlock", &M::pendingUnlock), JsonField("pendingUnlockMechanic", &M::pendingUnlockMechanic),
-            JsonField("pendingUnlockPrevious", &M::pendingUnlockPrevious));
-        return table;
-    }
+    static const engine::JsonFieldTable<RoadmapProgressionDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -17,11 +17,7 @@ struct CurrencyRewardDataModel : RewardDataModel {
 
     void Multiply(int factor) override { currencyAmount *= factor; }
 
-    static const engine::JsonFieldTable<CurrencyRewardDataModel>& JsonFields() {
-        using M = CurrencyRewardDataModel;
-        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("currencyAmount", &M::currencyAmount));
-        return table;
-    }
+    static const engine::JsonFieldTable<CurrencyRewardDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -33,3 +33,17 @@ std::shared_ptr<engine::AudioClip> SoundConfig::GetPlayableClip() const {
 }
 
 }  // namespace lexiburst
+
+namespace lexiburst {
+
+const engine::JsonFieldTable<SoundConfig>& SoundConfig::JsonFields() {
+    static const auto table = engine::MakeJsonFields<SoundConfig>(
+        VisualDataModel::JsonFields(), engine::JsonField<AudioClipListCodec>("clips", &SoundConfig::clips),
+        engine::JsonField("outputIdentifier", &SoundConfig::outputIdentifier),
+        engine::JsonField("playbackMode", &SoundConfig::playbackMode),
+        engine::JsonField("volume", &SoundConfig::volume), engine::JsonField("loop", &SoundConfig::loop),
+        engine::JsonField("debounceTime", &SoundConfig::debounceTime));
+    return table;
+}
+
+}  // namespace lexiburst

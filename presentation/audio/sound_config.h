@@ -37,15 +37,7 @@ struct SoundConfig : VisualDataModel {
     // A clip drawn uniformly from the list; none for an empty list.
     std::shared_ptr<engine::AudioClip> GetPlayableClip() const;
 
-    static const engine::JsonFieldTable<SoundConfig>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<SoundConfig>(
-            VisualDataModel::JsonFields(), engine::JsonField<AudioClipListCodec>("clips", &SoundConfig::clips),
-            engine::JsonField("outputIdentifier", &SoundConfig::outputIdentifier),
-            engine::JsonField("playbackMode", &SoundConfig::playbackMode),
-            engine::JsonField("volume", &SoundConfig::volume), engine::JsonField("loop", &SoundConfig::loop),
-            engine::JsonField("debounceTime", &SoundConfig::debounceTime));
-        return table;
-    }
+    static const engine::JsonFieldTable<SoundConfig>& JsonFields();
 };
 
 // The ids of the sounds that shared code plays by name.

@@ -59,3 +59,17 @@ std::shared_ptr<CoinFlyEffectConfig> GetCoinFlyEffectConfigQry::Execute() {
 }
 
 }  // namespace lexiburst
+
+namespace lexiburst {
+
+const engine::JsonFieldTable<CoinFlyTierSettings>& CoinFlyTierSettings::JsonFields() {
+    using T = CoinFlyTierSettings;
+    using engine::JsonField;
+    static const auto table = engine::MakeJsonFields<T>(
+        JsonField("minimumAmount", &T::minimumAmount), JsonField("visualCoinCount", &T::visualCoinCount),
+        JsonField("totalDuration", &T::totalDuration), JsonField("breakoutDistance", &T::breakoutDistance),
+        JsonField("finalArcHeight", &T::finalArcHeight));
+    return table;
+}
+
+}  // namespace lexiburst

@@ -32,15 +32,7 @@ struct CoinFlyTierSettings {
         return {minimumAmount, visualCoinCount, totalDuration, breakoutDistance, finalArcHeight};
     }
 
-    static const engine::JsonFieldTable<CoinFlyTierSettings>& JsonFields() {
-        using T = CoinFlyTierSettings;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<T>(
-            JsonField("minimumAmount", &T::minimumAmount), JsonField("visualCoinCount", &T::visualCoinCount),
-            JsonField("totalDuration", &T::totalDuration), JsonField("breakoutDistance", &T::breakoutDistance),
-            JsonField("finalArcHeight", &T::finalArcHeight));
-        return table;
-    }
+    static const engine::JsonFieldTable<CoinFlyTierSettings>& JsonFields();
 };
 
 // The look and timing of every coin flight, authored once and handed to the

@@ -15,17 +15,7 @@ struct FeedbackTextVisualData : VisualDataModel {
     engine::Color particleMotesMinColor{0.5f, 0.5f, 0.5f, 1.0f};
     engine::Color particleMotesMaxColor{1.0f, 1.0f, 1.0f, 1.0f};
 
-    static const engine::JsonFieldTable<FeedbackTextVisualData>& JsonFields() {
-        using D = FeedbackTextVisualData;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<D>(
-            VisualDataModel::JsonFields(), JsonField("colors", &D::colors),
-            JsonField("particleBurstCount", &D::particleBurstCount),
-            JsonField("particleGlowColor", &D::particleGlowColor),
-            JsonField("particleMotesMinColor", &D::particleMotesMinColor),
-            JsonField("particleMotesMaxColor", &D::particleMotesMaxColor));
-        return table;
-    }
+    static const engine::JsonFieldTable<FeedbackTextVisualData>& JsonFields();
 };
 
 }  // namespace lexiburst

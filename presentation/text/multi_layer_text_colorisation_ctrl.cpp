@@ -36,3 +36,17 @@ void MultiLayerTextColorisationCtrl::ApplyText(const std::string& mainWordText, 
 }
 
 }  // namespace lexiburst
+
+namespace lexiburst {
+
+const engine::JsonFieldTable<MultiLayerTextColors>& MultiLayerTextColors::JsonFields() {
+    using C = MultiLayerTextColors;
+    using engine::JsonField;
+    static const auto table = engine::MakeJsonFields<C>(
+        JsonField("textColor", &C::textColor), JsonField("outerBubbleColor", &C::outerBubbleColor),
+        JsonField("outerBubbleDropShadowColor", &C::outerBubbleDropShadowColor),
+        JsonField("glowColor", &C::glowColor));
+    return table;
+}
+
+}  // namespace lexiburst

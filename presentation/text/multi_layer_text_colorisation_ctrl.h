@@ -24,15 +24,7 @@ struct MultiLayerTextColors {
 
     bool operator==(const MultiLayerTextColors&) const = default;
 
-    static const engine::JsonFieldTable<MultiLayerTextColors>& JsonFields() {
-        using C = MultiLayerTextColors;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<C>(
-            JsonField("textColor", &C::textColor), JsonField("outerBubbleColor", &C::outerBubbleColor),
-            JsonField("outerBubbleDropShadowColor", &C::outerBubbleDropShadowColor),
-            JsonField("glowColor", &C::glowColor));
-        return table;
-    }
+    static const engine::JsonFieldTable<MultiLayerTextColors>& JsonFields();
 };
 
 // A text drawn as five stacked copies, coloured together. The main layer

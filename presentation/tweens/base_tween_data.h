@@ -17,16 +17,7 @@ struct BaseTweenData : VisualDataModel {
     int loopCount = 0;  // 0: loops are not set; -1: endless
     engine::LoopType loopType = engine::LoopType::Restart;
 
-    static const engine::JsonFieldTable<BaseTweenData>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<BaseTweenData>(
-            VisualDataModel::JsonFields(), engine::JsonField("duration", &BaseTweenData::duration),
-            engine::JsonField("isSpeedBased", &BaseTweenData::isSpeedBased),
-            engine::JsonField("easeType", &BaseTweenData::easeType), engine::JsonField("delay", &BaseTweenData::delay),
-            engine::JsonField("updateType", &BaseTweenData::updateType),
-            engine::JsonField("loopCount", &BaseTweenData::loopCount),
-            engine::JsonField("loopType", &BaseTweenData::loopType));
-        return table;
-    }
+    static const engine::JsonFieldTable<BaseTweenData>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -21,15 +21,7 @@ struct FadeTweenData : BaseTweenData {
     bool setFromImmediately = false;
     bool fromIsRelative = false;
 
-    static const engine::JsonFieldTable<FadeTweenData>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<FadeTweenData>(
-            BaseTweenData::JsonFields(), engine::JsonField("targetAlpha", &FadeTweenData::targetAlpha),
-            engine::JsonField("isRelative", &FadeTweenData::isRelative),
-            engine::JsonField("isFrom", &FadeTweenData::isFrom),
-            engine::JsonField("setFromImmediately", &FadeTweenData::setFromImmediately),
-            engine::JsonField("fromIsRelative", &FadeTweenData::fromIsRelative));
-        return table;
-    }
+    static const engine::JsonFieldTable<FadeTweenData>& JsonFields();
 };
 
 struct JumpTweenData : BaseTweenData {
@@ -38,34 +30,19 @@ struct JumpTweenData : BaseTweenData {
     int numJumps = 1;
     float jumpPower = 1.0f;
 
-    static const engine::JsonFieldTable<JumpTweenData>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<JumpTweenData>(
-            BaseTweenData::JsonFields(), engine::JsonField("endValue", &JumpTweenData::endValue),
-            engine::JsonField("isRelative", &JumpTweenData::isRelative),
-            engine::JsonField("numJumps", &JumpTweenData::numJumps),
-            engine::JsonField("jumpPower", &JumpTweenData::jumpPower));
-        return table;
-    }
+    static const engine::JsonFieldTable<JumpTweenData>& JsonFields();
 };
 
 struct MoveTweenData : BaseTweenData {
     engine::Vector3 endValue;
     bool isRelative = false;
 
-    static const engine::JsonFieldTable<MoveTweenData>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<MoveTweenData>(
-            BaseTweenData::JsonFields(), engine::JsonField("endValue", &MoveTweenData::endValue),
-            engine::JsonField("isRelative", &MoveTweenData::isRelative));
-        return table;
-    }
+    static const engine::JsonFieldTable<MoveTweenData>& JsonFields();
 };
 
 // The base of the two path records; it adds nothing of its own.
 struct PathTweenData : BaseTweenData {
-    static const engine::JsonFieldTable<PathTweenData>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<PathTweenData>(BaseTweenData::JsonFields());
-        return table;
-    }
+    static const engine::JsonFieldTable<PathTweenData>& JsonFields();
 };
 
 struct ArcPathTweenData : PathTweenData {
@@ -97,25 +74,7 @@ struct ArcPathTweenData : PathTweenData {
     float distanceThreshold = 750.0f;
     bool flipArcDirection = false;
 
-    static const engine::JsonFieldTable<ArcPathTweenData>& JsonFields() {
-        using D = ArcPathTweenData;
-        static const auto table = engine::MakeJsonFields<D>(
-            PathTweenData::JsonFields(), engine::JsonField("fromIsRelative", &D::fromIsRelative),
-            engine::JsonField("moveFromCurrent", &D::moveFromCurrent),
-            engine::JsonField("moveFromValues", &D::moveFromValues),
-            engine::JsonField("moveToCurrent", &D::moveToCurrent), engine::JsonField("toIsRelative", &D::toIsRelative),
-            engine::JsonField("moveToValues", &D::moveToValues), engine::JsonField("speed", &D::speed),
-            engine::JsonField("lookAt", &D::lookAt), engine::JsonField("lookAhead", &D::lookAhead),
-            engine::JsonField("forwardDirection", &D::forwardDirection), engine::JsonField("arcWidth", &D::arcWidth),
-            engine::JsonField("arcWeight", &D::arcWeight),
-            engine::JsonField("scaleArcWidthAsAxesAlign", &D::scaleArcWidthAsAxesAlign),
-            engine::JsonField("axisAlignDampeningFactor", &D::axisAlignDampeningFactor),
-            engine::JsonField("axisAlignDampeningThreshold", &D::axisAlignDampeningThreshold),
-            engine::JsonField("scaleArcWidthWithDistance", &D::scaleArcWidthWithDistance),
-            engine::JsonField("distanceThreshold", &D::distanceThreshold),
-            engine::JsonField("flipArcDirection", &D::flipArcDirection));
-        return table;
-    }
+    static const engine::JsonFieldTable<ArcPathTweenData>& JsonFields();
 };
 
 struct WaypointPathTweenData : PathTweenData {
@@ -128,16 +87,7 @@ struct WaypointPathTweenData : PathTweenData {
     float lookAhead = 0.0f;
     engine::Vector3 forwardDirection;
 
-    static const engine::JsonFieldTable<WaypointPathTweenData>& JsonFields() {
-        using D = WaypointPathTweenData;
-        static const auto table = engine::MakeJsonFields<D>(
-            PathTweenData::JsonFields(), engine::JsonField("waypoints", &D::waypoints),
-            engine::JsonField("pathType", &D::pathType), engine::JsonField("pathMode", &D::pathMode),
-            engine::JsonField("resolution", &D::resolution), engine::JsonField("closePath", &D::closePath),
-            engine::JsonField("lookAt", &D::lookAt), engine::JsonField("lookAhead", &D::lookAhead),
-            engine::JsonField("forwardDirection", &D::forwardDirection));
-        return table;
-    }
+    static const engine::JsonFieldTable<WaypointPathTweenData>& JsonFields();
 };
 
 struct PulseScaleToTargetTweenData : BaseTweenData {
@@ -151,19 +101,7 @@ struct PulseScaleToTargetTweenData : BaseTweenData {
     bool setStartingScale = false;
     engine::Vector3 startingScale = engine::Vector3::one();
 
-    static const engine::JsonFieldTable<PulseScaleToTargetTweenData>& JsonFields() {
-        using D = PulseScaleToTargetTweenData;
-        static const auto table = engine::MakeJsonFields<D>(
-            BaseTweenData::JsonFields(), engine::JsonField("pulseScale", &D::pulseScale),
-            engine::JsonField("pulseScaleDurationPercentage", &D::pulseScaleDurationPercentage),
-            engine::JsonField("pulseScaleIsRelative", &D::pulseScaleIsRelative),
-            engine::JsonField("targetScale", &D::targetScale),
-            engine::JsonField("targetScaleEaseType", &D::targetScaleEaseType),
-            engine::JsonField("targetScaleIsRelative", &D::targetScaleIsRelative),
-            engine::JsonField("setStartingScale", &D::setStartingScale),
-            engine::JsonField("startingScale", &D::startingScale));
-        return table;
-    }
+    static const engine::JsonFieldTable<PulseScaleToTargetTweenData>& JsonFields();
 };
 
 struct PunchPositionTweenData : BaseTweenData {
@@ -171,13 +109,7 @@ struct PunchPositionTweenData : BaseTweenData {
     int vibrato = 10;
     float elasticity = 1.0f;
 
-    static const engine::JsonFieldTable<PunchPositionTweenData>& JsonFields() {
-        using D = PunchPositionTweenData;
-        static const auto table = engine::MakeJsonFields<D>(
-            BaseTweenData::JsonFields(), engine::JsonField("punch", &D::punch),
-            engine::JsonField("vibrato", &D::vibrato), engine::JsonField("elasticity", &D::elasticity));
-        return table;
-    }
+    static const engine::JsonFieldTable<PunchPositionTweenData>& JsonFields();
 };
 
 struct PunchScaleTweenData : BaseTweenData {
@@ -185,37 +117,21 @@ struct PunchScaleTweenData : BaseTweenData {
     int vibrato = 10;
     float elasticity = 1.0f;
 
-    static const engine::JsonFieldTable<PunchScaleTweenData>& JsonFields() {
-        using D = PunchScaleTweenData;
-        static const auto table = engine::MakeJsonFields<D>(
-            BaseTweenData::JsonFields(), engine::JsonField("targetScale", &D::targetScale),
-            engine::JsonField("vibrato", &D::vibrato), engine::JsonField("elasticity", &D::elasticity));
-        return table;
-    }
+    static const engine::JsonFieldTable<PunchScaleTweenData>& JsonFields();
 };
 
 struct RotateTweenData : BaseTweenData {
     engine::Vector3 endValue;  // Euler degrees
     engine::RotateMode mode = engine::RotateMode::Fast;
 
-    static const engine::JsonFieldTable<RotateTweenData>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<RotateTweenData>(
-            BaseTweenData::JsonFields(), engine::JsonField("endValue", &RotateTweenData::endValue),
-            engine::JsonField("mode", &RotateTweenData::mode));
-        return table;
-    }
+    static const engine::JsonFieldTable<RotateTweenData>& JsonFields();
 };
 
 struct ScaleTweenData : BaseTweenData {
     engine::Vector3 targetScale = engine::Vector3::one();
     bool isRelative = false;
 
-    static const engine::JsonFieldTable<ScaleTweenData>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<ScaleTweenData>(
-            BaseTweenData::JsonFields(), engine::JsonField("targetScale", &ScaleTweenData::targetScale),
-            engine::JsonField("isRelative", &ScaleTweenData::isRelative));
-        return table;
-    }
+    static const engine::JsonFieldTable<ScaleTweenData>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -23,28 +23,14 @@ struct ScreenShakeData {
     engine::ShakeRandomnessMode mode = engine::ShakeRandomnessMode::Harmonic;
     bool fadeOut = true;
 
-    static const engine::JsonFieldTable<ScreenShakeData>& JsonFields() {
-        using D = ScreenShakeData;
-        static const auto table = engine::MakeJsonFields<D>(
-            engine::JsonField("duration", &D::duration), engine::JsonField("delay", &D::delay),
-            engine::JsonField("strengthMin", &D::strengthMin), engine::JsonField("strengthMax", &D::strengthMax),
-            engine::JsonField("vibratoMin", &D::vibratoMin), engine::JsonField("vibratoMax", &D::vibratoMax),
-            engine::JsonField("randomness", &D::randomness), engine::JsonField("mode", &D::mode),
-            engine::JsonField("fadeOut", &D::fadeOut));
-        return table;
-    }
+    static const engine::JsonFieldTable<ScreenShakeData>& JsonFields();
 };
 
 // The authored asset: shake settings live in the visual databases as JSON.
 struct ScreenShakeDataObject : VisualDataModel {
     lexiburst::ScreenShakeData ScreenShakeData;
 
-    static const engine::JsonFieldTable<ScreenShakeDataObject>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<ScreenShakeDataObject>(
-            VisualDataModel::JsonFields(),
-            engine::JsonField("ScreenShakeData", &ScreenShakeDataObject::ScreenShakeData));
-        return table;
-    }
+    static const engine::JsonFieldTable<ScreenShakeDataObject>& JsonFields();
 };
 
 // One shake to play: the ranges of its data resolved.
@@ -66,13 +52,7 @@ struct CameraPunchData {
     int vibrato = 5;           // kept for the authored format; the punch does not read it
     float elasticity = 0.45f;  // 0..1
 
-    static const engine::JsonFieldTable<CameraPunchData>& JsonFields() {
-        using D = CameraPunchData;
-        static const auto table = engine::MakeJsonFields<D>(
-            engine::JsonField("duration", &D::duration), engine::JsonField("zoomAmount", &D::zoomAmount),
-            engine::JsonField("vibrato", &D::vibrato), engine::JsonField("elasticity", &D::elasticity));
-        return table;
-    }
+    static const engine::JsonFieldTable<CameraPunchData>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -17,11 +17,7 @@ struct VisualDataModel {
 
     const std::string& VisualID() const { return visualID; }
 
-    static const engine::JsonFieldTable<VisualDataModel>& JsonFields() {
-        static const auto table =
-            engine::MakeJsonFields<VisualDataModel>(engine::JsonField("visualID", &VisualDataModel::visualID));
-        return table;
-    }
+    static const engine::JsonFieldTable<VisualDataModel>& JsonFields();
 };
 
 // The record kinds an authored file may name as its "$type". A kind is

@@ -16,16 +16,7 @@ struct PlayedWordColorsConfigDataModel : BaseConfigDataModel {
     std::shared_ptr<TextColorProfile> lingerWordColourProfile;
     std::shared_ptr<TextColorProfile> lingerWordScoreColourProfile;
 
-    static const engine::JsonFieldTable<PlayedWordColorsConfigDataModel>& JsonFields() {
-        using M = PlayedWordColorsConfigDataModel;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(
-            BaseConfigDataModel::JsonFields(), JsonField("playedWordColourProfile", &M::playedWordColourProfile),
-            JsonField("playedWordScoreColourProfile", &M::playedWordScoreColourProfile),
-            JsonField("lingerWordColourProfile", &M::lingerWordColourProfile),
-            JsonField("lingerWordScoreColourProfile", &M::lingerWordScoreColourProfile));
-        return table;
-    }
+    static const engine::JsonFieldTable<PlayedWordColorsConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -36,3 +36,26 @@ void LevelConstraintLetterListCodec::Read(const engine::Json& json, std::vector<
 }
 
 }  // namespace lexiburst
+
+namespace lexiburst {
+
+const engine::JsonFieldTable<LevelConstraintBannedLettersDataModel>& LevelConstraintBannedLettersDataModel::JsonFields() {
+    using M = LevelConstraintBannedLettersDataModel;
+    static const auto table =
+        engine::MakeJsonFields<M>(engine::JsonField<LevelConstraintLetterListCodec>("letters", &M::letters));
+    return table;
+}
+
+const engine::JsonFieldTable<LevelConstraintBannedWordLengthDataModel>& LevelConstraintBannedWordLengthDataModel::JsonFields() {
+    using M = LevelConstraintBannedWordLengthDataModel;
+    static const auto table = engine::MakeJsonFields<M>(engine::JsonField("wordLengths", &M::wordLengths));
+    return table;
+}
+
+const engine::JsonFieldTable<LevelConstraintBannedPowerupDataModel>& LevelConstraintBannedPowerupDataModel::JsonFields() {
+    using M = LevelConstraintBannedPowerupDataModel;
+    static const auto table = engine::MakeJsonFields<M>(engine::JsonField("powerups", &M::powerups));
+    return table;
+}
+
+}  // namespace lexiburst

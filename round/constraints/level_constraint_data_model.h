@@ -30,12 +30,7 @@ public:
 
     std::string ID() const override { return Id; }
 
-    static const engine::JsonFieldTable<LevelConstraintBannedLettersDataModel>& JsonFields() {
-        using M = LevelConstraintBannedLettersDataModel;
-        static const auto table =
-            engine::MakeJsonFields<M>(engine::JsonField<LevelConstraintLetterListCodec>("letters", &M::letters));
-        return table;
-    }
+    static const engine::JsonFieldTable<LevelConstraintBannedLettersDataModel>& JsonFields();
 };
 
 // Word lengths refused when a traced word is released.
@@ -46,11 +41,7 @@ public:
 
     std::string ID() const override { return Id; }
 
-    static const engine::JsonFieldTable<LevelConstraintBannedWordLengthDataModel>& JsonFields() {
-        using M = LevelConstraintBannedWordLengthDataModel;
-        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("wordLengths", &M::wordLengths));
-        return table;
-    }
+    static const engine::JsonFieldTable<LevelConstraintBannedWordLengthDataModel>& JsonFields();
 };
 
 // Powerups (by id) the powerup buttons refuse.
@@ -61,11 +52,7 @@ public:
 
     std::string ID() const override { return Id; }
 
-    static const engine::JsonFieldTable<LevelConstraintBannedPowerupDataModel>& JsonFields() {
-        using M = LevelConstraintBannedPowerupDataModel;
-        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("powerups", &M::powerups));
-        return table;
-    }
+    static const engine::JsonFieldTable<LevelConstraintBannedPowerupDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -17,13 +17,7 @@ struct LevelConstraintsConfigDataModel : BaseConfigDataModel {
     // Constraint id to that constraint's JSON text; a null text is skipped.
     std::map<std::string, std::optional<std::string>> constraints;
 
-    static const engine::JsonFieldTable<LevelConstraintsConfigDataModel>& JsonFields() {
-        using M = LevelConstraintsConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(
-            BaseConfigDataModel::JsonFields(), engine::JsonField("constraintDescription", &M::constraintDescription),
-            engine::JsonField("constraints", &M::constraints));
-        return table;
-    }
+    static const engine::JsonFieldTable<LevelConstraintsConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -15,36 +15,21 @@ struct LevelDynamicDifficultyContainer {
     int maxMoves = 0;
     int movesPerStar = 0;
 
-    static const engine::JsonFieldTable<LevelDynamicDifficultyContainer>& JsonFields() {
-        using M = LevelDynamicDifficultyContainer;
-        static const auto table =
-            engine::MakeJsonFields<M>(engine::JsonField("key", &M::key), engine::JsonField("maxMoves", &M::maxMoves),
-                                      engine::JsonField("movesPerStar", &M::movesPerStar));
-        return table;
-    }
+    static const engine::JsonFieldTable<LevelDynamicDifficultyContainer>& JsonFields();
 };
 
 // A level's move budgets per difficulty key.
 struct DynamicDifficultyLevelConfigDataModel : BaseConfigDataModel {
     std::vector<LevelDynamicDifficultyContainer> levelDifficulties;
 
-    static const engine::JsonFieldTable<DynamicDifficultyLevelConfigDataModel>& JsonFields() {
-        using M = DynamicDifficultyLevelConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(
-            BaseConfigDataModel::JsonFields(), engine::JsonField("levelDifficulties", &M::levelDifficulties));
-        return table;
-    }
+    static const engine::JsonFieldTable<DynamicDifficultyLevelConfigDataModel>& JsonFields();
 };
 
 // A level's difficulty label ("level_difficulty_normal", "…_hard", "…_super_hard").
 struct LevelDifficultyDataModel {
     std::string difficultyTag;
 
-    static const engine::JsonFieldTable<LevelDifficultyDataModel>& JsonFields() {
-        using M = LevelDifficultyDataModel;
-        static const auto table = engine::MakeJsonFields<M>(engine::JsonField("difficultyTag", &M::difficultyTag));
-        return table;
-    }
+    static const engine::JsonFieldTable<LevelDifficultyDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -13,15 +13,7 @@ struct LevelTargetDataModel : BaseConfigDataModel {
     int value = 0;
     int wordLength = 0;
 
-    static const engine::JsonFieldTable<LevelTargetDataModel>& JsonFields() {
-        using M = LevelTargetDataModel;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(
-            BaseConfigDataModel::JsonFields(), JsonField("targetType", &M::targetType),
-            JsonField("targetValue", &M::targetValue), JsonField("value", &M::value),
-            JsonField("wordLength", &M::wordLength));
-        return table;
-    }
+    static const engine::JsonFieldTable<LevelTargetDataModel>& JsonFields();
 };
 
 // A mission's progress as a saved round keeps it.
@@ -35,14 +27,7 @@ struct ProgressionLevelTargetDataModel {
     explicit ProgressionLevelTargetDataModel(const LevelTargetDataModel& target)
         : value(target.value), targetType(target.targetType), targetValue(target.targetValue) {}
 
-    static const engine::JsonFieldTable<ProgressionLevelTargetDataModel>& JsonFields() {
-        using M = ProgressionLevelTargetDataModel;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(
-            JsonField("value", &M::value), JsonField("progress", &M::progress),
-            JsonField("targetType", &M::targetType), JsonField("targetValue", &M::targetValue));
-        return table;
-    }
+    static const engine::JsonFieldTable<ProgressionLevelTargetDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

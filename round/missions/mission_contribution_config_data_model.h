@@ -11,13 +11,7 @@ struct MissionContributionConfigDataModel {
     // The letters of the extra cells the word clears count too.
     bool extraClearsContribute = false;
 
-    static const engine::JsonFieldTable<MissionContributionConfigDataModel>& JsonFields() {
-        using M = MissionContributionConfigDataModel;
-        static const auto table = engine::MakeJsonFields<M>(
-            engine::JsonField("allMissionInstancesContribute", &M::allMissionInstancesContribute),
-            engine::JsonField("extraClearsContribute", &M::extraClearsContribute));
-        return table;
-    }
+    static const engine::JsonFieldTable<MissionContributionConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

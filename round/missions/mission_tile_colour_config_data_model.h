@@ -13,16 +13,7 @@ struct MissionTileColourConfigDataModel {
     SerializableColor wordDefaultLetterColour;
     SerializableColor wordCorrectLetterColour;
 
-    static const engine::JsonFieldTable<MissionTileColourConfigDataModel>& JsonFields() {
-        using M = MissionTileColourConfigDataModel;
-        using engine::JsonField;
-        static const auto table = engine::MakeJsonFields<M>(
-            JsonField("wordLengthDashDefaultColour", &M::wordLengthDashDefaultColour),
-            JsonField("wordLengthDashCorrectColour", &M::wordLengthDashCorrectColour),
-            JsonField("wordDefaultLetterColour", &M::wordDefaultLetterColour),
-            JsonField("wordCorrectLetterColour", &M::wordCorrectLetterColour));
-        return table;
-    }
+    static const engine::JsonFieldTable<MissionTileColourConfigDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst

@@ -40,12 +40,7 @@ public:
         return ProgressionDataModel::GetAsyncSaveData();
     }
 
-    static const engine::JsonFieldTable<CounterProgressionDataModel>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<CounterProgressionDataModel>(
-            ProgressionDataModel::JsonFields(), engine::JsonField("value", &CounterProgressionDataModel::value),
-            engine::JsonField("history", &CounterProgressionDataModel::history));
-        return table;
-    }
+    static const engine::JsonFieldTable<CounterProgressionDataModel>& JsonFields();
 };
 
 // The same, but saved asynchronously from a deep copy, as the leaderboard is.
@@ -62,40 +57,24 @@ public:
         return copy;
     }
 
-    static const engine::JsonFieldTable<SnapshotProgressionDataModel>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<SnapshotProgressionDataModel>(
-            ProgressionDataModel::JsonFields(), engine::JsonField("value", &SnapshotProgressionDataModel::value),
-            engine::JsonField("history", &SnapshotProgressionDataModel::history));
-        return table;
-    }
+    static const engine::JsonFieldTable<SnapshotProgressionDataModel>& JsonFields();
 };
 
 // A list declared by its base that holds several concrete kinds.
 struct TestReward {
     virtual ~TestReward() = default;
     int amount = 0;
-    static const engine::JsonFieldTable<TestReward>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<TestReward>(engine::JsonField("amount", &TestReward::amount));
-        return table;
-    }
+    static const engine::JsonFieldTable<TestReward>& JsonFields();
 };
 
 struct TestCoinReward : TestReward {
     bool doubled = false;
-    static const engine::JsonFieldTable<TestCoinReward>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<TestCoinReward>(
-            TestReward::JsonFields(), engine::JsonField("doubled", &TestCoinReward::doubled));
-        return table;
-    }
+    static const engine::JsonFieldTable<TestCoinReward>& JsonFields();
 };
 
 struct TestChestReward : TestReward {
     std::string chestName;
-    static const engine::JsonFieldTable<TestChestReward>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<TestChestReward>(
-            TestReward::JsonFields(), engine::JsonField("chestName", &TestChestReward::chestName));
-        return table;
-    }
+    static const engine::JsonFieldTable<TestChestReward>& JsonFields();
 };
 
 inline const bool kTestRewardTypesRegistered = [] {
@@ -110,12 +89,7 @@ public:
     std::vector<std::shared_ptr<TestReward>> rewards;
     std::shared_ptr<TestReward> featured;
 
-    static const engine::JsonFieldTable<RewardsProgressionDataModel>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<RewardsProgressionDataModel>(
-            ProgressionDataModel::JsonFields(), engine::JsonField("rewards", &RewardsProgressionDataModel::rewards),
-            engine::JsonField("featured", &RewardsProgressionDataModel::featured));
-        return table;
-    }
+    static const engine::JsonFieldTable<RewardsProgressionDataModel>& JsonFields();
 };
 
 }  // namespace lexiburst::test

@@ -105,3 +105,16 @@ std::shared_ptr<AppData> AppDataProvider::GetAppData() {
 }
 
 }  // namespace bfn
+
+namespace bfn {
+
+const engine::JsonFieldTable<AppData>& AppData::JsonFields() {
+    static const auto table = engine::MakeJsonFields<AppData>(
+        BFN_JSON_FIELD(AppData, _appId), BFN_JSON_FIELD(AppData, _serverUrlProduction),
+        BFN_JSON_FIELD(AppData, _signatureKeyProduction), BFN_JSON_FIELD(AppData, _serverUrlStaging),
+        BFN_JSON_FIELD(AppData, _signatureKeyStaging), BFN_JSON_FIELD(AppData, _environment),
+        BFN_JSON_FIELD(AppData, _buildVariant));
+    return table;
+}
+
+}  // namespace bfn

@@ -44,14 +44,7 @@ public:
     void SetServerUrl(bfn::Environment environment, std::optional<std::string> url);
     void SetSignatureKey(bfn::Environment environment, std::optional<std::string> key);
 
-    static const engine::JsonFieldTable<AppData>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<AppData>(
-            BFN_JSON_FIELD(AppData, _appId), BFN_JSON_FIELD(AppData, _serverUrlProduction),
-            BFN_JSON_FIELD(AppData, _signatureKeyProduction), BFN_JSON_FIELD(AppData, _serverUrlStaging),
-            BFN_JSON_FIELD(AppData, _signatureKeyStaging), BFN_JSON_FIELD(AppData, _environment),
-            BFN_JSON_FIELD(AppData, _buildVariant));
-        return table;
-    }
+    static const engine::JsonFieldTable<AppData>& JsonFields();
 
 private:
     std::optional<std::string> _appId;

@@ -39,14 +39,7 @@ public:
     const std::shared_ptr<bfn::UpdateRequest>& UpdateRequest() const { return _updateRequest; }
     void SetUpdateRequest(std::shared_ptr<bfn::UpdateRequest> request) { _updateRequest = std::move(request); }
 
-    static const engine::JsonFieldTable<AppInfoData>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<AppInfoData>(
-            BFN_JSON_FIELD(AppInfoData, _installDate), BFN_JSON_FIELD(AppInfoData, _appStartCount),
-            BFN_JSON_FIELD(AppInfoData, _appVersion), BFN_JSON_FIELD(AppInfoData, _installId),
-            BFN_JSON_FIELD(AppInfoData, _externalId), BFN_JSON_FIELD(AppInfoData, _gameServerToken),
-            BFN_JSON_FIELD(AppInfoData, _accountInfo), BFN_JSON_FIELD(AppInfoData, _updateRequest));
-        return table;
-    }
+    static const engine::JsonFieldTable<AppInfoData>& JsonFields();
 
 private:
     engine::DateTime _installDate;

@@ -15,11 +15,7 @@ public:
     bfn::GdprConsentStatus GdprConsentStatus() const { return _gdprConsentStatus; }
     void SetGdprConsentStatus(bfn::GdprConsentStatus status) { _gdprConsentStatus = status; }
 
-    static const engine::JsonFieldTable<DataRegulationsInfoData>& JsonFields() {
-        static const auto table =
-            engine::MakeJsonFields<DataRegulationsInfoData>(BFN_JSON_FIELD(DataRegulationsInfoData, _gdprConsentStatus));
-        return table;
-    }
+    static const engine::JsonFieldTable<DataRegulationsInfoData>& JsonFields();
 
 private:
     bfn::GdprConsentStatus _gdprConsentStatus = bfn::GdprConsentStatus::NotDetermined;

@@ -13,10 +13,7 @@ public:
     bool IsDebugMode() const { return _isDebugMode; }
     void SetDebugMode(bool enabled) { _isDebugMode = enabled; }
 
-    static const engine::JsonFieldTable<DebugConfig>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<DebugConfig>(engine::JsonField("enabled", &DebugConfig::_isDebugMode));
-        return table;
-    }
+    static const engine::JsonFieldTable<DebugConfig>& JsonFields();
 
 private:
     bool _isDebugMode = false;

@@ -20,11 +20,7 @@ public:
     const std::optional<std::vector<engine::Json>>& Rewards() const { return _rewards; }
     void SetRewards(std::optional<std::vector<engine::Json>> rewards) { _rewards = std::move(rewards); }
 
-    static const engine::JsonFieldTable<UpdateRequest>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<UpdateRequest>(BFN_JSON_FIELD(UpdateRequest, _type),
-                                                                        BFN_JSON_FIELD(UpdateRequest, _rewards));
-        return table;
-    }
+    static const engine::JsonFieldTable<UpdateRequest>& JsonFields();
 
 private:
     std::optional<std::string> _type;

@@ -13,3 +13,14 @@ std::optional<std::string> Override::ResourcesAssetPath() const {
 }
 
 }  // namespace bfn
+
+namespace bfn {
+
+const engine::JsonFieldTable<Override>& Override::JsonFields() {
+    static const auto table = engine::MakeJsonFields<Override>(
+        BFN_JSON_FIELD(Override, _isEnabled), BFN_JSON_FIELD(Override, _assetPath), BFN_JSON_FIELD(Override, _guid),
+        BFN_JSON_FIELD(Override, _overrideType));
+    return table;
+}
+
+}  // namespace bfn

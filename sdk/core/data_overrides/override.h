@@ -53,12 +53,7 @@ public:
         throw NotImplementedError();
     }
 
-    static const engine::JsonFieldTable<Override>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<Override>(
-            BFN_JSON_FIELD(Override, _isEnabled), BFN_JSON_FIELD(Override, _assetPath), BFN_JSON_FIELD(Override, _guid),
-            BFN_JSON_FIELD(Override, _overrideType));
-        return table;
-    }
+    static const engine::JsonFieldTable<Override>& JsonFields();
 
     friend bool operator==(const Override&, const Override&) = default;
 

@@ -15,11 +15,7 @@ struct DateTimeSettings {
     bool isOverrideEnabled = false;
     engine::DateTime dateTimeOverride = engine::DateTime::MinValue();
 
-    static const engine::JsonFieldTable<DateTimeSettings>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<DateTimeSettings>(
-            BFN_JSON_FIELD(DateTimeSettings, isOverrideEnabled), BFN_JSON_FIELD(DateTimeSettings, dateTimeOverride));
-        return table;
-    }
+    static const engine::JsonFieldTable<DateTimeSettings>& JsonFields();
 };
 
 struct DateTimeProviderConstants {

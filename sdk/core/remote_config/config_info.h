@@ -20,10 +20,7 @@ public:
 
     const std::optional<std::string>& Url() const { return _url; }
 
-    static const engine::JsonFieldTable<ConfigInfo>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<ConfigInfo>(BFN_JSON_FIELD(ConfigInfo, _url));
-        return table;
-    }
+    static const engine::JsonFieldTable<ConfigInfo>& JsonFields();
 
 private:
     std::optional<std::string> _url;

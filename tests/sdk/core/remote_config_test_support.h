@@ -24,37 +24,23 @@ namespace rc_test {
 // key, a required file reference, one on the whole document, a checked one.
 struct ChapterSet {
     int id = 0;
-    static const engine::JsonFieldTable<ChapterSet>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<ChapterSet>(engine::JsonField("id", &ChapterSet::id));
-        return table;
-    }
+    static const engine::JsonFieldTable<ChapterSet>& JsonFields();
 };
 
 class Localization : public bfn::ConfigInfo {
 public:
-    static const engine::JsonFieldTable<Localization>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<Localization>(bfn::ConfigInfo::JsonFields());
-        return table;
-    }
+    static const engine::JsonFieldTable<Localization>& JsonFields();
 };
 
 struct Popups {
     engine::Json triggers;
     std::optional<int> cooldown;
-    static const engine::JsonFieldTable<Popups>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<Popups>(engine::JsonField("triggers", &Popups::triggers),
-                                                                 engine::JsonField("cooldown", &Popups::cooldown));
-        return table;
-    }
+    static const engine::JsonFieldTable<Popups>& JsonFields();
 };
 
 struct WholeDocument {
     int version = 0;
-    static const engine::JsonFieldTable<WholeDocument>& JsonFields() {
-        static const auto table =
-            engine::MakeJsonFields<WholeDocument>(engine::JsonField("version", &WholeDocument::version));
-        return table;
-    }
+    static const engine::JsonFieldTable<WholeDocument>& JsonFields();
 };
 
 // Valid when its limit is positive.
@@ -66,17 +52,11 @@ struct Checked : bfn::IValidatable {
             result.AddError("limit is " + std::to_string(limit));
         }
     }
-    static const engine::JsonFieldTable<Checked>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<Checked>(engine::JsonField("limit", &Checked::limit));
-        return table;
-    }
+    static const engine::JsonFieldTable<Checked>& JsonFields();
 };
 
 struct Unregistered {
-    static const engine::JsonFieldTable<Unregistered>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<Unregistered>();
-        return table;
-    }
+    static const engine::JsonFieldTable<Unregistered>& JsonFields();
 };
 
 struct ListenerCall {

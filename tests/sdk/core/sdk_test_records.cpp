@@ -19,3 +19,13 @@ std::string ReadBytes(const std::filesystem::path& path) {
 }
 
 }  // namespace sdk_test
+
+namespace sdk_test {
+
+const engine::JsonFieldTable<ProfileData>& ProfileData::JsonFields() {
+    static const auto table = engine::MakeJsonFields<ProfileData>(BFN_JSON_FIELD(ProfileData, _playerName),
+                                                                  BFN_JSON_FIELD(ProfileData, _coins));
+    return table;
+}
+
+}  // namespace sdk_test

@@ -14,11 +14,7 @@ struct ProfileData {
     std::optional<std::string> _playerName;
     int _coins = 0;
 
-    static const engine::JsonFieldTable<ProfileData>& JsonFields() {
-        static const auto table = engine::MakeJsonFields<ProfileData>(BFN_JSON_FIELD(ProfileData, _playerName),
-                                                                      BFN_JSON_FIELD(ProfileData, _coins));
-        return table;
-    }
+    static const engine::JsonFieldTable<ProfileData>& JsonFields();
 };
 
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);

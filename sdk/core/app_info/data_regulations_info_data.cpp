@@ -1,0 +1,13 @@
+#include "sdk/core/app_info/data_regulations_info_data.h"
+
+#include "engine/json/json.h"
+
+namespace bfn {
+
+const engine::JsonFieldTable<DataRegulationsInfoData>& DataRegulationsInfoData::JsonFields() {
+    static const auto table =
+        engine::MakeJsonFields<DataRegulationsInfoData>(BFN_JSON_FIELD(DataRegulationsInfoData, _gdprConsentStatus));
+    return table;
+}
+
+}  // namespace bfn

@@ -1,0 +1,13 @@
+#include "sdk/core/app_info/update_request.h"
+
+#include "engine/json/json.h"
+
+namespace bfn {
+
+const engine::JsonFieldTable<UpdateRequest>& UpdateRequest::JsonFields() {
+    static const auto table = engine::MakeJsonFields<UpdateRequest>(BFN_JSON_FIELD(UpdateRequest, _type),
+                                                                    BFN_JSON_FIELD(UpdateRequest, _rewards));
+    return table;
+}
+
+}  // namespace bfn

@@ -1,0 +1,12 @@
+#include "sdk/core/remote_config/config_info.h"
+
+#include "engine/json/json.h"
+
+namespace bfn {
+
+const engine::JsonFieldTable<ConfigInfo>& ConfigInfo::JsonFields() {
+    static const auto table = engine::MakeJsonFields<ConfigInfo>(BFN_JSON_FIELD(ConfigInfo, _url));
+    return table;
+}
+
+}  // namespace bfn
