@@ -95,12 +95,7 @@ else()
   run_scripted_game(3000 out)
 endif()
 
-function(expect_line line)
-  string(REGEX REPLACE "([][.*+?()^$|\\\\])" "\\\\\\1" pattern "${line}")
-  if(NOT out MATCHES "${pattern}")
-    message(FATAL_ERROR "the log does not say \"${line}\"")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/expect_log_line.cmake")
 
 if(COIN_SHOT)
   foreach(n 1 2)

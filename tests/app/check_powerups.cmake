@@ -47,12 +47,7 @@ if(NOT out MATCHES "name: level-004")
   message(FATAL_ERROR "the fourth level did not start")
 endif()
 
-function(expect_line text)
-  string(FIND "${out}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the log does not say \"${text}\"")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/expect_log_line.cmake")
 
 if(XVFB_RUN)
   if(DEFINED EXPECT)
