@@ -1,4 +1,4 @@
-#include "tests/foundation/progression_test_models.h"
+#include "tests/foundation/persistence/progression_test_models.h"
 
 #include "engine/json/json.h"
 

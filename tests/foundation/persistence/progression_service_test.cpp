@@ -18,7 +18,7 @@
 #include "foundation/persistence/leaderboard_progression_service.h"
 #include "foundation/persistence/progression_service.h"
 #include "foundation/start_up/general_progression_service.h"
-#include "tests/foundation/progression_test_models.h"
+#include "tests/foundation/persistence/progression_test_models.h"
 #include "tests/engine/tasks_test_fixture.h"
 #include "tests/support/file_size_limit.h"
 
