@@ -9,7 +9,7 @@
 #include "board/events/game_events.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_object.h"
-#include "tests/board/dictionaries_test_helpers.h"
+#include "tests/board/dictionaries/dictionaries_test_helpers.h"
 #include "tests/engine/tasks_test_fixture.h"
 
 namespace lexiburst {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board/dictionaries/word_list_file.h"
-#include "tests/board/dictionaries_test_helpers.h"
+#include "tests/board/dictionaries/dictionaries_test_helpers.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {

@@ -15,7 +15,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_object.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
-#include "tests/board/dictionaries_test_helpers.h"
+#include "tests/board/dictionaries/dictionaries_test_helpers.h"
 #include "tests/round/missions/mission_test_helpers.h"
 #include "tests/engine/tasks_test_fixture.h"
 
