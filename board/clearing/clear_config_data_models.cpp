@@ -1,5 +1,7 @@
 #include "board/clearing/clear_config_data_models.h"
 
+#include "engine/json/json_fields.h"
+
 namespace lexiburst {
 
 using engine::JsonField;

@@ -1,5 +1,7 @@
 #include "board/hints/board_hints_config_data_model.h"
 
+#include "engine/json/json_fields.h"
+
 namespace lexiburst {
 namespace {
 

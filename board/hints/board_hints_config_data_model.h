@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/config/base_config_data_model.h"
 
 namespace lexiburst {

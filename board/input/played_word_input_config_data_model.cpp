@@ -1,5 +1,7 @@
 #include "board/input/played_word_input_config_data_model.h"
 
+#include "engine/json/json_fields.h"
+
 namespace lexiburst {
 
 const engine::JsonFieldTable<PlayedWordInputConfigDataModel>& PlayedWordInputConfigDataModel::JsonFields() {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/ordered_map.hpp>
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 
 namespace lexiburst {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/records/serializable_color.h"
 #include "foundation/records/text_color_profile.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_output.h"
+#include "engine/json/json.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 
 namespace engine {
 

@@ -13,12 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json/json_error.h"
+#include "engine/json/json_fwd.h"
 #include "engine/text/date_time.h"
 #include "engine/text/invariant_text.h"
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
 
 // How values are written: the SDK's profile leaves out members whose value
 // is none and writes no type names; the game's profile writes nulls and puts
@@ -45,9 +44,7 @@ struct JsonWriteContext {
 //   static void Read(const Json&, T&);   // throws JsonError
 // and may declare `static constexpr bool nullable = true` when JSON null is a
 // value of the type; a null read into any other type keeps what it held.
-// Specialise it for types of your own.
-template <typename T>
-struct JsonCodec;
+// Specialise it for types of your own (declared in engine/json/json_fwd.h).
 
 namespace json_detail {
 

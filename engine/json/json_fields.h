@@ -16,18 +16,22 @@ namespace engine {
 // the value the record's constructor gave it, and members the table does not
 // name are ignored.
 //
-// A record declares its table with a static member function:
+// A record declares its table with a static member function; its header
+// needs only engine/json/json_fwd.h, and its source file, which includes
+// this header, builds the table once:
 //
 //   struct AppInfoData {
 //       std::optional<std::string> _installId;
 //       int _appStartCount = 0;
-//       static const engine::JsonFieldTable<AppInfoData>& JsonFields() {
-//           static const auto table = engine::MakeJsonFields<AppInfoData>(
-//               engine::JsonField("install_id", &AppInfoData::_installId),
-//               engine::JsonField("app_start_count", &AppInfoData::_appStartCount));
-//           return table;
-//       }
+//       static const engine::JsonFieldTable<AppInfoData>& JsonFields();
 //   };
+//
+//   const engine::JsonFieldTable<AppInfoData>& AppInfoData::JsonFields() {
+//       static const auto table = engine::MakeJsonFields<AppInfoData>(
+//           engine::JsonField("install_id", &AppInfoData::_installId),
+//           engine::JsonField("app_start_count", &AppInfoData::_appStartCount));
+//       return table;
+//   }
 //
 // A derived record lists its base's table first: MakeJsonFields<Derived>(
 // Base::JsonFields(), JsonField(...), ...).

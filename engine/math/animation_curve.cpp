@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/json/json_fields.h"
+
 namespace engine {
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/json/json_codec.h"
 #include "engine/text/html_color.h"
 
 namespace engine {

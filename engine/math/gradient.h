@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "engine/json/json_codec.h"
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "engine/math/color.h"
 #include "engine/math/color_json.h"
 

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/json/json_codec.h"
+
 namespace engine {
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/json_codec.h"
+#include "engine/json/json_fwd.h"
 #include "engine/math/vector.h"
 
 namespace engine {

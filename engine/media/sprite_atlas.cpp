@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_resources.h"

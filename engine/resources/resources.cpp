@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/json/json_codec.h"
 #include "engine/storage/storage.h"
 #include "engine/tasks/run_on_worker.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/json_fwd.h"
 
 #include "engine/tasks/task.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/config/legal_config_data_model.h"
 #include "foundation/config/local_notifications_config_data_model.h"
 #include "foundation/config/rate_us_config_data_model.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/records/email_data_model.h"
 
 namespace lexiburst {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/config/base_config_data_model.h"
 #include "sdk/core/remote_config/remote_config_definition.h"
 

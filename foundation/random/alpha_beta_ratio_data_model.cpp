@@ -1,5 +1,6 @@
 #include "foundation/random/alpha_beta_ratio_data_model.h"
 
+#include "engine/json/json_fields.h"
 #include "foundation/random/calculate_alpha_beta_ratio_value_qry.h"
 
 namespace lexiburst {

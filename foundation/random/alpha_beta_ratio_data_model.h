@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "wordgrid/letters/random_generator.h"
 
 namespace lexiburst {

@@ -5,7 +5,7 @@
 #include <ranges>
 #include <type_traits>
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "wordgrid/letters/random_generator.h"
 #include "foundation/random/weighted_choice.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 
 namespace lexiburst {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/json/json_codec.h"
 #include "engine/text/html_color.h"
 
 namespace lexiburst {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/json/json_codec.h"
+#include "engine/json/json_fwd.h"
 #include "engine/math/color.h"
 #include "engine/math/color32.h"
 

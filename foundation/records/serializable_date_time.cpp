@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/json/json_codec.h"
+
 namespace lexiburst {
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/json/json_codec.h"
+#include "engine/json/json_fwd.h"
 #include "engine/text/date_time.h"
 
 namespace lexiburst {

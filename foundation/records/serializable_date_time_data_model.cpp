@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/json/json_fields.h"
+
 namespace lexiburst {
 
 engine::DateTime SerializableDateTimeDataModel::DateTime() const {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <string>
 
+#include "engine/json/json_fields.h"
 #include "engine/ui/material.h"
 #include "engine/ui/text.h"
 

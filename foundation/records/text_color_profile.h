@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/reset_registry.h"
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/records/serializable_color.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/records/text_color_profile.h"
 #include "presentation/visual_data/visual_data_model.h"
 

@@ -1,5 +1,7 @@
 #include "foundation/start_up/general_progression_data_model.h"
 
+#include "engine/json/json_fields.h"
+
 namespace lexiburst {
 
 const engine::JsonFieldTable<GeneralProgressionDataModel>& GeneralProgressionDataModel::JsonFields() {

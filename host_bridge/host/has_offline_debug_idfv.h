@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/reset_registry.h"
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 
 namespace lexiburst {
 

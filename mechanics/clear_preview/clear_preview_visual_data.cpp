@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/reset_registry.h"
+#include "engine/json/json.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_atlas.h"
 #include "engine/media/texture.h"

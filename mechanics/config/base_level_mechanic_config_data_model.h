@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/json/json_type_registry.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/config/base_config_data_model.h"
 #include "mechanics/config/mechanic_spawning_config_data_model.h"
 #include "mechanics/model/mechanic_type.h"

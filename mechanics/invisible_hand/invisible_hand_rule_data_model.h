@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 
 namespace lexiburst {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "mechanics/model/mechanic_type.h"
 #include "mechanics/model/mechanic_type_names.h"
 

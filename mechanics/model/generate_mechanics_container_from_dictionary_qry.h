@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/ordered_map.hpp>
 
 #include "mechanics/model/mechanics_container.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/config/base_config_data_model.h"
 
 namespace lexiburst {

@@ -6,7 +6,7 @@
 
 #include "board/model/grid_size_data_model.h"
 #include "board/model/starting_board_data_model.h"
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "engine/math/vector.h"
 #include "foundation/config/base_config_data_model.h"
 

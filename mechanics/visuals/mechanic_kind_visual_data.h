@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/tiles/tile_highlight_colour_config_data_models.h"
+#include "engine/json/json_fields.h"
 #include "mechanics/visuals/mechanics_visual_data.h"
 
 namespace lexiburst {

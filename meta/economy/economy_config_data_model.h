@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/config/base_config_data_model.h"
 #include "mechanics/powerups/powerup_economy_data.h"
 #include "meta/economy/level_economy_module_data_model.h"

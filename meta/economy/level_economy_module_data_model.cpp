@@ -1,5 +1,7 @@
 #include "meta/economy/level_economy_module_data_model.h"
 
+#include "engine/json/json.h"
+
 namespace lexiburst {
 
 using engine::JsonField;

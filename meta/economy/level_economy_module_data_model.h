@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/config/level_rewards_economy_config_data_model.h"
 #include "meta/economy/base_economy_module_data_model.h"
 

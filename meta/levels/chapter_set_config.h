@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "sdk/core/remote_config/remote_config_definition.h"
 
 namespace lexiburst {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "engine/tasks/task.h"
 #include "meta/levels/level_pack_registry.h"
 

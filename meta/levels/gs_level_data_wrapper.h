@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "round/level/level_data_model.h"
 
 namespace lexiburst {

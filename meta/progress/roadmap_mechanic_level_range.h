@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/random/value_range.h"
 #include "mechanics/model/mechanic_type.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "meta/rewards/reward_data_model.h"
 
 namespace lexiburst {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/resources/resources.h"
 
 namespace lexiburst {

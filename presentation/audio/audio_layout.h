@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/scene/scene_object.h"
 #include "presentation/audio/audio_manager.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_clip_resources.h"
 #include "engine/core/random.h"
+#include "engine/json/json.h"
 
 namespace lexiburst {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "presentation/visual_data/visual_data_model.h"
 
 namespace lexiburst {

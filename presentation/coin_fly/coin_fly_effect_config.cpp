@@ -1,5 +1,6 @@
 #include "presentation/coin_fly/coin_fly_effect_config.h"
 
+#include "engine/json/json.h"
 #include "engine/math/vector_json.h"
 #include "presentation/visual_data/visual_data_queries.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/math/vector.h"
 #include "presentation/vfx/screen_shake_data.h"
 #include "presentation/visual_data/visual_data_model.h"

@@ -1,6 +1,7 @@
 #include "presentation/sequencer/arc_anchor_sequencer_command.h"
 
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/math/vector_json.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tweens.h"

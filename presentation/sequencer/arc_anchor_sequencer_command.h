@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/math/vector.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"

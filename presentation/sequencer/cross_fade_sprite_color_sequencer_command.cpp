@@ -1,5 +1,6 @@
 #include "presentation/sequencer/cross_fade_sprite_color_sequencer_command.h"
 
+#include "engine/json/json.h"
 #include "engine/math/color_json.h"
 #include "engine/tweens/tweens.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/math/color.h"
 #include "engine/scene/object.h"
 #include "engine/ui/renderer.h"

@@ -1,5 +1,6 @@
 #include "presentation/sequencer/fade_sequencer_commands.h"
 
+#include "engine/json/json.h"
 #include "engine/tweens/tweens.h"
 #include "presentation/sequencer/command_object_validation.h"
 

@@ -1,5 +1,6 @@
 #include "presentation/sequencer/instant_sequencer_commands.h"
 
+#include "engine/json/json.h"
 #include "presentation/sequencer/command_object_validation.h"
 #include "presentation/sequencer/sequencer_ctrl.h"
 

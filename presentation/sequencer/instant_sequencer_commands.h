@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/reset_registry.h"
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/media/animator.h"
 #include "engine/media/particle_system.h"
 #include "engine/scene/object.h"

@@ -1,5 +1,6 @@
 #include "presentation/sequencer/path_tween_sequencer_command.h"
 
+#include "engine/json/json.h"
 #include "engine/math/vector_json.h"
 #include "engine/tweens/tweens.h"
 #include "presentation/tweens/tween_player_support.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/math/vector.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/path_tween.h"

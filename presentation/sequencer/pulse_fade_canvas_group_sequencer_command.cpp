@@ -1,5 +1,6 @@
 #include "presentation/sequencer/pulse_fade_canvas_group_sequencer_command.h"
 
+#include "engine/json/json.h"
 #include "engine/tweens/tweens.h"
 #include "presentation/sequencer/command_object_validation.h"
 

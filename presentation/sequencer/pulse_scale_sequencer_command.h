@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/math/ease_utils.h"
 #include "presentation/sequencer/sequencer_command.h"

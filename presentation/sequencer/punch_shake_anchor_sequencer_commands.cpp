@@ -1,5 +1,6 @@
 #include "presentation/sequencer/punch_shake_anchor_sequencer_commands.h"
 
+#include "engine/json/json.h"
 #include "engine/math/vector_json.h"
 #include "engine/tweens/tweens.h"
 #include "presentation/sequencer/command_object_validation.h"

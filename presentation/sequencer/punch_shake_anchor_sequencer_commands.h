@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/math/vector.h"
 #include "engine/scene/object.h"
 #include "engine/tweens/vibration_tween.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/json/json.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector_json.h"
 #include "engine/tweens/tweens.h"

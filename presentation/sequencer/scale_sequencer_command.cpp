@@ -1,5 +1,6 @@
 #include "presentation/sequencer/scale_sequencer_command.h"
 
+#include "engine/json/json.h"
 #include "engine/math/vector_json.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tweens.h"

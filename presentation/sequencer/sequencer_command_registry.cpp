@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/json/json.h"
 #include "engine/scene/scene_object.h"
 #include "presentation/sequencer/arc_anchor_sequencer_command.h"
 #include "presentation/sequencer/cross_fade_sprite_color_sequencer_command.h"

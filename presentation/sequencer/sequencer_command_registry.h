@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/json_fwd.h"
 
 #include "presentation/sequencer/sequencer_command.h"
 

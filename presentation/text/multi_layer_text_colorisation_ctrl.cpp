@@ -1,5 +1,6 @@
 #include "presentation/text/multi_layer_text_colorisation_ctrl.h"
 
+#include "engine/json/json_fields.h"
 #include "engine/ui/text.h"
 
 namespace lexiburst {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/random.h"
+#include "engine/json/json_fields.h"
 
 namespace lexiburst {
 

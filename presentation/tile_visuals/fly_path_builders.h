@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/math/vector.h"
 #include "engine/math/vector_json.h"
 #include "presentation/visual_data/visual_data_model.h"

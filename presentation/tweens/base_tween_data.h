@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/tweens/tween.h"
 #include "foundation/math/ease_utils.h"
 #include "presentation/visual_data/visual_data_model.h"

@@ -1,6 +1,7 @@
 #include "presentation/vfx/screen_shake_data.h"
 
 #include "engine/core/random.h"
+#include "engine/json/json_fields.h"
 
 namespace lexiburst {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/tweens/vibration_tween.h"
 #include "presentation/visual_data/visual_data_model.h"
 

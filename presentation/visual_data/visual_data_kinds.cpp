@@ -1,5 +1,6 @@
 #include <mutex>
 
+#include "engine/json/json.h"
 #include "foundation/records/text_color_profile_asset.h"
 #include "mechanics/butterfly/butterfly_mechanic_visual_data.h"
 #include "mechanics/clear_preview/clear_preview_visual_data.h"

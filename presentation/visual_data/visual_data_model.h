@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 
 namespace lexiburst {
 

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/resources/resources.h"
 
 namespace lexiburst {

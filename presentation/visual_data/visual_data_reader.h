@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "presentation/visual_data/visual_database_data_model.h"
 
 namespace lexiburst {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/json/json_error.h"
+#include "engine/json/json_fields.h"
 #include "engine/text/utf8.h"
 
 namespace lexiburst {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/config/base_config_data_model.h"
 
 namespace lexiburst {

@@ -1,5 +1,7 @@
 #include "round/difficulty/dynamic_difficulty_config_data_model.h"
 
+#include "engine/json/json_fields.h"
+
 namespace lexiburst {
 
 using engine::JsonField;

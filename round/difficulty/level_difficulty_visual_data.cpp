@@ -1,5 +1,6 @@
 #include "round/difficulty/level_difficulty_visual_data.h"
 
+#include "engine/json/json.h"
 #include "engine/math/color_json.h"
 #include "presentation/visual_data/visual_data_queries.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/json_fwd.h"
 
 #include "board/hints/board_hints_config_data_model.h"
 #include "board/model/grid_size_data_model.h"

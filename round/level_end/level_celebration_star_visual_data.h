@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/math/ease_utils.h"
 #include "presentation/tweens/tween_records.h"
 #include "presentation/visual_data/visual_data_model.h"

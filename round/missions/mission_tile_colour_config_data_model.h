@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/records/serializable_color.h"
 
 namespace lexiburst {

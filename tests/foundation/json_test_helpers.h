@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/json/json_codec.h"
+#include "engine/json/json.h"
 
 namespace lexiburst::test {
 

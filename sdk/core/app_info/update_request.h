@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "sdk/core/serialization/sdk_json_field.h"
 
 namespace bfn {

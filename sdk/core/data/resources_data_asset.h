@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "sdk/core/data/asset_data_source.h"
 #include "sdk/core/data/resource_text.h"
 #include "sdk/core/serialization/json_serializer.h"

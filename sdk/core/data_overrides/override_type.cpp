@@ -1,5 +1,6 @@
 #include "sdk/core/data_overrides/override_type.h"
 
+#include "engine/json/json_codec.h"
 #include "engine/text/invariant_text.h"
 
 namespace engine {

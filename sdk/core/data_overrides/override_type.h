@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 
 namespace bfn {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/text/date_time.h"
 #include "sdk/core/serialization/sdk_json_field.h"
 

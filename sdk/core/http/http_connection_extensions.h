@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/tasks/cancellation_token.h"
 #include "engine/tasks/task.h"
 #include "sdk/core/http/http_connection.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/json/json_fields.h"
+#include "engine/json/json_fwd.h"
 #include "sdk/core/serialization/sdk_json_field.h"
 
 namespace bfn {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/json/json_codec.h"
 #include "engine/media/image_decoder.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_atlas.h"

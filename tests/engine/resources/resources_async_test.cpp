@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/main_thread_queue.h"
+#include "engine/json/json_codec.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/storage.h"
 #include "tests/engine/tasks_test_fixture.h"

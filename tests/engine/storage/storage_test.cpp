@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/json/json_codec.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/storage.h"
 #include "engine/storage/stored_settings.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "foundation/persistence/progression_data_model.h"
 #include "foundation/persistence/progression_json.h"
 

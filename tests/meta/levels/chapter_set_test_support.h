@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/storage.h"
 #include "foundation/start_up/chapter_state.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/json_fields.h"
 #include "engine/scene/scene_object.h"
 #include "presentation/coin_fly/coin_fly_effect_config.h"
 #include "presentation/visual_data/visual_database_index.h"

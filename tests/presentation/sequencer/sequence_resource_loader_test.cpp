@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_object.h"
 #include "presentation/sequencer/sequence_resource_loader.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/net/web_request.h"
 #include "engine/tasks/task.h"
 #include "sdk/core/http/http_connection_handlers.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "engine/tasks/task.h"
 #include "sdk/core/data/data_source.h"
 #include "sdk/core/remote_config/config_info.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/json/json.h"
+#include "engine/json/json_fwd.h"
 #include "sdk/core/serialization/sdk_json_field.h"
 
 namespace sdk_test {
