@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/json/json_fwd.h"
 #include "foundation/config/base_config_data_model.h"
 #include "mechanics/powerups/powerup_config_data_models.h"
-#include "sdk/core/remote_config/remote_config_definition.h"
+#include "sdk/core/remote_config/remote_config_attribute.h"
 
 namespace lexiburst {
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/json/json_fwd.h"
 #include "foundation/config/legal_config_data_model.h"
 #include "foundation/config/local_notifications_config_data_model.h"
@@ -9,7 +11,7 @@
 #include "meta/progress/roadmap_config_data_model.h"
 #include "round/config/word_game_config_data_model.h"
 #include "round/difficulty/dynamic_difficulty_config_data_model.h"
-#include "sdk/core/remote_config/remote_config_definition.h"
+#include "sdk/core/remote_config/remote_config_attribute.h"
 
 namespace lexiburst {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/json/json_fwd.h"
-#include "sdk/core/remote_config/remote_config_definition.h"
+#include "sdk/core/remote_config/remote_config_attribute.h"
 
 namespace lexiburst {
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "engine/json/json_fwd.h"
 #include "foundation/config/base_config_data_model.h"
-#include "sdk/core/remote_config/remote_config_definition.h"
+#include "sdk/core/remote_config/remote_config_attribute.h"
 
 namespace lexiburst {
 

@@ -18,3 +18,20 @@ const engine::JsonFieldTable<MechanicsConfigDataModel>& MechanicsConfigDataModel
 }
 
 }  // namespace lexiburst
+
+namespace engine {
+
+Json JsonCodec<lexiburst::MechanicsConfigDataModel>::Write(const lexiburst::MechanicsConfigDataModel& record,
+                                                           JsonWriteContext& ctx) {
+    Json object = Json::object();
+    lexiburst::MechanicsConfigDataModel::JsonFields().WriteMembers(record, object, ctx);
+    return object;
+}
+
+void JsonCodec<lexiburst::MechanicsConfigDataModel>::Read(const Json& json, lexiburst::MechanicsConfigDataModel& record) {
+    if (!json.is_object()) json_detail::Mismatch("an object", json);
+    lexiburst::MechanicsConfigDataModel::JsonFields().ReadMembers(json, record);
+    record.BuildMechanicConfigs();
+}
+
+}  // namespace engine

@@ -3,9 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/json/json_fwd.h"
 #include "foundation/config/base_config_data_model.h"
 #include "mechanics/config/level_mechanic_config_data_models.h"
-#include "sdk/core/remote_config/remote_config_definition.h"
+#include "sdk/core/remote_config/remote_config_attribute.h"
 
 namespace lexiburst {
 
@@ -52,16 +53,8 @@ namespace engine {
 // copy, the packaged default) ends with the list built.
 template <>
 struct JsonCodec<lexiburst::MechanicsConfigDataModel> {
-    static Json Write(const lexiburst::MechanicsConfigDataModel& record, JsonWriteContext& ctx) {
-        Json object = Json::object();
-        lexiburst::MechanicsConfigDataModel::JsonFields().WriteMembers(record, object, ctx);
-        return object;
-    }
-    static void Read(const Json& json, lexiburst::MechanicsConfigDataModel& record) {
-        if (!json.is_object()) json_detail::Mismatch("an object", json);
-        lexiburst::MechanicsConfigDataModel::JsonFields().ReadMembers(json, record);
-        record.BuildMechanicConfigs();
-    }
+    static Json Write(const lexiburst::MechanicsConfigDataModel& record, JsonWriteContext& ctx);
+    static void Read(const Json& json, lexiburst::MechanicsConfigDataModel& record);
 };
 
 }  // namespace engine

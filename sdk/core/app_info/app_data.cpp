@@ -4,6 +4,7 @@
 
 #include "sdk/core/data/resources_data_asset.h"
 #include "sdk/core/logging/logger_factory.h"
+#include "sdk/core/serialization/sdk_json_field.h"
 
 namespace bfn {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "sdk/core/serialization/sdk_json_field.h"
+#include "engine/json/json_fwd.h"
 
 namespace bfn {
 

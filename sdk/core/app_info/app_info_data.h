@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/json/json_fwd.h"
 #include "engine/text/date_time.h"
 #include "engine/text/guid.h"
 #include "sdk/core/app_info/account_info.h"
 #include "sdk/core/app_info/update_request.h"
-#include "sdk/core/serialization/sdk_json_field.h"
 
 namespace bfn {
 

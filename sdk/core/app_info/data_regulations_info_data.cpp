@@ -1,6 +1,7 @@
 #include "sdk/core/app_info/data_regulations_info_data.h"
 
 #include "engine/json/json.h"
+#include "sdk/core/serialization/sdk_json_field.h"
 
 namespace bfn {
 

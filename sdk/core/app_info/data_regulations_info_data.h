@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "sdk/core/serialization/sdk_json_field.h"
+#include "engine/json/json_fwd.h"
 
 namespace bfn {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/json/json_fwd.h"
 #include "sdk/core/remote_config/remote_config_registry.h"
-#include "sdk/core/serialization/sdk_json_field.h"
 
 namespace bfn {
 

@@ -1,5 +1,7 @@
 #include "sdk/core/data_overrides/override.h"
 
+#include "sdk/core/serialization/sdk_json_field.h"
+
 namespace bfn {
 
 std::optional<std::string> Override::ResourcesAssetPath() const {

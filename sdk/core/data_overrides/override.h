@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/json/json_fwd.h"
 #include "sdk/core/data/data_source.h"
 #include "sdk/core/data/resources_data_asset.h"
 #include "sdk/core/data/resources_data_source.h"
 #include "sdk/core/data_overrides/override_type.h"
-#include "sdk/core/serialization/sdk_json_field.h"
 
 namespace bfn {
 

@@ -1,6 +1,7 @@
 #include "sdk/core/date_time/date_time_settings.h"
 
 #include "engine/json/json.h"
+#include "sdk/core/serialization/sdk_json_field.h"
 
 namespace bfn {
 

@@ -5,7 +5,6 @@
 
 #include "engine/json/json_fwd.h"
 #include "engine/text/date_time.h"
-#include "sdk/core/serialization/sdk_json_field.h"
 
 namespace bfn {
 

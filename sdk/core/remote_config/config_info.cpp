@@ -1,6 +1,7 @@
 #include "sdk/core/remote_config/config_info.h"
 
 #include "engine/json/json.h"
+#include "sdk/core/serialization/sdk_json_field.h"
 
 namespace bfn {
 

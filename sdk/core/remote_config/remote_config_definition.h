@@ -13,6 +13,7 @@
 #include "sdk/core/logging/logger_factory.h"
 #include "sdk/core/remote_config/config_info.h"
 #include "sdk/core/remote_config/config_record.h"
+#include "sdk/core/remote_config/remote_config_attribute.h"
 #include "sdk/core/validation/validatable.h"
 
 namespace bfn {
@@ -82,14 +83,6 @@ struct RemoteConfigDefinition {
 
     ConfigRecordType ConfigType;
     std::string Key;
-    bool IsRequired = false;
-};
-
-// The mark a record type carries to say where it lives:
-//   static constexpr bfn::RemoteConfigAttribute RemoteConfig{"configs.chapter_set"};
-// RemoteConfigRegistrar<T> turns the mark into a registration.
-struct RemoteConfigAttribute {
-    const char* Key = "";
     bool IsRequired = false;
 };
 

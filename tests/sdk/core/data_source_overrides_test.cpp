@@ -9,6 +9,7 @@
 #include "sdk/core/data_overrides/data_source_overrides_repository.h"
 #include "sdk/core/data_overrides/overridable_data_source_decorator.h"
 #include "sdk/core/serialization/json_serializer.h"
+#include "sdk/core/serialization/sdk_json_field.h"
 #include "tests/sdk/core/sdk_test_records.h"
 #include "tests/support/engine_test.h"
 

@@ -15,7 +15,6 @@
 #include "sdk/core/remote_config/external_config_loader_interface.h"
 #include "sdk/core/remote_config/remote_config_analytics_event_listener.h"
 #include "sdk/core/remote_config/remote_config_registry.h"
-#include "sdk/core/serialization/sdk_json_field.h"
 #include "sdk/core/validation/validatable.h"
 
 namespace rc_test {

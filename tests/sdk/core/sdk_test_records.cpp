@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "sdk/core/serialization/sdk_json_field.h"
+
 namespace sdk_test {
 
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {

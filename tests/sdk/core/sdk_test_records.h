@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/json/json_fwd.h"
-#include "sdk/core/serialization/sdk_json_field.h"
 
 namespace sdk_test {
 
