@@ -69,48 +69,17 @@ struct GameEvents {
 
     // Drops every handler. In play the handlers leave with their behaviours;
     // this is for returning the program to its start state.
-    static void ClearAll() {
-        LoadLevelConfig.Clear();
-        LevelConfigLoaded.Clear();
-        LevelInitialisationStepComplete.Clear();
-        LevelInitialised.Clear();
-        LevelCompleted.Clear();
-        GameplayEnded.Clear();
-        Revived.Clear();
-        CreateMissionsUI.Clear();
-        MissionsAssigned.Clear();
-        BoardCellsInstantiated.Clear();
-        BoardPositioningCompleted.Clear();
-        BoardModified.Clear();
-        ApplyingBoardData.Clear();
-        BoardDataApplied.Clear();
-        BoardRevealed.Clear();
-        PlayedWordStarted.Clear();
-        PlayedWordFinished.Clear();
-        ClearCells.Clear();
-        ScoreAdded.Clear();
-        FullBoardClear.Clear();
-        MovesModified.Clear();
-        SetCurrentPlayedWordText.Clear();
-        ClearCurrentPlayedWordText.Clear();
-        SetTargetWordText.Clear();
-        ClearTargetWordText.Clear();
-        ClearAllWordDisplays.Clear();
-        WordAlreadyFound.Clear();
-        SetHintWord.Clear();
-        OnDynamicGameElementAdded.Clear();
-        OnDynamicGameElementRemoved.Clear();
-        OnDynamicGameElementsModified.Clear();
-        DefaultDictionaryLoaded.Clear();
-        IvhDictionaryLoaded.Clear();
-        TriggerLevelCelebrationSequence.Clear();
-        OnLevelCelebrationStarsComplete.Clear();
-        LevelConstraintViolatedWordLength.Clear();
-        LevelConstraintViolatedPowerup.Clear();
-    }
+    static void ClearAll();
 
 private:
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { ClearAll(); });
 };
 
 }  // namespace lexiburst
+
+// The argument lists only this bus uses are compiled once, in game_events.cpp.
+extern template class engine::Event<lexiburst::GameEndReason>;
+extern template class engine::Event<const std::shared_ptr<lexiburst::PlayedWordDataModel>&>;
+extern template class engine::Event<const std::vector<lexiburst::TileCell*>&, const lexiburst::TileCellDataList*>;
+extern template class engine::Event<const lexiburst::FoundWord&>;
+extern template class engine::Event<const lexiburst::FoundWord&, bool>;

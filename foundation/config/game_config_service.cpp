@@ -6,6 +6,8 @@
 
 namespace lexiburst {
 
+template class PersistentConfigService<GameConfigDataModel>;
+
 PersistentConfigService<GameConfigDataModel>& GameConfigService::ConfigService() {
     if (!_configService) {
         _configService = std::make_unique<PersistentConfigService<GameConfigDataModel>>(

@@ -9,6 +9,9 @@
 
 namespace lexiburst {
 
+// Compiled once, in game_config_service.cpp.
+extern template class PersistentConfigService<GameConfigDataModel>;
+
 // Holds the GameConfigDataModel service for the whole run; the first touch makes it.
 struct GameConfigService {
     static constexpr std::string_view DirName = "game";

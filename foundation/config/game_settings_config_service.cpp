@@ -6,6 +6,8 @@
 
 namespace lexiburst {
 
+template class PersistentConfigService<GameSettingsConfigDataModel>;
+
 PersistentConfigService<GameSettingsConfigDataModel>& GameSettingsConfigService::ConfigService() {
     if (!_configService) {
         _configService = std::make_unique<PersistentConfigService<GameSettingsConfigDataModel>>(

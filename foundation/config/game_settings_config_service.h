@@ -9,6 +9,9 @@
 
 namespace lexiburst {
 
+// Compiled once, in game_settings_config_service.cpp.
+extern template class PersistentConfigService<GameSettingsConfigDataModel>;
+
 // Holds the GameSettingsConfigDataModel service for the whole run; the first touch makes it.
 struct GameSettingsConfigService {
     static constexpr std::string_view DirName = "gamesettings";

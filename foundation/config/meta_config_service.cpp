@@ -6,6 +6,8 @@
 
 namespace lexiburst {
 
+template class PersistentConfigService<MetaConfigDataModel>;
+
 PersistentConfigService<MetaConfigDataModel>& MetaConfigService::ConfigService() {
     if (!_configService) {
         _configService = std::make_unique<PersistentConfigService<MetaConfigDataModel>>(

@@ -9,6 +9,9 @@
 
 namespace lexiburst {
 
+// Compiled once, in meta_config_service.cpp.
+extern template class PersistentConfigService<MetaConfigDataModel>;
+
 // Holds the MetaConfigDataModel service for the whole run; the first touch makes it.
 struct MetaConfigService {
     static constexpr std::string_view DirName = "meta";

@@ -108,112 +108,23 @@ public:
     }
 
     // Runs after the frame's late updates while a save is pending.
-    virtual void OnAfterUpdate(float /*deltaTime*/) {
-        if (Saving()) return;
-        UnregisterAfterUpdate();
-        if (saveDirtyAsync) {
-            SaveAsync().Forget();
-        } else {
-            Save();
-        }
-    }
+    virtual void OnAfterUpdate(float /*deltaTime*/);
 
-    virtual void Save() {
-        saveDirty = false;
-        saveDirtyAsync = false;
-        _syncSaving = true;
-        if (_progressionData) {
-            try {
-                _progressionData->version = engine::Application::version;
-                const auto data = _progressionData->GetSaveData();
-                const std::string text = data ? SerializeProgressionData<T>(*data) : std::string();
-                if (!text.empty()) dataService.SaveData(text);
-            } catch (...) {
-                engine::Log::Error(progression_detail::DescribeFailure(std::current_exception()));
-            }
-        }
-        _syncSaving = false;
-    }
+    virtual void Save();
 
     // Serialises a snapshot (on a worker thread when the model deep-copies
     // itself) and writes it without blocking the frame. Never faults.
-    virtual engine::Task<> SaveAsync() {
-        const auto alive = _alive;
-        ++_asyncSavesRunning;
-        saveDirty = false;
-        saveDirtyAsync = false;
-        const double started = engine::Time::realtimeSinceStartup();
-        engine::Log::Info("Saving async");
-        auto releaser = co_await fileSemaphore.LockAsync();
-        if (!*alive) co_return;
-        try {
-            if (_progressionData) {
-                _progressionData->version = engine::Application::version;
-                std::shared_ptr<const ProgressionDataModel> snapshot = _progressionData->GetAsyncSaveData();
-                auto ticket = dataService.TakeWriteTicket();
-                std::string text;
-                if (!snapshot) {
-                    // nothing to write
-                } else if (snapshot.get() == _progressionData.get()) {
-                    // The live model is not a snapshot: a worker reading it
-                    // while the game changes it would race, so it is
-                    // serialised here and only the write leaves the frame.
-                    text = SerializeProgressionData<T>(*snapshot);
-                } else {
-                    // Named before the await: g++ 12 mangles the captures
-                    // of a lambda temporary inside a co_await expression.
-                    auto serialize = [snapshot = std::move(snapshot)] { return SerializeProgressionData<T>(*snapshot); };
-                    text = co_await engine::RunOnWorker(std::move(serialize));
-                    if (!*alive) co_return;
-                }
-                if (!text.empty()) {
-                    co_await dataService.SaveDataAsync(std::move(text), std::move(ticket));
-                    if (!*alive) co_return;
-                }
-            }
-        } catch (...) {
-            engine::Log::Error(progression_detail::DescribeFailure(std::current_exception()));
-        }
-        releaser.Release();
-        --_asyncSavesRunning;
-        engine::Log::Info("Async save complete: " +
-                          engine::FormatInvariant(engine::Time::realtimeSinceStartup() - started));
-    }
+    virtual engine::Task<> SaveAsync();
 
     virtual void CheckAndLoadFirstTime() {
         Load();
         if (!_progressionData) CreateNewSessionData();
     }
 
-    virtual void Load() {
-        if (_progressionData) return;
-        try {
-            const std::string text = dataService.LoadDataOrThrow();
-            if (text.empty()) {
-                // A file that is there but gave nothing could not be read; it
-                // must not be overwritten unseen.
-                if (NonEmptyFileExists()) throw std::runtime_error("the file could not be read");
-                return;
-            }
-            auto model = std::make_shared<T>();
-            if (!engine::FromJsonText(text, *model)) return;
-            _progressionData = model;
-            if (DottedVersionsDiffer(model->version, engine::Application::version)) model->VersionUpgrade();
-            model->Validate();
-            model->OnLoad();
-        } catch (...) {
-            progression_detail::ReportUnusableFile(dataService,
-                                                   progression_detail::DescribeFailure(std::current_exception()));
-            ClearProgression();
-        }
-    }
+    virtual void Load();
 
     // A fresh model, initialised and saved at once.
-    virtual void CreateNewSessionData() {
-        _progressionData = std::make_shared<T>();
-        _progressionData->Initialise();
-        Save();
-    }
+    virtual void CreateNewSessionData();
 
     // Replaces the model by a fresh one and writes it.
     virtual void ClearProgression() { CreateNewSessionData(); }
@@ -245,5 +156,113 @@ private:
     // Read by a running asynchronous save after each wait: the service may be gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
+
+// The longer bodies stand outside the class: a service compiled once (an
+// extern template beside its model) is then not compiled again in every file
+// that uses it.
+
+template <typename T>
+void ProgressionService<T>::OnAfterUpdate(float /*deltaTime*/) {
+    if (Saving()) return;
+    UnregisterAfterUpdate();
+    if (saveDirtyAsync) {
+        SaveAsync().Forget();
+    } else {
+        Save();
+    }
+}
+
+template <typename T>
+void ProgressionService<T>::Save() {
+    saveDirty = false;
+    saveDirtyAsync = false;
+    _syncSaving = true;
+    if (_progressionData) {
+        try {
+            _progressionData->version = engine::Application::version;
+            const auto data = _progressionData->GetSaveData();
+            const std::string text = data ? SerializeProgressionData<T>(*data) : std::string();
+            if (!text.empty()) dataService.SaveData(text);
+        } catch (...) {
+            engine::Log::Error(progression_detail::DescribeFailure(std::current_exception()));
+        }
+    }
+    _syncSaving = false;
+}
+
+template <typename T>
+engine::Task<> ProgressionService<T>::SaveAsync() {
+    const auto alive = _alive;
+    ++_asyncSavesRunning;
+    saveDirty = false;
+    saveDirtyAsync = false;
+    const double started = engine::Time::realtimeSinceStartup();
+    engine::Log::Info("Saving async");
+    auto releaser = co_await fileSemaphore.LockAsync();
+    if (!*alive) co_return;
+    try {
+        if (_progressionData) {
+            _progressionData->version = engine::Application::version;
+            std::shared_ptr<const ProgressionDataModel> snapshot = _progressionData->GetAsyncSaveData();
+            auto ticket = dataService.TakeWriteTicket();
+            std::string text;
+            if (!snapshot) {
+                // nothing to write
+            } else if (snapshot.get() == _progressionData.get()) {
+                // The live model is not a snapshot: a worker reading it
+                // while the game changes it would race, so it is
+                // serialised here and only the write leaves the frame.
+                text = SerializeProgressionData<T>(*snapshot);
+            } else {
+                // Named before the await: g++ 12 mangles the captures
+                // of a lambda temporary inside a co_await expression.
+                auto serialize = [snapshot = std::move(snapshot)] { return SerializeProgressionData<T>(*snapshot); };
+                text = co_await engine::RunOnWorker(std::move(serialize));
+                if (!*alive) co_return;
+            }
+            if (!text.empty()) {
+                co_await dataService.SaveDataAsync(std::move(text), std::move(ticket));
+                if (!*alive) co_return;
+            }
+        }
+    } catch (...) {
+        engine::Log::Error(progression_detail::DescribeFailure(std::current_exception()));
+    }
+    releaser.Release();
+    --_asyncSavesRunning;
+    engine::Log::Info("Async save complete: " +
+                      engine::FormatInvariant(engine::Time::realtimeSinceStartup() - started));
+}
+
+template <typename T>
+void ProgressionService<T>::Load() {
+    if (_progressionData) return;
+    try {
+        const std::string text = dataService.LoadDataOrThrow();
+        if (text.empty()) {
+            // A file that is there but gave nothing could not be read; it
+            // must not be overwritten unseen.
+            if (NonEmptyFileExists()) throw std::runtime_error("the file could not be read");
+            return;
+        }
+        auto model = std::make_shared<T>();
+        if (!engine::FromJsonText(text, *model)) return;
+        _progressionData = model;
+        if (DottedVersionsDiffer(model->version, engine::Application::version)) model->VersionUpgrade();
+        model->Validate();
+        model->OnLoad();
+    } catch (...) {
+        progression_detail::ReportUnusableFile(dataService,
+                                               progression_detail::DescribeFailure(std::current_exception()));
+        ClearProgression();
+    }
+}
+
+template <typename T>
+void ProgressionService<T>::CreateNewSessionData() {
+    _progressionData = std::make_shared<T>();
+    _progressionData->Initialise();
+    Save();
+}
 
 }  // namespace lexiburst

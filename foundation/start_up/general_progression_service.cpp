@@ -7,6 +7,8 @@
 
 namespace lexiburst {
 
+template class ProgressionService<GeneralProgressionDataModel>;
+
 namespace {
 
 // Never freed at exit: the service unhooks itself from static events that

@@ -7,6 +7,8 @@
 
 namespace lexiburst {
 
+template class PersistentConfigService<MechanicsConfigDataModel>;
+
 PersistentConfigService<MechanicsConfigDataModel>& MechanicsConfigService::ConfigService() {
     if (!_configService) {
         _configService = std::make_unique<PersistentConfigService<MechanicsConfigDataModel>>(

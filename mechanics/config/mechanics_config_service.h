@@ -8,6 +8,9 @@
 
 namespace lexiburst {
 
+// Compiled once, in mechanics_config_service.cpp.
+extern template class PersistentConfigService<MechanicsConfigDataModel>;
+
 // Keeps the mechanics record on the device ("mechanics/mechanic-config.json",
 // packaged default "Mechanics") for the whole run; the first touch makes it.
 // A record set goes to SetMechanicsConfigCmd, a change in place to

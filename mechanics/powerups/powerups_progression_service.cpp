@@ -6,6 +6,8 @@
 
 namespace lexiburst {
 
+template class ProgressionService<PowerupsProgressionDataModel>;
+
 ProgressionService<PowerupsProgressionDataModel>& PowerupsProgressionService::ProgressionService() {
     if (!_service) {
         _service = std::make_unique<::lexiburst::ProgressionService<PowerupsProgressionDataModel>>(

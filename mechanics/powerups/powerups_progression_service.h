@@ -9,6 +9,9 @@
 
 namespace lexiburst {
 
+// Compiled once, in powerups_progression_service.cpp.
+extern template class ProgressionService<PowerupsProgressionDataModel>;
+
 // Saves what the player owns of the powerups in
 // "powerups/powerups-progression.json" for the whole run; the first touch
 // loads it.

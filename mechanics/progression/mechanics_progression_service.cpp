@@ -6,6 +6,8 @@
 
 namespace lexiburst {
 
+template class ProgressionService<MechanicsProgressionDataModel>;
+
 ProgressionService<MechanicsProgressionDataModel>& MechanicsProgressionService::ProgressionService() {
     if (!_service) {
         _service = std::make_unique<::lexiburst::ProgressionService<MechanicsProgressionDataModel>>(

@@ -8,6 +8,9 @@
 
 namespace lexiburst {
 
+// Compiled once, in mechanics_progression_service.cpp.
+extern template class ProgressionService<MechanicsProgressionDataModel>;
+
 // Saves what the player has seen of the mechanics in
 // "mechanics/mechanics-progression.json" for the whole run; the first touch
 // loads it.

@@ -10,6 +10,12 @@
 #include "meta/levels/chapter_set_config.h"
 #include "meta/levels/level_pack_registry.h"
 
+// The chapter set's way from remote configuration is compiled once, in
+// chapter_remote_config_templates.cpp.
+extern template class bfn::RemoteConfigDataSource<lexiburst::ChapterSetConfig>;
+extern template class lexiburst::AsyncRemoteConfigDataSource<lexiburst::ChapterSetConfig>;
+extern template class lexiburst::RemoteConfigDataCtrl<lexiburst::ChapterSetConfig>;
+
 namespace lexiburst {
 
 class ChaptersService;

@@ -6,6 +6,8 @@
 
 namespace lexiburst {
 
+template class ProgressionService<PlayerLivesProgressionDataModel>;
+
 namespace {
 
 // Never freed at exit: the service unhooks itself from static events that

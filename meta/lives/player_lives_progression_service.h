@@ -20,6 +20,9 @@ public:
     static const engine::JsonFieldTable<PlayerLivesProgressionDataModel>& JsonFields();
 };
 
+// Compiled once, in player_lives_progression_service.cpp.
+extern template class ProgressionService<PlayerLivesProgressionDataModel>;
+
 // Holds the lives save for the whole run; the first touch loads it (or
 // creates and writes a fresh one). Main thread only.
 struct PlayerLivesProgressionService {

@@ -9,6 +9,9 @@
 
 namespace lexiburst {
 
+// Compiled once, in roadmap_progression_service.cpp.
+extern template class ProgressionService<RoadmapProgressionDataModel>;
+
 // Holds the roadmap save for the whole run; the first touch loads it (or
 // creates and writes a fresh one). Main thread only.
 struct RoadmapProgressionService {

@@ -4,6 +4,8 @@
 
 namespace lexiburst {
 
+template class ProgressionService<DynamicDifficultyProgressionDataModel>;
+
 using engine::JsonField;
 
 const engine::JsonFieldTable<DynamicDifficultyLevelAttemptsDataModel>&

@@ -31,6 +31,9 @@ private:
     }
 };
 
+// Compiled once, in dynamic_difficulty_progression_service.cpp.
+extern template class ProgressionService<DynamicDifficultyProgressionDataModel>;
+
 // Holds the dynamic difficulty's saved window for the whole run; the first
 // touch loads it.
 struct DynamicDifficultyProgressionService {

@@ -12,6 +12,8 @@
 
 namespace lexiburst {
 
+template class ProgressionService<ChapterProgressionDataModel>;
+
 ProgressionService<ChapterProgressionDataModel>& ChapterProgressionService::ProgressionService() {
     if (!_service) {
         _service = std::make_unique<::lexiburst::ProgressionService<ChapterProgressionDataModel>>(DirectoryName,

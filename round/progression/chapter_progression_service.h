@@ -8,6 +8,9 @@
 
 namespace lexiburst {
 
+// Compiled once, in chapter_progression_service.cpp.
+extern template class ProgressionService<ChapterProgressionDataModel>;
+
 // Saves the player's progress through the chapters in
 // "chapter-progression/chapter-progression.json" for the whole run; the first
 // touch loads it.

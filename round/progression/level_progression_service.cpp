@@ -16,6 +16,8 @@
 
 namespace lexiburst {
 
+template class ProgressionService<LevelProgressionDataModel>;
+
 ProgressionService<LevelProgressionDataModel>& LevelProgressionService::ProgressionService() {
     if (!_service) {
         _service =

@@ -12,6 +12,9 @@
 
 namespace lexiburst {
 
+// Compiled once, in level_progression_service.cpp.
+extern template class ProgressionService<LevelProgressionDataModel>;
+
 // Saves the level in progress in "level-progression/level-progression.json"
 // for the whole run; the first touch loads it.
 struct LevelProgressionService {

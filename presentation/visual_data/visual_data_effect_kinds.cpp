@@ -1,0 +1,28 @@
+#include "presentation/visual_data/visual_data_kind_groups.h"
+
+#include "engine/json/json.h"
+#include "mechanics/clear_preview/clear_preview_visual_data.h"
+#include "mechanics/powerups/powerup_visual_data.h"
+#include "presentation/coin_fly/coin_fly_effect_config.h"
+#include "presentation/feedback/feedback_text_visual_data.h"
+#include "presentation/visual_data/visual_data_model.h"
+#include "round/difficulty/level_difficulty_visual_data.h"
+#include "round/level_end/level_celebration_star_visual_data.h"
+
+namespace lexiburst::visual_data_kinds {
+
+// The clear preview, powerups, feedback texts, the level's celebration and
+// difficulty looks, and the coin flight.
+void RegisterEffectKinds() {
+    VisualDataTypeRegistry::Register<ClearPreviewVisualData>("ClearPreviewVisualData");
+    VisualDataTypeRegistry::Register<PowerupVisualData>("PowerupVisualData");
+    VisualDataTypeRegistry::Register<FindTheWordPowerupVisualDataModel>("FindTheWordPowerupVisualDataModel");
+    VisualDataTypeRegistry::Register<CrossClearPowerupVisualData>("CrossClearPowerupVisualData");
+    VisualDataTypeRegistry::Register<BoardBlastPowerupVisualDataModel>("BoardBlastPowerupVisualDataModel");
+    VisualDataTypeRegistry::Register<FeedbackTextVisualData>("FeedbackTextVisualData");
+    VisualDataTypeRegistry::Register<LevelCelebrationStarVisualData>("LevelCelebrationStarVisualData");
+    VisualDataTypeRegistry::Register<LevelDifficultyVisualData>("LevelDifficultyVisualData");
+    VisualDataTypeRegistry::Register<CoinFlyEffectConfig>("CoinFlyEffectConfig");
+}
+
+}  // namespace lexiburst::visual_data_kinds
