@@ -48,15 +48,24 @@ struct JsonWriteContext {
 
 namespace json_detail {
 
-inline std::string KindName(const Json& json) {
-    if (json.is_number_integer()) return "integer";
-    if (json.is_number_float()) return "number";
-    return json.type_name();
-}
+// The bodies that do not depend on a template argument are compiled once, in
+// json_codec.cpp, rather than in every file that reads or writes JSON.
 
-[[noreturn]] inline void Mismatch(const char* expected, const Json& json) {
-    throw JsonError(std::string("expected ") + expected + ", got " + KindName(json));
-}
+std::string KindName(const Json& json);
+
+[[noreturn]] void Mismatch(const char* expected, const Json& json);
+
+// The integer a JSON value holds (a whole number written with a fraction
+// part, "3.0", included), checked against the range of the target type.
+std::int64_t ReadSignedInteger(const Json& json, std::int64_t low, std::int64_t high);
+std::uint64_t ReadUnsignedInteger(const Json& json, std::uint64_t high);
+
+// The number a JSON value holds, checked against the largest magnitude of
+// the target type.
+double ReadFloatingPoint(const Json& json, double largest);
+
+// Written through its own shortest text, 0.1f is "0.1", not 0.10000000149011612.
+Json WriteSinglePrecision(float value);
 
 template <typename Codec>
 constexpr bool IsNullable() {
@@ -71,11 +80,8 @@ constexpr bool IsNullable() {
 
 template <>
 struct JsonCodec<bool> {
-    static Json Write(const bool& value, JsonWriteContext&) { return value; }
-    static void Read(const Json& json, bool& value) {
-        if (!json.is_boolean()) json_detail::Mismatch("a boolean", json);
-        value = json.get<bool>();
-    }
+    static Json Write(const bool& value, JsonWriteContext&);
+    static void Read(const Json& json, bool& value);
 };
 
 template <typename T>
@@ -84,32 +90,10 @@ struct JsonCodec<T> {
     static Json Write(const T& value, JsonWriteContext&) { return value; }
     static void Read(const Json& json, T& value) {
         using Limits = std::numeric_limits<T>;
-        if (json.is_number_unsigned()) {
-            const auto v = json.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(Limits::max())) throw JsonError("integer out of range");
-            value = static_cast<T>(v);
-        } else if (json.is_number_integer()) {
-            const auto v = json.get<std::int64_t>();
-            if constexpr (std::is_signed_v<T>) {
-                if (v < static_cast<std::int64_t>(Limits::min()) || v > static_cast<std::int64_t>(Limits::max()))
-                    throw JsonError("integer out of range");
-            } else {
-                if (v < 0 || static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max()))
-                    throw JsonError("integer out of range");
-            }
-            value = static_cast<T>(v);
-        } else if (json.is_number_float()) {
-            // A whole number written with a fraction part ("3.0") is still that integer.
-            const double d = json.get<double>();
-            if (d != std::trunc(d)) json_detail::Mismatch("an integer", json);
-            // Both bounds are powers of two, so they are exact as doubles.
-            const double low = std::is_signed_v<T> ? static_cast<double>(Limits::min()) : 0.0;
-            const double high = std::is_signed_v<T> ? -static_cast<double>(Limits::min())
-                                                    : static_cast<double>(Limits::max()) + 1.0;
-            if (!(d >= low && d < high)) throw JsonError("integer out of range");
-            value = static_cast<T>(d);
+        if constexpr (std::is_signed_v<T>) {
+            value = static_cast<T>(json_detail::ReadSignedInteger(json, Limits::min(), Limits::max()));
         } else {
-            json_detail::Mismatch("an integer", json);
+            value = static_cast<T>(json_detail::ReadUnsignedInteger(json, Limits::max()));
         }
     }
 };
@@ -118,17 +102,13 @@ template <std::floating_point T>
 struct JsonCodec<T> {
     static Json Write(const T& value, JsonWriteContext&) {
         if constexpr (std::is_same_v<T, float>) {
-            // Written through its own shortest text, 0.1f is "0.1", not 0.10000000149011612.
-            if (std::isfinite(value)) return *ParseDoubleInvariant(FormatInvariant(value));
+            return json_detail::WriteSinglePrecision(value);
+        } else {
+            return static_cast<double>(value);
         }
-        return static_cast<double>(value);
     }
     static void Read(const Json& json, T& value) {
-        if (!json.is_number()) json_detail::Mismatch("a number", json);
-        const double d = json.get<double>();
-        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
-            throw JsonError("number out of range");
-        value = static_cast<T>(d);
+        value = static_cast<T>(json_detail::ReadFloatingPoint(json, static_cast<double>(std::numeric_limits<T>::max())));
     }
 };
 
@@ -148,30 +128,22 @@ struct JsonCodec<T> {
 
 template <>
 struct JsonCodec<std::string> {
-    static Json Write(const std::string& value, JsonWriteContext&) { return value; }
-    static void Read(const Json& json, std::string& value) {
-        if (!json.is_string()) json_detail::Mismatch("a string", json);
-        value = json.get<std::string>();
-    }
+    static Json Write(const std::string& value, JsonWriteContext&);
+    static void Read(const Json& json, std::string& value);
 };
 
 // A member that holds raw JSON keeps whatever the text had, null included.
 template <>
 struct JsonCodec<Json> {
     static constexpr bool nullable = true;
-    static Json Write(const Json& value, JsonWriteContext&) { return value; }
-    static void Read(const Json& json, Json& value) { value = json; }
+    static Json Write(const Json& value, JsonWriteContext&);
+    static void Read(const Json& json, Json& value);
 };
 
 template <>
 struct JsonCodec<DateTime> {
-    static Json Write(const DateTime& value, JsonWriteContext&) { return value.ToIso8601(); }
-    static void Read(const Json& json, DateTime& value) {
-        if (!json.is_string()) json_detail::Mismatch("an ISO 8601 date-time string", json);
-        const auto parsed = DateTime::ParseIso8601(json.get_ref<const std::string&>());
-        if (!parsed) throw JsonError("not an ISO 8601 date-time: \"" + json.get<std::string>() + "\"");
-        value = *parsed;
-    }
+    static Json Write(const DateTime& value, JsonWriteContext&);
+    static void Read(const Json& json, DateTime& value);
 };
 
 template <typename T>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -20,11 +18,8 @@ namespace engine {
 
 namespace json_detail {
 
-inline std::string TypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
+// The readable name of a type, for error texts (json_type_registry.cpp).
+std::string TypeName(const std::type_info& type);
 
 inline thread_local int typeNamesIgnoredDepth = 0;
 

@@ -1,0 +1,15 @@
+#include "engine/json/json_type_registry.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace engine::json_detail {
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+}  // namespace engine::json_detail
