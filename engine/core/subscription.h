@@ -16,7 +16,7 @@ namespace detail {
 // before the subscription does.
 class EventCore {
 public:
-    virtual ~EventCore() = default;
+    virtual ~EventCore();  // out of line: the virtual table is made once
     virtual void Remove(EventToken token) = 0;
 };
 
@@ -35,31 +35,16 @@ public:
     Subscription(std::weak_ptr<detail::EventCore> event, EventToken token) : _event(std::move(event)), _token(token) {}
     Subscription(Subscription&& other) noexcept
         : _event(std::move(other._event)), _token(std::exchange(other._token, 0)) {}
-    Subscription& operator=(Subscription&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            _event = std::move(other._event);
-            _token = std::exchange(other._token, 0);
-        }
-        return *this;
-    }
+    Subscription& operator=(Subscription&& other) noexcept;
     Subscription(const Subscription& /*other*/) noexcept {}
     Subscription& operator=(const Subscription& /*other*/) noexcept { return *this; }
-    ~Subscription() { Reset(); }
+    ~Subscription();
 
     // Removes the handler now; afterwards this holds nothing.
-    void Reset() noexcept {
-        if (_token != 0)
-            if (auto event = _event.lock()) event->Remove(_token);
-        _token = 0;
-        _event.reset();
-    }
+    void Reset() noexcept;
     // Lets go without removing: the handler stays, and the token is the only
     // way left to remove it.
-    EventToken Release() noexcept {
-        _event.reset();
-        return std::exchange(_token, 0);
-    }
+    EventToken Release() noexcept;
 
     EventToken Token() const { return _token; }
     // Whether this still holds a handler it would remove.
@@ -89,31 +74,26 @@ private:
 
 // Subscriptions held together and dropped together, as a behaviour's while
 // it is enabled. Copied, like a single one, it starts empty.
+//
+// The bodies that add, remove and destroy are in subscription.cpp: every
+// behaviour holds a set, and inline they were compiled again in each file
+// that defines one.
 class SubscriptionSet {
 public:
     SubscriptionSet() = default;
     SubscriptionSet(const SubscriptionSet& /*other*/) {}
     SubscriptionSet& operator=(const SubscriptionSet& /*other*/) { return *this; }
-    SubscriptionSet(SubscriptionSet&&) noexcept = default;
-    SubscriptionSet& operator=(SubscriptionSet&& other) noexcept {
-        if (this != &other) {
-            Clear();
-            _subscriptions = std::move(other._subscriptions);
-        }
-        return *this;
-    }
+    SubscriptionSet(SubscriptionSet&& other) noexcept;
+    SubscriptionSet& operator=(SubscriptionSet&& other) noexcept;
+    ~SubscriptionSet();
 
-    void Add(Subscription subscription) {
-        if (subscription) _subscriptions.push_back(std::move(subscription));
-    }
+    void Add(Subscription subscription);
     SubscriptionSet& operator+=(Subscription subscription) {
         Add(std::move(subscription));
         return *this;
     }
     // Removes every handler, the latest first.
-    void Clear() noexcept {
-        while (!_subscriptions.empty()) _subscriptions.pop_back();
-    }
+    void Clear() noexcept;
     std::size_t Size() const { return _subscriptions.size(); }
     bool Empty() const { return _subscriptions.empty(); }
 

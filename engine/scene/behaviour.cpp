@@ -9,6 +9,8 @@ namespace engine {
 
 Transform& Component::transform() const { return _owner->transform(); }
 
+Behaviour::~Behaviour() = default;
+
 void Behaviour::SetEnabled(bool value) {
     if (_enabled == value) return;
     _enabled = value;

@@ -15,6 +15,9 @@ namespace engine {
 class Behaviour : public Component {
 public:
     Behaviour() = default;
+    // Out of line, so the virtual table and the empty hooks are made once, in
+    // behaviour.cpp, rather than in every file that defines a behaviour.
+    ~Behaviour() override;
     bool enabled() const { return _enabled; }
     void SetEnabled(bool value);
     // Enabled and on an object that is active in the hierarchy.

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+Object::~Object() { ObjectTable::Release(_handle); }
+
 void ThrowMissingReference(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);

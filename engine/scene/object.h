@@ -18,7 +18,9 @@ class Object {
 public:
     Object() : _handle(ObjectTable::Acquire()) {}
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { ObjectTable::Release(_handle); }
+    // Out of line, so the class's virtual table is made once, in object.cpp,
+    // rather than in every file that includes this header.
+    virtual ~Object();
 
     bool IsAlive() const { return ObjectTable::IsCurrent(_handle); }
     ObjectHandle Handle() const { return _handle; }
