@@ -8,6 +8,44 @@ template class engine::Event<const lexiburst::FoundWord&, bool>;
 
 namespace lexiburst {
 
+engine::Event<> GameEvents::LoadLevelConfig;
+engine::Event<> GameEvents::LevelConfigLoaded;
+engine::Event<const std::string&> GameEvents::LevelInitialisationStepComplete;
+engine::Event<> GameEvents::LevelInitialised;
+engine::Event<bool> GameEvents::LevelCompleted;
+engine::Event<GameEndReason> GameEvents::GameplayEnded;
+engine::Event<> GameEvents::Revived;
+engine::Event<> GameEvents::CreateMissionsUI;
+engine::Event<> GameEvents::MissionsAssigned;
+engine::Event<> GameEvents::BoardCellsInstantiated;
+engine::Event<> GameEvents::BoardPositioningCompleted;
+engine::Event<> GameEvents::BoardModified;
+engine::Event<> GameEvents::ApplyingBoardData;
+engine::Event<> GameEvents::BoardDataApplied;
+engine::Event<> GameEvents::BoardRevealed;
+engine::Event<const std::shared_ptr<PlayedWordDataModel>&> GameEvents::PlayedWordStarted;
+engine::Event<const std::shared_ptr<PlayedWordDataModel>&> GameEvents::PlayedWordFinished;
+engine::Event<const std::vector<TileCell*>&, const TileCellDataList*> GameEvents::ClearCells;
+engine::Event<int> GameEvents::ScoreAdded;
+engine::Event<> GameEvents::FullBoardClear;
+engine::Event<> GameEvents::MovesModified;
+engine::Event<const std::shared_ptr<PlayedWordDataModel>&> GameEvents::SetCurrentPlayedWordText;
+engine::Event<> GameEvents::ClearCurrentPlayedWordText;
+engine::Event<const FoundWord&> GameEvents::SetTargetWordText;
+engine::Event<> GameEvents::ClearTargetWordText;
+engine::Event<> GameEvents::ClearAllWordDisplays;
+engine::Event<const std::string&> GameEvents::WordAlreadyFound;
+engine::Event<const FoundWord&, bool> GameEvents::SetHintWord;
+engine::Event<> GameEvents::OnDynamicGameElementAdded;
+engine::Event<> GameEvents::OnDynamicGameElementRemoved;
+engine::Event<> GameEvents::OnDynamicGameElementsModified;
+engine::Event<> GameEvents::DefaultDictionaryLoaded;
+engine::Event<> GameEvents::IvhDictionaryLoaded;
+engine::Event<> GameEvents::TriggerLevelCelebrationSequence;
+engine::Event<> GameEvents::OnLevelCelebrationStarsComplete;
+engine::Event<const std::string&> GameEvents::LevelConstraintViolatedWordLength;
+engine::Event<const std::string&> GameEvents::LevelConstraintViolatedPowerup;
+
 void GameEvents::ClearAll() {
     LoadLevelConfig.Clear();
     LevelConfigLoaded.Clear();

@@ -24,48 +24,50 @@ enum class GameEndReason : std::int32_t;
 // A raise calls the handlers in subscription order; a throwing handler stops
 // the ones after it and the exception reaches the raiser.
 struct GameEvents {
-    static inline engine::Event<> LoadLevelConfig;
-    static inline engine::Event<> LevelConfigLoaded;
+    // The events are defined in game_events.cpp, so that their destructors
+    // are not compiled again in every file that includes this.
+    static engine::Event<> LoadLevelConfig;
+    static engine::Event<> LevelConfigLoaded;
     // The name of the initialisation step that completed.
-    static inline engine::Event<const std::string&> LevelInitialisationStepComplete;
-    static inline engine::Event<> LevelInitialised;
-    static inline engine::Event<bool> LevelCompleted;
-    static inline engine::Event<GameEndReason> GameplayEnded;
-    static inline engine::Event<> Revived;
-    static inline engine::Event<> CreateMissionsUI;
-    static inline engine::Event<> MissionsAssigned;
-    static inline engine::Event<> BoardCellsInstantiated;
-    static inline engine::Event<> BoardPositioningCompleted;
-    static inline engine::Event<> BoardModified;
-    static inline engine::Event<> ApplyingBoardData;
-    static inline engine::Event<> BoardDataApplied;
-    static inline engine::Event<> BoardRevealed;
-    static inline engine::Event<const std::shared_ptr<PlayedWordDataModel>&> PlayedWordStarted;
-    static inline engine::Event<const std::shared_ptr<PlayedWordDataModel>&> PlayedWordFinished;
+    static engine::Event<const std::string&> LevelInitialisationStepComplete;
+    static engine::Event<> LevelInitialised;
+    static engine::Event<bool> LevelCompleted;
+    static engine::Event<GameEndReason> GameplayEnded;
+    static engine::Event<> Revived;
+    static engine::Event<> CreateMissionsUI;
+    static engine::Event<> MissionsAssigned;
+    static engine::Event<> BoardCellsInstantiated;
+    static engine::Event<> BoardPositioningCompleted;
+    static engine::Event<> BoardModified;
+    static engine::Event<> ApplyingBoardData;
+    static engine::Event<> BoardDataApplied;
+    static engine::Event<> BoardRevealed;
+    static engine::Event<const std::shared_ptr<PlayedWordDataModel>&> PlayedWordStarted;
+    static engine::Event<const std::shared_ptr<PlayedWordDataModel>&> PlayedWordFinished;
     // The on-screen cells that cleared, valid during the raise; the word's
     // extra cells, or nullptr for none.
-    static inline engine::Event<const std::vector<TileCell*>&, const TileCellDataList*> ClearCells;
+    static engine::Event<const std::vector<TileCell*>&, const TileCellDataList*> ClearCells;
     // The points just added.
-    static inline engine::Event<int> ScoreAdded;
-    static inline engine::Event<> FullBoardClear;
-    static inline engine::Event<> MovesModified;
-    static inline engine::Event<const std::shared_ptr<PlayedWordDataModel>&> SetCurrentPlayedWordText;
-    static inline engine::Event<> ClearCurrentPlayedWordText;
-    static inline engine::Event<const FoundWord&> SetTargetWordText;
-    static inline engine::Event<> ClearTargetWordText;
-    static inline engine::Event<> ClearAllWordDisplays;
-    static inline engine::Event<const std::string&> WordAlreadyFound;
-    static inline engine::Event<const FoundWord&, bool> SetHintWord;
-    static inline engine::Event<> OnDynamicGameElementAdded;
-    static inline engine::Event<> OnDynamicGameElementRemoved;
-    static inline engine::Event<> OnDynamicGameElementsModified;
-    static inline engine::Event<> DefaultDictionaryLoaded;
-    static inline engine::Event<> IvhDictionaryLoaded;
-    static inline engine::Event<> TriggerLevelCelebrationSequence;
-    static inline engine::Event<> OnLevelCelebrationStarsComplete;
-    static inline engine::Event<const std::string&> LevelConstraintViolatedWordLength;
+    static engine::Event<int> ScoreAdded;
+    static engine::Event<> FullBoardClear;
+    static engine::Event<> MovesModified;
+    static engine::Event<const std::shared_ptr<PlayedWordDataModel>&> SetCurrentPlayedWordText;
+    static engine::Event<> ClearCurrentPlayedWordText;
+    static engine::Event<const FoundWord&> SetTargetWordText;
+    static engine::Event<> ClearTargetWordText;
+    static engine::Event<> ClearAllWordDisplays;
+    static engine::Event<const std::string&> WordAlreadyFound;
+    static engine::Event<const FoundWord&, bool> SetHintWord;
+    static engine::Event<> OnDynamicGameElementAdded;
+    static engine::Event<> OnDynamicGameElementRemoved;
+    static engine::Event<> OnDynamicGameElementsModified;
+    static engine::Event<> DefaultDictionaryLoaded;
+    static engine::Event<> IvhDictionaryLoaded;
+    static engine::Event<> TriggerLevelCelebrationSequence;
+    static engine::Event<> OnLevelCelebrationStarsComplete;
+    static engine::Event<const std::string&> LevelConstraintViolatedWordLength;
     // The id of the banned powerup that was pressed.
-    static inline engine::Event<const std::string&> LevelConstraintViolatedPowerup;
+    static engine::Event<const std::string&> LevelConstraintViolatedPowerup;
 
     // Drops every handler. In play the handlers leave with their behaviours;
     // this is for returning the program to its start state.

@@ -4,6 +4,9 @@
 
 namespace engine {
 
+Event<> Application::quitting;
+Event<int, int> Screen::sizeChanged;
+
 void Application::SetPaused(bool paused) {
     if (isPaused == paused) return;
     isPaused = paused;

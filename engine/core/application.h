@@ -28,7 +28,9 @@ struct Application {
     static void SetPaused(bool paused);
     static void SetFocused(bool focused);
 
-    static inline Event<> quitting;
+    // Defined in application.cpp, as is sizeChanged: an event's destructor
+    // would otherwise be compiled again in every file that includes this.
+    static Event<> quitting;
 
     static void Reset();
 
@@ -44,7 +46,7 @@ struct Screen {
     static inline int refreshRate = 60;  // 0 when the display does not say
 
     // Raised with the new width and height when SetSize changes them.
-    static inline Event<int, int> sizeChanged;
+    static Event<int, int> sizeChanged;
     // What a back-end calls when the drawable size changes.
     static void SetSize(int newWidth, int newHeight) {
         if (newWidth == width && newHeight == height) return;

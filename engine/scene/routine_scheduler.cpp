@@ -10,6 +10,8 @@
 
 namespace engine {
 
+std::vector<std::shared_ptr<RoutineEntry>> RoutineScheduler::_entries;
+
 namespace {
 const bool kReset = ResetRegistry::Register([] { RoutineScheduler::Clear(); });
 }

@@ -47,7 +47,7 @@ private:
     static void Compact();
     static std::shared_ptr<RoutineEntry> Find(const RoutineEntry* raw);
 
-    static inline std::vector<std::shared_ptr<RoutineEntry>> _entries;
+    static std::vector<std::shared_ptr<RoutineEntry>> _entries;  // defined in routine_scheduler.cpp
     static inline std::uint64_t _nextId = 0;
     friend struct Routine::promise_type::NestedAwaiter;
 };

@@ -8,6 +8,12 @@
 
 namespace engine {
 
+Event<Scene&> SceneManager::sceneLoaded;
+Event<const std::string&, Scene&> SceneManager::activeSceneChanged;
+Event<const std::string&> SceneManager::sceneUnloaded;
+std::vector<std::pair<std::string, SceneBuilder>> SceneManager::_builders;
+std::vector<std::shared_ptr<AsyncOperation>> SceneManager::_loads;
+
 struct SceneManagerReset {
     static void Run() {
         SceneManager::sceneLoaded.Clear();

@@ -51,19 +51,21 @@ public:
     // Advances asynchronous loads: called once per frame by the frame loop.
     static void PollLoads();
 
-    static inline Event<Scene&> sceneLoaded;
+    // The events and lists are defined in scene_manager.cpp, so that their
+    // destructors are not compiled again in every file that includes this.
+    static Event<Scene&> sceneLoaded;
     // The name of the scene that was active (empty at the first load), then
     // the scene that now is, once it is built and before sceneLoaded.
-    static inline Event<const std::string&, Scene&> activeSceneChanged;
-    static inline Event<const std::string&> sceneUnloaded;
+    static Event<const std::string&, Scene&> activeSceneChanged;
+    static Event<const std::string&> sceneUnloaded;
 
     // Frames an asynchronous load spends before it can activate.
     static constexpr int kLoadFrames = 2;
 
 private:
     static void Activate(const std::string& name);
-    static inline std::vector<std::pair<std::string, SceneBuilder>> _builders;
-    static inline std::vector<std::shared_ptr<AsyncOperation>> _loads;
+    static std::vector<std::pair<std::string, SceneBuilder>> _builders;
+    static std::vector<std::shared_ptr<AsyncOperation>> _loads;
     friend struct SceneManagerReset;
 };
 

@@ -28,6 +28,8 @@ void CollectDescendants(const SceneObject& object, std::vector<std::pair<RectTra
 
 }  // namespace
 
+Event<RectTransform*> RectTransform::reapplyDrivenProperties;
+
 RectTransform* RectTransform::parentRect() const {
     const SceneObject* owner = sceneObject();
     return owner && owner->parent() ? owner->parent()->GetComponent<RectTransform>() : nullptr;

@@ -59,7 +59,7 @@ public:
     RectTransform* parentRect() const;
 
     // Raised for each rectangle a layout pass has driven (sized or placed).
-    static inline Event<RectTransform*> reapplyDrivenProperties;
+    static Event<RectTransform*> reapplyDrivenProperties;  // defined in rect_transform.cpp
 
 private:
     Vector2 AnchorReference(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot) const;

@@ -6,6 +6,11 @@
 
 namespace lexiburst {
 
+engine::Event<float> EngineEventManager::OnUpdate;
+engine::Event<float> EngineEventManager::OnFixedStep;
+engine::Event<float> EngineEventManager::OnAfterUpdate;
+engine::Event<bool> EngineEventManager::ApplicationFocusChanged;
+
 void EngineEventManager::Update() { OnUpdate.Raise(engine::Time::deltaTime); }
 
 void EngineEventManager::FixedUpdate() { OnFixedStep.Raise(engine::Time::fixedDeltaTime); }

@@ -10,12 +10,14 @@ namespace lexiburst {
 // alive in every scene, or kept across scenes, for the events to fire.
 class EngineEventManager : public Singleton<EngineEventManager> {
 public:
-    static inline engine::Event<float> OnUpdate;       // scaled frame duration, seconds
-    static inline engine::Event<float> OnFixedStep;    // fixed step, seconds
-    static inline engine::Event<float> OnAfterUpdate;  // scaled frame duration, after the late updates
+    // The events are defined in engine_event_manager.cpp, so that their
+    // destructors are not compiled again in every file that includes this.
+    static engine::Event<float> OnUpdate;       // scaled frame duration, seconds
+    static engine::Event<float> OnFixedStep;    // fixed step, seconds
+    static engine::Event<float> OnAfterUpdate;  // scaled frame duration, after the late updates
     // Declared for listeners, but focus changes go to the engine-event
     // commands of the meta game instead; nothing raises it.
-    static inline engine::Event<bool> ApplicationFocusChanged;
+    static engine::Event<bool> ApplicationFocusChanged;
 
 protected:
     void OnApplicationFocus(bool focused) override;

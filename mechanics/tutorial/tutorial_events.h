@@ -6,13 +6,15 @@
 namespace lexiburst {
 
 struct TutorialEvents {
+    // The events are defined in tutorial_events.cpp, so that their destructors are not
+    // compiled again in every file that includes this.
     // The tutorial is set up: the board builds the first step's board.
-    static inline engine::Event<> TutorialInitialised;
+    static engine::Event<> TutorialInitialised;
     // Raised by the board once the first step's board is revealed.
-    static inline engine::Event<> TutorialStarted;
-    static inline engine::Event<> TutorialStepStarted;
-    static inline engine::Event<> TutorialStepCompleted;
-    static inline engine::Event<> TutorialCompleted;
+    static engine::Event<> TutorialStarted;
+    static engine::Event<> TutorialStepStarted;
+    static engine::Event<> TutorialStepCompleted;
+    static engine::Event<> TutorialCompleted;
 
 private:
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {

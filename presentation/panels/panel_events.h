@@ -11,10 +11,12 @@ class UIPanelCtrl;
 // panel concerned. Only the panels raise them; flow steps and other modules
 // listen to learn when a panel they opened has closed.
 struct PanelEvents {
-    static inline engine::Event<UIPanelCtrl*> PanelPushed;
-    static inline engine::Event<UIPanelCtrl*> PanelPopped;
-    static inline engine::Event<UIPanelCtrl*> PanelShown;
-    static inline engine::Event<UIPanelCtrl*> PanelHidden;
+    // The events are defined in panel_events.cpp, so that their destructors are not
+    // compiled again in every file that includes this.
+    static engine::Event<UIPanelCtrl*> PanelPushed;
+    static engine::Event<UIPanelCtrl*> PanelPopped;
+    static engine::Event<UIPanelCtrl*> PanelShown;
+    static engine::Event<UIPanelCtrl*> PanelHidden;
 
 private:
     static inline const bool _reset = engine::ResetRegistry::Register([] {
@@ -26,3 +28,6 @@ private:
 };
 
 }  // namespace lexiburst
+
+// Compiled once, in panel_events.cpp.
+extern template class engine::Event<lexiburst::UIPanelCtrl*>;
