@@ -15,7 +15,9 @@ namespace lexiburst {
 //   MakeJsonFields<MyProgressionDataModel>(ProgressionDataModel::JsonFields(), JsonField(...), ...)
 class ProgressionDataModel : public std::enable_shared_from_this<ProgressionDataModel> {
 public:
-    virtual ~ProgressionDataModel() = default;
+    // Out of line, as is GetAsyncSaveData: the virtual table is made once,
+    // in progression_data_model.cpp.
+    virtual ~ProgressionDataModel();
 
     // The application version that wrote the file; set just before every save.
     std::string version;
@@ -30,11 +32,7 @@ public:
     virtual std::shared_ptr<const ProgressionDataModel> GetSaveData() const { return shared_from_this(); }
     // What an asynchronous save writes: a deep copy when the model offers
     // one, else the model itself.
-    virtual std::shared_ptr<const ProgressionDataModel> GetAsyncSaveData() const {
-        if (const auto* copyable = dynamic_cast<const IDeepCopyable<ProgressionDataModel>*>(this))
-            return copyable->DeepCopy();
-        return shared_from_this();
-    }
+    virtual std::shared_ptr<const ProgressionDataModel> GetAsyncSaveData() const;
     // Runs after Validate on every load.
     virtual void OnLoad() {}
 

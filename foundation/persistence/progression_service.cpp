@@ -1,5 +1,11 @@
 #include "foundation/persistence/progression_service.h"
 
+namespace lexiburst {
+
+ProgressionService<void>::~ProgressionService() = default;
+
+}  // namespace lexiburst
+
 namespace lexiburst::progression_detail {
 
 std::string DescribeFailure(std::exception_ptr error) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/reset_registry.h"
+#include "foundation/persistence/progression_service.h"
 
 namespace lexiburst {
 

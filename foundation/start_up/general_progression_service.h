@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/persistence/progression_service.h"
+#include "foundation/persistence/progression_service_decl.h"
 #include "foundation/persistence/save_files.h"
 #include "foundation/start_up/general_progression_data_model.h"
 

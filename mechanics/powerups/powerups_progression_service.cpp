@@ -1,5 +1,6 @@
 #include "mechanics/powerups/powerups_progression_service.h"
 
+#include "foundation/persistence/progression_service.h"
 #include "host_bridge/analytics/send_item_transaction_event_cmd.h"
 #include "mechanics/powerups/powerups_constants.h"
 #include "round/stats/game_stats.h"

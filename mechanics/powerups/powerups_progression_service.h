@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/reset_registry.h"
-#include "foundation/persistence/progression_service.h"
+#include "foundation/persistence/progression_service_decl.h"
 #include "mechanics/powerups/powerup_save_data_models.h"
 
 namespace lexiburst {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/persistence/progression_service.h"
 #include "mechanics/config/mechanics_constants.h"
 
 namespace lexiburst {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "foundation/persistence/progression_data_model.h"
-#include "foundation/persistence/progression_service.h"
+#include "foundation/persistence/progression_service_decl.h"
 #include "foundation/persistence/save_files.h"
 
 namespace lexiburst {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "foundation/persistence/progression_service.h"
+#include "foundation/persistence/progression_service_decl.h"
 #include "foundation/persistence/save_files.h"
 #include "meta/progress/roadmap_progression_data_model.h"
 

@@ -1,6 +1,7 @@
 #include "round/difficulty/dynamic_difficulty_progression_service.h"
 
 #include "engine/json/json_type_registry.h"
+#include "foundation/persistence/progression_service.h"
 
 namespace lexiburst {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/reset_registry.h"
-#include "foundation/persistence/progression_service.h"
+#include "foundation/persistence/progression_service_decl.h"
 
 namespace lexiburst {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/persistence/progression_service.h"
 #include "foundation/start_up/chapter_state.h"
 #include "meta/chapters/chapter_collection_data_model.h"
 #include "meta/player_stats/player_stats_progression_service.h"

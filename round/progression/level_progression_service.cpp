@@ -6,6 +6,7 @@
 #include "board/moves/level_moves_state.h"
 #include "board/scoring/level_score_state.h"
 #include "engine/core/log.h"
+#include "foundation/persistence/progression_service.h"
 #include "mechanics/model/mechanic_type_names.h"
 #include "round/gameplay_ending/gameplay_ending_state.h"
 #include "round/gameplay_ending/revive_state.h"

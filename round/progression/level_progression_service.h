@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/core/reset_registry.h"
-#include "foundation/persistence/progression_service.h"
+#include "foundation/persistence/progression_service_decl.h"
 #include "round/progression/level_progression_data_model.h"
 
 namespace lexiburst {

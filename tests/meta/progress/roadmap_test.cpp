@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/json.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/config/game_settings_config_state.h"
 #include "foundation/events/engine_event_manager.h"

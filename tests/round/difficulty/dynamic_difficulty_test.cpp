@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/json.h"
 #include "foundation/config/game_settings_config_state.h"
 #include "round/difficulty/calculate_difficulty_for_current_level_qry.h"
 #include "round/difficulty/dynamic_difficulty_progression_service.h"
