@@ -21,6 +21,8 @@
 #include "round/level/level_state.h"
 #include "round/progression/level_progression_service.h"
 
+template lexiburst::BoardManager* engine::FindObjectOfType<lexiburst::BoardManager>(bool);
+
 namespace lexiburst {
 
 namespace {

@@ -160,3 +160,6 @@ private:
 };
 
 }  // namespace lexiburst
+
+// Instance() looks it up from many files: compiled once, in board_manager.cpp.
+extern template lexiburst::BoardManager* engine::FindObjectOfType<lexiburst::BoardManager>(bool);

@@ -21,6 +21,17 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 }  // namespace
 
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Behaviour(other),
+      main(other.main),
+      emission(other.emission),
+      shape(other.shape),
+      velocityOverLifetime(other.velocityOverLifetime),
+      colorOverLifetime(other.colorOverLifetime),
+      sizeOverLifetime(other.sizeOverLifetime),
+      useAutoRandomSeed(other.useAutoRandomSeed),
+      randomSeed(other.randomSeed) {}
+
 void ParticleSystem::ForEach(bool withChildren, void (ParticleSystem::*fn)()) {
     if (!withChildren || !sceneObject()) {
         (this->*fn)();

@@ -111,16 +111,7 @@ public:
 
     ParticleSystem() = default;
     // A copy has the settings, and none of the particles or the playback.
-    ParticleSystem(const ParticleSystem& other)
-        : Behaviour(other),
-          main(other.main),
-          emission(other.emission),
-          shape(other.shape),
-          velocityOverLifetime(other.velocityOverLifetime),
-          colorOverLifetime(other.colorOverLifetime),
-          sizeOverLifetime(other.sizeOverLifetime),
-          useAutoRandomSeed(other.useAutoRandomSeed),
-          randomSeed(other.randomSeed) {}
+    ParticleSystem(const ParticleSystem& other);
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, StopBehaviour behaviour = StopBehaviour::StopEmitting);

@@ -59,6 +59,8 @@ TextLayoutSettings Text::Settings() const {
     return s;
 }
 
+Text::Text(const Text& other) = default;
+
 Text::Inputs Text::CurrentInputs() const {
     return Inputs{text, Settings(), enableAutoSizing, fontSizeMin, fontSizeMax, TextMetrics::generation()};
 }

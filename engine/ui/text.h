@@ -23,6 +23,11 @@ class Camera;
 // world-space label).
 class Text : public Graphic, public ILayoutElement {
 public:
+    Text() = default;
+    // Out of line: the laid-out text makes a copy long, and copies are made
+    // only where scene objects are copied.
+    Text(const Text& other);
+
     std::string text;
     float fontSize = 36.0f;
     std::string font;

@@ -8,6 +8,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 
+template lexiburst::UIManager* engine::FindObjectOfType<lexiburst::UIManager>(bool);
+
 namespace lexiburst {
 
 void UIManager::Initialise() {

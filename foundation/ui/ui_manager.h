@@ -101,3 +101,6 @@ private:
 };
 
 }  // namespace lexiburst
+
+// Instance() looks it up from many files: compiled once, in ui_manager.cpp.
+extern template lexiburst::UIManager* engine::FindObjectOfType<lexiburst::UIManager>(bool);

@@ -16,6 +16,8 @@
 
 namespace lexiburst {
 
+UIPanelCtrl::~UIPanelCtrl() = default;
+
 engine::Canvas* UIPanelCtrl::PanelCanvas() const { return panelCanvas.Get(); }
 
 void UIPanelCtrl::Initialise() {

@@ -28,6 +28,10 @@ class UIPanelCtrl : public engine::Behaviour {
 public:
     using Callback = std::function<void()>;
 
+    // Out of line: every panel's destructor calls it, and its members'
+    // destructors would otherwise be compiled again in each panel's file.
+    ~UIPanelCtrl() override;
+
     UIPanelShowType panelShowType = UIPanelShowType::Modal;
     engine::Ref<engine::Canvas> panelCanvas;           // the panel object's own when unset
     engine::Ref<engine::CanvasGroup> panelCanvasGroup;  // the panel object's own when unset

@@ -2,6 +2,8 @@
 
 #include "presentation/visual_data/visual_id_comparison.h"
 
+template lexiburst::VisualDatabaseScriptableObjectManager* engine::FindObjectOfType<lexiburst::VisualDatabaseScriptableObjectManager>(bool);
+
 namespace lexiburst {
 
 std::shared_ptr<VisualDatabaseDataModel> VisualDatabaseScriptableObjectManager::GetVisualDatabase(

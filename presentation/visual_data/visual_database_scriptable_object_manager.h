@@ -19,3 +19,6 @@ public:
 };
 
 }  // namespace lexiburst
+
+// Instance() looks it up from many files: compiled once, in visual_database_scriptable_object_manager.cpp.
+extern template lexiburst::VisualDatabaseScriptableObjectManager* engine::FindObjectOfType<lexiburst::VisualDatabaseScriptableObjectManager>(bool);
