@@ -4,6 +4,10 @@
 
 namespace engine {
 
+Json EmptyJsonObject() { return Json::object(); }
+
+Json EmptyJsonArray() { return Json::array(); }
+
 namespace json_detail {
 
 std::string KindName(const Json& json) {

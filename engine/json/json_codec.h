@@ -46,6 +46,12 @@ struct JsonWriteContext {
 // value of the type; a null read into any other type keeps what it held.
 // Specialise it for types of your own (declared in engine/json/json_fwd.h).
 
+// Json::object() and Json::array(), made once in json_codec.cpp: the list
+// constructor behind them is long, and inline it is compiled again in every
+// file that writes a record, a list or a dictionary.
+Json EmptyJsonObject();
+Json EmptyJsonArray();
+
 namespace json_detail {
 
 // The bodies that do not depend on a template argument are compiled once, in
@@ -167,7 +173,7 @@ struct JsonCodec<std::optional<T>> {
 template <typename T, typename Alloc>
 struct JsonCodec<std::vector<T, Alloc>> {
     static Json Write(const std::vector<T, Alloc>& list, JsonWriteContext& ctx) {
-        Json out = Json::array();
+        Json out = EmptyJsonArray();
         std::size_t index = 0;
         for (const T& element : list) {
             try {
@@ -203,7 +209,7 @@ template <typename V>
 struct JsonCodec<nlohmann::ordered_map<std::string, V>> {
     using Map = nlohmann::ordered_map<std::string, V>;
     static Json Write(const Map& map, JsonWriteContext& ctx) {
-        Json out = Json::object();
+        Json out = EmptyJsonObject();
         for (const auto& [key, value] : map) {
             try {
                 out[key] = JsonCodec<V>::Write(value, ctx);
@@ -243,7 +249,7 @@ struct JsonCodec<std::map<K, V, Compare, Alloc>> {
         }
     }
     static Json Write(const Map& map, JsonWriteContext& ctx) {
-        Json out = Json::object();
+        Json out = EmptyJsonObject();
         for (const auto& [key, value] : map) {
             const std::string text = KeyText(key);
             try {

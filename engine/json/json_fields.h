@@ -139,7 +139,7 @@ concept JsonRecord = requires {
 template <JsonRecord T>
 struct JsonCodec<T> {
     static Json Write(const T& record, JsonWriteContext& ctx) {
-        Json object = Json::object();
+        Json object = EmptyJsonObject();
         T::JsonFields().WriteMembers(record, object, ctx);
         return object;
     }

@@ -142,7 +142,7 @@ struct JsonCodec<std::shared_ptr<T>> {
                 if (!entry)
                     throw JsonError("type " + json_detail::TypeName(typeid(*value)) + " is not registered as a $type of " +
                                     json_detail::TypeName(typeid(T)));
-                Json object = Json::object();
+                Json object = EmptyJsonObject();
                 if (ctx.profile.writeTypeNames) object["$type"] = entry->name;
                 entry->writeMembers(*value, object, ctx);
                 return object;

@@ -31,7 +31,7 @@ std::string SerializeProgressionData(const ProgressionDataModel& data) {
         throw engine::JsonError("cannot save a " + engine::json_detail::TypeName(typeid(data)) + " as " +
                                 engine::json_detail::TypeName(typeid(T)));
     }
-    engine::Json object = engine::Json::object();
+    engine::Json object = engine::EmptyJsonObject();
     engine::JsonWriteContext ctx(profile);
     entry->writeMembers(data, object, ctx);
     return engine::DumpJson(object, profile.indent);

@@ -13,8 +13,8 @@ namespace bfn {
 struct AnalyticsEvent {
     std::string Name;
     std::vector<std::string> Categories;
-    engine::Json Data = engine::Json::object();
-    engine::Json Payload = engine::Json::object();
+    engine::Json Data = engine::EmptyJsonObject();
+    engine::Json Payload = engine::EmptyJsonObject();
 };
 
 }  // namespace bfn

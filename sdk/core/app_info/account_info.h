@@ -24,7 +24,7 @@ public:
 
 private:
     std::optional<std::string> _publicId;
-    engine::Json _extensionData = engine::Json::object();
+    engine::Json _extensionData = engine::EmptyJsonObject();
 };
 
 }  // namespace bfn
@@ -32,7 +32,7 @@ private:
 template <>
 struct engine::JsonCodec<bfn::AccountInfo> {
     static Json Write(const bfn::AccountInfo& record, JsonWriteContext& ctx) {
-        Json object = Json::object();
+        Json object = EmptyJsonObject();
         if (record.PublicId()) {
             object[bfn::AccountInfo::PublicIdKey] = *record.PublicId();
         } else if (ctx.profile.writeNulls) {
@@ -45,7 +45,7 @@ struct engine::JsonCodec<bfn::AccountInfo> {
     }
     static void Read(const Json& json, bfn::AccountInfo& record) {
         if (!json.is_object()) json_detail::Mismatch("an object", json);
-        Json extension = Json::object();
+        Json extension = EmptyJsonObject();
         for (const auto& [key, value] : json.items()) {
             if (key != bfn::AccountInfo::PublicIdKey) {
                 extension[key] = value;

@@ -18,7 +18,7 @@ struct ConcreteTypeListConverter {
     using List = std::vector<std::shared_ptr<TInterface>>;
 
     static engine::Json Write(const List& list, engine::JsonWriteContext& ctx) {
-        engine::Json out = engine::Json::array();
+        engine::Json out = engine::EmptyJsonArray();
         for (std::size_t i = 0; i < list.size(); ++i) {
             try {
                 out.push_back(ConcreteTypeConverter<TConcrete>::Write(list[i], ctx));
