@@ -9,6 +9,8 @@ namespace lexiburst {
 
 template class ProgressionService<PowerupsProgressionDataModel>;
 
+std::unique_ptr<ProgressionService<PowerupsProgressionDataModel>> PowerupsProgressionService::_service;
+
 ProgressionService<PowerupsProgressionDataModel>& PowerupsProgressionService::ProgressionService() {
     if (!_service) {
         _service = std::make_unique<::lexiburst::ProgressionService<PowerupsProgressionDataModel>>(

@@ -22,7 +22,8 @@ struct PowerupsProgressionService {
     }
 
 private:
-    static inline std::unique_ptr<::lexiburst::ProgressionService<PowerupsProgressionDataModel>> _service;
+    // Defined in the source file: its destructor is long.
+    static std::unique_ptr<::lexiburst::ProgressionService<PowerupsProgressionDataModel>> _service;
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _service.reset(); });
 };
 

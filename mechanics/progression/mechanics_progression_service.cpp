@@ -9,6 +9,8 @@ namespace lexiburst {
 
 template class ProgressionService<MechanicsProgressionDataModel>;
 
+std::unique_ptr<ProgressionService<MechanicsProgressionDataModel>> MechanicsProgressionService::_service;
+
 ProgressionService<MechanicsProgressionDataModel>& MechanicsProgressionService::ProgressionService() {
     if (!_service) {
         _service = std::make_unique<::lexiburst::ProgressionService<MechanicsProgressionDataModel>>(

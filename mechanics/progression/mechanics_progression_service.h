@@ -21,7 +21,8 @@ struct MechanicsProgressionService {
     }
 
 private:
-    static inline std::unique_ptr<::lexiburst::ProgressionService<MechanicsProgressionDataModel>> _service;
+    // Defined in the source file: its destructor is long.
+    static std::unique_ptr<::lexiburst::ProgressionService<MechanicsProgressionDataModel>> _service;
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _service.reset(); });
 };
 

@@ -7,6 +7,8 @@ namespace lexiburst {
 
 template class ProgressionService<DynamicDifficultyProgressionDataModel>;
 
+std::unique_ptr<ProgressionService<DynamicDifficultyProgressionDataModel>> DynamicDifficultyProgressionService::_service;
+
 using engine::JsonField;
 
 const engine::JsonFieldTable<DynamicDifficultyLevelAttemptsDataModel>&

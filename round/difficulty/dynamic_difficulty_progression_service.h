@@ -47,7 +47,8 @@ struct DynamicDifficultyProgressionService {
     static void MarkSaveDirty() { ProgressionService().MarkSaveDirty(); }
 
 private:
-    static inline std::unique_ptr<::lexiburst::ProgressionService<DynamicDifficultyProgressionDataModel>> _service;
+    // Defined in the source file: its destructor is long.
+    static std::unique_ptr<::lexiburst::ProgressionService<DynamicDifficultyProgressionDataModel>> _service;
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _service.reset(); });
 };
 

@@ -9,6 +9,13 @@
 
 namespace lexiburst {
 
+std::unique_ptr<LevelCollectionDataModel> CustomLevelsState::_collection;
+
+LevelCollectionDataModel& CustomLevelsState::customLevelCollection() {
+    if (!_collection) _collection = std::make_unique<LevelCollectionDataModel>();
+    return *_collection;
+}
+
 void LevelState::SetActiveLevel(std::shared_ptr<LevelDataModel> level) {
     _activeLevel = std::move(level);
     if (_activeLevel) {

@@ -36,13 +36,10 @@ private:
 
 // The levels the debug tools make, playable in the custom-level mode.
 struct CustomLevelsState {
-    static LevelCollectionDataModel& customLevelCollection() {
-        if (!_collection) _collection = std::make_unique<LevelCollectionDataModel>();
-        return *_collection;
-    }
+    static LevelCollectionDataModel& customLevelCollection();
 
 private:
-    static inline std::unique_ptr<LevelCollectionDataModel> _collection;
+    static std::unique_ptr<LevelCollectionDataModel> _collection;  // defined in level_state.cpp
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _collection.reset(); });
 };
 

@@ -15,6 +15,8 @@ namespace lexiburst {
 
 template class ProgressionService<ChapterProgressionDataModel>;
 
+std::unique_ptr<ProgressionService<ChapterProgressionDataModel>> ChapterProgressionService::_service;
+
 ProgressionService<ChapterProgressionDataModel>& ChapterProgressionService::ProgressionService() {
     if (!_service) {
         _service = std::make_unique<::lexiburst::ProgressionService<ChapterProgressionDataModel>>(DirectoryName,

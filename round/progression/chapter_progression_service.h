@@ -27,7 +27,8 @@ struct ChapterProgressionService {
     static void CreateLevelEncounteredData(int levelStartedIndex);
 
 private:
-    static inline std::unique_ptr<::lexiburst::ProgressionService<ChapterProgressionDataModel>> _service;
+    // Defined in the source file: its destructor is long.
+    static std::unique_ptr<::lexiburst::ProgressionService<ChapterProgressionDataModel>> _service;
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _service.reset(); });
 };
 

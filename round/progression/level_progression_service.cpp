@@ -19,6 +19,8 @@ namespace lexiburst {
 
 template class ProgressionService<LevelProgressionDataModel>;
 
+std::unique_ptr<ProgressionService<LevelProgressionDataModel>> LevelProgressionService::_service;
+
 ProgressionService<LevelProgressionDataModel>& LevelProgressionService::ProgressionService() {
     if (!_service) {
         _service =

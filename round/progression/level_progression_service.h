@@ -27,7 +27,8 @@ struct LevelProgressionService {
     }
 
 private:
-    static inline std::unique_ptr<::lexiburst::ProgressionService<LevelProgressionDataModel>> _service;
+    // Defined in the source file: its destructor is long.
+    static std::unique_ptr<::lexiburst::ProgressionService<LevelProgressionDataModel>> _service;
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _service.reset(); });
 };
 
