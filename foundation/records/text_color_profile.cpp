@@ -9,6 +9,9 @@
 
 namespace lexiburst {
 
+std::map<std::int32_t, std::shared_ptr<engine::Material>> TextColorProfile::CachedSharedMaterials;
+const bool TextColorProfile::_cacheReset = engine::ResetRegistry::Register([] { CachedSharedMaterials.clear(); });
+
 namespace {
 
 // A deterministic combiner, so a profile hashes the same in every run.

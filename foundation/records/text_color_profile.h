@@ -39,7 +39,9 @@ public:
     // released during the run. The key is the hash alone, so a text whose
     // font material differs from the first one styled under a hash still
     // gets the material derived from that first one.
-    static inline std::map<std::int32_t, std::shared_ptr<engine::Material>> CachedSharedMaterials;
+    // Defined in text_color_profile.cpp, with its reset: the map's clean-up
+    // would otherwise be compiled again in every file that includes this.
+    static std::map<std::int32_t, std::shared_ptr<engine::Material>> CachedSharedMaterials;
 
     bool useFaceColor = true;
     SerializableColor faceColor;
@@ -72,8 +74,7 @@ public:
     static const engine::JsonFieldTable<TextColorProfile>& JsonFields();
 
 private:
-    static inline const bool _cacheReset =
-        engine::ResetRegistry::Register([] { CachedSharedMaterials.clear(); });
+    static const bool _cacheReset;
 };
 
 }  // namespace lexiburst
