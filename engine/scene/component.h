@@ -18,8 +18,9 @@ public:
     Transform& transform() const;
 
     // A fresh component of the same type with the same field values, on no
-    // object yet; none for a type that cannot be copied.
-    std::unique_ptr<Component> CloneFields() const { return _cloner ? _cloner(*this) : nullptr; }
+    // object yet; none for a type that cannot be copied, nor for a behaviour
+    // a copy of its object leaves out.
+    std::unique_ptr<Component> CloneFields() const;
 
 protected:
     // The copy belongs to no object until it is attached to one.
@@ -30,7 +31,7 @@ private:
     friend class World;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     SceneObject* _owner = nullptr;
-    Cloner _cloner = nullptr;  // set by AddComponent for copyable types
+    Cloner _cloner = nullptr;  // set by AddComponent for the copyable kinds always copied
 };
 
 }  // namespace engine

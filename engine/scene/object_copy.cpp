@@ -9,6 +9,7 @@
 #include "engine/media/particle_system.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/copied_kinds.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -33,11 +34,12 @@ bool IsOneOf(const Component& component) {
     return (... || (dynamic_cast<const Kinds*>(&component) != nullptr));
 }
 
-bool IsEngineBehaviour(const Component& component) {
-    return IsOneOf<Graphic, Selectable, ScrollRect, LayoutGroup, LayoutElement, CanvasGroup, Canvas, CanvasScaler,
-                   RectMask2D, BaseMeshEffect, Renderer, AudioSource, ParticleSystem, Animator, Collider2D, Camera>(
-        component);
+template <typename... Kinds>
+bool IsOneOf(const Component& component, KindList<Kinds...>) {
+    return IsOneOf<Kinds...>(component);
 }
+
+bool IsEngineBehaviour(const Component& component) { return IsOneOf(component, CopiedEngineBehaviours{}); }
 
 // The engine's widgets that point at parts of their own object.
 void RemapEngineReferences(Component& copy, const CopiedObjects& copies) {
@@ -91,9 +93,20 @@ void KeepRectSize(const SceneObject& original, SceneObject& copy) {
 
 }  // namespace
 
-std::unordered_map<std::type_index, CopiedBehaviours::Remapper>& CopiedBehaviours::Kinds() {
-    static std::unordered_map<std::type_index, Remapper> kinds;
+std::unique_ptr<Component> Component::CloneFields() const {
+    if (_cloner) return _cloner(*this);
+    return CopiedBehaviours::CloneDeclared(*this);
+}
+
+std::unordered_map<std::type_index, CopiedBehaviours::Kind>& CopiedBehaviours::Kinds() {
+    static std::unordered_map<std::type_index, Kind> kinds;
     return kinds;
+}
+
+std::unique_ptr<Component> CopiedBehaviours::CloneDeclared(const Component& original) {
+    const auto it = Kinds().find(std::type_index(typeid(original)));
+    if (it == Kinds().end() || !it->second.clone) return nullptr;
+    return it->second.clone(original);
 }
 
 bool CopiedBehaviours::IsDeclared(const Component& component) {
@@ -103,7 +116,7 @@ bool CopiedBehaviours::IsDeclared(const Component& component) {
 void CopiedBehaviours::Remap(Component& copy, const CopiedObjects& copies) {
     RemapEngineReferences(copy, copies);
     const auto it = Kinds().find(std::type_index(typeid(copy)));
-    if (it != Kinds().end() && it->second) it->second(copy, copies);
+    if (it != Kinds().end() && it->second.remap) it->second.remap(copy, copies);
 }
 
 SceneObject* Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays) {

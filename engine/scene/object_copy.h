@@ -1,16 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
 namespace engine {
 
-class Component;
 class SceneObject;
 
 // The objects and components of a copied subtree, each to its copy.
@@ -43,23 +45,34 @@ struct CopiedBehaviours {
     using Remapper = std::function<void(Component& copy, const CopiedObjects& copies)>;
 
     // Declares the exact type T; remap, when given, runs on each copy of it.
-    // Returns true, for static initialisers.
+    // The copy of T's fields is generated here, once, rather than in every
+    // file that adds a T. Returns true, for static initialisers.
     template <typename T>
     static bool Declare(void (*remap)(T& copy, const CopiedObjects& copies) = nullptr) {
-        Remapper remapper;
+        Kind kind;
+        if constexpr (std::is_copy_constructible_v<T>)
+            kind.clone = [](const Component& original) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(original));
+            };
         if (remap)
-            remapper = [remap](Component& copy, const CopiedObjects& copies) {
+            kind.remap = [remap](Component& copy, const CopiedObjects& copies) {
                 if (auto* typed = dynamic_cast<T*>(&copy)) remap(*typed, copies);
             };
-        Kinds()[std::type_index(typeid(T))] = std::move(remapper);
+        Kinds()[std::type_index(typeid(T))] = std::move(kind);
         return true;
     }
     static bool IsDeclared(const Component& component);
+    // A fresh copy of a declared behaviour's fields; none for other types.
+    static std::unique_ptr<Component> CloneDeclared(const Component& original);
     // Turns the copy's references into the copied subtree to the copies.
     static void Remap(Component& copy, const CopiedObjects& copies);
 
 private:
-    static std::unordered_map<std::type_index, Remapper>& Kinds();
+    struct Kind {
+        std::unique_ptr<Component> (*clone)(const Component&) = nullptr;  // none for a type that cannot be copied
+        Remapper remap;
+    };
+    static std::unordered_map<std::type_index, Kind>& Kinds();
 };
 
 // Copies a live object with its children and components. Each copied

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/copied_kinds.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 
@@ -62,7 +63,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        if constexpr (std::is_copy_constructible_v<T>)
+        if constexpr (std::is_copy_constructible_v<T> && kAlwaysCopied<T>)
             component->_cloner = [](const Component& original) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(original));
             };

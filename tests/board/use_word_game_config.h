@@ -9,14 +9,6 @@ namespace lexiburst::test {
 
 // Puts a word-game record in force as the game settings would; nullptr
 // unloads the settings.
-inline void UseWordGameConfig(std::shared_ptr<WordGameConfigDataModel> config) {
-    if (!config) {
-        GameSettingsConfigState::SetConfig(nullptr);
-        return;
-    }
-    auto settings = std::make_shared<GameSettingsConfigDataModel>();
-    settings->wordGameConfig = std::move(config);
-    GameSettingsConfigState::SetConfig(std::move(settings));
-}
+void UseWordGameConfig(std::shared_ptr<WordGameConfigDataModel> config);
 
 }  // namespace lexiburst::test

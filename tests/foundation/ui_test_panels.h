@@ -17,14 +17,9 @@
 namespace lexiburst::test {
 
 // One ordered record of what panels did, shared by a test's panels.
-inline std::vector<std::string>& PanelLog() {
-    static std::vector<std::string> log;
-    return log;
-}
+std::vector<std::string>& PanelLog();
 
-inline std::string NameOf(const UIPanelCtrl* panel) {
-    return panel && panel->sceneObject() ? panel->sceneObject()->name() : std::string("?");
-}
+std::string NameOf(const UIPanelCtrl* panel);
 
 // A panel kind that records its configuration and its object's activation.
 template <typename Base = UIPanelCtrl>
@@ -44,30 +39,29 @@ protected:
     }
 };
 
-class PanelA : public RecordingPanel<> {};
-class PanelB : public RecordingPanel<> {};
-class PanelC : public RecordingPanel<> {};
+// The plain recording panel is compiled once, in ui_test_panels.cpp.
+extern template class RecordingPanel<UIPanelCtrl>;
+
+class PanelA : public RecordingPanel<> {
+public:
+    ~PanelA() override;
+};
+class PanelB : public RecordingPanel<> {
+public:
+    ~PanelB() override;
+};
+class PanelC : public RecordingPanel<> {
+public:
+    ~PanelC() override;
+};
 
 // Records the panel's own four events.
-inline void WatchPanel(UIPanelCtrl* panel) {
-    const std::string name = NameOf(panel);
-    panel->onShow.Add([name] { PanelLog().push_back(name + " onShow"); });
-    panel->onHide.Add([name] { PanelLog().push_back(name + " onHide"); });
-    panel->onPush.Add([name] { PanelLog().push_back(name + " onPush"); });
-    panel->onPop.Add([name] { PanelLog().push_back(name + " onPop"); });
-}
+void WatchPanel(UIPanelCtrl* panel);
 
 // Records the four shared panel events.
-inline void WatchPanelEvents() {
-    PanelEvents::PanelPushed.Add([](UIPanelCtrl* p) { PanelLog().push_back("PanelPushed " + NameOf(p)); });
-    PanelEvents::PanelPopped.Add([](UIPanelCtrl* p) { PanelLog().push_back("PanelPopped " + NameOf(p)); });
-    PanelEvents::PanelShown.Add([](UIPanelCtrl* p) { PanelLog().push_back("PanelShown " + NameOf(p)); });
-    PanelEvents::PanelHidden.Add([](UIPanelCtrl* p) { PanelLog().push_back("PanelHidden " + NameOf(p)); });
-}
+void WatchPanelEvents();
 
-inline engine::Canvas* MakeRootCanvas(const std::string& name = "Canvas") {
-    return engine::CreateUIObject(name)->AddComponent<engine::Canvas>();
-}
+engine::Canvas* MakeRootCanvas(const std::string& name = "Canvas");
 
 // A panel on its own object with its own canvas and canvas group, as panels
 // are authored.
@@ -79,26 +73,13 @@ T* AddPanel(const std::string& name, engine::SceneObject* parent) {
     return object->AddComponent<T>();
 }
 
-inline engine::Button* AddButton(const std::string& name, engine::SceneObject* parent) {
-    return engine::CreateUIObject(name, parent)->AddComponent<engine::Button>();
-}
+engine::Button* AddButton(const std::string& name, engine::SceneObject* parent);
 
 // A primary-pointer click, refused like a real one when the button cannot
 // take input.
-inline void Click(engine::Button* button) {
-    engine::PointerEventData data;
-    button->OnPointerClick(data);
-}
+void Click(engine::Button* button);
 
 // The manager wakes (and registers the panels already built) when created.
-inline UIManager* MakeManager(engine::Canvas* managerCanvas = nullptr, UIPanelCtrl* startingPanel = nullptr) {
-    UIManager* manager = nullptr;
-    engine::Instantiate(engine::Prefab{"UIManager", [&](engine::SceneObject& o) {
-                                           manager = o.AddComponent<UIManager>();
-                                           manager->UIManagerCanvas = managerCanvas;
-                                           manager->startingPanel = startingPanel;
-                                       }});
-    return manager;
-}
+UIManager* MakeManager(engine::Canvas* managerCanvas = nullptr, UIPanelCtrl* startingPanel = nullptr);
 
 }  // namespace lexiburst::test

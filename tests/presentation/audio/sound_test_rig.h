@@ -34,35 +34,15 @@ struct SoundTestRig {
     VisualDatabaseScriptableObjectManager* databases = nullptr;
     std::shared_ptr<VisualDatabaseDataModel> soundDatabase;
 
-    void Install() {
-        auto recording = std::make_unique<engine::RecordingAudioBackend>();
-        backend = recording.get();
-        engine::AudioOutput::SetBackend(std::move(recording));
-        manager = AudioLayout::CreateAudioManager(engine::ParseJson(Layout), "test layout");
-        soundDatabase = std::make_shared<VisualDatabaseDataModel>();
-        soundDatabase->visualDatabaseID = std::string(VisualDataConstants::SoundConfigDatabase);
-        databases = engine::SceneObject::Create("VisualDatabases")->AddComponent<VisualDatabaseScriptableObjectManager>();
-        databases->visualDatabase.push_back(soundDatabase);
-    }
+    void Install();
 
-    static std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds = 0.1f) {
-        return engine::AudioClip::FromSamples(name, 1000, 1,
-                                              std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000), 1000));
-    }
+    static std::shared_ptr<engine::AudioClip> Clip(const std::string& name, float seconds = 0.1f);
 
     // A config of the given id playing one clip of the same name.
     std::shared_ptr<SoundConfig> AddConfig(const std::string& id, const std::string& output = "Sfx",
-                                           SoundPlaybackMode mode = SoundPlaybackMode::OneShot) {
-        auto config = std::make_shared<SoundConfig>();
-        config->visualID = id;
-        config->clips = {Clip(id)};
-        config->outputIdentifier = output;
-        config->playbackMode = mode;
-        soundDatabase->visualDataModels.push_back(config);
-        return config;
-    }
+                                           SoundPlaybackMode mode = SoundPlaybackMode::OneShot);
 
-    std::vector<std::string> Played() const { return backend->PlayedClips(); }
+    std::vector<std::string> Played() const;
 };
 
 }  // namespace lexiburst::test

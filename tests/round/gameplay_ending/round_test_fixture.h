@@ -23,49 +23,22 @@ namespace lexiburst::test {
 // mission of 100 and the real end check installed.
 class RoundTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        auto collection = std::make_shared<ChapterCollectionDataModel>();
-        auto chapter = std::make_shared<ChapterDataModel>();
-        for (int i = 0; i < 3; ++i) {
-            auto level = std::make_shared<LevelDataModel>();
-            level->name = "level_" + std::to_string(i + 1);
-            level->maxMoves = 10;
-            level->targets = std::vector{Target("levelscore", "", 100)};
-            chapter->levelCollection.levels.push_back(level);
-        }
-        collection->chapters.push_back(chapter);
-        ChapterState::SetChapterCollection(collection);
-        PlayLevel(0);
-        CheckLevelEndConditionsCmd::Install();
-    }
+    RoundTest();
+    ~RoundTest() override;
+    void SetUp() override;
 
     // Makes the level active in the level mode, with its missions and moves.
-    static void PlayLevel(int index) {
-        ResetBeforeGameplayCmd::Execute();
-        GameState::SetGameMode(GameMode::Level);
-        LevelState::ActiveLevelIndex = index;
-        LevelState::SetActiveLevel(ChapterState::ChapterCollection->chapters[0]->levelCollection.levels[index]);
-        AssignMissions({Target("levelscore", "", 100)});
-        LevelMovesState::ConfigureForLevel();
-    }
+    static void PlayLevel(int index);
     // Moves made as words would make them.
-    static void MakeMoves(int count) {
-        for (int i = 0; i < count; ++i) LevelMovesState::PlayWord(nullptr);
-    }
+    static void MakeMoves(int count);
 
-    static void CompleteMissions() {
-        for (const auto& mission : LevelMissionState::ActiveMissions()) mission->AddProgress(mission->ProgressLeft());
-    }
-    static void SpendMoves() { LevelMovesState::SetMoves(0); }
+    static void CompleteMissions();
+    static void SpendMoves();
 
     // A saved level in progress, as the autosave leaves one.
-    static std::shared_ptr<SessionLevelProgressionDataModel> SaveRound() {
-        LevelProgressionState::Save([] { return StartingBoardDataModel{}; });
-        return LevelProgressionState::Session();
-    }
+    static std::shared_ptr<SessionLevelProgressionDataModel> SaveRound();
 
-    bool Logged(const std::string& line) { return log().Contains(engine::LogLevel::Info, line); }
+    bool Logged(const std::string& line);
 };
 
 }  // namespace lexiburst::test

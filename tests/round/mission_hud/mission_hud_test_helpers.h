@@ -44,31 +44,11 @@ engine::Prefab TypeTemplate(const char* name) {
             }};
 }
 
-inline engine::Prefab DisplayTemplate(engine::Vector2 size = {100.0f, 100.0f}) {
-    return {"MissionDisplay", [size](engine::SceneObject& root) {
-                root.AddComponent<engine::RectTransform>()->SetSizeDelta(size);
-                auto* display = root.AddComponent<MissionUIDisplayCtrl>();
-                display->parentCanvasGroup = root.AddComponent<engine::CanvasGroup>();
-                display->missionDisplayParent = engine::CreateUIObject("Type", &root);
-                display->wordMissionPrefab = TypeTemplate<MissionUIDisplayWordCtrl>("Word");
-                display->scoreMissionPrefab = TypeTemplate<MissionUIDisplayScoreCtrl>("Score");
-            }};
-}
+engine::Prefab DisplayTemplate(engine::Vector2 size = {100.0f, 100.0f});
 
-inline MissionDisplayGeneratorCtrl* MakeGenerator(const std::string& nameAdditive, bool registerGuids,
-                                                  bool startHidden, engine::Vector2 size = {100.0f, 100.0f}) {
-    engine::SceneObject* canvas = engine::CreateUIObject(nameAdditive + "Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    engine::SceneObject* container = engine::CreateUIObject("Missions", canvas);
-    auto* generator = container->AddComponent<MissionDisplayGeneratorCtrl>();
-    generator->nameAdditive = nameAdditive;
-    generator->registerGuids = registerGuids;
-    generator->startHidden = startHidden;
-    generator->missionDisplayPrefab = DisplayTemplate(size);
-    generator->missionDisplayContainer = container;
-    return generator;
-}
+MissionDisplayGeneratorCtrl* MakeGenerator(const std::string& nameAdditive, bool registerGuids, bool startHidden,
+                                           engine::Vector2 size = {100.0f, 100.0f});
 
-inline float Alpha(const MissionUIDisplayCtrl* display) { return display->parentCanvasGroup->alpha; }
+float Alpha(const MissionUIDisplayCtrl* display);
 
 }  // namespace lexiburst::test

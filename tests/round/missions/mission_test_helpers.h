@@ -9,21 +9,9 @@
 
 namespace lexiburst::test {
 
-inline std::shared_ptr<LevelTargetDataModel> Target(std::string type, std::string value, int amount,
-                                                    bool enabled = true) {
-    auto target = std::make_shared<LevelTargetDataModel>();
-    target->enabled = enabled;
-    target->targetType = std::move(type);
-    target->targetValue = std::move(value);
-    target->value = amount;
-    return target;
-}
+std::shared_ptr<LevelTargetDataModel> Target(std::string type, std::string value, int amount, bool enabled = true);
 
 // The round's missions become those of the targets, as a level load makes them.
-inline const LevelMissionState::MissionList& AssignMissions(std::vector<std::shared_ptr<LevelTargetDataModel>> targets) {
-    LevelMissionState::ClearCurrentMissions();
-    LevelMissionState::SetActiveMissions(std::move(targets));
-    return LevelMissionState::ActiveMissions();
-}
+const LevelMissionState::MissionList& AssignMissions(std::vector<std::shared_ptr<LevelTargetDataModel>> targets);
 
 }  // namespace lexiburst::test

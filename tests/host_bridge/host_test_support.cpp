@@ -1,0 +1,64 @@
+#include "tests/host_bridge/host_test_support.h"
+
+namespace lexiburst::test {
+
+HostBuilder* CreateHostBuilder(std::function<void(HostComposerTable&)> adjust) {
+    auto* builder = engine::SceneObject::Create("HostBuilder")->AddComponent<HostBuilder>();
+    builder->hostFactory = [adjust = std::move(adjust)] {
+        Builder composers;
+        composers.Build();
+        HostComposerTable table = composers.Composers();
+        if (adjust) adjust(table);
+        return std::make_shared<Host>(std::move(table));
+    };
+    return builder;
+}
+
+bool BringUp(HostBuilder& builder) {
+    auto wait = builder.WaitForInitialization();
+    return wait.IsCompleted() && wait.GetResult();
+}
+
+RecordingHostAnalytics::RecordingHostAnalytics() = default;
+RecordingHostAnalytics::~RecordingHostAnalytics() = default;
+
+void RecordingHostAnalytics::SendEvent(const std::shared_ptr<bfn::AnalyticsEvent>& analyticsEvent) {
+    events.push_back(analyticsEvent);
+}
+
+void RecordingHostAnalytics::SendWordGame_ScreenInteractionEvent(const engine::Json&, const std::string& screen_name,
+                                                                 const std::string&, const std::string&) {
+    screens.push_back(screen_name);
+}
+
+FakeAnalyticsComposer::FakeAnalyticsComposer(std::shared_ptr<bfn::IAnalytics> analytics)
+    : AnalyticsComposer(*bfn::LoggerFactory::Default(), nullptr, nullptr, nullptr, nullptr, nullptr),
+      _analytics(std::move(analytics)) {}
+FakeAnalyticsComposer::~FakeAnalyticsComposer() = default;
+std::shared_ptr<bfn::IAnalytics> FakeAnalyticsComposer::Analytics() const { return _analytics; }
+
+FakeHapticFeedbackComposer::FakeHapticFeedbackComposer(std::shared_ptr<bfn::IHapticFeedback> feedback)
+    : HapticFeedbackComposer(*bfn::LoggerFactory::Default(), {}), _feedback(std::move(feedback)) {}
+FakeHapticFeedbackComposer::~FakeHapticFeedbackComposer() = default;
+std::shared_ptr<bfn::IHapticFeedback> FakeHapticFeedbackComposer::HapticFeedback() const { return _feedback; }
+
+HostBuilder* CreateHostBuilderWithHaptics(std::shared_ptr<bfn::IHapticFeedback> feedback) {
+    return CreateHostBuilder([feedback = std::move(feedback)](HostComposerTable& table) {
+        table.Set<bfn::HapticFeedbackComposer>(std::make_shared<FakeHapticFeedbackComposer>(feedback));
+    });
+}
+
+FakeAdManager::~FakeAdManager() = default;
+
+FakeAdsComposer::FakeAdsComposer(bfn::ILifecycleEvents& lifecycle, bfn::IDateTimeProvider& dateTime)
+    : AdsComposer(nullptr, dateTime, nullptr, lifecycle, nullptr, nullptr, nullptr, nullptr, nullptr),
+      _adManager(std::make_shared<FakeAdManager>()) {}
+FakeAdsComposer::~FakeAdsComposer() = default;
+std::shared_ptr<bfn::IAdManager> FakeAdsComposer::AdManager() const { return _adManager; }
+
+std::shared_ptr<FakeAdsComposer> MakeFakeAdsComposer(const HostComposerTable& table) {
+    return std::make_shared<FakeAdsComposer>(table.Get<bfn::AppLifecycleComposer>()->LifecycleEvents(),
+                                             table.Get<bfn::UtilitiesComposer>()->DateTimeProvider());
+}
+
+}  // namespace lexiburst::test
