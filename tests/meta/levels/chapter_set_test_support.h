@@ -1,7 +1,5 @@
 #pragma once
 
-#include <zlib.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -21,13 +19,12 @@
 #include "meta/levels/chapters_state.h"
 #include "tests/host_bridge/host_test_support.h"
 #include "tests/sdk/core/http_test_fixture.h"
+#include "tests/support/gzip_text.h"
 
 namespace lexiburst::test {
 
 // One pack line of a level of that name.
 std::string LevelLine(const std::string& name, int bankId = 0);
-
-std::string Gzip(const std::string& plain);
 
 // Holds the requests of a route until opened (or for at most a few
 // seconds, so a failing test cannot hang the server).

@@ -1,5 +1,3 @@
-#include <zlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -21,12 +19,14 @@
 #include "sdk/core/file_downloader/file_downloader.h"
 #include "tests/sdk/core/file_downloader/truncating_server.h"
 #include "tests/sdk/core/http_test_fixture.h"
+#include "tests/support/gzip_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::LogLevel;
 using lexiburst::test::RecordedRequest;
+using lexiburst::test::Gzip;
 using lexiburst::test::ScriptedResponse;
 
 constexpr const char* Prefix = "[BFNSDK][FileDownloader]<FileDownloader> ";
@@ -34,20 +34,6 @@ constexpr const char* Prefix = "[BFNSDK][FileDownloader]<FileDownloader> ";
 std::string Line(const std::string& message) { return Prefix + message; }
 
 std::string ReadAll(const fs::path& path) { return engine::Storage::ReadFile(path).value_or("<missing>"); }
-
-std::string Gzip(const std::string& plain) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    std::string packed(deflateBound(&stream, plain.size()) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
-    stream.avail_in = static_cast<uInt>(plain.size());
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = static_cast<uInt>(packed.size());
-    deflate(&stream, Z_FINISH);
-    packed.resize(stream.total_out);
-    deflateEnd(&stream);
-    return packed;
-}
 
 // Holds every request that reaches it until opened (or for at most a few
 // seconds, so a failing test cannot hang the server), and counts how many
