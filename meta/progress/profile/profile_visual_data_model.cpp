@@ -31,19 +31,6 @@ std::shared_ptr<engine::SpriteAtlas> LoadAtlas(const std::string& name) {
     return atlas;
 }
 
-// An atlas is written and read as its resource name; a name that names no
-// atlas reads as none (the atlas logs why).
-struct AtlasByNameCodec {
-    static engine::Json Write(const std::shared_ptr<engine::SpriteAtlas>& atlas, engine::JsonWriteContext&) {
-        return atlas ? engine::Json(atlas->name) : engine::Json();
-    }
-    static void Read(const engine::Json& json, std::shared_ptr<engine::SpriteAtlas>& atlas) {
-        if (!json.is_string()) throw engine::JsonError("an atlas is named by its resource name");
-        const std::string name = json.get<std::string>();
-        atlas = name.empty() ? nullptr : LoadAtlas(name);
-    }
-};
-
 constexpr std::string_view kClone = "(Clone)";
 
 }  // namespace
@@ -51,7 +38,7 @@ constexpr std::string_view kClone = "(Clone)";
 const engine::JsonFieldTable<ProfileVisualDataModel>& ProfileVisualDataModel::JsonFields() {
     using M = ProfileVisualDataModel;
     static const auto table = engine::MakeJsonFields<M>(
-        VisualDataModel::JsonFields(), engine::JsonField<AtlasByNameCodec>("profilePictureAtlas", &M::profilePictureAtlas));
+        VisualDataModel::JsonFields(), engine::JsonField("profilePictureAtlas", &M::profilePictureAtlasName));
     return table;
 }
 
@@ -63,7 +50,14 @@ std::string ProfileVisualDataModel::PictureName(const engine::Sprite* sprite) {
     return name;
 }
 
+void ProfileVisualDataModel::LoadAtlasOnce() {
+    if (_atlasLoadTried || profilePictureAtlas || profilePictureAtlasName.empty()) return;
+    _atlasLoadTried = true;
+    profilePictureAtlas = LoadAtlas(profilePictureAtlasName);
+}
+
 void ProfileVisualDataModel::CacheProfilePictureSprites() {
+    LoadAtlasOnce();
     if (!profilePictureAtlas) return;
     const auto& sprites = profilePictureAtlas->sprites();
     cachedProfilePictureSprites.assign(sprites.begin(), sprites.end());

@@ -16,10 +16,13 @@ class SpriteAtlas;
 namespace lexiburst {
 
 // The avatar pictures, for the player and for the leaderboards' bots. The
-// atlas is authored by its resource name ("Sprites/profile") and read once
-// per run.
+// atlas is authored by its resource name ("Sprites/profile") and read when
+// the pictures are first wanted, once per run: reading the databases decodes
+// no image.
 struct ProfileVisualDataModel : VisualDataModel {
     std::shared_ptr<engine::SpriteAtlas> profilePictureAtlas;
+    // As authored under "profilePictureAtlas"; empty for none.
+    std::string profilePictureAtlasName;
 
     // Filled from the atlas on first use; never saved. Index i of the names
     // is the name of sprite i, without "(Clone)".
@@ -35,7 +38,7 @@ struct ProfileVisualDataModel : VisualDataModel {
     // The picture saved under this name, the way the names are kept (without
     // "(Clone)"); none for an empty or unknown name.
     std::shared_ptr<engine::Sprite> GetProfilePicture(std::string_view pictureName);
-    // Nothing without an atlas.
+    // Nothing without an atlas (one that cannot be read counts as none).
     void CacheProfilePictureSprites();
 
     // A sprite's name as pictures are named: without "(Clone)", wherever it stands.
@@ -46,6 +49,9 @@ struct ProfileVisualDataModel : VisualDataModel {
 private:
     // -1 for no picture.
     int RandomIndex(engine::RandomGenerator* random);
+    void LoadAtlasOnce();
+
+    bool _atlasLoadTried = false;
 };
 
 }  // namespace lexiburst
