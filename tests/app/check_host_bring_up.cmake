@@ -36,8 +36,8 @@ if(out MATCHES "\\[Warning\\] [^\n]*Initialized composer")
 endif()
 # The packaged live-ops config names no server: the client says so once and
 # stays offline.
-string(REGEX MATCHALL "\\[BFNLiveOps\\] No live-ops server URL for environment [A-Za-z]+; live-ops requests stay offline\\."
-       offline_lines "${out}")
+# (matched up to its ";", which a CMake list would split at)
+string(REGEX MATCHALL "\\[BFNLiveOps\\] No live-ops server URL for environment [A-Za-z]+" offline_lines "${out}")
 list(LENGTH offline_lines offline_count)
 if(NOT offline_count EQUAL 1)
   message(FATAL_ERROR "expected the live-ops offline line once, found it ${offline_count} times")
