@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/board_art.h"
 #include "app/mission_display_templates.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
@@ -15,7 +16,12 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/flow/flow_ctrl.h"
+#include "foundation/flow/reward_popup_flow_item_ctrl.h"
 #include "foundation/widgets/hud_element_registration_ctrl.h"
+#include "meta/progress/rate_us/rate_us_flow_item_ctrl.h"
+#include "meta/progress/rate_us/rate_us_star_button_ctrl.h"
+#include "meta/progress/rate_us/rate_us_ui_panel_ctrl.h"
 #include "meta/rewards/currency_reward_data_model.h"
 #include "meta/rewards/currency_reward_display_ctrl.h"
 #include "meta/rewards/reward_display_factory.h"
@@ -26,6 +32,9 @@
 #include "round/level_end/level_failed_ui_panel.h"
 #include "round/level_end/no_moves_left_ui_panel.h"
 #include "round/level_end/rewards_display_ctrl.h"
+#include "presentation/sequencer/pulse_scale_sequencer_command.h"
+#include "presentation/sequencer/sequencer_ctrl.h"
+#include "presentation/sequencer/sequencer_step_ctrl.h"
 #include "round/mission_hud/mission_display_generator_ctrl.h"
 
 namespace lexiburst::app {
@@ -162,6 +171,63 @@ void BuildLevelEndPopupCompletedPanel(engine::SceneObject& canvas) {
     });
 }
 
+constexpr engine::Color UnlitStarColor{0.32f, 0.34f, 0.46f, 1.0f};
+constexpr int kRateUsStars = 5;
+
+// A star of the rating: the dim star is the button, the gold one over it
+// its lit look, which gives a little pulse when it lights.
+RateUsStarButtonCtrl* AddRateUsStar(engine::SceneObject& row, int number) {
+    const std::string name = "RateUsStar" + std::to_string(number);
+    engine::SceneObject* object =
+        ui::Centered(name.c_str(), &row, {130.0f, 130.0f}, {(number - 3) * 145.0f, 0.0f});
+    engine::Image* unlit = ui::AddImage(*object, UnlitStarColor, BoardArt::Get("star"));
+    auto* button = object->AddComponent<engine::Button>();
+    button->targetGraphic = unlit;
+    engine::SceneObject* lit = ui::Fill("Lit", object);
+    ui::AddImage(*lit, engine::Color::white(), BoardArt::Get("star"));
+
+    auto pulse = std::make_shared<PulseScaleSequencerCommandSo>();
+    pulse->duration = 0.08f;
+    pulse->pulseCount = 1;
+    pulse->scaleTo = 1.2f;
+    auto step = std::make_shared<SequencerStepCtrl>();
+    step->targetObject = lit;
+    step->command = pulse;
+    auto* animation = lit->AddComponent<SequencerCtrl>();
+    animation->sequenceSteps.push_back(step);
+    animation->Init();
+
+    auto* star = object->AddComponent<RateUsStarButtonCtrl>();
+    star->activeImage = lit;
+    star->starButton = button;
+    star->starAnimation = animation;
+    return star;
+}
+
+void BuildRateUsPanel(engine::SceneObject& canvas) {
+    auto* panel = AddPanel<RateUsUIPanelCtrl>("RateUsPanel", canvas);
+    engine::SceneObject* frame = Frame(*panel->sceneObject(), {860.0f, 700.0f});
+    Label(*frame, "Title", "Enjoying Lexiburst?", 72.0f, {780.0f, 110.0f}, {0.0f, 230.0f});
+    Label(*frame, "Ask", "Tap a star to rate the game", 46.0f, {780.0f, 80.0f}, {0.0f, 130.0f});
+    engine::SceneObject* row = ui::Centered("Stars", frame, {760.0f, 150.0f}, {0.0f, -10.0f});
+    for (int number = 1; number <= kRateUsStars; ++number) panel->starCtrls.emplace_back(AddRateUsStar(*row, number));
+    panel->submit = Button(*frame, "RateUsSubmit", "Submit", {520.0f, 150.0f}, {0.0f, -220.0f}, "button_green");
+}
+
+// After the summary shows: the rewards popup, then the rating.
+void AddLevelCompleteFlow(LevelCompletedUIPanel& panel) {
+    engine::SceneObject* object = engine::CreateUIObject("LevelCompleteFlow", panel.sceneObject());
+    auto* rewards = object->AddComponent<RewardPopupFlowItemCtrl>();
+    auto* rateUs = object->AddComponent<RateUsFlowItemCtrl>();
+    auto* flow = object->AddComponent<FlowCtrl>();
+    flow->triggerOnStart = false;
+    flow->flows = {engine::Ref<FlowItemCtrl>(rewards), engine::Ref<FlowItemCtrl>(rateUs)};
+    panel.rewardPopupFlowItemCtrl = rewards;
+    panel.onShow.Add([target = engine::Ref<FlowCtrl>(flow)] {
+        if (FlowCtrl* live = target.Get()) live->TryTrigger();
+    });
+}
+
 LevelCompleteStarDisplayCtrl* BuildLevelCompletedPanel(engine::SceneObject& canvas) {
     auto* panel = AddPanel<LevelCompletedUIPanel>("LevelCompletedPanel", canvas);
     engine::SceneObject* frame = Frame(*panel->sceneObject(), {860.0f, 1240.0f});
@@ -193,6 +259,7 @@ LevelCompleteStarDisplayCtrl* BuildLevelCompletedPanel(engine::SceneObject& canv
     auto* registration = frame->AddComponent<HudElementRegistrationCtrl>();
     registration->id = std::string(kLevelCompleteStarBadgeId);
     registration->hudTransform = stars->starsEarnedText->sceneObject();
+    AddLevelCompleteFlow(*panel);
     return stars;
 }
 
@@ -202,7 +269,10 @@ LevelCompleteStarDisplayCtrl* BuildLevelEndPanels(engine::SceneObject& canvas) {
     BuildNoMovesLeftPanel(canvas);
     BuildLevelFailedPanel(canvas);
     BuildLevelEndPopupCompletedPanel(canvas);
-    return BuildLevelCompletedPanel(canvas);
+    LevelCompleteStarDisplayCtrl* stars = BuildLevelCompletedPanel(canvas);
+    // Over the summary, which stays beneath it.
+    BuildRateUsPanel(canvas);
+    return stars;
 }
 
 }  // namespace lexiburst::app
