@@ -181,6 +181,7 @@ RateUsStarButtonCtrl* AddRateUsStar(engine::SceneObject& row, int number) {
     engine::SceneObject* object =
         ui::Centered(name.c_str(), &row, {130.0f, 130.0f}, {(number - 3) * 145.0f, 0.0f});
     engine::Image* unlit = ui::AddImage(*object, UnlitStarColor, BoardArt::Get("star"));
+    unlit->raycastTarget = true;  // the star takes the tap, lit or not
     auto* button = object->AddComponent<engine::Button>();
     button->targetGraphic = unlit;
     engine::SceneObject* lit = ui::Fill("Lit", object);
@@ -214,8 +215,8 @@ void BuildRateUsPanel(engine::SceneObject& canvas) {
     panel->submit = Button(*frame, "RateUsSubmit", "Submit", {520.0f, 150.0f}, {0.0f, -220.0f}, "button_green");
 }
 
-// After the summary shows: the rewards popup, then the rating.
-void AddLevelCompleteFlow(LevelCompletedUIPanel& panel) {
+// After the summary: the rewards popup, then the rating.
+FlowCtrl* AddLevelCompleteFlow(LevelCompletedUIPanel& panel) {
     engine::SceneObject* object = engine::CreateUIObject("LevelCompleteFlow", panel.sceneObject());
     auto* rewards = object->AddComponent<RewardPopupFlowItemCtrl>();
     auto* rateUs = object->AddComponent<RateUsFlowItemCtrl>();
@@ -223,12 +224,10 @@ void AddLevelCompleteFlow(LevelCompletedUIPanel& panel) {
     flow->triggerOnStart = false;
     flow->flows = {engine::Ref<FlowItemCtrl>(rewards), engine::Ref<FlowItemCtrl>(rateUs)};
     panel.rewardPopupFlowItemCtrl = rewards;
-    panel.onShow.Add([target = engine::Ref<FlowCtrl>(flow)] {
-        if (FlowCtrl* live = target.Get()) live->TryTrigger();
-    });
+    return flow;
 }
 
-LevelCompleteStarDisplayCtrl* BuildLevelCompletedPanel(engine::SceneObject& canvas) {
+LevelEndPanels BuildLevelCompletedPanel(engine::SceneObject& canvas) {
     auto* panel = AddPanel<LevelCompletedUIPanel>("LevelCompletedPanel", canvas);
     engine::SceneObject* frame = Frame(*panel->sceneObject(), {860.0f, 1240.0f});
     panel->levelNumberText = Label(*frame, "Level", "", 96.0f, {780.0f, 130.0f}, {0.0f, 500.0f});
@@ -259,20 +258,19 @@ LevelCompleteStarDisplayCtrl* BuildLevelCompletedPanel(engine::SceneObject& canv
     auto* registration = frame->AddComponent<HudElementRegistrationCtrl>();
     registration->id = std::string(kLevelCompleteStarBadgeId);
     registration->hudTransform = stars->starsEarnedText->sceneObject();
-    AddLevelCompleteFlow(*panel);
-    return stars;
+    return LevelEndPanels{stars, AddLevelCompleteFlow(*panel)};
 }
 
 }  // namespace
 
-LevelCompleteStarDisplayCtrl* BuildLevelEndPanels(engine::SceneObject& canvas) {
+LevelEndPanels BuildLevelEndPanels(engine::SceneObject& canvas) {
     BuildNoMovesLeftPanel(canvas);
     BuildLevelFailedPanel(canvas);
     BuildLevelEndPopupCompletedPanel(canvas);
-    LevelCompleteStarDisplayCtrl* stars = BuildLevelCompletedPanel(canvas);
+    const LevelEndPanels panels = BuildLevelCompletedPanel(canvas);
     // Over the summary, which stays beneath it.
     BuildRateUsPanel(canvas);
-    return stars;
+    return panels;
 }
 
 }  // namespace lexiburst::app
