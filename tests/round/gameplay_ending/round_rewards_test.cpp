@@ -7,6 +7,7 @@
 
 #include "board/events/game_events.h"
 #include "foundation/config/game_settings_config_state.h"
+#include "meta/economy/add_currency_cmd.h"
 #include "meta/economy/economy_config_state.h"
 #include "meta/economy/economy_progression_state.h"
 #include "meta/lives/player_lives_progression_service.h"
@@ -89,6 +90,19 @@ TEST_F(RoundRewardsTest, AWinGrantsTheRoundsRewardsOnce) {
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 25);
     ShowLevelCompletedPanelCmd::Execute();
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 25) << "the summary shows, it grants nothing";
+}
+
+TEST_F(RoundRewardsTest, AWinsRewardGrantCarriesTheLevelWinSource) {
+    std::vector<AnalyticsContext> grants;
+    AddCurrencyCmd::CurrencyAdded.Add(
+        [&](const std::string&, int, const AnalyticsContext& context) { grants.push_back(context); });
+    CompleteMissions();
+    EndGameplayCmd::Execute(GameEndReason::Success);
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0].Source, "level_win");
+    EXPECT_EQ(grants[0].Item, "coins");
+    EXPECT_EQ(grants[0].Amount, 25);
+    EXPECT_EQ(grants[0].Balance, 1) << "the number of rewards granted together";
 }
 
 TEST_F(RoundRewardsTest, TheSummaryShowsTheRoundAsItEnded) {

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "meta/economy/add_currency_cmd.h"
 #include "meta/economy/currency_display.h"
 #include "meta/economy/economy_progression_state.h"
 #include "meta/rewards/currency_reward_data_model.h"
@@ -106,6 +107,19 @@ TEST_F(RewardsDisplayTest, AWatchedAdDoublesTheRewardsOnceAndFliesTheCoins) {
     display->MultiplyButtonPressed();
     EXPECT_EQ(ads->shown.size(), 1u);
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 25);
+}
+
+TEST_F(RewardsDisplayTest, TheDoubledGrantSaysItIsTheMultipliedLevelWinReward) {
+    std::vector<AnalyticsContext> grants;
+    AddCurrencyCmd::CurrencyAdded.Add(
+        [&](const std::string&, int, const AnalyticsContext& context) { grants.push_back(context); });
+    display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 25)});
+    display->multiplyButton->onClick.Raise();
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0].Source, "level_win");
+    EXPECT_EQ(grants[0].Detail, "multiplied_level_success_reward");
+    EXPECT_EQ(grants[0].Item, "coins");
+    EXPECT_EQ(grants[0].Amount, 25);
 }
 
 TEST_F(RewardsDisplayTest, AnAdNotWatchedGrantsNothingAndLeavesTheButtonUsable) {
