@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "meta/economy/add_currency_cmd.h"
+#include "meta/economy/currency_cmds.h"
 #include "meta/rewards/currency_reward_data_model.h"
 
 namespace lexiburst {

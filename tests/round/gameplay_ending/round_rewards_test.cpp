@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "board/events/game_events.h"
+#include "engine/json/json.h"
 #include "foundation/config/game_settings_config_state.h"
-#include "meta/economy/add_currency_cmd.h"
 #include "meta/economy/economy_config_state.h"
 #include "meta/economy/economy_progression_state.h"
 #include "meta/lives/player_lives_progression_service.h"
-#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/player_stats_progression_service.h"
 #include "meta/rewards/rewards_state.h"
 #include "round/gameplay_ending/end_gameplay_cmd.h"
 #include "round/gameplay_ending/gameplay_failure_cmds.h"
@@ -22,6 +22,7 @@
 #include "round/level_end/level_failed_ui_panel.h"
 #include "round/level_end/no_moves_left_ui_panel.h"
 #include "round/progression/chapter_progression_state.h"
+#include "tests/host_bridge/host_test_support.h"
 #include "tests/foundation/ui_test_panels.h"
 #include "tests/round/gameplay_ending/round_test_fixture.h"
 
@@ -35,9 +36,8 @@ protected:
         RoundTest::SetUp();
         LevelState::ActiveLevel()->rewards.emplace();
         (*LevelState::ActiveLevel()->rewards)["coins"] = R"({"currencyAmount":25})";
-        stats = std::make_shared<PlayerStatsProgressionDataModel>();
+        stats = PlayerStatsProgressionService::ProgressionData();
         stats->dailyStats.longestWordPlayed = "quartz";
-        PlayerStatsProgressionService::Install(stats, [](bool) {});
         engine::Canvas* canvas = test::MakeRootCanvas("Panels");
         failed = test::AddPanel<LevelFailedUIPanel>("Failed", canvas->sceneObject());
         noMovesLeft = test::AddPanel<NoMovesLeftUIPanel>("NoMovesLeft", canvas->sceneObject());
@@ -47,13 +47,13 @@ protected:
     // An economy that offers revives from level 1 after `movesRequired`
     // moves, `maxRevives` + 1 times a level.
     static void OfferRevives(int movesRequired = 0, int maxRevives = 1) {
-        EconomyConfigState::SetConfig(engine::Json{
+        EconomyConfigState::SetConfig(engine::FromJson<std::shared_ptr<EconomyConfigDataModel>>(engine::Json{
             {"enabled", true},
             {"levelEconomyConfig",
              {{"enabled", true},
               {"reviveEconomyConfig",
                {{"enabled", true}, {"levelEnabled", 1}, {"movesRequiredBeforeAllowed", movesRequired},
-                {"maxRevives", maxRevives}, {"currencyMovesGiven", 5}, {"rewardedVideoMovesGiven", 5}}}}}});
+                {"maxRevives", maxRevives}, {"currencyMovesGiven", 5}, {"rewardedVideoMovesGiven", 5}}}}}}));
     }
     static void LivesOn() {
         auto settings = std::make_shared<GameSettingsConfigDataModel>();
@@ -93,16 +93,22 @@ TEST_F(RoundRewardsTest, AWinGrantsTheRoundsRewardsOnce) {
 }
 
 TEST_F(RoundRewardsTest, AWinsRewardGrantCarriesTheLevelWinSource) {
-    std::vector<AnalyticsContext> grants;
-    AddCurrencyCmd::CurrencyAdded.Add(
-        [&](const std::string&, int, const AnalyticsContext& context) { grants.push_back(context); });
+    auto analytics = std::make_shared<test::RecordingHostAnalytics>();
+    auto* builder = test::CreateHostBuilder([&](HostComposerTable& table) {
+        table.Set<bfn::AnalyticsComposer>(std::make_shared<test::FakeAnalyticsComposer>(analytics));
+    });
+    ASSERT_TRUE(test::BringUp(*builder));
     CompleteMissions();
+    analytics->events.clear();
     EndGameplayCmd::Execute(GameEndReason::Success);
+    std::vector<std::shared_ptr<bfn::AnalyticsEvent>> grants;
+    for (const auto& event : analytics->events)
+        if (event->Name == "Currency_Transaction") grants.push_back(event);
     ASSERT_EQ(grants.size(), 1u);
-    EXPECT_EQ(grants[0].Source, "level_win");
-    EXPECT_EQ(grants[0].Item, "coins");
-    EXPECT_EQ(grants[0].Amount, 25);
-    EXPECT_EQ(grants[0].Balance, 1) << "the number of rewards granted together";
+    EXPECT_EQ(grants[0]->Payload["source"], "level_win");
+    EXPECT_EQ(grants[0]->Payload["item"], "coins");
+    EXPECT_EQ(grants[0]->Data["argument_value"], "25");
+    EXPECT_EQ(grants[0]->Payload["balance"], 25) << "the coins held after the grant";
 }
 
 TEST_F(RoundRewardsTest, TheSummaryShowsTheRoundAsItEnded) {
@@ -220,7 +226,7 @@ void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
 class ReviveOfferTest : public RoundRewardsTest, public ::testing::WithParamInterface<OfferCase> {};
 
 TEST_P(ReviveOfferTest, EveryPartOfTheEconomyMustOfferIt) {
-    if (GetParam().economy) EconomyConfigState::SetConfig(engine::Json::parse(GetParam().economy));
+    if (GetParam().economy) EconomyConfigState::SetConfig(engine::FromJson<std::shared_ptr<EconomyConfigDataModel>>(engine::Json::parse(GetParam().economy)));
     PlayLevel(GetParam().levelIndex);
     EXPECT_EQ(GameplayFailedCmd::ReviveEnabled(), GetParam().offered);
 }
