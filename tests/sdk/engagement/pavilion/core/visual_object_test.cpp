@@ -2,6 +2,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,17 @@ TEST_F(PavilionVisualObjectTest, InitializeRestsEveryGroupOnItsFirstState) {
     EXPECT_TRUE(AnimatorOf(element)->enabled());
     EXPECT_FLOAT_EQ(element.canvasGroup->alpha, 0.2f);
     EXPECT_TRUE(log().Entries().empty());
+}
+
+TEST_F(PavilionVisualObjectTest, ALaterGroupOverridesAnEarlierOneOnASharedProperty) {
+    auto blend = MakeGroup({MakeState("dim", AlphaClip("Dim", 0.0f)), MakeState("lit", AlphaClip("Lit", 1.0f))});
+    auto overlay = MakeGroup({MakeState("half", AlphaClip("Half", 0.5f))});
+    Element element = MakeElement("Panel", {blend, overlay});
+    element.visualObject->Initialize();
+    EXPECT_FLOAT_EQ(element.canvasGroup->alpha, 0.5f);
+    std::swap(element.visualObject->groups[0], element.visualObject->groups[1]);
+    element.visualObject->Initialize();
+    EXPECT_FLOAT_EQ(element.canvasGroup->alpha, 0.0f);
 }
 
 TEST_F(PavilionVisualObjectTest, TickDoesNothingBeforeInitialize) {
