@@ -1,0 +1,31 @@
+#include "sdk/engagement/pavilion/ui/button.h"
+
+namespace bfn::pavilion {
+
+void Button::Initialize() {
+    VisualComponent::Initialize();
+    _relays.Clear();
+    _relays.Add(interactive.Start.Add([this] { SetInteractiveStart.Raise(this, true); }));
+    _relays.Add(interactive.Complete.Add([this] { SetInteractiveComplete.Raise(this, true); }));
+    _relays.Add(noninteractive.Start.Add([this] { SetInteractiveStart.Raise(this, false); }));
+    _relays.Add(noninteractive.Complete.Add([this] { SetInteractiveComplete.Raise(this, false); }));
+    SetInteractive(true, true);
+}
+
+void Button::SetInteractive(bool value, bool instant) {
+    _isInteractive = value;
+    PlayOn(value ? interactive : noninteractive, instant);
+}
+
+void Button::Down() {
+    if (_isInteractive) PlayOn(down, false);
+}
+
+void Button::Up() { PlayOn(up, false); }
+
+void Button::Click() {
+    if (_isInteractive) Clicked.Raise(this);
+    else ClickedNonInteractive.Raise(this);
+}
+
+}  // namespace bfn::pavilion
