@@ -30,6 +30,8 @@ public:
 
     // From the start callback to the complete callback of the latest run.
     bool IsPlaying() const { return _isPlaying; }
+    // Whether playing it queues anything (some step is set).
+    bool HasSteps() const { return LastStepId() != nullptr; }
 
     engine::Event<> Start;
     engine::Event<> Complete;
@@ -46,16 +48,29 @@ public:
     void Skip(VisualObject& visualObject);
     void Validate(VisualObject& visualObject);
 
+    // Called once when the next run played ends: when its complete callback
+    // is reached (with or without events), when a later interrupting play or
+    // the visual object's end drops it, or at once when there is nothing to
+    // play. A run that fails to queue never calls it. What waits on a run
+    // uses this, so that no wait is left hanging.
+    void AddRunEndHook(std::function<void()> hook);
+    // Whether hooks are waiting for the next run.
+    bool HasPendingRunEndHooks() const { return !_runEndHooks.empty(); }
+
 private:
+    class RunEnd;
+
     // The id of the last step that is not empty; none when all are.
     const std::string* LastStepId() const;
     std::function<void()> StartCallback(bool fireEvents);
-    std::function<void()> CompleteCallback(bool fireEvents);
+    std::function<void()> CompleteCallback(bool fireEvents, std::shared_ptr<RunEnd> runEnd);
+    std::shared_ptr<RunEnd> TakeRunEnd();
     static void QueueStep(VisualObject& visualObject, const std::shared_ptr<TransitionData>& step, bool instant);
     void PlayStepSequentially(VisualObject& visualObject, std::size_t index, bool instant, bool fireEvents,
-                              const std::string& lastId);
+                              const std::string& lastId, const std::shared_ptr<RunEnd>& runEnd);
 
     bool _isPlaying = false;
+    std::vector<std::function<void()>> _runEndHooks;
     // Callbacks still queued when the sequence is gone find this empty and
     // do nothing.
     std::shared_ptr<Sequence*> _self = std::make_shared<Sequence*>(this);

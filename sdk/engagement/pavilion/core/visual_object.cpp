@@ -151,6 +151,10 @@ void VisualObject::GetAnimationClips(std::vector<std::shared_ptr<engine::Animati
 }
 
 void VisualObject::OnDestroy() {
+    // What is still queued ends with the element, so that nothing waiting
+    // on it (an awaited close of a screen, say) waits for good.
+    for (const auto& group : groups)
+        if (group && group->sequencer()) group->sequencer()->Clear();
     if (_graph && _graph->IsValid()) _graph->Destroy();
 }
 
