@@ -14,7 +14,15 @@ void Button::Initialize() {
 
 void Button::SetInteractive(bool value, bool instant) {
     _isInteractive = value;
-    PlayOn(value ? interactive : noninteractive, instant);
+    Sequence& look = value ? interactive : noninteractive;
+    if (!look.HasSteps()) {
+        // No look plays, so no sequence would ever report: the change is
+        // done at once, and a container or a wait counting on it goes on.
+        SetInteractiveStart.Raise(this, value);
+        SetInteractiveComplete.Raise(this, value);
+        return;
+    }
+    PlayOn(look, instant);
 }
 
 void Button::Down() {

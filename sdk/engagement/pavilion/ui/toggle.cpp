@@ -18,7 +18,15 @@ void Toggle::Initialize() {
 
 void Toggle::SetInteractive(bool value, bool instant) {
     _isInteractive = value;
-    PlayOn(value ? interactive : noninteractive, instant);
+    Sequence& look = value ? interactive : noninteractive;
+    if (!look.HasSteps()) {
+        // No look plays, so no sequence would ever report: the change is
+        // done at once, and a container or a wait counting on it goes on.
+        SetInteractiveStart.Raise(this, value);
+        SetInteractiveComplete.Raise(this, value);
+        return;
+    }
+    PlayOn(look, instant);
 }
 
 void Toggle::SetToggle(bool value, bool instant, bool interrupt, bool fireEvents) {
