@@ -27,10 +27,14 @@ void ToggleGroup::Initialize() {
     _activeToggles.clear();
     _activeToggles.reserve(static_cast<std::size_t>(maxGroupSize) + 1);
     _toggles.clear();
+    _toggleObjects.clear();
     _listening.Clear();
     if (sceneObject())
         for (auto* behaviour : sceneObject()->GetComponentsInChildren<engine::Behaviour>(true))
-            if (auto* toggle = dynamic_cast<IToggleable*>(behaviour)) _toggles.push_back(toggle);
+            if (auto* toggle = dynamic_cast<IToggleable*>(behaviour)) {
+                _toggles.push_back(toggle);
+                _toggleObjects.emplace_back(behaviour);
+            }
     _togglesFound = true;
     for (IToggleable* toggle : _toggles)
         _listening.Add(toggle->Toggled.Add([this](IToggleable* sender, bool state) { OnToggled(sender, state); }));
@@ -39,7 +43,20 @@ void ToggleGroup::Initialize() {
                            " has no child Toggles.");
 }
 
+void ToggleGroup::ForgetGoneToggles() {
+    for (std::size_t i = _toggles.size(); i-- > 0;) {
+        if (_toggleObjects[i]) continue;
+        IToggleable* gone = _toggles[i];
+        _activeToggles.erase(std::remove(_activeToggles.begin(), _activeToggles.end(), gone), _activeToggles.end());
+        _toggles.erase(_toggles.begin() + static_cast<std::ptrdiff_t>(i));
+        _toggleObjects.erase(_toggleObjects.begin() + static_cast<std::ptrdiff_t>(i));
+        if (_lastToggledIndex > static_cast<int>(i)) --_lastToggledIndex;
+    }
+    if (_lastToggledIndex >= static_cast<int>(_toggles.size())) _lastToggledIndex = 0;
+}
+
 void ToggleGroup::OnToggled(IToggleable* toggle, bool state) {
+    ForgetGoneToggles();
     if (state) {
         _activeToggles.push_back(toggle);
     } else {
@@ -63,6 +80,7 @@ void ToggleGroup::Refresh() {
         return;
     }
     _refreshing = true;
+    ForgetGoneToggles();
     const int limit = static_cast<int>(_toggles.size()) + 1;
     int passes = 0;
     do {

@@ -5,6 +5,7 @@
 
 #include "engine/core/subscription.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
 #include "sdk/engagement/pavilion/ui/interfaces.h"
 
 namespace bfn::pavilion {
@@ -54,9 +55,12 @@ private:
     void CorrectionPass();
     bool OutOfBounds() const;
     void Switch(IToggleable& toggle, bool state, bool instant, bool interrupt);
+    // Drops toggles destroyed since they were found, so no pass reaches them.
+    void ForgetGoneToggles();
 
     std::vector<IToggleable*> _activeToggles;
     std::vector<IToggleable*> _toggles;
+    std::vector<engine::Ref<engine::Behaviour>> _toggleObjects;  // beside `_toggles`, to see which are gone
     bool _togglesFound = false;
     int _lastToggledIndex = 0;
     int _refreshCount = 0;

@@ -147,5 +147,20 @@ TEST_F(PavilionToggleGroupTest, BoundsThatCannotBeMetEndWithAWarning) {
     StepFrames(2, 0.1);
 }
 
+TEST_F(PavilionToggleGroupTest, ADestroyedToggleLeavesTheGroup) {
+    Build();
+    group->SetMinGroupSize(1);
+    group->SetMaxGroupSize(1);
+    StepFrame(0.1);
+    ASSERT_EQ(group->activeToggles(), Active({0}));
+
+    engine::Destroy(toggles[0].element.object);
+    StepFrame(0.1);
+    T(2)->SetToggle(true);
+    StepFrame(0.1);
+    EXPECT_EQ(group->activeToggles(), Active({2}));
+    EXPECT_EQ(group->toggles(), Active({1, 2}));
+}
+
 }  // namespace
 }  // namespace bfn::pavilion
