@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/json/json_text.h"
 #include "engine/core/reset_registry.h"
 #include "engine/storage/storage.h"
 
@@ -53,7 +54,7 @@ void EnsureLoaded() {
     const auto text = Storage::ReadFile(FilePath());
     if (!text) return;
     try {
-        auto parsed = nlohmann::ordered_json::parse(*text);
+        auto parsed = ParseJson(*text);
         if (parsed.is_object()) settings.values = std::move(parsed);
     } catch (const std::exception& e) {
         // Keep the unreadable file aside instead of overwriting the player's settings silently.
