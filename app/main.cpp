@@ -40,7 +40,16 @@ constexpr double kSteppedFrameSeconds = 1.0 / 60.0;
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void OnInterrupt(int) { interrupted = 1; }
+// The first signal asks the frame loop to quit cleanly; a second one, when a
+// frame never returns to the loop, ends the program at once.
+void OnInterrupt(int signal) {
+    if (interrupted) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    interrupted = 1;
+}
 
 std::filesystem::path ExecutableDir(const char* argv0) {
     std::error_code ec;

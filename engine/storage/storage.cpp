@@ -6,14 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <cerrno>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -141,13 +140,53 @@ void Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     ReplaceWithTemporary(temporary, path);
 }
 
-std::optional<std::string> Storage::ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return buffer.str();
+std::optional<std::string> Storage::ReadFile(const fs::path& path, std::uintmax_t maxBytes) {
+    try {
+        return ReadRegularFile(path, maxBytes);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> Storage::ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes) {
+    // Opened without blocking, so a pipe (which blocks an open until a
+    // writer comes) is seen for what it is before anything waits on it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        ThrowWithErrno("Cannot read " + path.string());
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) ThrowWithErrno("Cannot read " + path.string());
+    if (!S_ISREG(info.st_mode)) {
+        const char* kind = S_ISDIR(info.st_mode) ? "a folder" : "not a regular file";
+        throw std::runtime_error("Cannot read " + path.string() + ": it is " + kind);
+    }
+    const auto tooLarge = [&] {
+        return std::runtime_error("Cannot read " + path.string() + ": it is larger than " + std::to_string(maxBytes) +
+                                  " bytes");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) throw tooLarge();
+    // The size told is only a hint (files of the kernel's own report none,
+    // and a file may grow while it is read): the cap holds on what is read.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowWithErrno("Cannot read " + path.string());
+        }
+        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) throw tooLarge();
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
 }
 
 fs::path Storage::MoveAside(const fs::path& path, std::string_view suffix) {
