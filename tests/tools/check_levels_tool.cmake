@@ -68,6 +68,8 @@ expect_failure("rule order naming no rule" "level-001: rule order names \"XX\""
                level-001.json "invisibleHandConfig;ruleOrder;0" "\"XX\"")
 expect_failure("too few moves to win" "level-001: the greedy play won on 0 of 20 seeds"
                level-001.json maxMoves 2)
+expect_failure("longest word of no letters" "level-005: longest word length 0 is below one letter"
+               level-005.json levelMaxWordLength 0)
 expect_failure("unknown mission type" "level-001: unknown mission type \"levelscor\""
                level-001.json "targets;0;targetType" "\"levelscor\"")
 expect_failure("mechanic value above its maximum" "level-004: mechanic \"Ice\" has the value 4, which the board would play as 3"

@@ -45,6 +45,14 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "words: ${count}\n$" OR NOT out MATCHES "(^
   message(FATAL_ERROR "the count is not of the ${count} distinct words: ${out}")
 endif()
 
+# A longest word of no letters (or fewer) is a slip, refused as a usage error.
+foreach(max 0 -3)
+  run(out rc err find --max ${max} TA AT)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "usage: lexiburst-words")
+    message(FATAL_ERROR "find --max ${max}: exit ${rc}: ${out}${err}")
+  endif()
+endforeach()
+
 # Ragged rows, cells that are not letters, and no board are refused clearly.
 file(WRITE "${DIR}/ragged.board" "BTLMB IYEIC INF\n")
 run(out rc err find --board "${DIR}/ragged.board")

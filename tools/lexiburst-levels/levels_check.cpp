@@ -20,6 +20,7 @@
 #include "meta/levels/level_pack_lines.h"
 #include "meta/levels/load_levels.h"
 #include "round/constraints/level_constraint_data_model.h"
+#include "round/level/level_bounds.h"
 #include "round/missions/load_mission_from_json_str_qry.h"
 #include "tools/lexiburst-levels/greedy_play.h"
 #include "tools/lexiburst-levels/strict_members.h"
@@ -306,6 +307,7 @@ std::vector<std::string> CheckLine(const std::string& line, int number, const Wo
         report.Error("word lengths " + std::to_string(level.levelMinWordLength) + " to " +
                      std::to_string(level.levelMaxWordLength));
     }
+    for (const auto& broken : LevelBounds::Broken(level)) report.Error(broken);
     const auto hand = level.invisibleHandConfig ? level.invisibleHandConfig : DefaultInvisibleHandConfig();
     CheckHand(*hand, report);
     const auto onBoard = BoardMechanics(level, report);
