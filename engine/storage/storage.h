@@ -71,8 +71,10 @@ struct Storage {
     static std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view suffix);
 
     // Removes the temporaries that writes interrupted by a crash left under
-    // `folder` (its sub-folders included; links are not followed). Only
-    // names of our own pattern whose writer is no longer running are taken.
+    // `folder` (its sub-folders at any depth; links are not followed). Only
+    // names of our own pattern are taken, once their writer no longer runs,
+    // its id now names another program, or they have not been written for
+    // an hour.
     // Returns how many were removed.
     static std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
     // True for "<name>.tmp<digits>-<digits>", with the writer's process id.
