@@ -117,7 +117,8 @@ private:
             return std::move(reading);
         };
         try {
-            reading.text = file_store::ReadText(path);
+            // Records, never bigger than a save: a larger file is not one of ours.
+            reading.text = file_store::ReadText(path, engine::Storage::MaxSaveBytes);
         } catch (const std::exception& e) {
             return fail(e, ErrorCode::FileSystemError, true);
         }
