@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -30,20 +31,34 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// The names every body hides, and those one caller adds for its own
+// protocol (compared as normalised names, exactly).
+struct SecretNames {
+    std::span<const std::string_view> extra;
+
+    bool Contains(std::string_view name) const {
+        if (HttpLogRedaction::IsSecretName(name)) return true;
+        if (extra.empty()) return false;
+        const std::string normalized = Normalized(name);
+        return std::any_of(extra.begin(), extra.end(),
+                           [&](std::string_view secret) { return Normalized(secret) == normalized; });
+    }
+};
+
 // Masks in place; true when anything was masked.
-bool Redact(engine::Json& json) {
+bool Redact(engine::Json& json, const SecretNames& secrets) {
     bool changed = false;
     if (json.is_object()) {
         for (auto& [name, value] : json.items()) {
-            if (HttpLogRedaction::IsSecretName(name) && !value.is_null()) {
+            if (secrets.Contains(name) && !value.is_null()) {
                 value = HttpLogRedaction::Mask;
                 changed = true;
             } else {
-                changed = Redact(value) || changed;
+                changed = Redact(value, secrets) || changed;
             }
         }
     } else if (json.is_array()) {
-        for (auto& element : json) changed = Redact(element) || changed;
+        for (auto& element : json) changed = Redact(element, secrets) || changed;
     }
     return changed;
 }
@@ -53,6 +68,8 @@ bool Redact(engine::Json& json) {
 // level): its events are read one by one to learn whether it holds a secret.
 class SecretFinder final : public nlohmann::json_sax<engine::Json> {
 public:
+    explicit SecretFinder(const SecretNames& secrets) : _secrets(secrets) {}
+
     bool found = false;
 
     bool null() override { return Value(false); }
@@ -64,7 +81,7 @@ public:
     bool binary(binary_t&) override { return Value(true); }
     bool start_object(std::size_t) override { return Value(true); }
     bool key(string_t& name) override {
-        _secretKey = HttpLogRedaction::IsSecretName(name);
+        _secretKey = _secrets.Contains(name);
         return true;
     }
     bool end_object() override { return true; }
@@ -83,13 +100,14 @@ private:
         if (std::exchange(_secretKey, false) && present) found = true;
         return !found;
     }
+    const SecretNames& _secrets;
     bool _secretKey = false;
     bool _malformed = false;
 };
 
 // Nothing when the text is not JSON.
-std::optional<bool> DeepBodyHoldsSecret(std::string_view body) {
-    SecretFinder finder;
+std::optional<bool> DeepBodyHoldsSecret(std::string_view body, const SecretNames& secrets) {
+    SecretFinder finder(secrets);
     engine::Json::sax_parse(body.begin(), body.end(), &finder, nlohmann::json::input_format_t::json, true, true);
     if (finder.found) return true;
     if (finder.Malformed()) return std::nullopt;
@@ -99,8 +117,9 @@ std::optional<bool> DeepBodyHoldsSecret(std::string_view body) {
 }  // namespace
 
 bool HttpLogRedaction::IsSecretName(std::string_view name) {
-    static constexpr std::array<std::string_view, 7> kContained = {"token",   "password",   "passwd",       "secret",
-                                                                   "signature", "credential", "authorization"};
+    // "jwt": the signed chest and purchase intents ("chest_jwt", "intent_jwt").
+    static constexpr std::array<std::string_view, 8> kContained = {"token",     "password",   "passwd",        "secret",
+                                                                   "signature", "credential", "authorization", "jwt"};
     const std::string normalized = Normalized(name);
     for (const auto part : kContained)
         if (normalized.find(part) != std::string::npos) return true;
@@ -108,10 +127,13 @@ bool HttpLogRedaction::IsSecretName(std::string_view name) {
     return EndsWith(normalized, "key") || EndsWith(normalized, "keys");
 }
 
-std::string HttpLogRedaction::RedactBody(std::string_view body) {
+std::string HttpLogRedaction::RedactBody(std::string_view body) { return RedactBody(body, {}); }
+
+std::string HttpLogRedaction::RedactBody(std::string_view body, std::span<const std::string_view> extraSecretNames) {
+    const SecretNames secrets{extraSecretNames};
     if (engine::IsBlankJsonText(body)) return std::string(body);
     if (engine::JsonNestingDepth(engine::StripUtf8Bom(body)) > engine::kMaxJsonDepth) {
-        const auto secret = DeepBodyHoldsSecret(engine::StripUtf8Bom(body));
+        const auto secret = DeepBodyHoldsSecret(engine::StripUtf8Bom(body), secrets);
         return secret.value_or(false) ? std::string(DeepBodyWithSecrets) : std::string(body);
     }
     engine::Json json;
@@ -120,7 +142,7 @@ std::string HttpLogRedaction::RedactBody(std::string_view body) {
     } catch (const std::exception&) {
         return std::string(body);
     }
-    if (!Redact(json)) return std::string(body);
+    if (!Redact(json, secrets)) return std::string(body);
     return engine::DumpJson(json);
 }
 
