@@ -13,6 +13,10 @@
 #include "meta/rewards/currency_reward_data_model.h"
 #include "meta/rewards/currency_reward_display_ctrl.h"
 #include "presentation/coin_fly/coin_fly_service.h"
+#include "meta/rewards/rewards_state.h"
+#include "round/gameplay_ending/gameplay_success_cmds.h"
+#include "round/level/level_data_model.h"
+#include "round/level/level_state.h"
 #include "round/level_end/rewards_display_ctrl.h"
 #include "tests/round/level_end/level_end_panels_fixture.h"
 
@@ -106,6 +110,42 @@ TEST_F(RewardsDisplayTest, AWatchedAdDoublesTheRewardsOnceAndFliesTheCoins) {
     display->MultiplyButtonPressed();
     EXPECT_EQ(ads->shown.size(), 1u);
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 25);
+}
+
+// The coins a win pays reach the tally with the summary's flight: from the
+// grant to the last coin landing, the count on screen only goes up.
+TEST_F(RewardsDisplayTest, TheCoinsOfAWinShowOnlyAsTheyLandAndNeverGoBack) {
+    auto level = std::make_shared<LevelDataModel>();
+    level->rewards.emplace();
+    (*level->rewards)["coins"] = R"({"currencyAmount":10})";
+    LevelState::SetActiveLevel(level);
+    EconomyProgressionState::ModifyItemAmount("coins", 5);
+    StepFrame();
+    ASSERT_EQ(tally->shownAmount(), 5);
+    std::vector<int> shown{tally->shownAmount()};
+    auto record = [&] {
+        if (shown.back() != tally->shownAmount()) shown.push_back(tally->shownAmount());
+    };
+
+    GrantLevelRewardsCmd::Execute();
+    ASSERT_EQ(EconomyProgressionState::GetItemAmount("coins"), 15);
+    record();
+    for (int frame = 0; frame < 30; ++frame) {
+        StepFrame();
+        record();
+    }
+    display->Configure(*RewardsState::LevelCompletionRewards);
+    display->PlayCurrencyFlyToHud();
+    bool flew = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        StepFrame();
+        record();
+        flew = flew || tally->presentationLocks() > 0;
+    }
+    EXPECT_TRUE(flew);
+    EXPECT_EQ(shown.back(), 15);
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_GT(shown[i], shown[i - 1]) << "step " << i;
+    EXPECT_EQ(tally->presentationLocks(), 0);
 }
 
 TEST_F(RewardsDisplayTest, AnAdNotWatchedGrantsNothingAndLeavesTheButtonUsable) {
