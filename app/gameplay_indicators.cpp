@@ -28,6 +28,8 @@ constexpr engine::Vector2 kComboTextSize{1000.0f, 220.0f};
 constexpr float kComboTextFontSize = 120.0f;
 // The board's middle lies a little above the screen's.
 constexpr engine::Vector2 kComboTextAnchor{0.5f, 0.56f};
+// How far its spawn sequence moves it up, in reference units.
+constexpr float kComboTextRise = 90.0f;
 // Named by the combo text's front layer.
 constexpr const char* ComboNumberGradient = "ColorGradient_ComboNumber";
 
@@ -115,7 +117,13 @@ IndicatorQueueCtrl* BuildGameplayIndicators() {
     engine::SceneObject* comboTexts = AddAnchoredContainer(*canvas, "ComboTexts", kComboTextAnchor);
     queue->poolConfigs.push_back(PoolOf(ComboTextTemplate(), *comboTexts, 2));
     AddMissionIndicatorPools(*queue);
-    AddPraiseTextPool(*queue);
+    // Where the combo text grows, pulses and rises: the praise of the same
+    // word stands above or below it.
+    engine::SceneObject* comboBand = AddAnchoredContainer(*canvas, "ComboTextBand", kComboTextAnchor);
+    auto* band = comboBand->GetComponent<engine::RectTransform>();
+    band->SetSizeDelta({kComboTextSize.x, kComboTextSize.y + kComboTextRise});
+    band->SetAnchoredPosition({0.0f, kComboTextRise / 2.0f});
+    AddPraiseTextPool(*queue, band);
 
     canvas->SetActive(true);
     return queue;

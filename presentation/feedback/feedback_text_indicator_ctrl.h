@@ -11,6 +11,7 @@
 #include "presentation/indicators/base_indicator_ctrl.h"
 
 namespace engine {
+class Camera;
 class ParticleSystem;
 class RectTransform;
 class Text;
@@ -35,6 +36,9 @@ public:
     engine::Ref<SequencerCtrl> spawnSequence;
     // World units kept free at the edges of the camera's view.
     float screenPadding = 0.0f;
+    // A band of a screen-overlay canvas another text shows in (the combo
+    // text): the praise is placed above or below it, never over it.
+    engine::Ref<engine::RectTransform> keepClearOf;
     std::string feedbackVisualDataPrefix = "FeedbackTextVisualData_";
 
     // Records of other kinds are ignored.
@@ -45,7 +49,11 @@ public:
     const FeedbackTextVisualData* VisualDataFor(const std::optional<std::string>& colorKey) const;
 
 private:
+    void FitToView();
     void PlaceAt(engine::Vector3 spawnPosition);
+    float OutOfKeptClearBand(float y, float halfHeight, const engine::Camera& camera) const;
+
+    std::optional<engine::Vector2> _authoredBoundsSize;
 };
 
 }  // namespace lexiburst

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/camera/camera.h"
 #include "engine/media/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
@@ -153,6 +154,51 @@ TEST_F(FeedbackTextIndicatorTest, WithoutStylesTheAuthoredColorsAndParticlesStay
     EXPECT_EQ(mainLayer->text, "Text5");
     EXPECT_EQ(mainLayer->color, (engine::Color{0.1f, 0.2f, 0.3f, 1}));
     EXPECT_EQ(motes->emission.bursts[0].count, 7);
+}
+
+// A praise wider than a narrow portrait view shrinks to it and is placed
+// wholly on it; one that fits keeps its size.
+TEST_F(FeedbackTextIndicatorTest, APraiseIsFittedToTheViewItShowsIn) {
+    auto* cameraObject = engine::SceneObject::Create("Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().localPosition = {0, 0, -10};
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 5.0f;
+    camera->SetAspect(432.0f / 768.0f);  // a view 5.625 wide
+    engine::SceneObject* visual = engine::SceneObject::Create("VisualParent", object);
+    indicator->visualParent = visual;
+    indicator->text = mainLayer;
+    mainLayer->font = "DejaVuSans-Bold";
+    mainLayer->fontSize = 0.8f;
+    mainLayer->wordWrap = false;
+    auto* bounds = object->GetComponent<engine::RectTransform>();
+    bounds->SetSizeDelta({4.6f, 1.1f});
+    indicator->rectBounds = bounds;
+    indicator->screenPadding = 0.3f;
+    const float available = camera->viewportBounds().size().x - 2.0f * 0.3f;
+
+    struct Case {
+        int length;
+        bool shrinks;
+    };
+    UseSets({{5, "Blue", {"Nice!"}}, {8, "Gold", {"Outstanding!"}}});
+    for (const Case& c : {Case{8, true}, Case{5, false}}) {
+        SCOPED_TRACE(c.length);
+        object->SetActive(true);
+        indicator->Spawn(std::make_shared<FeedbackTextIndicatorSpawnDto>(engine::Vector3{2.5f, 0, 0}, c.length));
+        const float natural = mainLayer->GetPreferredValues().x;
+        const float scale = visual->transform().localScale.x;
+        if (c.shrinks) {
+            ASSERT_GT(natural, available) << "the case must be wider than the view";
+            EXPECT_NEAR(natural * scale, available, 0.01f);
+        } else {
+            EXPECT_EQ(scale, 1.0f);
+        }
+        const float halfWidth = natural * scale / 2.0f;
+        const float x = object->transform().position().x;
+        EXPECT_LE(x + halfWidth, camera->viewportBounds().max().x - 0.3f + 0.001f);
+        EXPECT_GE(x - halfWidth, camera->viewportBounds().min().x + 0.3f - 0.001f);
+    }
 }
 
 TEST_F(FeedbackTextIndicatorTest, RecordsOfOtherKindsAreIgnored) {
