@@ -119,7 +119,7 @@ TEST_F(RewardsDisplayTest, TheCoinsOfAWinShowOnlyAsTheyLandAndNeverGoBack) {
     level->rewards.emplace();
     (*level->rewards)["coins"] = R"({"currencyAmount":10})";
     LevelState::SetActiveLevel(level);
-    EconomyProgressionState::ModifyItemAmount("coins", 5);
+    EconomyProgressionState::AddItem("coins", 5);
     StepFrame();
     ASSERT_EQ(tally->shownAmount(), 5);
     std::vector<int> shown{tally->shownAmount()};
