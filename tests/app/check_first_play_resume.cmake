@@ -1,13 +1,13 @@
 # A first start stopped by --frames after the second word of level 1 (in
 # first-play.script), then started again: the menu's Play resumes level 1 on
-# the board the second word left, with its score of 25 and 18 moves left, so
-# the third word goes on from them, with the combo the first two long words
+# the board the second word left, with its score of 32 (the tutorial's last
+# word among it) and 18 moves left, so the third word goes on from them, with the combo the first two long words
 # started: it scores the 17 points the uninterrupted play gives it.
 #   cmake -DGAME=... -DDATA=... -DFIRST=first-play.script -DSCRIPT=... -P check_first_play_resume.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
 file(REMOVE_RECURSE "${DATA}")
 set(third_word "punnet")
-set(saved_score 25)
+set(saved_score 32)
 set(saved_moves 18)
 set(third_points 17)
 
