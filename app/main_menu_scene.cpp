@@ -7,6 +7,7 @@
 #include "app/game_logo.h"
 #include "app/gameplay_difficulty_badge.h"
 #include "app/gameplay_scene.h"
+#include "app/scene_music.h"
 #include "app/scene_object_builder.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
@@ -237,6 +238,7 @@ void BuildTopBar(engine::SceneObject& canvas, MainMenuContentCtrl& content) {
 void BuildMainMenuScene(engine::Scene&) {
     // The difficulty badges read their looks from the scene's visual databases.
     AddVisualDatabaseHolder();
+    AddSceneMusic(kMenuMusic);
     CreateObject("MainMenuLevel", [](engine::SceneObject& o) { o.AddComponent<SetActiveLevelOnAwakeCtrl>(); });
     CreateObject("MainMenuLoader", [](engine::SceneObject& o) {
         auto* loader = o.AddComponent<LoadToGameplayCtrl>();
