@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/media/sprite.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "meta/economy/currency_display.h"
@@ -13,6 +15,8 @@
 #include "meta/rewards/currency_reward_data_model.h"
 #include "meta/rewards/currency_reward_display_ctrl.h"
 #include "presentation/coin_fly/coin_fly_service.h"
+#include "presentation/visual_data/visual_database_index.h"
+#include "presentation/visual_data/visual_database_scriptable_object_manager.h"
 #include "meta/rewards/rewards_state.h"
 #include "round/gameplay_ending/gameplay_success_cmds.h"
 #include "round/level/level_data_model.h"
@@ -29,6 +33,8 @@ engine::Prefab CoinView() {
                               auto* view = object.AddComponent<CurrencyRewardDisplayCtrl>();
                               view->coinFlySourceAnchor = object.AddComponent<engine::RectTransform>();
                               view->amountText = object.AddComponent<engine::Text>();
+                              view->currencyRewardImage =
+                                  engine::CreateUIObject("Picture", &object)->AddComponent<engine::Image>();
                           }};
 }
 
@@ -85,6 +91,25 @@ TEST_F(RewardsDisplayTest, ALevelRewardContainerShowsOnlyTheRewardsMarkedForIt) 
     display->Configure({hidden, std::make_shared<CurrencyRewardDataModel>("coins", 9)});
     ASSERT_EQ(display->spawnedRewards.size(), 1u);
     EXPECT_EQ(Shown(0), "+9");
+}
+
+// "+20" alone says nothing of what is won: the currency's reward picture
+// stands beside it; a currency without a look keeps the view's own.
+TEST_F(RewardsDisplayTest, ACoinRewardShowsTheRewardPictureOfItsCurrency) {
+    engine::SceneObject::Create("VisualDatabases")
+        ->AddComponent<VisualDatabaseScriptableObjectManager>()
+        ->visualDatabase = VisualDatabaseIndex::LoadLogged();
+    display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 20),
+                        std::make_shared<CurrencyRewardDataModel>("gems", 3)});
+    ASSERT_EQ(display->spawnedRewards.size(), 2u);
+    auto picture = [&](std::size_t i) {
+        auto* view = dynamic_cast<CurrencyRewardDisplayCtrl*>(display->spawnedRewards.at(i).Get());
+        return view ? view->currencyRewardImage->sprite : nullptr;
+    };
+    ASSERT_NE(picture(0), nullptr);
+    EXPECT_EQ(picture(0)->name, "coin_pile");
+    EXPECT_EQ(Shown(0), "+20");
+    EXPECT_EQ(picture(1), nullptr);
 }
 
 TEST_F(RewardsDisplayTest, ASecondConfigureChangesNothing) {
