@@ -131,7 +131,9 @@ IndicatorQueueCtrl* BuildGameplayIndicators() {
     engine::SceneObject* canvas = engine::CreateUIObject("Indicators");
     canvas->SetActive(false);
     // Above the HUD, whose elements the indicators fly to.
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 20;
+    // Over the HUD and the board, under the panels: a combo text that comes
+    // as the level ends must not cover the summary.
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 13;
     engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
     auto* queue = canvas->AddComponent<IndicatorQueueCtrl>();
 
