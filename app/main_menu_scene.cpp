@@ -96,8 +96,10 @@ void BuildLevelNode(engine::SceneObject& object) {
     ui::AddImage(*locked, engine::Color::white(), UiArt::Get("level_node_locked"));
     node->lockedParent = locked;
     // A bar in the difficulty's material under the number, for a level whose
-    // difficulty has a look of its own.
-    engine::SceneObject* badge = ui::Centered("Difficulty", &object, {kNodeSize, 40.0f}, {0.0f, -kNodeSize * 0.5f});
+    // difficulty has a look of its own: on the node's lower rim, not out on
+    // the path between nodes.
+    engine::SceneObject* badge =
+        ui::Centered("Difficulty", &object, {kNodeSize * 0.7f, 30.0f}, {0.0f, -kNodeSize * 0.5f + 22.0f});
     auto* difficulty = badge->AddComponent<LevelDifficultyLobbyVisualCtrl>();
     engine::SceneObject* pill = ui::Fill("Pill", badge);
     engine::Image* pillImage = ui::AddImage(*pill, engine::Color{0.86f, 0.33f, 0.28f, 1.0f});
