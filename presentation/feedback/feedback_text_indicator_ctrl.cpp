@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/events/game_events.h"
+#include "board/model/played_word_data_model.h"
 #include "engine/camera/camera.h"
 #include "engine/math/bounds.h"
 #include "engine/scene/scene_object.h"
@@ -121,12 +123,30 @@ void FeedbackTextIndicatorCtrl::Spawn(const std::shared_ptr<BaseIndicatorSpawnDt
     }
     engine::Ref<FeedbackTextIndicatorCtrl> self(this);
     auto released = std::make_shared<bool>(false);
+    _showing = released;
     const engine::RoutineHandle playing = spawnSequence->Play([self, released] {
+        if (*released) return;
         *released = true;
         if (self) self->Release();
     });
     // An inactive sequencer plays nothing and would never call back.
-    if (!*released && !playing.IsRunning()) Release();
+    if (!*released && !playing.IsRunning()) {
+        *released = true;
+        Release();
+    }
+}
+
+void FeedbackTextIndicatorCtrl::OnEnable() {
+    subscriptions() += GameEvents::SetCurrentPlayedWordText.Add([this](const std::shared_ptr<PlayedWordDataModel>& word) {
+        if (word && !word->word.empty()) LeaveForNextTrace();
+    });
+}
+
+void FeedbackTextIndicatorCtrl::LeaveForNextTrace() {
+    if (!IsShowing()) return;
+    *_showing = true;
+    if (SequencerCtrl* sequence = spawnSequence.Get()) sequence->Stop();
+    Release();
 }
 
 }  // namespace lexiburst

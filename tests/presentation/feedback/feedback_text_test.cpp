@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "board/events/game_events.h"
+#include "board/model/played_word_data_model.h"
 #include "engine/camera/camera.h"
 #include "engine/media/particle_system.h"
 #include "engine/scene/scene_object.h"
@@ -13,6 +15,8 @@
 #include "presentation/feedback/feedback_text_indicator_ctrl.h"
 #include "presentation/feedback/feedback_text_state.h"
 #include "presentation/indicators/feedback_text_indicator_spawn_dto.h"
+#include "presentation/sequencer/sequence_resource_loader.h"
+#include "presentation/sequencer/sequencer_ctrl.h"
 #include "presentation/text/multi_layer_text_colorisation_ctrl.h"
 #include "tests/board/use_word_game_config.h"
 #include "tests/support/engine_test.h"
@@ -199,6 +203,28 @@ TEST_F(FeedbackTextIndicatorTest, APraiseIsFittedToTheViewItShowsIn) {
         EXPECT_LE(x + halfWidth, camera->viewportBounds().max().x - 0.3f + 0.001f);
         EXPECT_GE(x - halfWidth, camera->viewportBounds().min().x + 0.3f - 0.001f);
     }
+}
+
+// A praise stands over the board while its sequence plays; the next word's
+// first letters take it away at once, so it never covers the tiles being
+// traced. An empty held word (the trace cleared) leaves it be.
+TEST_F(FeedbackTextIndicatorTest, ThePraiseGivesWayToTheNextTracedWord) {
+    indicator->spawnSequence = SequenceResourceLoader::Attach(*object, AuthoredSequences::PraiseTextSpawn);
+    ASSERT_NE(indicator->spawnSequence.Get(), nullptr);
+    Spawn(5);
+    StepFrames(10);
+    ASSERT_TRUE(indicator->IsShowing());
+    ASSERT_TRUE(object->activeSelf());
+    GameEvents::SetCurrentPlayedWordText.Raise(nullptr);
+    GameEvents::SetCurrentPlayedWordText.Raise(std::make_shared<PlayedWordDataModel>());
+    EXPECT_TRUE(indicator->IsShowing());
+    auto held = std::make_shared<PlayedWordDataModel>();
+    held->word = "s";
+    GameEvents::SetCurrentPlayedWordText.Raise(held);
+    EXPECT_FALSE(indicator->IsShowing());
+    EXPECT_FALSE(object->activeSelf()) << "back to its pool (switched off without one)";
+    StepFrames(120);  // the stopped sequence never releases it a second time
+    EXPECT_FALSE(object->activeSelf());
 }
 
 TEST_F(FeedbackTextIndicatorTest, RecordsOfOtherKindsAreIgnored) {
