@@ -13,6 +13,7 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/scene/scene_manager.h"
 #include "mechanics/tutorial/tutorial_state.h"
+#include "presentation/audio/audio_manager.h"
 #include "tests/app/start_script.h"
 #include "tests/support/engine_test.h"
 
@@ -111,6 +112,18 @@ TEST_F(GameplaySoundTest, TheMenuAndTheLevelLoopTheirMusicAndTheirButtonsTap) {
     }
     EXPECT_EQ(tap->group, "Sfx");
     EXPECT_FALSE(tap->loop);
+
+    // The sound switch mutes Master: the level's music goes silent with it.
+    lexiburst::AudioManager* audio = lexiburst::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    const engine::AudioVoiceId music = level->voice;
+    EXPECT_GT(recording->GainOf(music), 0.01f);
+    ASSERT_TRUE(audio->ToggleAudioMixerGroup("Master"));
+    StepFrame();
+    EXPECT_LT(recording->GainOf(music), 0.001f);
+    EXPECT_FALSE(audio->ToggleAudioMixerGroup("Master"));
+    StepFrame();
+    EXPECT_GT(recording->GainOf(music), 0.01f);
 }
 
 }  // namespace
