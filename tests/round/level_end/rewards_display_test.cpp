@@ -22,6 +22,7 @@
 #include "round/level/level_data_model.h"
 #include "round/level/level_state.h"
 #include "round/level_end/rewards_display_ctrl.h"
+#include "tests/host_bridge/host_test_support.h"
 #include "tests/round/level_end/level_end_panels_fixture.h"
 
 namespace lexiburst {
@@ -171,6 +172,25 @@ TEST_F(RewardsDisplayTest, TheCoinsOfAWinShowOnlyAsTheyLandAndNeverGoBack) {
     EXPECT_EQ(shown.back(), 15);
     for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_GT(shown[i], shown[i - 1]) << "step " << i;
     EXPECT_EQ(tally->presentationLocks(), 0);
+}
+
+TEST_F(RewardsDisplayTest, TheDoubledGrantSaysItIsTheMultipliedLevelWinReward) {
+    auto analytics = std::make_shared<test::RecordingHostAnalytics>();
+    auto* builder = test::CreateHostBuilder([&](HostComposerTable& table) {
+        table.Set<bfn::AnalyticsComposer>(std::make_shared<test::FakeAnalyticsComposer>(analytics));
+    });
+    ASSERT_TRUE(test::BringUp(*builder));
+    display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 25)});
+    analytics->events.clear();
+    display->multiplyButton->onClick.Raise();
+    std::vector<std::shared_ptr<bfn::AnalyticsEvent>> grants;
+    for (const auto& event : analytics->events)
+        if (event->Name == "Currency_Transaction") grants.push_back(event);
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0]->Payload["source"], "level_win");
+    EXPECT_EQ(grants[0]->Payload["detail"], "multiplied_level_success_reward");
+    EXPECT_EQ(grants[0]->Payload["item"], "coins");
+    EXPECT_EQ(grants[0]->Data["argument_value"], "25");
 }
 
 TEST_F(RewardsDisplayTest, AnAdNotWatchedGrantsNothingAndLeavesTheButtonUsable) {
