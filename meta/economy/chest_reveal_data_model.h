@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/ui/panel_data.h"
+#include "meta/economy/chest_config_data_model.h"
+
+namespace lexiburst {
+
+// What the reveal panel shows: the chest being opened.
+struct ChestRevealDataModel : PanelData {
+    std::shared_ptr<::lexiburst::ChestScheduleDataModel> ChestScheduleDataModel;
+};
+
+// Opens the reveal panel on the chest, with no completion callback.
+struct ShowChestRevealPanelCmd {
+    static void Execute(std::shared_ptr<::lexiburst::ChestScheduleDataModel> chestScheduleDataModel);
+};
+
+}  // namespace lexiburst
