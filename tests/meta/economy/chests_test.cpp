@@ -181,6 +181,34 @@ protected:
     UIManager* manager = nullptr;
 };
 
+// The goals of repeating chests are worked out at run time: a file can
+// neither set them nor receive them.
+TEST_F(ChestsTest, TheRepeatingGoalsAreNeverReadFromOrWrittenToJson) {
+    const auto entry = engine::FromJson<std::shared_ptr<ChestScheduleDataModel>>(Json::parse(
+        R"({"DynamicLevelIdx": 7, "DynamicStarIdx": 8, "rewards": [{"rewardId": "coins", "amount": 3}]})"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->DynamicLevelIdx, 0);
+    EXPECT_EQ(entry->DynamicStarIdx, 0);
+    entry->DynamicLevelIdx = 10;
+    EXPECT_EQ(engine::ToJson(entry), Json::parse(R"({"rewards": [{"rewardId": "coins", "amount": 3}]})"));
+    const auto level = engine::FromJson<ChestLevelScheduleDataModel>(Json::parse(R"({"level": 5})"));
+    EXPECT_EQ(level.level, 5);
+    EXPECT_FALSE(level.rewards) << "no rewards: nothing to reveal";
+}
+
+// A save written without the claimed lists reads as nothing claimed, and the
+// first claim makes the list.
+TEST_F(ChestsTest, ASaveWithoutTheClaimedListsOffersTheFirstChestAndMakesTheListOnAClaim) {
+    Save().levelChestsClaimed.reset();
+    Save().startChestsClaimed.reset();
+    LevelChestCtrl* chest = LevelChestAt(12);
+    EXPECT_EQ(std::dynamic_pointer_cast<ChestLevelScheduleDataModel>(chest->chestScheduleDataModel)->level, 5);
+    Open(chest);
+    Claim();
+    EXPECT_EQ(Save().levelChestsClaimed, std::vector<int>{12});
+    EXPECT_FALSE(Save().startChestsClaimed);
+}
+
 TEST_F(ChestsTest, TheNextLevelChestIsTheFirstBeforeAnyClaimAndSkipsPassedOnesAfter) {
     struct Case {
         std::vector<int> claimed;
