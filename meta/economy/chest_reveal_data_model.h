@@ -12,9 +12,4 @@ struct ChestRevealDataModel : PanelData {
     std::shared_ptr<::lexiburst::ChestScheduleDataModel> ChestScheduleDataModel;
 };
 
-// Opens the reveal panel on the chest, with no completion callback.
-struct ShowChestRevealPanelCmd {
-    static void Execute(std::shared_ptr<::lexiburst::ChestScheduleDataModel> chestScheduleDataModel);
-};
-
 }  // namespace lexiburst

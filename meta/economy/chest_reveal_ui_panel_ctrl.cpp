@@ -7,7 +7,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/ui/ui_manager.h"
 #include "host_bridge/analytics/analytics_context.h"
 #include "meta/economy/chest_config_progression_service.h"
 #include "meta/economy/chest_events.h"
@@ -28,17 +27,6 @@ bool Contains(const std::vector<int>& values, int value) {
 }
 
 }  // namespace
-
-void ShowChestRevealPanelCmd::Execute(std::shared_ptr<::lexiburst::ChestScheduleDataModel> chestScheduleDataModel) {
-    UIManager* ui = UIManager::Instance();
-    if (!ui) {
-        engine::Log::Error("[ShowChestRevealPanelCmd] No UIManager: the chest cannot be revealed");
-        return;
-    }
-    auto data = std::make_shared<ChestRevealDataModel>();
-    data->ChestScheduleDataModel = std::move(chestScheduleDataModel);
-    ui->PushPanel<ChestRevealUiPanelCtrl>(std::move(data));
-}
 
 void ChestRevealUiPanelCtrl::ConfigureFromData() {
     chestRevealDataModel = PanelDataAs<ChestRevealDataModel>();

@@ -10,7 +10,7 @@
 #include "meta/economy/chest_events.h"
 #include "meta/economy/chest_progress_from_last_claim.h"
 #include "meta/economy/chest_queries.h"
-#include "meta/economy/chest_reveal_data_model.h"
+#include "meta/economy/show_chest_reveal_panel_cmd.h"
 #include "round/progression/chapter_progression_service.h"
 
 namespace lexiburst {

@@ -24,6 +24,7 @@
 #include "meta/economy/chest_reward_item_ctrl.h"
 #include "meta/economy/economy_progression_state.h"
 #include "meta/economy/level_chest_ctrl.h"
+#include "meta/economy/show_chest_reveal_panel_cmd.h"
 #include "meta/economy/star_chest_ctrl.h"
 #include "meta/progress/player_stats_progression_service.h"
 #include "round/progression/chapter_progression_service.h"
