@@ -7,6 +7,7 @@
 #include "app/game_logo.h"
 #include "app/gameplay_difficulty_badge.h"
 #include "app/gameplay_scene.h"
+#include "app/main_menu_chests.h"
 #include "app/main_menu_profile.h"
 #include "app/scene_music.h"
 #include "app/scene_object_builder.h"
@@ -290,6 +291,7 @@ void BuildMainMenuScene(engine::Scene&) {
     BuildTab(content->chapterPathParent, *bar, "Path", 1.0f / 3.0f, pathTab);
     BuildTab(content->leaderboardsParent, *bar, "Leaderboards", 2.0f / 3.0f, leaderboards);
     engine::SceneObject* profileButton = BuildTopBar(*canvas, *content);
+    BuildChests(*canvas);
     BuildGameLogo(*canvas);
     canvas->SetActive(true);
 
@@ -300,6 +302,7 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::ReferenceResolution::Apply(*panels->AddComponent<engine::CanvasScaler>());
     BuildSettingsPanel(*panels);
     BuildProfilePanels(*panels);
+    BuildChestRevealPanel(*panels);
     auto* manager = panels->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;
     panels->SetActive(true);
