@@ -133,7 +133,7 @@ TEST_F(ConfigServiceTest, NoRecordActsExactlyLikeUseOfflineConfig) {
 TEST_F(ConfigServiceTest, DamagedStoredCopyIsReportedKeptAsideAndThePackagedDefaultUsed) {
     const std::string deep = "[" + std::string(100000, '[') + std::string(100001, ']');
     int kept = 0;
-    for (const std::string text : {std::string("{ broken"), std::string(R"({"enabled": "yes"})"), deep}) {
+    for (const std::string& text : {std::string("{ broken"), std::string(R"({"enabled": "yes"})"), deep}) {
         log().Clear();
         received.clear();
         WriteFile(GameFile(), text);
