@@ -6,8 +6,8 @@
 
 #include "engine/json/json_fwd.h"
 #include "foundation/config/legal_config_data_model.h"
-#include "foundation/config/local_notifications_config_data_model.h"
 #include "foundation/config/rate_us_config_data_model.h"
+#include "meta/lives/local_notifications_config_data_model.h"
 #include "meta/progress/roadmap_config_data_model.h"
 #include "round/config/word_game_config_data_model.h"
 #include "round/difficulty/dynamic_difficulty_config_data_model.h"

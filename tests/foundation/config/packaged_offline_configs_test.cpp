@@ -55,11 +55,12 @@ class PackagedLaterSectionsTest : public test::EngineTest {};
 
 // The notifications record is also registered under a key of its own; the
 // packaged copy there is the game settings member, so either reads the same.
+// The packaged game schedules its reminders.
 TEST_F(PackagedLaterSectionsTest, TheNotificationsKeyHoldsTheGameSettingsMember) {
     const Json remote = PackagedJson("RemoteConfig");
     ASSERT_TRUE(remote.contains("local_notifications_config"));
     EXPECT_EQ(remote["local_notifications_config"], remote["game_settings_config"]["localNotificationsConfig"]);
-    EXPECT_EQ(remote["local_notifications_config"]["enabled"], false);
+    EXPECT_EQ(remote["local_notifications_config"]["enabled"], true);
 }
 
 // Sections of modules still to come are authored whole but switched off, so

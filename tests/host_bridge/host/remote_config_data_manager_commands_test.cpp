@@ -16,7 +16,7 @@
 #include "meta/chapters/chapter_collection_data_model.h"
 #include "meta/economy/economy_config_state.h"
 #include "meta/lives/player_lives_progression_state.h"
-#include "meta/notifications/local_notification_config_state.h"
+#include "meta/lives/local_notification_config_state.h"
 #include "meta/progress/roadmap_config_data_model.h"
 #include "meta/progress/roadmap_progression_service.h"
 #include "meta/progress/user_profile_config_state.h"
