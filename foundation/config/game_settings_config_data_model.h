@@ -8,6 +8,7 @@
 #include "foundation/config/legal_config_data_model.h"
 #include "foundation/config/rate_us_config_data_model.h"
 #include "meta/lives/local_notifications_config_data_model.h"
+#include "meta/lives/player_lives_config_data_model.h"
 #include "meta/progress/roadmap_config_data_model.h"
 #include "round/config/word_game_config_data_model.h"
 #include "round/difficulty/dynamic_difficulty_config_data_model.h"
@@ -28,7 +29,7 @@ struct GameSettingsConfigDataModel {
     std::shared_ptr<RoadmapConfigDataModel> roadmapConfig;
     engine::Json adsConfig;
     std::shared_ptr<LocalNotificationsConfigDataModel> localNotificationsConfig;
-    engine::Json playerLivesConfig;
+    std::shared_ptr<PlayerLivesConfigDataModel> playerLivesConfig;
     engine::Json chestsConfig;
 
     static const engine::JsonFieldTable<GameSettingsConfigDataModel>& JsonFields();

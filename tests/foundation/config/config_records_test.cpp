@@ -78,7 +78,7 @@ TEST_F(ConfigRecordsTest, SectionsWithoutTheirOwnRecordsSurviveARoundTrip) {
         "legalConfig": {"privacyPolicyUrl": "https://example/p", "termsOfServiceUrl": "https://example/t",
                         "supportEmail": {"email": "help@example", "subject": "Help", "body": "", "addIdfvToBody": true}},
         "rateUsConfig": {"enabled": true, "startingRatingValue": 3, "levelsToShowPrompt": [10, 30]},
-        "playerLivesConfig": {"maxLives": 5, "refillMinutes": 30.5},
+        "playerLivesConfig": {"enabled": true, "initialLives": 5, "lifeRefillPeriodInMin": 30},
         "localNotificationsConfig": {"enabled": true, "notifications": [{"categoryId": "daily", "title": "Play",
                                      "body": "Words wait", "minFromNow": 60}, null], "categories": []}
     })");
@@ -97,7 +97,11 @@ TEST_F(ConfigRecordsTest, SectionsWithoutTheirOwnRecordsSurviveARoundTrip) {
     EXPECT_TRUE(settings.localNotificationsConfig->categories->empty());
 
     const Json written = engine::ToJson(settings, engine::JsonWriterProfile{true, false, -1});
-    for (const char* section : {"rewardsConfig", "playerLivesConfig"}) EXPECT_EQ(written[section], text[section]) << section;
+    EXPECT_EQ(written["rewardsConfig"], text["rewardsConfig"]);
+    ASSERT_NE(settings.playerLivesConfig, nullptr) << "the lives section is read as its record";
+    EXPECT_TRUE(settings.playerLivesConfig->enabled);
+    EXPECT_EQ(settings.playerLivesConfig->initialLives, 5);
+    EXPECT_EQ(settings.playerLivesConfig->lifeRefillPeriodInMin, 30);
     EXPECT_EQ(written["legalConfig"], text["legalConfig"]);
     EXPECT_TRUE(written["chestsConfig"].is_null());
 }

@@ -23,6 +23,7 @@
 #include "round/level_end/no_moves_left_ui_panel.h"
 #include "round/progression/chapter_progression_state.h"
 #include "tests/foundation/ui_test_panels.h"
+#include "tests/meta/lives/player_lives_test_support.h"
 #include "tests/round/gameplay_ending/round_test_fixture.h"
 
 namespace lexiburst {
@@ -56,7 +57,7 @@ protected:
     }
     static void LivesOn() {
         auto settings = std::make_shared<GameSettingsConfigDataModel>();
-        settings->playerLivesConfig = {{"enabled", true}};
+        settings->playerLivesConfig = test::PlayerLivesRecord({{"enabled", true}});
         GameSettingsConfigState::SetConfig(settings);
         PlayerLivesProgressionService::ProgressionData()->playerLives = 5;
     }
