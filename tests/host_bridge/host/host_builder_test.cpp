@@ -53,7 +53,7 @@ class QuickPopupComposer final : public TimedComposer<bfn::NativePopupComposer> 
 
 class FailingLiveOpsComposer final : public bfn::LiveOpsComposer {
 public:
-    FailingLiveOpsComposer() : LiveOpsComposer(nullptr) {}
+    FailingLiveOpsComposer() = default;
     void Initialize() override { throw std::runtime_error("live-ops went away"); }
 };
 class CountingCrashlyticsComposer final : public bfn::CrashlyticsComposer {
