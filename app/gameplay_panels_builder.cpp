@@ -169,8 +169,8 @@ void BuildGameplayPanels(const GameplayHud& hud) {
     BuildLevelStartPanel(*canvas, hud);
     BuildGameSettingsPanel(*canvas, hud);
     BuildConfirmationPopup(*canvas);
-    LevelCompleteStarDisplayCtrl* badge = BuildLevelEndPanels(*canvas);
-    BuildLevelCelebration(*canvas, hud, badge);
+    const LevelEndPanels levelEnd = BuildLevelEndPanels(*canvas);
+    BuildLevelCelebration(*canvas, hud, levelEnd.starBadge, levelEnd.levelCompleteFlow);
     auto* manager = canvas->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;
     canvas->SetActive(true);
