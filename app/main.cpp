@@ -10,6 +10,7 @@
 
 #include "app/app_options.h"
 #include "app/boot_scene.h"
+#include "app/data_folder_lock.h"
 #include "app/desktop_audio.h"
 #include "app/desktop_plugins.h"
 #include "app/desktop_window.h"
@@ -94,10 +95,19 @@ int main(int argc, char** argv) {
     if (ec) {
         return Fail("cannot use the data folder " + engineOptions.persistentDataPath.string() + ": " + ec.message(), 1);
     }
+    // Before anything is written there: a second copy would rotate the first
+    // one's log and overwrite its saves.
+    lexiburst::app::DataFolderLock folderLock;
+    std::string lockProblem;
+    const auto lockOutcome = folderLock.Acquire(engineOptions.persistentDataPath, lockProblem);
+    if (lockOutcome == lexiburst::app::DataFolderLock::Outcome::InUse)
+        return Fail(lockProblem + " (close that one, or give another --data-dir)", kBadArguments);
     engine::Log::SinkToken logFile = 0;
     const std::string logError = engine::LogFile::Open(engineOptions.persistentDataPath / "lexiburst.log",
                                                        engine::LogFile::kDefaultMaxBytes, logFile);
     if (!logError.empty()) engine::Log::Warning("[App] No log file: " + logError);
+    if (lockOutcome == lexiburst::app::DataFolderLock::Outcome::Unlockable)
+        engine::Log::Info("[App] The data folder is not locked against a second copy: " + lockProblem);
 
     std::string rendererError;
     auto renderer = lexiburst::app::OpenDesktopRenderer(options, rendererError);
