@@ -29,6 +29,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/storage.h"
+#include "engine/text/utf8.h"
 #include "sdk/core/data_overrides/data_source_overrides_entry_point.h"
 
 namespace {
@@ -133,7 +134,13 @@ int main(int argc, char** argv) {
     // Images decode headless as well: the scenes load their art either way.
     engine::InstallSdlImageDecoder();
     // Before any scene, so the deep-link module finds it when it starts.
-    if (!options.launchLink.empty()) engine::AppLinks::SetLaunchUrl(options.launchLink);
+    if (!options.launchLink.empty()) {
+        engine::AppLinks::SetLaunchUrl(options.launchLink);
+        // The deep-link service hands the link on to the first part of the
+        // game that listens for links; none does yet, so say it was heard.
+        engine::Log::Info("[App] Launch link \"" + engine::EscapeForLog(options.launchLink) +
+                          "\" handed to the deep-link service; nothing in the game opens links yet");
+    }
     RegisterDesktopPlugins(args);
     if (!options.headless) RegisterDesktopRequests();
     lexiburst::app::ScriptedScreenshots scriptedShots(renderer.get());
@@ -192,8 +199,9 @@ int main(int argc, char** argv) {
             exitCode = Fail(shotError, kScriptFailed);
             break;
         }
+        // The script logged its error, on the console too: said once.
         if (!engine::InputScript::RunError().empty()) {
-            exitCode = Fail(engine::InputScript::RunError(), kScriptFailed);
+            exitCode = kScriptFailed;
             break;
         }
         if (window) {
@@ -202,6 +210,15 @@ int main(int argc, char** argv) {
             // What a script waits for is mostly work on other threads (the
             // word list loads beside the game): give it the machine.
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // A check waits for the line that proves it: when the frames run out
+    // before that line came, the check failed, and must not read as success.
+    const bool framesRanOut = options.frames && frame >= *options.frames && !engine::Application::quitRequested();
+    if (exitCode == 0 && framesRanOut) {
+        if (const std::string stuck = engine::InputScript::StuckWait(); !stuck.empty()) {
+            engine::Log::Error("[Script] " + stuck + " when the run ended after " + std::to_string(frame) + " frames");
+            exitCode = kScriptFailed;
         }
     }
     if (screenshot && exitCode == 0) {

@@ -2,6 +2,7 @@
 
 #include "app/app_options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/selectable.h"
 #include "mechanics/ftue/ftue_events.h"
 
 namespace lexiburst::app {
@@ -90,6 +92,27 @@ void CollectNamed(engine::SceneObject& object, const std::string& name, std::vec
     for (engine::SceneObject* child : object.children()) CollectNamed(*child, name, found);
 }
 
+// The names of the active objects a finger can press (buttons, toggles),
+// each once, sorted: what a tap that found nothing could have meant.
+void CollectPressable(engine::SceneObject& object, std::vector<std::string>& names) {
+    if (!object.activeInHierarchy()) return;
+    if (object.GetComponent<engine::Selectable>() && object.GetComponent<engine::RectTransform>())
+        names.push_back(object.name());
+    for (engine::SceneObject* child : object.children()) CollectPressable(*child, names);
+}
+
+std::string ActivePressableNames() {
+    std::vector<std::string> names;
+    for (engine::Scene* scene : engine::World::LoadedScenes())
+        for (engine::SceneObject* root : scene->GetRootObjects()) CollectPressable(*root, names);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    if (names.empty()) return "no button is active";
+    std::string listed = "the active buttons are";
+    for (std::size_t i = 0; i < names.size(); ++i) listed += (i ? ", " : " ") + engine::EscapeForLog(names[i]);
+    return listed;
+}
+
 std::string CheckTap(const std::vector<std::string>& words) {
     return words.size() == 1 ? std::string() : std::string("tap needs the name of one UI object");
 }
@@ -101,7 +124,7 @@ engine::SceneObject* FindOneNamed(const std::string& name, std::string& error) {
         for (engine::SceneObject* root : scene->GetRootObjects()) CollectNamed(*root, name, found);
     const std::string shown = "\"" + engine::EscapeForLog(name) + "\"";
     if (found.size() != 1) {
-        error = found.empty() ? "no active UI object is named " + shown
+        error = found.empty() ? "no active UI object is named " + shown + "; " + ActivePressableNames()
                               : std::to_string(found.size()) + " active UI objects are named " + shown;
         return nullptr;
     }

@@ -53,6 +53,8 @@ TEST(AppOptionsTest, WhatIsNotUnderstoodIsAnErrorNamingItAndPointingAtHelp) {
         {{"--window-size", "0x768"}, "--window-size needs WIDTHxHEIGHT in pixels (1 to 8192), not \"0x768\""},
         {{"--window-size", "432"}, "--window-size needs WIDTHxHEIGHT in pixels (1 to 8192), not \"432\""},
         {{"--bfnloglevel"}, "--bfnloglevel needs a value"},
+        {{"--bfnloglevel", "Loud"}, "--bfnloglevel needs Error, Warning, Info, Verbose or a level number, not \"Loud\""},
+        {{"--bfnloglevel=debug"}, "--bfnloglevel needs Error, Warning, Info, Verbose or a level number, not \"debug\""},
         {{"--script="}, "--script needs a file"},
         {{"--frme\x1b[2J"}, "unknown option \"--frme\\x1b[2J\" (see --help)"},
     };
@@ -67,7 +69,8 @@ TEST(AppOptionsTest, ThePlatformPlugInsOptionsAndOneLaunchLinkAreAccepted) {
     EXPECT_EQ(options.error, "");
     EXPECT_EQ(options.launchLink, "lexiburst://level/3");
     EXPECT_EQ(options.frames, 5);
-    EXPECT_EQ(Parse({"--bfnloglevel=debug"}).error, "");
+    for (const char* level : {"Error", "warning", "INFO", "Verbose", "-1", "3"})
+        EXPECT_EQ(Parse({std::string("--bfnloglevel=") + level}).error, "") << level;
 }
 
 TEST(AppOptionsTest, TheHelpListsEveryOptionAndThePassThroughOnes) {
