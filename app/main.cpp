@@ -34,10 +34,13 @@
 
 namespace {
 
-// Exit codes: 2 for a command line or script that cannot be read, 3 for a
-// script that fails while it runs.
+// Exit codes: 1 for a run that could not do its work, 2 for a command line
+// or script that cannot be read (or a data folder in use), 3 for a script
+// that fails while it runs.
 constexpr int kBadArguments = 2;
 constexpr int kScriptFailed = 3;
+// The run could save nothing: its data folder cannot be written.
+constexpr int kNothingSaved = 1;
 constexpr double kSteppedFrameSeconds = 1.0 / 60.0;
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -51,8 +54,9 @@ std::filesystem::path ExecutableDir(const char* argv0) {
     return self.parent_path();
 }
 
-// Sleeps off what is left of this frame's share of a second. Only a window
-// is paced: a headless run goes as fast as the machine does.
+// Sleeps off what is left of this frame's share of a second. A window is
+// paced, and so is a headless run that nothing ends; one with --frames or a
+// script goes as fast as the machine does.
 void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
     const int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
     const auto budget = std::chrono::microseconds(1'000'000 / fps);
@@ -86,7 +90,7 @@ int main(int argc, char** argv) {
     if (!options.error.empty()) return Fail(options.error, kBadArguments);
 
     KeepIdentifiersOffTheConsole();
-    engine::Log::AddStderrSink(options.consoleLogLevel);
+    engine::Log::SinkToken console = engine::Log::AddStderrSink(options.consoleLogLevel);
     engine::EngineOptions engineOptions;
     engineOptions.persistentDataPath =
         options.dataDir.empty() ? engine::Storage::ChoosePersistentDataPath(args) : std::filesystem::path(options.dataDir);
@@ -103,10 +107,25 @@ int main(int argc, char** argv) {
     const auto lockOutcome = folderLock.Acquire(engineOptions.persistentDataPath, lockProblem);
     if (lockOutcome == lexiburst::app::DataFolderLock::Outcome::InUse)
         return Fail(lockProblem + " (close that one, or give another --data-dir)", kBadArguments);
+    // A folder nothing can be written to is said once, here: every save
+    // after this would fail for the same reason, each with its own error.
+    const std::string notWritable = engine::Storage::WhyNotWritable(engineOptions.persistentDataPath);
+    if (!notWritable.empty()) {
+        const std::string folder = engineOptions.persistentDataPath.string();
+        engine::Log::Error("[App] Nothing can be saved: the data folder " + folder + " cannot be written (" +
+                           notWritable + "); the game plays, but its progress and settings end with it");
+        // From here on the console leaves out the failures this explains.
+        engine::Log::RemoveSink(console);
+        console = engine::Log::AddStreamSink(
+            stderr, options.consoleLogLevel, [folder, notWritable](engine::LogLevel level, const std::string& message) {
+                return level < engine::LogLevel::Error || message.find(folder) == std::string::npos ||
+                       message.find(notWritable) == std::string::npos;
+            });
+    }
     engine::Log::SinkToken logFile = 0;
     const std::string logError = engine::LogFile::Open(engineOptions.persistentDataPath / "lexiburst.log",
                                                        engine::LogFile::kDefaultMaxBytes, logFile);
-    if (!logError.empty()) engine::Log::Warning("[App] No log file: " + logError);
+    if (!logError.empty() && notWritable.empty()) engine::Log::Warning("[App] No log file: " + logError);
     if (lockOutcome == lexiburst::app::DataFolderLock::Outcome::Unlockable)
         engine::Log::Info("[App] The data folder is not locked against a second copy: " + lockProblem);
 
@@ -183,6 +202,8 @@ int main(int argc, char** argv) {
     // Ctrl-C ends the run like closing the window: the game quits and saves.
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
+    const bool paced = window || (!options.frames && options.scriptFile.empty());
+    if (paced && !window) engine::Log::Info("[App] Headless with no --frames and no script: paced like a window until Ctrl-C");
     int exitCode = 0;
     long long frame = 0;
     while (!engine::Application::quitRequested() && (!options.frames || frame < *options.frames)) {
@@ -204,7 +225,9 @@ int main(int argc, char** argv) {
             exitCode = kScriptFailed;
             break;
         }
-        if (window) {
+        if (paced) {
+            // Headless with nothing to end it nor to play, the run only waits
+            // for Ctrl-C: at the window's pace, not spinning a core.
             PaceFrame(frameStart);
         } else if (engine::InputScript::IsWaiting()) {
             // What a script waits for is mostly work on other threads (the
@@ -226,6 +249,8 @@ int main(int argc, char** argv) {
         if (!renderer->SaveCapture(options.screenshotFile, error)) exitCode = Fail(error, 1);
     }
     engine::Engine::Shutdown();
+    // Nothing of the run was kept: not a clean end, though the start said why.
+    if (exitCode == 0 && !notWritable.empty()) exitCode = kNothingSaved;
     // Before the renderer, whose going shuts SDL down.
     lexiburst::app::CloseDesktopAudio();
     renderer.reset();

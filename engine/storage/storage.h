@@ -55,6 +55,10 @@ struct Storage {
     // std::runtime_error when it cannot be moved.
     static std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view suffix);
 
+    // Empty when a file can be made in `folder`, else the system's reason
+    // ("Permission denied", "Read-only file system"). Leaves nothing behind.
+    static std::string WhyNotWritable(const std::filesystem::path& folder);
+
     // Removes the temporaries that writes interrupted by a crash left under
     // `folder` (its sub-folders included; links are not followed). Only
     // names of our own pattern whose writer is no longer running are taken.
