@@ -88,6 +88,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.error.empty()) return Fail(options.error, kBadArguments);
+    // Ctrl-C ends the run like closing the window: the game quits and saves,
+    // in the first frame when it comes during the start.
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
 
     KeepIdentifiersOffTheConsole();
     engine::Log::SinkToken console = engine::Log::AddStderrSink(options.consoleLogLevel);
@@ -199,9 +203,6 @@ int main(int argc, char** argv) {
     lexiburst::app::RegisterScenes(options.seed);
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
 
-    // Ctrl-C ends the run like closing the window: the game quits and saves.
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
     const bool paced = window || (!options.frames && options.scriptFile.empty());
     if (paced && !window) engine::Log::Info("[App] Headless with no --frames and no script: paced like a window until Ctrl-C");
     int exitCode = 0;
