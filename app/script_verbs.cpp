@@ -1,6 +1,8 @@
 #include "app/script_verbs.h"
 
 #include "app/app_options.h"
+#include "app/layout_check.h"
+#include "app/screen_shape.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +16,9 @@
 #include "board/manager/board_manager.h"
 #include "board/tiles/tile_cell.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/safe_area.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/input/input_script.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -193,6 +198,41 @@ std::string CheckResize(const std::vector<std::string>& words) {
     return {};
 }
 
+std::string CheckLayoutWords(const std::vector<std::string>& words) {
+    return words.size() >= 2 ? std::string()
+                             : std::string("check-layout needs the names of two or more UI objects (or Board)");
+}
+
+// The named elements of the screen must lie inside the safe area and clear
+// of each other, measured from their laid-out boxes, not from a picture.
+std::vector<engine::ScriptTouch> RunCheckLayout(const std::vector<std::string>& words, std::string& error) {
+    std::vector<LaidOutBox> boxes;
+    for (const std::string& name : words) {
+        std::optional<engine::Rect> box;
+        if (name == "Board") {
+            box = BoardBoxOnScreen();
+            if (!box) error = "there is no board to lay out";
+        } else if (engine::SceneObject* object = FindOneNamed(name, error)) {
+            box = DrawnBoxOf(*object);
+            if (!box) error = "\"" + engine::EscapeForLog(name) + "\" draws nothing";
+        }
+        if (!box) return {};
+        boxes.push_back({name, *box});
+    }
+    const std::string size = std::to_string(engine::Screen::width) + "x" + std::to_string(engine::Screen::height);
+    const std::string problem = CheckLayout(boxes, engine::SafeArea::Get());
+    if (!problem.empty()) {
+        error = "layout at " + size + ": " + problem;
+        return {};
+    }
+    std::string listed;
+    for (const LaidOutBox& element : boxes) listed += (listed.empty() ? "" : ", ") + element.name;
+    engine::Log::Info("[Script] Layout at " + size + " (" +
+                      (CurrentScreenShape() == ScreenShape::Landscape ? "landscape" : "portrait") + "): " + listed +
+                      " on screen, none over another");
+    return {};
+}
+
 }  // namespace
 
 void RegisterScriptVerbs(ScreenshotRequest screenshot, ResizeRequest resize) {
@@ -212,6 +252,7 @@ void RegisterScriptVerbs(ScreenshotRequest screenshot, ResizeRequest resize) {
         return std::vector<engine::ScriptTouch>{};
     };
     engine::InputScript::RegisterVerb("resize", {CheckResize, runResize});
+    engine::InputScript::RegisterVerb("check-layout", {CheckLayoutWords, RunCheckLayout});
 }
 
 }  // namespace lexiburst::app
