@@ -16,6 +16,7 @@
 #include "app/desktop_window.h"
 #include "app/script_verbs.h"
 #include "app/scripted_screenshots.h"
+#include "app/unsaved_notice.h"
 #include "engine/camera/safe_area.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
@@ -202,6 +203,9 @@ int main(int argc, char** argv) {
 
     lexiburst::app::RegisterScenes(options.seed);
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
+    // Said in the game too, where a player looks, not only on the console.
+    if (!notWritable.empty())
+        lexiburst::app::ShowUnsavedNotice(engineOptions.persistentDataPath.string(), notWritable);
 
     const bool paced = window || (!options.frames && options.scriptFile.empty());
     if (paced && !window) engine::Log::Info("[App] Headless with no --frames and no script: paced like a window until Ctrl-C");

@@ -30,3 +30,20 @@ file(GLOB_RECURSE written "${DATA}/*")
 if(written)
   message(FATAL_ERROR "something was written: ${written}")
 endif()
+# The game says it where a player looks, too: a notice over the start,
+# closed by its button.
+file(CHMOD "${DATA}" PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+file(WRITE "${DATA}.notice.script" "1 wait-for [App] Unsaved-progress notice shown\n30 tap UnsavedNoticeOk\n31 wait-for [App] Unsaved-progress notice closed\n")
+file(CHMOD "${DATA}.notice.script" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+execute_process(
+  COMMAND ${as} "${GAME}" --headless --no-audio --frames 400 --log-level info --data-dir "${DATA}"
+          --script "${DATA}.notice.script"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+file(CHMOD "${DATA}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+message("${out}")
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "the game exited with ${rc}, not 1, with the notice closed")
+endif()
+if(NOT out MATCHES "\\[App\\] Unsaved-progress notice closed")
+  message(FATAL_ERROR "the game showed no notice that nothing is saved, or it could not be closed")
+endif()
