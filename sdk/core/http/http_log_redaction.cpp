@@ -111,8 +111,9 @@ bool HoldsSecret(const engine::Json& root, const SecretNames& secrets) {
 }  // namespace
 
 bool HttpLogRedaction::IsSecretName(std::string_view name) {
-    static constexpr std::array<std::string_view, 7> kContained = {"token",   "password",   "passwd",       "secret",
-                                                                   "signature", "credential", "authorization"};
+    // "jwt": the signed chest and purchase intents ("chest_jwt", "intent_jwt").
+    static constexpr std::array<std::string_view, 8> kContained = {"token",     "password",   "passwd",        "secret",
+                                                                   "signature", "credential", "authorization", "jwt"};
     const std::string normalized = Normalized(name);
     for (const auto part : kContained)
         if (normalized.find(part) != std::string::npos) return true;

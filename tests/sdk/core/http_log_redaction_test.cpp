@@ -18,6 +18,7 @@ TEST(HttpLogRedactionTest, SecretNames) {
         {"token", true},        {"push_token", true},   {"PushToken", true},     {"access-token", true},
         {"password", true},     {"client_secret", true}, {"signature", true},    {"credentials", true},
         {"key", true},          {"api_key", true},       {"signingKeys", true},  {"Authorization", true},
+        {"chest_jwt", true},    {"intentJwt", true},
         {"name", false},        {"keyboard", false},     {"monkey_count", false}, {"id", false},
     };
     for (const auto& c : cases) EXPECT_EQ(HttpLogRedaction::IsSecretName(c.name), c.secret) << c.name;
