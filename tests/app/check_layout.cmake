@@ -64,7 +64,7 @@ foreach(id powerup-find-the-word powerup-cross-clear powerup-board-blast)
 endforeach()
 file(WRITE "${DATA}/powerups/powerups-progression.json"
   "{\"version\":\"0.1.0\",\"powerupsSaveData\":{${records}},\"dailyRewardedVideoAbility\":{\"rewardedVideosWatched\":0}}")
-run_layout(menu-and-level 2400
+run_layout(menu-and-level 1500
   "60 screenshot menu-${SIZE}.png\n"
   "60 check-layout Logo CoinDisplay SettingsButton Path LobbyLevelPlayButton Tabs\n"
   "61 tap LobbyLevelPlayButton\n"
@@ -78,7 +78,7 @@ run_layout(menu-and-level 2400
 # The first level won with one word from a prepared round: the summary once
 # its celebration is over.
 write_prepared_round(10 10 149)
-run_layout(level-completed 2400
+run_layout(level-completed 1200
   "2 tap LobbyLevelPlayButton\n"
   "3 wait-for [Gameplay] Ready to play\n"
   "30 trace 0,0 0,1 0,2\n"

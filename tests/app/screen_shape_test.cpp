@@ -58,11 +58,11 @@ TEST_P(ScreenShapeTest, TheBoardsAreaLeavesTheHudItsRoom) {
         EXPECT_GE(side + 0.01f, ScreenShapeReserves::LandscapeColumn);
     }
     EXPECT_NEAR(area.anchorMin.x, 1.0f - area.anchorMax.x, 1e-5f) << "centred across";
-    // Room for a board: a cell of the reference board at least a tenth of
-    // the shorter side.
+    // Room for a board even on a near-square screen, where the HUD above and
+    // below takes most of the height: cells of at least 60 reference units.
     const float cell = std::min((area.anchorMax.x - area.anchorMin.x) * safe.x / 5.0f,
                                 (area.anchorMax.y - area.anchorMin.y) * safe.y / 6.0f);
-    EXPECT_GT(cell, std::min(safe.x, safe.y) / 10.0f);
+    EXPECT_GT(cell, 60.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapeTest,
