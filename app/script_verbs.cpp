@@ -253,6 +253,17 @@ void RegisterScriptVerbs(ScreenshotRequest screenshot, ResizeRequest resize) {
     };
     engine::InputScript::RegisterVerb("resize", {CheckResize, runResize});
     engine::InputScript::RegisterVerb("check-layout", {CheckLayoutWords, RunCheckLayout});
+    // Ends the run as closing the window does, so a check that has seen what
+    // it came for need not wait out a --frames bound set for a slow machine.
+    auto checkQuit = [](const std::vector<std::string>& words) {
+        return words.empty() ? std::string() : std::string("quit takes nothing after it");
+    };
+    auto runQuit = [](const std::vector<std::string>&, std::string&) {
+        engine::Log::Info("[Script] Quitting");
+        engine::Application::Quit();
+        return std::vector<engine::ScriptTouch>{};
+    };
+    engine::InputScript::RegisterVerb("quit", {checkQuit, runQuit});
 }
 
 }  // namespace lexiburst::app

@@ -9,10 +9,12 @@ include("${CMAKE_CURRENT_LIST_DIR}/prepared_level_round.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
 file(MAKE_DIRECTORY "${DIR}")
 
-# run_layout(NAME FRAMES LINE...): the script's lines, each ending in "\n".
+# run_layout(NAME FRAMES LINE...): the script's lines, each ending in "\n";
+# FRAMES bounds a slow machine's run (the start's host time-out is real
+# time), the script's last line quits.
 function(run_layout name frames)
   string(JOIN "" script_text ${ARGN})
-  set(SCRIPT "${DIR}/${name}.script")
+  set(SCRIPT "${DIR}/${name}-${SIZE}.script")
   file(WRITE "${SCRIPT}" "${script_text}")
   set(START menu)
   with_start_script(game "${GAME}" --seed 7 --frames ${frames} --log-level info --data-dir "${DATA}"
@@ -24,7 +26,7 @@ function(run_layout name frames)
   endforeach()
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${game}
-            --screenshot "${DIR}/${name}-last-frame.png"
+            --screenshot "${DIR}/${name}-${SIZE}-last-frame.png"
     WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   message("${out}")
   if(NOT rc EQUAL 0)
@@ -64,7 +66,7 @@ foreach(id powerup-find-the-word powerup-cross-clear powerup-board-blast)
 endforeach()
 file(WRITE "${DATA}/powerups/powerups-progression.json"
   "{\"version\":\"0.1.0\",\"powerupsSaveData\":{${records}},\"dailyRewardedVideoAbility\":{\"rewardedVideosWatched\":0}}")
-run_layout(menu-and-level 1500
+run_layout(menu-and-level 6000
   "60 screenshot menu-${SIZE}.png\n"
   "60 check-layout Logo CoinDisplay SettingsButton Path LobbyLevelPlayButton Tabs\n"
   "61 tap LobbyLevelPlayButton\n"
@@ -73,15 +75,17 @@ run_layout(menu-and-level 1500
   "120 check-layout Board MenuButton LevelNumber Moves MechanicTutorialText ScoreArea CoinTally PowerupButtons\n"
   "900 trace 1,1 2,2 1,2\n"
   "903 screenshot level-${SIZE}.png\n"
-  "903 check-layout Board MenuButton LevelNumber Moves Missions CurrentWordPanel ScoreArea CoinTally PowerupButtons\n")
+  "903 check-layout Board MenuButton LevelNumber Moves Missions CurrentWordPanel ScoreArea CoinTally PowerupButtons\n"
+  "904 quit\n")
 
 # The first level won with one word from a prepared round: the summary once
 # its celebration is over.
 write_prepared_round(10 10 149)
-run_layout(level-completed 1200
+run_layout(level-completed 6000
   "2 tap LobbyLevelPlayButton\n"
   "3 wait-for [Gameplay] Ready to play\n"
   "30 trace 0,0 0,1 0,2\n"
   "40 wait-for [Gameplay] Celebration over\n"
   "30 screenshot level-completed-${SIZE}.png\n"
-  "30 check-layout Level BestWordLabel ContinueButton\n")
+  "30 check-layout Level BestWordLabel ContinueButton\n"
+  "31 quit\n")
