@@ -73,10 +73,10 @@ run_layout(menu-and-level 6000
   "62 wait-for [Gameplay] Ready to play\n"
   "120 screenshot level-tutorial-${SIZE}.png\n"
   "120 check-layout Board MenuButton LevelNumber Moves MechanicTutorialText ScoreArea CoinTally PowerupButtons\n"
-  "900 trace 1,1 2,2 1,2\n"
-  "903 screenshot level-${SIZE}.png\n"
-  "903 check-layout Board MenuButton LevelNumber Moves Missions CurrentWordPanel ScoreArea CoinTally PowerupButtons\n"
-  "904 quit\n")
+  "300 trace 1,1 2,2 1,2\n"
+  "303 screenshot level-${SIZE}.png\n"
+  "303 check-layout Board MenuButton LevelNumber Moves Missions CurrentWordPanel ScoreArea CoinTally PowerupButtons\n"
+  "304 quit\n")
 
 # The first level won with one word from a prepared round: the summary once
 # its celebration is over.
