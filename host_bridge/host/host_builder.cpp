@@ -12,6 +12,7 @@
 #include "host_bridge/host/host_state.h"
 #include "sdk/core/app_info/app_data.h"
 #include "sdk/core/logging/log_level.h"
+#include "sdk/core/remote_config/sdk_remote_config_registrars.h"
 
 namespace lexiburst {
 
@@ -21,6 +22,7 @@ void HostBuilder::Awake() {
     // Remote configuration only knows the record types registered before it
     // first reads its documents, which bring-up does; the host builder is the
     // first thing of the game's start-up that leads there.
+    bfn::SdkRemoteConfigRegistrars::RegisterAll();
     GameRemoteConfigRegistrars::RegisterAll();
 }
 

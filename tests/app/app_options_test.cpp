@@ -55,6 +55,9 @@ TEST(AppOptionsTest, WhatIsNotUnderstoodIsAnErrorNamingItAndPointingAtHelp) {
         {{"--bfnloglevel"}, "--bfnloglevel needs a value"},
         {{"--bfnloglevel", "Loud"}, "--bfnloglevel needs Error, Warning, Info, Verbose or a level number, not \"Loud\""},
         {{"--bfnloglevel=debug"}, "--bfnloglevel needs Error, Warning, Info, Verbose or a level number, not \"debug\""},
+        {{"--liveops-server", "ftp://x"}, "--liveops-server needs an http or https address, not \"ftp://x\""},
+        {{"--liveops-server", "x"}, "--liveops-server needs an http or https address, not \"x\""},
+        {{"--liveops-server"}, "--liveops-server needs an http or https address, not \"\""},
         {{"--script="}, "--script needs a file"},
         {{"--frme\x1b[2J"}, "unknown option \"--frme\\x1b[2J\" (see --help)"},
     };
@@ -73,11 +76,19 @@ TEST(AppOptionsTest, ThePlatformPlugInsOptionsAndOneLaunchLinkAreAccepted) {
         EXPECT_EQ(Parse({std::string("--bfnloglevel=") + level}).error, "") << level;
 }
 
+TEST(AppOptionsTest, ALiveOpsServerIsAnHttpOrHttpsAddress) {
+    for (const char* url : {"http://127.0.0.1:8080", "https://live.example/api"}) {
+        const auto options = Parse({"--liveops-server", url});
+        EXPECT_EQ(options.error, "") << url;
+        EXPECT_EQ(options.liveOpsServer, url);
+    }
+}
+
 TEST(AppOptionsTest, TheHelpListsEveryOptionAndThePassThroughOnes) {
     EXPECT_TRUE(Parse({"--help"}).showHelp);
     const std::string usage = AppUsage();
     for (const char* option : {"--headless", "--frames", "--data-dir", "--script", "--screenshot", "--seed",
-                               "--window-size", "--log-level", "--help", "--bfnloglevel", "scheme://"})
+                               "--window-size", "--log-level", "--liveops-server", "--help", "--bfnloglevel", "scheme://"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
