@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/fit_to_safe_area_ctrl.h"
 #include "app/boot_scene.h"
 #include "app/gameplay_celebration.h"
 #include "app/level_end_panels_builder.h"
@@ -120,6 +121,7 @@ void BuildGameSettingsPanel(engine::SceneObject& canvas, const GameplayHud& hud)
     auto* panel = AddPanel<GameSettingsUIPanel>("GameSettingsPanel", canvas, true);
     engine::SceneObject* object = panel->sceneObject();
     engine::SceneObject* frame = ui::Centered("Frame", object, {760.0f, 1120.0f});
+    frame->AddComponent<FitToSafeAreaCtrl>();
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
     ui::AddText(*ui::Centered("Title", frame, {700.0f, 120.0f}, {0.0f, 400.0f}), "Paused", 84.0f)->color =
         TitleOnFrameColor;
