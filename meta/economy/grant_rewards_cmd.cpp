@@ -8,7 +8,7 @@
 
 namespace lexiburst {
 
-void GrantRewardsCmd::Execute(const RewardList& rewards, AnalyticsContext /*analyticsContext*/) {
+void GrantRewardsCmd::Execute(const RewardList& rewards, bfn::AnalyticsContext /*analyticsContext*/) {
     for (const auto& reward : rewards) {
         if (!reward) continue;
         if (const auto currency = std::dynamic_pointer_cast<CurrencyRewardDataModel>(reward)) {

@@ -19,7 +19,7 @@ void CountSpentInRound(int amount) {
 
 }  // namespace
 
-void RemoveCurrencyCmd::Execute(const std::string& itemId, int amount, AnalyticsContext analyticsContext) {
+void RemoveCurrencyCmd::Execute(const std::string& itemId, int amount, bfn::AnalyticsContext analyticsContext) {
     const int held = EconomyProgressionState::GetItemAmount(itemId);
     if (amount < 0 || amount > held) {
         engine::Log::Error("[RemoveCurrencyCmd] Cannot spend " + std::to_string(amount) + " " + itemId + " of " +

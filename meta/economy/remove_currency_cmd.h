@@ -4,7 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/reset_registry.h"
-#include "host_bridge/analytics/analytics_context.h"
+#include "sdk/analytics/pipeline/analytics_context.h"
 
 namespace lexiburst {
 
@@ -13,10 +13,10 @@ namespace lexiburst {
 // and says so in the log: callers check the balance before they offer a
 // purchase.
 struct RemoveCurrencyCmd {
-    static void Execute(const std::string& itemId, int amount, AnalyticsContext analyticsContext = {});
+    static void Execute(const std::string& itemId, int amount, bfn::AnalyticsContext analyticsContext = {});
 
     // Each spend, with what it was for: the economy's analytics report it.
-    static inline engine::Event<const std::string&, int, const AnalyticsContext&> CurrencyRemoved;
+    static inline engine::Event<const std::string&, int, const bfn::AnalyticsContext&> CurrencyRemoved;
 
 private:
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { CurrencyRemoved.Clear(); });

@@ -8,7 +8,7 @@
 
 namespace lexiburst {
 
-void DecPlayerLiveCmd::Execute(AnalyticsContext /*analyticsContext*/, bool onApplicationQuit) {
+void DecPlayerLiveCmd::Execute(bfn::AnalyticsContext /*analyticsContext*/, bool onApplicationQuit) {
     if (HasInfiniteLivesQry::Execute()) {
         engine::Log::Info("Infinite lives prevented player life usage");
         return;

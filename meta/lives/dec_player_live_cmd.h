@@ -1,13 +1,13 @@
 #pragma once
 
-#include "host_bridge/analytics/analytics_context.h"
+#include "sdk/analytics/pipeline/analytics_context.h"
 
 namespace lexiburst {
 
 // Spends one life, never going below none; nothing while infinite lives run.
 // On application quit the save is written at once, else at the frame's end.
 struct DecPlayerLiveCmd {
-    static void Execute(AnalyticsContext analyticsContext = {}, bool onApplicationQuit = false);
+    static void Execute(bfn::AnalyticsContext analyticsContext = {}, bool onApplicationQuit = false);
 };
 
 }  // namespace lexiburst

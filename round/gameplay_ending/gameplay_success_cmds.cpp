@@ -59,8 +59,8 @@ void GameplayCompletedCmd::Execute() {
 
 void GrantLevelRewardsCmd::Execute() {
     if (!LevelState::ActiveLevel()) return;
-    AnalyticsContext context;
-    context.Source = "level_win";
+    bfn::AnalyticsContext context;
+    context.SetSource("level_win");
     GrantRewardsCmd::Execute(GetActiveLevelRewardsQry::Execute(), context);
 }
 

@@ -11,7 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "host_bridge/ads/show_rewarded_ad_cmd.h"
-#include "host_bridge/analytics/analytics_context.h"
+#include "sdk/analytics/pipeline/analytics_context.h"
 #include "meta/economy/grant_rewards_cmd.h"
 #include "meta/rewards/currency_reward_display_ctrl.h"
 #include "presentation/coin_fly/coin_fly_service.h"
@@ -73,9 +73,9 @@ void RewardsDisplayCtrl::MultiplyRewards() {
     if (multiplied) return;
     multiplied = true;
     if (engine::Button* button = multiplyButton.Get()) button->interactable = false;
-    AnalyticsContext context;
-    context.Source = "level_win";
-    context.Detail = "multiplied_level_success_reward";
+    bfn::AnalyticsContext context;
+    context.SetSource("level_win");
+    context.SetDetail("multiplied_level_success_reward");
     GrantRewardsCmd::Execute(rewards, context);
     for (const auto& view : spawnedRewards)
         if (RewardDisplayCtrl* display = view.Get()) display->MultiplyDisplay(2);

@@ -196,9 +196,9 @@ TEST_F(LevelFailedUIPanelTest, ACoinReviveSpendsThePriceAndPlaysOnWithTheCoinMov
     OfferRevives(30);
     AddDenySteps(1);
     EconomyProgressionState::ModifyItemAmount("coins", 100);
-    std::vector<AnalyticsContext> spends;
+    std::vector<bfn::AnalyticsContext> spends;
     RemoveCurrencyCmd::CurrencyRemoved.Add(
-        [&](const std::string& item, int amount, const AnalyticsContext& context) {
+        [&](const std::string& item, int amount, const bfn::AnalyticsContext& context) {
             EXPECT_EQ(item, "coins");
             EXPECT_EQ(amount, 30);
             spends.push_back(context);
@@ -207,8 +207,8 @@ TEST_F(LevelFailedUIPanelTest, ACoinReviveSpendsThePriceAndPlaysOnWithTheCoinMov
     Press(panel->currencyButton);
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 70);
     ASSERT_EQ(spends.size(), 1u);
-    EXPECT_EQ(spends[0].Item, "playon");
-    EXPECT_EQ(spends[0].Source, "level_fail");
+    EXPECT_EQ(spends[0].Item(), "playon");
+    EXPECT_EQ(spends[0].Source(), "level_fail");
     EXPECT_EQ(LevelMovesState::MovesRemaining(), 5);
     EXPECT_FALSE(Showing(panel));
     EXPECT_FALSE(Showing(noMovesLeft));
