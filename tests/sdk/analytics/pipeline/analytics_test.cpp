@@ -36,7 +36,7 @@ protected:
 
     template <typename T>
     std::shared_ptr<T> Make(std::string label, bool throws = false) {
-        return std::make_shared<T>(journal, analytics_test::HandlerSpec{std::move(label), throws});
+        return std::make_shared<T>(journal, analytics_test::HandlerSetup{std::move(label), throws});
     }
 
     int Count(const std::string& name) {

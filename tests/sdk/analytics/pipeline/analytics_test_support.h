@@ -65,22 +65,22 @@ public:
 // What the handlers saw, in order: "<label>:<event name>".
 using Journal = std::vector<std::string>;
 
-struct HandlerSpec {
+struct HandlerSetup {
     std::string label;
     bool throws = false;
 };
 
 class RecordingPreprocessor : public bfn::IAnalyticsPreprocessor {
 public:
-    RecordingPreprocessor(Journal& journal, HandlerSpec spec) : _journal(journal), _spec(std::move(spec)) {}
+    RecordingPreprocessor(Journal& journal, HandlerSetup setup) : _journal(journal), _setup(std::move(setup)) {}
     void ProcessEvent(const std::shared_ptr<bfn::AnalyticsEvent>& event) override {
-        _journal.push_back(_spec.label + ":" + event->Name);
-        if (_spec.throws) throw std::runtime_error(_spec.label + " failed");
+        _journal.push_back(_setup.label + ":" + event->Name);
+        if (_setup.throws) throw std::runtime_error(_setup.label + " failed");
     }
 
 private:
     Journal& _journal;
-    HandlerSpec _spec;
+    HandlerSetup _setup;
 };
 
 // Clears the event's sinks for events of one name.
@@ -99,33 +99,33 @@ private:
 
 class RecordingDecorator : public bfn::IAnalyticsDecorator {
 public:
-    RecordingDecorator(Journal& journal, HandlerSpec spec) : _journal(journal), _spec(std::move(spec)) {}
+    RecordingDecorator(Journal& journal, HandlerSetup setup) : _journal(journal), _setup(std::move(setup)) {}
     void DecorateEvent(const std::shared_ptr<bfn::AnalyticsEvent>& event) override {
-        _journal.push_back(_spec.label + ":" + event->Name);
-        if (_spec.throws) throw std::runtime_error(_spec.label + " failed");
+        _journal.push_back(_setup.label + ":" + event->Name);
+        if (_setup.throws) throw std::runtime_error(_setup.label + " failed");
     }
 
 private:
     Journal& _journal;
-    HandlerSpec _spec;
+    HandlerSetup _setup;
 };
 
 class RecordingSink : public bfn::IAnalyticsSink {
 public:
-    RecordingSink(Journal& journal, HandlerSpec spec) : _journal(journal), _spec(std::move(spec)) {}
+    RecordingSink(Journal& journal, HandlerSetup setup) : _journal(journal), _setup(std::move(setup)) {}
     void Initialize() override {
         ++initializations;
-        if (_spec.throws) throw std::runtime_error(_spec.label + " cannot start");
+        if (_setup.throws) throw std::runtime_error(_setup.label + " cannot start");
     }
     void SendEvent(const std::shared_ptr<bfn::AnalyticsEvent>& event) override {
-        _journal.push_back(_spec.label + ":" + event->Name);
-        if (_spec.throws) throw std::runtime_error(_spec.label + " failed");
+        _journal.push_back(_setup.label + ":" + event->Name);
+        if (_setup.throws) throw std::runtime_error(_setup.label + " failed");
     }
     int initializations = 0;
 
 private:
     Journal& _journal;
-    HandlerSpec _spec;
+    HandlerSetup _setup;
 };
 
 // A sink class of its own, so that it sits beside a RecordingSink in one
@@ -137,15 +137,15 @@ public:
 
 class RecordingPostprocessor : public bfn::IAnalyticsPostprocessor {
 public:
-    RecordingPostprocessor(Journal& journal, HandlerSpec spec) : _journal(journal), _spec(std::move(spec)) {}
+    RecordingPostprocessor(Journal& journal, HandlerSetup setup) : _journal(journal), _setup(std::move(setup)) {}
     void ProcessEvent(const std::shared_ptr<bfn::AnalyticsEvent>& event, bfn::IAnalytics&) override {
-        _journal.push_back(_spec.label + ":" + event->Name);
-        if (_spec.throws) throw std::runtime_error(_spec.label + " failed");
+        _journal.push_back(_setup.label + ":" + event->Name);
+        if (_setup.throws) throw std::runtime_error(_setup.label + " failed");
     }
 
 private:
     Journal& _journal;
-    HandlerSpec _spec;
+    HandlerSetup _setup;
 };
 
 inline std::shared_ptr<bfn::AnalyticsEvent> MakeEvent(std::string name, std::vector<std::string> categories) {

@@ -19,7 +19,7 @@ using analytics_test::RecordingSink;
 class MilestoneHelperTest : public lexiburst::test::EngineTest {
 protected:
     void SetUp() override {
-        analytics->AddSinks({std::make_shared<RecordingSink>(journal, analytics_test::HandlerSpec{"sink"})}, {"Global"});
+        analytics->AddSinks({std::make_shared<RecordingSink>(journal, analytics_test::HandlerSetup{"sink"})}, {"Global"});
         analytics->Init();
     }
 
