@@ -95,8 +95,8 @@ engine::Text* AddCoinTally(engine::SceneObject& safeArea) {
     engine::Text* text = AddHudText(*tally, "Coins", {0.0f, 0.0f}, {1.0f, 1.0f}, {kIcon + kGap / 2.0f, 0.0f},
                                     {0.0f, 0.0f}, kCounterSize * 0.7f, engine::TextAnchor::MiddleLeft);
     auto* display = tally->AddComponent<CurrencyDisplay>();
-    display->icon = icon;
-    display->amountText = text;
+    display->currencyIcon = icon;
+    display->currencyAmountText = text;
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/board_art.h"
 #include "app/ftue_overlay.h"
 #include "app/game_logo.h"
 #include "app/gameplay_difficulty_badge.h"
@@ -28,6 +29,7 @@
 #include "foundation/widgets/hud_element_registration_ctrl.h"
 #include "foundation/widgets/hud_element_registry_consts.h"
 #include "foundation/widgets/node_path_ctrl.h"
+#include "meta/economy/currency_display.h"
 #include "meta/main_menu/continue_level_ctrl.h"
 #include "meta/main_menu/load_to_gameplay_ctrl.h"
 #include "meta/main_menu/main_menu_content_ctrl.h"
@@ -206,6 +208,32 @@ void BuildSettingsPanel(engine::SceneObject& canvas) {
     object->SetActive(false);
 }
 
+// The coins held, top left: the coin and the amount.
+void BuildCoinDisplay(engine::SceneObject& bar) {
+    constexpr float kIcon = 90.0f;
+    engine::SceneObject* coins =
+        ui::Rect("CoinDisplay", &bar, {0.0f, 1.0f}, {0.0f, 1.0f}, {30.0f, -180.0f}, {215.0f, -60.0f});
+    engine::SceneObject* iconObject =
+        ui::Rect("CoinIcon", coins, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, -kIcon / 2.0f}, {kIcon, kIcon / 2.0f});
+    engine::Image* icon = ui::AddImage(*iconObject, engine::Color::white(), BoardArt::Get("coin"));
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    engine::SceneObject* amount = ui::Rect("Coins", coins, {0.0f, 0.0f}, {1.0f, 1.0f}, {kIcon + 8.0f, 0.0f}, {0.0f, 0.0f});
+    auto* display = coins->AddComponent<CurrencyDisplay>();
+    display->currencyIcon = icon;
+    display->currencyAmountText = ui::AddText(*amount, "", 48.0f, engine::TextAnchor::MiddleLeft);
+}
+
+// Across the top: the coins held beside the settings button.
+void BuildTopBar(engine::SceneObject& canvas, MainMenuContentCtrl& content) {
+    engine::SceneObject* bar = ui::Rect("TopBar", &canvas, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -220.0f}, {0.0f, 0.0f});
+    ui::AddImage(*bar, engine::Color{0.1f, 0.12f, 0.2f, 0.6f});
+    BuildCoinDisplay(*bar);
+    engine::SceneObject* settings =
+        ui::Rect("SettingsButton", bar, {1.0f, 1.0f}, {1.0f, 1.0f}, {-220.0f, -180.0f}, {-40.0f, -60.0f});
+    content.settingsButtons.emplace_back(ui::AddButton(*settings, "Settings", 34.0f, UiArt::Get("button_blue")));
+}
+
 void BuildMainMenuScene(engine::Scene&) {
     // The difficulty badges read their looks from the scene's visual databases.
     AddVisualDatabaseHolder();
@@ -233,9 +261,7 @@ void BuildMainMenuScene(engine::Scene&) {
     BuildTab(content->shopButtonLeftParent, *bar, "Shop", 0.0f, shop);
     BuildTab(content->chapterPathParent, *bar, "Path", 1.0f / 3.0f, path->sceneObject());
     BuildTab(content->leaderboardsParent, *bar, "Leaderboards", 2.0f / 3.0f, leaderboards);
-    engine::SceneObject* settings = ui::Rect("SettingsButton", canvas, {1.0f, 1.0f}, {1.0f, 1.0f},
-                                             {-220.0f, -180.0f}, {-40.0f, -60.0f});
-    content->settingsButtons.emplace_back(ui::AddButton(*settings, "Settings", 34.0f, UiArt::Get("button_blue")));
+    BuildTopBar(*canvas, *content);
     BuildGameLogo(*canvas);
     canvas->SetActive(true);
 

@@ -20,7 +20,7 @@
 #include "foundation/waits/coroutine_helper.h"
 #include "mechanics/config/get_config_for_mechanic_qry.h"
 #include "mechanics/config/level_mechanic_config_data_models.h"
-#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/player_stats_progression_service.h"
 #include "round/level_end/check_level_end_conditions_cmd.h"
 
 namespace lexiburst {
@@ -119,7 +119,7 @@ void PlayWordCmd::UpdatePlayerStats(const PlayedWordDataModel& playedWord) {
     for (PeriodicallyTrackedStats* period :
          {&stats->dailyStats, &stats->weeklyStats, &stats->monthlyStats, &stats->yearlyStats})
         UpdatePeriod(*period, word, playedWord.FinalScore, combo);
-    PlayerStatsProgressionService::MarkSaveDirty();
+    PlayerStatsProgressionService::ProgressionService().MarkSaveDirty(false);
 }
 
 }  // namespace lexiburst

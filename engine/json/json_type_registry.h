@@ -12,14 +12,15 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/type_name.h"
 #include "engine/json/json_fields.h"
 
 namespace engine {
 
 namespace json_detail {
 
-// The readable name of a type, for error texts (json_type_registry.cpp).
-std::string TypeName(const std::type_info& type);
+// The readable name of a type, for error texts.
+using ::engine::TypeName;
 
 inline thread_local int typeNamesIgnoredDepth = 0;
 

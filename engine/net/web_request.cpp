@@ -19,6 +19,16 @@
 
 namespace engine {
 
+const char* ToString(WebRequestResult result) {
+    switch (result) {
+        case WebRequestResult::InProgress: return "InProgress";
+        case WebRequestResult::Success: return "Success";
+        case WebRequestResult::ConnectionError: return "ConnectionError";
+        case WebRequestResult::ProtocolError: return "ProtocolError";
+    }
+    return "Unknown";
+}
+
 namespace {
 
 bool IsTokenChar(char c) {

@@ -19,6 +19,9 @@ enum class WebRequestResult {
     ProtocolError,    // an answer of 400 or more came back
 };
 
+// The result kind by its enumerator's name ("ConnectionError"), for logs.
+const char* ToString(WebRequestResult result);
+
 struct WebRequestSettings {
     static constexpr std::chrono::milliseconds DefaultConnectTimeout{10'000};
     static constexpr std::chrono::seconds DefaultStallTimeout{30};

@@ -94,7 +94,7 @@ void Storage::RefuseNonRegularTarget(const fs::path& target) {
     throw std::runtime_error("Cannot write " + target.string() + ": it is " + std::string(kind));
 }
 
-Storage::TemporaryFile Storage::CreateTemporaryBeside(const fs::path& target) {
+Storage::TemporaryFile Storage::CreateTemporaryBeside(const fs::path& target, FileAccess access) {
     // A unique name, so two writers of the same target never share one; a
     // name that is taken (by a link planted there, say) is skipped, never
     // opened.
@@ -102,7 +102,10 @@ Storage::TemporaryFile Storage::CreateTemporaryBeside(const fs::path& target) {
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         fs::path path = target.string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        // Made with its final mode, so the content is never readable by
+        // others even for a moment (the umask may narrow it further).
+        const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) return {fd, std::move(path)};
         if (errno != EEXIST) ThrowWithErrno("Cannot write " + path.string());
     }
@@ -123,14 +126,14 @@ void Storage::ReplaceWithTemporary(TemporaryFile& temporary, const fs::path& tar
     if (::rename(temporary.path.c_str(), target.c_str()) != 0) fail("Cannot replace " + target.string());
 }
 
-void Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+void Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes, FileAccess access) {
     std::error_code ec;
     if (path.has_parent_path()) {
         fs::create_directories(path.parent_path(), ec);
         if (ec) throw std::runtime_error("Cannot create folder " + path.parent_path().string() + ": " + ec.message());
     }
     RefuseNonRegularTarget(path);
-    TemporaryFile temporary = CreateTemporaryBeside(path);
+    TemporaryFile temporary = CreateTemporaryBeside(path, access);
     try {
         WriteAll(temporary.fd, bytes, temporary.path);
     } catch (...) {

@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// Who may read a file written through Storage: everyone (the usual 0644),
+// or its owner alone (0600), for files that hold credentials.
+enum class FileAccess { Shared, OwnerOnly };
+
 // The persistent data folder and safe whole-file writes into it.
 struct Storage {
     // Chooses the persistent data folder once at start: "--data-dir DIR" (or
@@ -22,8 +26,10 @@ struct Storage {
     // Writes to a sibling temporary file, then renames it over the target, so
     // that a crash never leaves a half-written file. Creates missing parent
     // folders. Throws std::runtime_error on failure, leaving the target as it
-    // was; a target that exists and is not a regular file is refused.
-    static void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+    // was; a target that exists and is not a regular file is refused. The
+    // new file has the access asked for, whatever the old one had.
+    static void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                                FileAccess access = FileAccess::Shared);
     // Writes the whole file in place (created or truncated), flushed to disk.
     // Throws std::runtime_error on failure. Prefer WriteFileAtomic for
     // anything a crash must not tear.
@@ -39,7 +45,8 @@ struct Storage {
         std::filesystem::path path;
     };
     // Throws std::runtime_error when no such file can be made.
-    static TemporaryFile CreateTemporaryBeside(const std::filesystem::path& target);
+    static TemporaryFile CreateTemporaryBeside(const std::filesystem::path& target,
+                                               FileAccess access = FileAccess::Shared);
     // Flushes and closes the temporary, then renames it over the target. On
     // failure the temporary is removed and std::runtime_error thrown with
     // the system's reason; the target stays as it was.

@@ -147,7 +147,9 @@ void StoredSettings::Save() {
     if (!settings.loaded || !settings.dirty) return;
     if (Storage::PersistentDataPath().empty()) return;
     try {
-        Storage::WriteFileAtomic(FilePath(), settings.values.dump());
+        // Stored settings may hold credentials (a level tool's sign-in), so
+        // no other user of the machine reads them.
+        Storage::WriteFileAtomic(FilePath(), settings.values.dump(), FileAccess::OwnerOnly);
         settings.dirty = false;
         settings.saveFailing = false;
     } catch (const std::exception& e) {

@@ -2,21 +2,19 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/json/json_fwd.h"
 #include "foundation/config/base_config_data_model.h"
 #include "mechanics/powerups/powerup_config_data_models.h"
+#include "meta/economy/economy_config_data_model.h"
 #include "sdk/core/remote_config/remote_config_attribute.h"
 
 namespace lexiburst {
 
-// The game's economy and powerups settings. The economy section stays the
-// JSON that came, which the economy's config state reads.
+// The game's economy and powerups settings.
 struct GameConfigDataModel : BaseConfigDataModel {
     static constexpr bfn::RemoteConfigAttribute RemoteConfig{"configs.game_config"};
 
-    engine::Json economyConfig;
+    std::shared_ptr<EconomyConfigDataModel> economyConfig;
     std::shared_ptr<PowerupsConfigDataModel> powerupsConfig;
 
     static const engine::JsonFieldTable<GameConfigDataModel>& JsonFields();

@@ -6,8 +6,7 @@ namespace lexiburst {
 
 const engine::JsonFieldTable<LevelWinRewardItemEconomyData>& LevelWinRewardItemEconomyData::JsonFields() {
     using M = LevelWinRewardItemEconomyData;
-    static const auto table = engine::MakeJsonFields<M>(engine::JsonField("itemId", &M::ItemId),
-                                                        engine::JsonField("currencyAmount", &M::CurrencyAmount));
+    static const auto table = engine::MakeJsonFields<M>(ItemCurrencyContainerData::JsonFields());
     return table;
 }
 

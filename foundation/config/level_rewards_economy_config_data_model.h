@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "foundation/config/base_config_data_model.h"
+#include "meta/economy/item_currency_container_data.h"
 
 namespace lexiburst {
 
-// How much of a currency one item of a level-win reward is worth.
-struct LevelWinRewardItemEconomyData {
-    std::string ItemId;
-    int CurrencyAmount = 0;
+// How many coins a level-win reward is worth; its item id is a level
+// difficulty tag ("level_difficulty_normal").
+struct LevelWinRewardItemEconomyData : ItemCurrencyContainerData {
+    using ItemCurrencyContainerData::ItemCurrencyContainerData;
 
     static const engine::JsonFieldTable<LevelWinRewardItemEconomyData>& JsonFields();
 };

@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/player_stats_progression_service.h"
 #include "meta/profile/edit_profile_ui_panel_ctrl.h"
 
 namespace lexiburst {

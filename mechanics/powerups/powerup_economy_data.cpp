@@ -8,8 +8,7 @@ const engine::JsonFieldTable<PowerupItemEconomyData>& PowerupItemEconomyData::Js
     using M = PowerupItemEconomyData;
     using engine::JsonField;
     static const auto table = engine::MakeJsonFields<M>(
-        JsonField("itemId", &M::itemId), JsonField("currencyAmount", &M::currencyAmount),
-        JsonField("purchaseAmount", &M::purchaseAmount), JsonField("rewardedVideoAmount", &M::rewardedVideoAmount));
+        ItemCurrencyContainerData::JsonFields(), JsonField("purchaseAmount", &M::purchaseAmount), JsonField("rewardedVideoAmount", &M::rewardedVideoAmount));
     return table;
 }
 

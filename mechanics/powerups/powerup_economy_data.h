@@ -6,15 +6,13 @@
 
 #include "engine/json/json_fwd.h"
 #include "meta/economy/base_economy_module_data_model.h"
-#include "meta/economy/level_economy_module_data_model.h"
+#include "meta/economy/item_currency_container_data.h"
 
 namespace lexiburst {
 
-// The price of one powerup and what a purchase or an ad gives.
-struct PowerupItemEconomyData {
-    std::string itemId;
-    // Coins for ONE powerup.
-    int currencyAmount = 0;
+// The price of one powerup (itemId the powerup's id, currencyAmount the
+// coins for ONE powerup) and what a purchase or an ad gives.
+struct PowerupItemEconomyData : ItemCurrencyContainerData {
     // Powerups per coin purchase.
     int purchaseAmount = 0;
     // Powerups per rewarded ad.
@@ -24,14 +22,14 @@ struct PowerupItemEconomyData {
 };
 
 // The powerups part of the economy config ("powerupsEconomyConfig").
-struct PowerupEconomyModuleDataModel : BaseEconomyModuleDataModel {
+struct PowerupEconomyModuleDataModel : BaseEconomyModuleDataModel, IItemEconomyCostContainer {
     std::vector<std::shared_ptr<PowerupItemEconomyData>> powerupItemEconomyData;
 
-    // Every powerup's item and price, as a new list.
-    std::vector<ItemEconomyEntry> GetItemEconomyDatas() const {
-        std::vector<ItemEconomyEntry> entries;
+    // Every powerup's entry, in list order.
+    ItemCurrencyContainerList GetItemEconomyDatas() const override {
+        ItemCurrencyContainerList entries;
         for (const auto& item : powerupItemEconomyData)
-            if (item) entries.push_back({item->itemId, item->currencyAmount});
+            if (item) entries.push_back(item);
         return entries;
     }
 

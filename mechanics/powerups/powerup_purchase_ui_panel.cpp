@@ -36,7 +36,7 @@ void ShowAll(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool 
 }
 
 std::shared_ptr<PowerupEconomyModuleDataModel> PowerupsEconomy() {
-    const auto& economy = EconomyConfigState::economyConfig();
+    const auto& economy = EconomyConfigState::GetEconomyData();
     return economy ? economy->powerupsEconomyConfig : nullptr;
 }
 

@@ -11,7 +11,7 @@
 #include "mechanics/powerups/reward_powerup_cmd.h"
 #include "meta/economy/economy_config_state.h"
 #include "meta/economy/economy_progression_state.h"
-#include "meta/economy/remove_currency_cmd.h"
+#include "meta/economy/currency_cmds.h"
 
 namespace lexiburst {
 

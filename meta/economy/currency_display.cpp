@@ -1,57 +1,75 @@
 #include "meta/economy/currency_display.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "meta/economy/currency_visual_data.h"
+#include "meta/economy/economy_constants.h"
 #include "meta/economy/economy_progression_state.h"
 
 namespace lexiburst {
 
 bool CurrencyDisplay::TryGetDisplay(const std::string& targetCurrencyId, CurrencyDisplay*& display) {
-    const auto it = ActiveDisplays.find(targetCurrencyId.empty() ? DefaultCurrencyId : targetCurrencyId);
+    const std::string id = targetCurrencyId.empty() ? std::string(EconomyConstants::Currency_Coin) : targetCurrencyId;
+    const auto it = ActiveDisplays.find(id);
     display = it == ActiveDisplays.end() ? nullptr : it->second.Get();
     return display != nullptr;
 }
 
-const std::string& CurrencyDisplay::Id() const {
-    static const std::string coins = DefaultCurrencyId;
-    return currencyId.empty() ? coins : currencyId;
+const std::string& CurrencyDisplay::Id() {
+    if (currencyId.empty()) currencyId = EconomyConstants::Currency_Coin;
+    return currencyId;
 }
+
+engine::Image* CurrencyDisplay::Icon() const { return currencyIcon.Get(); }
 
 engine::RectTransform* CurrencyDisplay::IconRectTransform() const {
     if (!IsAlive() || !sceneObject()) return nullptr;
-    if (engine::Image* image = icon.Get())
+    if (engine::Image* image = currencyIcon.Get())
         if (auto* rect = image->sceneObject()->GetComponent<engine::RectTransform>()) return rect;
     return sceneObject()->GetComponent<engine::RectTransform>();
 }
 
-int CurrencyDisplay::CurrentAmount() const { return EconomyProgressionState::GetItemAmount(Id()); }
+int CurrencyDisplay::CurrentAmount() const {
+    return EconomyProgressionState::GetItemAmount(currencyId.empty() ? std::string(EconomyConstants::Currency_Coin)
+                                                                     : currencyId);
+}
 
-// Built in code, the text is often given after the display was enabled.
-void CurrencyDisplay::Start() { Refresh(); }
+// Without a look for the currency, the icon and text stay as built.
+void CurrencyDisplay::Start() {
+    const auto look = GetCurrencyVisualDataQry::Execute(Id());
+    if (!look) return;
+    if (engine::Image* image = currencyIcon.Get()) image->sprite = CurrencyVisualData::LoadSprite(look->currencyIcon);
+    Show(CurrentAmount());
+}
 
 void CurrencyDisplay::OnEnable() {
     ActiveDisplays[Id()] = engine::Ref<CurrencyDisplay>(this);
     Refresh();
-    _amountChanged = EconomyProgressionState::AmountModified.Add([this](const std::string& itemId, int amount) {
-        if (itemId == Id() && _presentationLocks <= 0) Show(amount);
-    });
+    _item = EconomyProgressionState::GetItemSaveData(Id());
+    _amountChanged = _item->AmountModified.Add([this](int amount) { OnAmountModified(amount); });
 }
 
 void CurrencyDisplay::OnDisable() {
     _amountChanged.Reset();
+    _item.reset();
     const auto it = ActiveDisplays.find(Id());
     if (it != ActiveDisplays.end() && it->second.Get() == this) ActiveDisplays.erase(it);
     _presentationLocks = 0;
 }
 
+void CurrencyDisplay::OnAmountModified(int amount) {
+    if (_presentationLocks <= 0) Show(amount);
+}
+
 void CurrencyDisplay::Show(int amount) {
     _shownAmount = amount;
-    if (engine::Text* text = amountText.Get()) text->text = std::to_string(amount);
+    if (engine::Text* text = currencyAmountText.Get()) text->text = std::to_string(amount);
 }
 
 void CurrencyDisplay::Refresh() {
@@ -68,7 +86,8 @@ void CurrencyDisplay::BeginCoinFlyPresentation(int startingAmount) {
 
 void CurrencyDisplay::AdjustCoinFlyPresentation(int delta) {
     if (_presentationLocks <= 0) return;
-    _presentationAmount = std::max(0, _presentationAmount + delta);
+    _presentationAmount = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(_presentationAmount) + delta, 0, std::numeric_limits<int>::max()));
     Show(_presentationAmount);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/reset_registry.h"
@@ -16,23 +17,23 @@ class Text;
 
 namespace lexiburst {
 
+class InventoryItemProgressionDataModel;
+
 // A HUD tally of one currency, registered under its id while enabled so
 // that coin flights find it. It shows the amount held, except while a
 // flight holds it: then it shows the flight's staged amount, which the
 // landing coins step towards the real one.
 class CurrencyDisplay : public engine::Behaviour {
 public:
-    static constexpr const char* DefaultCurrencyId = "coins";
+    std::string currencyId;  // empty: coins
+    engine::Ref<engine::Image> currencyIcon;
+    engine::Ref<engine::Text> currencyAmountText;
 
-    std::string currencyId = DefaultCurrencyId;  // empty: coins
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Text> amountText;
-
-    // An empty id means coins.
+    // An empty id means coins; a display already destroyed is never found.
     static bool TryGetDisplay(const std::string& targetCurrencyId, CurrencyDisplay*& display);
 
-    engine::Image* Icon() const { return icon.Get(); }
-    // The icon's rectangle, else the display's own.
+    engine::Image* Icon() const;
+    // The icon's rectangle, else the display's own; none once destroyed.
     engine::RectTransform* IconRectTransform() const;
     // What the inventory holds, not what is on screen.
     int CurrentAmount() const;
@@ -54,13 +55,17 @@ public:
     void OnDisable() override;
 
 private:
-    const std::string& Id() const;
+    const std::string& Id();
     void Show(int amount);
+    void OnAmountModified(int amount);
     void Refresh();
 
     int _presentationLocks = 0;
     int _presentationAmount = 0;
     int _shownAmount = 0;
+    // The record the handler is on: the inventory keeps it for the run, but
+    // the handler must leave the one it joined.
+    std::shared_ptr<InventoryItemProgressionDataModel> _item;
     engine::Subscription _amountChanged;
 
     static inline std::map<std::string, engine::Ref<CurrencyDisplay>> ActiveDisplays;

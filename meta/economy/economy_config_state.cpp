@@ -1,45 +1,28 @@
 #include "meta/economy/economy_config_state.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
+#include "meta/economy/currency_cmds.h"
 
 namespace lexiburst {
 
-void EconomyConfigState::SetConfig(const engine::Json& config) {
-    _json = config;
-    _economyConfig.reset();
-    if (!config.is_object()) return;
-    try {
-        _economyConfig = engine::FromJson<std::shared_ptr<EconomyConfigDataModel>>(config);
-    } catch (const engine::JsonError& e) {
-        engine::Log::Error(std::string("[EconomyConfigState] Unreadable economy config: ") + e.what());
+void EconomyConfigState::SetConfig(std::shared_ptr<EconomyConfigDataModel> economyConfigDataModel) {
+    economyConfig = std::move(economyConfigDataModel);
+    BuildItemCostData();
+    RewardInitialCurrencyBalancesCmd::Execute();
+}
+
+// The first entry of an id is the one in force.
+void EconomyConfigState::BuildItemCostData() {
+    if (!economyConfig) return;
+    itemCostData.emplace();
+    for (const auto& entry : economyConfig->GetItemEconomyDatas()) {
+        if (!entry) continue;
+        if (!itemCostData->emplace(entry->ItemId(), entry).second)
+            engine::Log::Error(entry->ItemId() +
+                               " already exists in item cost data. Duplicate ID usage, this is not allowed.");
     }
-}
-
-std::shared_ptr<LevelEconomyModuleDataModel> EconomyConfigState::EnabledLevelEconomy() {
-    if (!_economyConfig) return nullptr;
-    const auto& level = _economyConfig->levelEconomyConfig;
-    return level && level->enabled ? level : nullptr;
-}
-
-std::shared_ptr<LevelWinRewardItemEconomyData> EconomyConfigState::FindLevelWinReward(const std::string& key) {
-    const auto level = EnabledLevelEconomy();
-    if (!level || !level->rewardsEconomyConfig) return nullptr;
-    for (const auto& entry : level->rewardsEconomyConfig->GetItemEconomyDatas())
-        if (entry && entry->ItemId == key) return entry;
-    return nullptr;
-}
-
-std::shared_ptr<LevelReviveEconomyConfigDataModel> EconomyConfigState::FindRevive(const std::string& key) {
-    const auto level = EnabledLevelEconomy();
-    if (!level || !level->reviveEconomyConfig || level->reviveEconomyConfig->ItemId() != key) return nullptr;
-    return level->reviveEconomyConfig;
-}
-
-std::shared_ptr<PowerupItemEconomyData> EconomyConfigState::FindPowerup(const std::string& key) {
-    if (!_economyConfig || !_economyConfig->powerupsEconomyConfig) return nullptr;
-    for (const auto& item : _economyConfig->powerupsEconomyConfig->powerupItemEconomyData)
-        if (item && item->itemId == key) return item;
-    return nullptr;
 }
 
 }  // namespace lexiburst

@@ -1,54 +1,43 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <type_traits>
 
 #include "engine/core/reset_registry.h"
-#include "engine/json/json.h"
 #include "meta/economy/economy_config_data_model.h"
 
 namespace lexiburst {
 
-// The economy's settings in force, from the game config.
+// The economy's settings in force, from the game config, and the price of
+// every item its modules list.
 struct EconomyConfigState {
-    // Reads the record from the config's JSON; JSON that is no economy config
-    // is logged and leaves no record, so the economy counts as off.
-    static void SetConfig(const engine::Json& config);
+    // Stores the record, rebuilds the cost dictionary and grants the initial
+    // balances not granted yet.
+    static void SetConfig(std::shared_ptr<EconomyConfigDataModel> economyConfigDataModel);
 
+    static bool IsEnabled() { return economyConfig && economyConfig->enabled; }
     // The record, or nullptr.
-    static const std::shared_ptr<EconomyConfigDataModel>& economyConfig() { return _economyConfig; }
-    // The JSON the record was read from, kept whole for the parts of the
-    // economy that have no record of their own yet.
-    static const engine::Json& Config() { return _json; }
-    static bool IsEnabled() { return _economyConfig && _economyConfig->enabled; }
+    static const std::shared_ptr<EconomyConfigDataModel>& GetEconomyData() { return economyConfig; }
 
-    // The entry whose item id is the key: of an enabled level economy a
-    // level-win reward (by difficulty tag) or the revive, of the powerups'
-    // economy a powerup's price; nullptr for none.
+    // The entry of the item id as a T: nullptr while the economy is off, for
+    // an id no list holds, or for an entry of another kind.
     template <typename T>
-    static std::shared_ptr<T> GetItemCostData(const std::string& key) {
-        if constexpr (std::is_same_v<T, LevelWinRewardItemEconomyData>) {
-            return FindLevelWinReward(key);
-        } else if constexpr (std::is_same_v<T, PowerupItemEconomyData>) {
-            return FindPowerup(key);
-        } else {
-            static_assert(std::is_same_v<T, LevelReviveEconomyConfigDataModel>, "an item kind of the economy");
-            return FindRevive(key);
-        }
+    static std::shared_ptr<T> GetItemCostData(const std::string& itemId) {
+        if (!IsEnabled() || !itemCostData) return nullptr;
+        const auto it = itemCostData->find(itemId);
+        return it == itemCostData->end() ? nullptr : std::dynamic_pointer_cast<T>(it->second);
     }
 
 private:
-    static std::shared_ptr<LevelEconomyModuleDataModel> EnabledLevelEconomy();
-    static std::shared_ptr<LevelWinRewardItemEconomyData> FindLevelWinReward(const std::string& key);
-    static std::shared_ptr<LevelReviveEconomyConfigDataModel> FindRevive(const std::string& key);
-    static std::shared_ptr<PowerupItemEconomyData> FindPowerup(const std::string& key);
+    static void BuildItemCostData();
 
-    static inline std::shared_ptr<EconomyConfigDataModel> _economyConfig;
-    static inline engine::Json _json;
+    static inline std::shared_ptr<EconomyConfigDataModel> economyConfig;
+    static inline std::optional<std::map<std::string, std::shared_ptr<IItemCurrencyContainerData>>> itemCostData;
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
-        _economyConfig.reset();
-        _json = engine::Json();
+        economyConfig.reset();
+        itemCostData.reset();
     });
 };
 

@@ -1,33 +1,30 @@
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
 
-#include "engine/core/event.h"
-#include "engine/core/reset_registry.h"
+#include "meta/economy/inventory_progression_data_model.h"
 
 namespace lexiburst {
 
-// What the player holds of each item ("coins" for coins). Kept for the run
-// only until the economy keeps a save of its own. Main thread only.
+// What the player holds of each item ("coins" for coins), over the saved
+// inventory. Reading an item never seen creates its record (amount 0) and
+// asks for a save. Every save request is the synchronous MarkSaveDirty(false).
+// Main thread only.
 struct EconomyProgressionState {
-    // The amount held; 0 for an item never held.
-    static int GetItemAmount(const std::string& itemId) {
-        const auto it = _amounts.find(itemId);
-        return it == _amounts.end() ? 0 : it->second;
-    }
-    // Adds to the amount held (a negative change takes away), never below 0.
-    static void ModifyItemAmount(const std::string& itemId, int change);
+    static const std::shared_ptr<InventoryProgressionDataModel>& Inventory();
+    // The item's record, created first when missing.
+    static const std::shared_ptr<InventoryItemProgressionDataModel>& GetItemSaveData(const std::string& itemId);
+    static int GetItemAmount(const std::string& itemId);
+    // Change the amount by +/- amount, clamped to the 32-bit range, raise
+    // the item's AmountModified with the new amount and ask for a save.
+    static void AddItem(const std::string& itemId, int amount);
+    static void RemoveItem(const std::string& itemId, int amount);
 
-    // Raised with the item and its new amount after every change.
-    static inline engine::Event<const std::string&, int> AmountModified;
+    static void MarkSaveDirty();
 
 private:
-    static inline std::map<std::string, int> _amounts;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
-        _amounts.clear();
-        AmountModified.Clear();
-    });
+    static void ChangeAmount(const std::string& itemId, long long change);
 };
 
 }  // namespace lexiburst

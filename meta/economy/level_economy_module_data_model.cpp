@@ -25,12 +25,12 @@ const engine::JsonFieldTable<LevelEconomyModuleDataModel>& LevelEconomyModuleDat
     return table;
 }
 
-std::vector<ItemEconomyEntry> LevelEconomyModuleDataModel::GetItemEconomyDatas() const {
-    std::vector<ItemEconomyEntry> items;
-    if (reviveEconomyConfig) items = reviveEconomyConfig->GetItemEconomyCostDatas();
+ItemCurrencyContainerList LevelEconomyModuleDataModel::GetItemEconomyDatas() const {
+    ItemCurrencyContainerList items;
+    if (reviveEconomyConfig) items.push_back(reviveEconomyConfig);
     if (rewardsEconomyConfig)
         for (const auto& entry : rewardsEconomyConfig->GetItemEconomyDatas())
-            if (entry) items.push_back({entry->ItemId, entry->CurrencyAmount});
+            if (entry) items.push_back(entry);
     return items;
 }
 

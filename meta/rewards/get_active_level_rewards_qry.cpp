@@ -46,7 +46,7 @@ std::shared_ptr<CurrencyRewardDataModel> GetLevelDifficultyRewardsQry::Execute()
     const auto entry =
         EconomyConfigState::GetItemCostData<LevelWinRewardItemEconomyData>(GetCurrentLevelDifficultyTagQry::Execute());
     if (!entry) return nullptr;
-    return std::make_shared<CurrencyRewardDataModel>("coins", entry->CurrencyAmount);
+    return std::make_shared<CurrencyRewardDataModel>("coins", entry->CurrencyAmount());
 }
 
 }  // namespace lexiburst

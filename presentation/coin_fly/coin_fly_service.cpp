@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "meta/economy/currency_display.h"
+#include "meta/economy/economy_constants.h"
 #include "presentation/coin_fly/coin_fly_effect_session.h"
 #include "presentation/coin_fly/coin_fly_sprite_factory.h"
 
@@ -37,7 +38,7 @@ std::shared_ptr<CoinFlyRequest> TallyRequest(engine::RectTransform* anchor, bool
     auto request = std::make_shared<CoinFlyRequest>();
     (toTally ? request->sourceAnchor : request->targetAnchor) = anchor;
     request->currencyAmount = amount;
-    request->currencyId = CurrencyDisplay::DefaultCurrencyId;
+    request->currencyId = EconomyConstants::Currency_Coin;
     request->direction = toTally ? CoinFlyDirection::EarnToTally : CoinFlyDirection::SpendFromTally;
     request->onComplete = std::move(onComplete);
     return request;

@@ -3,6 +3,7 @@
 #include "engine/json/json.h"
 #include "mechanics/clear_preview/clear_preview_visual_data.h"
 #include "mechanics/powerups/powerup_visual_data.h"
+#include "meta/economy/currency_visual_data.h"
 #include "presentation/coin_fly/coin_fly_effect_config.h"
 #include "presentation/feedback/feedback_text_visual_data.h"
 #include "presentation/visual_data/visual_data_model.h"
@@ -12,7 +13,7 @@
 namespace lexiburst::visual_data_kinds {
 
 // The clear preview, powerups, feedback texts, the level's celebration and
-// difficulty looks, and the coin flight.
+// difficulty looks, the coin flight and the currencies.
 void RegisterEffectKinds() {
     VisualDataTypeRegistry::Register<ClearPreviewVisualData>("ClearPreviewVisualData");
     VisualDataTypeRegistry::Register<PowerupVisualData>("PowerupVisualData");
@@ -23,6 +24,7 @@ void RegisterEffectKinds() {
     VisualDataTypeRegistry::Register<LevelCelebrationStarVisualData>("LevelCelebrationStarVisualData");
     VisualDataTypeRegistry::Register<LevelDifficultyVisualData>("LevelDifficultyVisualData");
     VisualDataTypeRegistry::Register<CoinFlyEffectConfig>("CoinFlyEffectConfig");
+    VisualDataTypeRegistry::Register<CurrencyVisualData>("CurrencyVisualData");
 }
 
 }  // namespace lexiburst::visual_data_kinds

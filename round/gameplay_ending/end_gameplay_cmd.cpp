@@ -8,7 +8,7 @@
 #include "round/gameplay_ending/gameplay_failure_cmds.h"
 #include "round/gameplay_ending/gameplay_success_cmds.h"
 #include "round/gameplay_ending/leave_gameplay_cmds.h"
-#include "meta/player_stats/inc_games_played_cmd.h"
+#include "meta/progress/inc_games_played_cmd.h"
 #include "round/progression/level_progression_service.h"
 #include "round/stats/send_game_end_analytics.h"
 

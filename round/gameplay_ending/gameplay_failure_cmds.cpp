@@ -34,7 +34,7 @@ void GameplayFailedCmd::Execute() {
 }
 
 bool GameplayFailedCmd::ReviveEnabled() {
-    const auto& economy = EconomyConfigState::economyConfig();
+    const auto& economy = EconomyConfigState::GetEconomyData();
     if (!economy || !economy->enabled) return false;
     const auto& level = economy->levelEconomyConfig;
     if (!level || !level->enabled) return false;

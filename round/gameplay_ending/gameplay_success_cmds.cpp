@@ -6,7 +6,7 @@
 #include "foundation/start_up/game_state.h"
 #include "foundation/ui/ui_manager.h"
 #include "meta/economy/grant_rewards_cmd.h"
-#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/player_stats_progression_service.h"
 #include "meta/progress/check_roadmap_target_reached_cmd.h"
 #include "meta/rewards/get_active_level_rewards_qry.h"
 #include "meta/rewards/rewards_state.h"

@@ -19,7 +19,7 @@
 #include "leaderboards_shop/shop/open_shop_cmd.h"
 #include "meta/economy/economy_config_state.h"
 #include "meta/economy/economy_progression_state.h"
-#include "meta/economy/remove_currency_cmd.h"
+#include "meta/economy/currency_cmds.h"
 #include "meta/lives/dec_player_live_cmd.h"
 #include "meta/lives/has_infinite_lives_qry.h"
 #include "meta/lives/player_lives_config.h"
@@ -44,7 +44,7 @@ namespace lexiburst {
 namespace {
 
 std::shared_ptr<LevelReviveEconomyConfigDataModel> ReviveConfig() {
-    const auto& economy = EconomyConfigState::economyConfig();
+    const auto& economy = EconomyConfigState::GetEconomyData();
     if (!economy || !economy->levelEconomyConfig) return nullptr;
     return economy->levelEconomyConfig->reviveEconomyConfig;
 }

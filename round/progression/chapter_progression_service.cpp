@@ -5,7 +5,7 @@
 #include "foundation/persistence/progression_service.h"
 #include "foundation/start_up/chapter_state.h"
 #include "meta/chapters/chapter_collection_data_model.h"
-#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/player_stats_progression_service.h"
 #include "round/gameplay_ending/new_level_completed_cmd.h"
 #include "board/moves/level_moves_state.h"
 #include "round/progression/chapter_progression_state.h"
@@ -92,7 +92,7 @@ void ChapterProgressionState::CurrentLevelCompleted(int levelCompletedIndex) {
     RequestSave();
     if (record->attempts <= 1) {
         if (const auto& stats = PlayerStatsProgressionService::ProgressionData()) ++stats->firstTryWins;
-        PlayerStatsProgressionService::MarkSaveDirty();
+        PlayerStatsProgressionService::ProgressionService().MarkSaveDirty(false);
     }
 
     const auto& chapter = collection->chapters[data->currentChapterProgress];

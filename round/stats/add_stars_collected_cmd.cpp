@@ -2,13 +2,13 @@
 
 #include "leaderboards_shop/leaderboards/is_leaderboards_unlocked_qry.h"
 #include "leaderboards_shop/leaderboards/leaderboards_progression_service.h"
-#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/player_stats_progression_service.h"
 
 namespace lexiburst {
 
 void AddStarsCollectedCmd::Execute(int stars) {
     if (const auto& stats = PlayerStatsProgressionService::ProgressionData()) stats->totalStarsCollected += stars;
-    PlayerStatsProgressionService::MarkSaveDirty();
+    PlayerStatsProgressionService::ProgressionService().MarkSaveDirty(false);
 
     if (!IsLeaderboardsUnlockedQry::Execute()) return;
     LeaderboardsProgressionService::MarkSaveDirty(true);

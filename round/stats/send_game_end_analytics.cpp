@@ -9,7 +9,7 @@
 #include "foundation/config/game_settings_config_state.h"
 #include "host_bridge/host/host_builder.h"
 #include "meta/levels/chapters_state.h"
-#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/player_stats_progression_service.h"
 #include "round/level/gameplay_timer_manager.h"
 #include "round/level/level_state.h"
 #include "round/progression/chapter_progression_service.h"

@@ -47,13 +47,13 @@ protected:
         engine::RectTransform* tallyRect = Placed("Tally", hud, {350, 800}, {100, 100});
         tally = tallyRect->sceneObject()->AddComponent<CurrencyDisplay>();
         engine::SceneObject* icon = engine::CreateUIObject("Icon", tallyRect->sceneObject());
-        tally->icon = icon->AddComponent<engine::Image>();
-        tally->icon->sprite = app::BoardArt::Get("coin");
-        tally->amountText = Placed("Amount", tallyRect->sceneObject(), {-150, 0}, {150, 80})
+        tally->currencyIcon = icon->AddComponent<engine::Image>();
+        tally->currencyIcon->sprite = app::BoardArt::Get("coin");
+        tally->currencyAmountText = Placed("Amount", tallyRect->sceneObject(), {-150, 0}, {150, 80})
                                 ->sceneObject()
                                 ->AddComponent<engine::Text>();
         source = Placed("Reward", hud, {0, -500}, {120, 120});
-        EconomyProgressionState::ModifyItemAmount("coins", 100);
+        EconomyProgressionState::AddItem("coins", 100);
         CoinFlyService::Configure(std::make_shared<CoinFlyEffectConfig>());
         StepFrame();
     }
@@ -108,7 +108,7 @@ TEST_F(CoinFlyDrawingTest, IntoAnEarnedFlightTheCoinsFlyBetweenTheRewardAndTheTa
     StepFrames(24);  // 0.4 s
     EXPECT_GT(GoldPixelsIn(-300, -750, 300, 600), 40) << "coins between the reward and the tally";
     EXPECT_EQ(GoldPixelsIn(-540, 300, -300, 960), 0) << "and none far from their path";
-    EXPECT_EQ(tally->amountText->text, "75") << "the tally shows what it held before";
+    EXPECT_EQ(tally->currencyAmountText->text, "75") << "the tally shows what it held before";
 }
 
 class PackagedCoinFlyLookTest : public test::EngineTest {};

@@ -1,16 +1,11 @@
 #include "sdk/core/data_overrides/data_source_type_name.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "engine/core/type_name.h"
 
 namespace bfn {
 
 std::string DataSourceTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+    return engine::TypeName(type);
 }
 
 }  // namespace bfn

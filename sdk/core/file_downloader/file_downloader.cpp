@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/net/web_request.h"
+#include "engine/net/web_request_task.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/storage.h"
 #include "engine/tasks/task_combinators.h"
@@ -57,12 +58,6 @@ bool IsInsidePersistentDataFolder(const fs::path& candidate) {
     const auto [rootEnd, targetRest] = std::mismatch(root->begin(), root->end(), target->begin(), target->end());
     return rootEnd == root->end() && targetRest != target->end();
 }
-
-// The request belongs to one transfer, whichever way the transfer ends.
-struct ReleaseOnExit {
-    std::shared_ptr<engine::WebRequest> request;
-    ~ReleaseOnExit() { request->Release(); }
-};
 
 }  // namespace
 
@@ -197,7 +192,7 @@ engine::Task<std::optional<FileDownloader::Bytes>> FileDownloader::DownloadFile(
                                                                                 DownloadProgressCallback progressCallback) {
     const double started = engine::Time::realtimeSinceStartup();
     auto request = engine::WebRequest::Create(url, "GET");
-    const ReleaseOnExit release{request};
+    const engine::ReleaseWebRequestOnExit release{request};
     // The engine's connect and stall time-outs end a transfer that hangs,
     // and the deadline one that drips, so a slow server frees its slot.
     request->SetMaxResponseBytes(_settings.MaxFileBytes);

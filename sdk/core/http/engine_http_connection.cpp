@@ -61,12 +61,6 @@ std::string BaseUriLogText(const engine::Uri& baseUri) {
 
 bool HasText(const std::optional<std::string>& text) { return text && !text->empty(); }
 
-// The request belongs to one Send from creation on, whichever way it ends.
-struct ReleaseOnExit {
-    std::shared_ptr<engine::WebRequest> request;
-    ~ReleaseOnExit() { request->Release(); }
-};
-
 }  // namespace
 
 EngineHttpConnection::EngineHttpConnection(std::string_view baseUri, std::shared_ptr<ILoggerFactory> loggerFactory,
@@ -88,7 +82,7 @@ engine::Task<HttpResponse<>> EngineHttpConnection::Send(std::string path, std::o
     // be gone by the time the answer comes.
     const std::string target = _baseUri.Resolve(path).ToString();
     auto request = engine::WebRequest::Create(target, httpMethod.Method());
-    const ReleaseOnExit release{request};
+    const engine::ReleaseWebRequestOnExit release{request};
     const std::shared_ptr<ILogger<>> logger = _logger;
     const std::string baseText = BaseUriLogText(_baseUri);
 

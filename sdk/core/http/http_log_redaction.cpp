@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <span>
 #include <vector>
 
 #include "engine/json/json_text.h"
@@ -26,20 +27,34 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// The names every body hides, and those one caller adds for its own
+// protocol (compared as normalised names, exactly).
+struct SecretNames {
+    std::span<const std::string_view> extra;
+
+    bool Contains(std::string_view name) const {
+        if (HttpLogRedaction::IsSecretName(name)) return true;
+        if (extra.empty()) return false;
+        const std::string normalized = Normalized(name);
+        return std::any_of(extra.begin(), extra.end(),
+                           [&](std::string_view secret) { return Normalized(secret) == normalized; });
+    }
+};
+
 // Masks in place; true when anything was masked.
-bool Redact(engine::Json& json) {
+bool Redact(engine::Json& json, const SecretNames& secrets) {
     bool changed = false;
     if (json.is_object()) {
         for (auto& [name, value] : json.items()) {
-            if (HttpLogRedaction::IsSecretName(name) && !value.is_null()) {
+            if (secrets.Contains(name) && !value.is_null()) {
                 value = HttpLogRedaction::Mask;
                 changed = true;
             } else {
-                changed = Redact(value) || changed;
+                changed = Redact(value, secrets) || changed;
             }
         }
     } else if (json.is_array()) {
-        for (auto& element : json) changed = Redact(element) || changed;
+        for (auto& element : json) changed = Redact(element, secrets) || changed;
     }
     return changed;
 }
@@ -75,14 +90,14 @@ std::size_t NestingDepth(std::string_view text) {
 
 // Whether any member at any depth has a secret name and a value, walked
 // with a stack of its own.
-bool HoldsSecret(const engine::Json& root) {
+bool HoldsSecret(const engine::Json& root, const SecretNames& secrets) {
     std::vector<const engine::Json*> pending{&root};
     while (!pending.empty()) {
         const engine::Json* json = pending.back();
         pending.pop_back();
         if (json->is_object()) {
             for (const auto& [name, value] : json->items()) {
-                if (HttpLogRedaction::IsSecretName(name) && !value.is_null()) return true;
+                if (secrets.Contains(name) && !value.is_null()) return true;
                 if (value.is_structured()) pending.push_back(&value);
             }
         } else if (json->is_array()) {
@@ -96,8 +111,9 @@ bool HoldsSecret(const engine::Json& root) {
 }  // namespace
 
 bool HttpLogRedaction::IsSecretName(std::string_view name) {
-    static constexpr std::array<std::string_view, 7> kContained = {"token",   "password",   "passwd",       "secret",
-                                                                   "signature", "credential", "authorization"};
+    // "jwt": the signed chest and purchase intents ("chest_jwt", "intent_jwt").
+    static constexpr std::array<std::string_view, 8> kContained = {"token",     "password",   "passwd",        "secret",
+                                                                   "signature", "credential", "authorization", "jwt"};
     const std::string normalized = Normalized(name);
     for (const auto part : kContained)
         if (normalized.find(part) != std::string::npos) return true;
@@ -105,7 +121,10 @@ bool HttpLogRedaction::IsSecretName(std::string_view name) {
     return EndsWith(normalized, "key") || EndsWith(normalized, "keys");
 }
 
-std::string HttpLogRedaction::RedactBody(std::string_view body) {
+std::string HttpLogRedaction::RedactBody(std::string_view body) { return RedactBody(body, {}); }
+
+std::string HttpLogRedaction::RedactBody(std::string_view body, std::span<const std::string_view> extraSecretNames) {
+    const SecretNames secrets{extraSecretNames};
     if (engine::IsBlankJsonText(body)) return std::string(body);
     const bool deep = NestingDepth(body) > kMaxRecursiveDepth;
     engine::Json json;
@@ -114,8 +133,8 @@ std::string HttpLogRedaction::RedactBody(std::string_view body) {
     } catch (const std::exception&) {
         return std::string(body);
     }
-    if (deep) return HoldsSecret(json) ? std::string(DeepBodyWithSecrets) : std::string(body);
-    if (!Redact(json)) return std::string(body);
+    if (deep) return HoldsSecret(json, secrets) ? std::string(DeepBodyWithSecrets) : std::string(body);
+    if (!Redact(json, secrets)) return std::string(body);
     return engine::DumpJson(json);
 }
 

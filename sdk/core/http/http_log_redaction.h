@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ struct HttpLogRedaction {
     // holds no secret, else as DeepBodyWithSecrets; nothing recurses per
     // level, so no depth overflows the stack.
     static std::string RedactBody(std::string_view body);
+    // The same, also masking members named as one of `extraSecretNames`
+    // (compared as IsSecretName compares): names a protocol uses for an
+    // identifier that no general rule could know to be private.
+    static std::string RedactBody(std::string_view body, std::span<const std::string_view> extraSecretNames);
 
     // A path whose query parameters with secret names have their values
     // masked ("/session?token=***&id=7").

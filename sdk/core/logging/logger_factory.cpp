@@ -1,8 +1,6 @@
 #include "sdk/core/logging/logger_factory.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
+#include "engine/core/type_name.h"
 
 namespace bfn {
 
@@ -13,9 +11,7 @@ bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\n\r\f\v
 }  // namespace
 
 std::string SimpleTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    const std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    const std::string name = engine::TypeName(type);
     // The last "::" outside template arguments ends the namespaces.
     int depth = 0;
     std::size_t start = 0;

@@ -21,7 +21,7 @@
 #include "mechanics/config/get_config_for_mechanic_qry.h"
 #include "tests/mechanics/mechanics_test_helpers.h"
 #include "mechanics/config/level_mechanic_config_data_models.h"
-#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/player_stats_progression_service.h"
 #include "round/level_end/check_level_end_conditions_cmd.h"
 #include "round/missions/calculate_played_word_potential_mission_contribution_cmd.h"
 #include "tests/board/tiles_test_helpers.h"
@@ -74,8 +74,7 @@ protected:
             levelEndChecked = true;
             steps.push_back("CheckLevelEndConditions");
         });
-        stats = std::make_shared<PlayerStatsProgressionDataModel>();
-        PlayerStatsProgressionService::Install(stats, [this](bool) { ++saveRequests; });
+        stats = PlayerStatsProgressionService::ProgressionData();
 
         auto combo = std::make_shared<ComboConfigDataModel>();
         combo->enabled = true;
@@ -95,8 +94,9 @@ protected:
 
     std::vector<std::string> steps;
     bool levelEndChecked = false;
+    static bool StatsSavePending() { return PlayerStatsProgressionService::ProgressionService().SavePending(); }
+
     std::shared_ptr<PlayerStatsProgressionDataModel> stats;
-    int saveRequests = 0;
 };
 
 TEST_F(PlayWordCmdTest, TheTurnRunsItsStepsInOrderAndFinishesAfterTheLevelEndCheck) {
@@ -115,7 +115,7 @@ TEST_F(PlayWordCmdTest, TheTurnRunsItsStepsInOrderAndFinishesAfterTheLevelEndChe
     EXPECT_EQ(word->FinalScore, 20);
     EXPECT_EQ(LevelScoreState::CurrentScore(), 20);
     EXPECT_EQ(LevelMovesState::MovesMade(), 1);
-    EXPECT_EQ(saveRequests, 1);
+    EXPECT_TRUE(StatsSavePending());
 }
 
 TEST_F(PlayWordCmdTest, OnlyLevelModesCountComboAndLevelScore) {
@@ -128,14 +128,14 @@ TEST_F(PlayWordCmdTest, OnlyLevelModesCountComboAndLevelScore) {
         ComboState::ChangeActivationState(ComboActivationState::None);
         const int scoreBefore = LevelScoreState::CurrentScore();
         const int movesBefore = LevelMovesState::MovesMade();
-        const int savesBefore = saveRequests;
+        PlayerStatsProgressionService::ProgressionService().ForceSave();
         auto word = Word("cat" + std::to_string(static_cast<int>(mode)));
         PlayAndFinish(word);
         EXPECT_EQ(ComboState::CurrentCombo(), counted ? 1 : 0);
         EXPECT_EQ(word->FinalScore, counted ? 20 : 10);
         EXPECT_EQ(LevelScoreState::CurrentScore() - scoreBefore, counted ? 20 : 0);
         EXPECT_EQ(LevelMovesState::MovesMade(), movesBefore + 1);
-        EXPECT_EQ(saveRequests, savesBefore + 1);
+        EXPECT_TRUE(StatsSavePending());
         EXPECT_TRUE(stats->wordsPlayed.contains(word->word));
     }
 }
@@ -246,10 +246,7 @@ TEST_F(PlayWordCmdTest, PlayerStatisticsKeepTheRecordsOfEveryPeriod) {
     EXPECT_EQ(stats->dailyStats.highestScorePlayed, 40);
     EXPECT_EQ(stats->dailyStats.highestScoreWordPlayed, "zaps");
     EXPECT_EQ(stats->yearlyStats.highestCombo, 3);
-    EXPECT_EQ(saveRequests, 1);
-
-    PlayerStatsProgressionService::Install(nullptr, nullptr);
-    PlayWordCmd::UpdatePlayerStats(*word);  // no statistics: nothing to update
+    EXPECT_TRUE(StatsSavePending());
 }
 
 TEST_F(PlayWordCmdTest, OnlyAStrictlyLongerWordBecomesTheLongestWordPlayed) {

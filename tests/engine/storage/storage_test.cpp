@@ -62,6 +62,22 @@ TEST_F(StorageTest, AnUnreadableSettingsFileIsKeptAsideNotLost) {
     EXPECT_TRUE(fs::exists(dataDir() / "stored-settings.json.corrupt"));
 }
 
+TEST_F(StorageTest, OwnerOnlyWritesAndStoredSettingsAreReadableByTheOwnerAlone) {
+    const auto access = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    const fs::path shared = dataDir() / "shared.json";
+    const fs::path secret = dataDir() / "secret.json";
+    engine::Storage::WriteFileAtomic(shared, "{}");
+    engine::Storage::WriteFileAtomic(secret, "{}", engine::FileAccess::OwnerOnly);
+    EXPECT_EQ(access(secret), fs::perms::owner_read | fs::perms::owner_write);
+    // A file that was shared before becomes owner-only when written so.
+    engine::Storage::WriteFileAtomic(shared, "{}", engine::FileAccess::OwnerOnly);
+    EXPECT_EQ(access(shared), fs::perms::owner_read | fs::perms::owner_write);
+
+    engine::StoredSettings::SetString("main_credentials", "x");
+    StepFrame();
+    EXPECT_EQ(access(dataDir() / engine::StoredSettings::kFileName), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(StorageTest, AtomicWritesLeaveNoTemporaryFiles) {
     const fs::path target = dataDir() / "a" / "b.json";
     engine::Storage::WriteFileAtomic(target, "one");

@@ -110,8 +110,8 @@ TEST_F(ConfigRecordsTest, LevelRewardsAreOfferedOnlyWhileEnabled) {
     rewards.enabled = true;
     const auto offered = rewards.GetItemEconomyDatas();
     ASSERT_EQ(offered.size(), 1u);
-    EXPECT_EQ(offered[0]->ItemId, "coins");
-    EXPECT_EQ(offered[0]->CurrencyAmount, 25);
+    EXPECT_EQ(offered[0]->ItemId(), "coins");
+    EXPECT_EQ(offered[0]->CurrencyAmount(), 25);
 }
 
 TEST_F(ConfigRecordsTest, ALevelsStartingHintReadsAndWritesItsCellPath) {

@@ -49,7 +49,9 @@ protected:
         auto record = std::make_shared<GameConfigDataModel>();
         record->enabled = true;
         record->name = "online";
-        record->economyConfig = Json::parse(R"({"levelEconomyConfig": {"enabled": true, "levelWinRewards": []}})");
+        record->economyConfig = std::make_shared<EconomyConfigDataModel>();
+        record->economyConfig->enabled = true;
+        record->economyConfig->name = "economy";
         return record;
     }
 
@@ -76,7 +78,8 @@ TEST_F(ConfigServiceTest, OnlineRecordIsHandedOnBeforeItIsWrittenAndAnOfflineSta
     EXPECT_EQ(GameConfigState::Config, record);
     const std::string expected =
         R"({"enabled":true,"version":"","name":"online","description":"",)"
-        R"("economyConfig":{"levelEconomyConfig":{"enabled":true,"levelWinRewards":[]}},"powerupsConfig":null})";
+        R"("economyConfig":{"enabled":true,"version":"","name":"economy","description":"","initialCurrencyBalances":[],)"
+        R"("powerupsEconomyConfig":null,"levelEconomyConfig":null,"playerLivesEconomyConfig":null},"powerupsConfig":null})";
     EXPECT_TRUE(StepUntilWithin([&] { return ReadFile(GameFile()) == expected; })) << ReadFile(GameFile());
     StepFrames(3);  // the background write hands back to the main thread
 
@@ -85,7 +88,9 @@ TEST_F(ConfigServiceTest, OnlineRecordIsHandedOnBeforeItIsWrittenAndAnOfflineSta
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0]->name, "online");
     EXPECT_TRUE(received[0]->enabled);
-    EXPECT_EQ(received[0]->economyConfig, record->economyConfig);
+    ASSERT_NE(received[0]->economyConfig, nullptr);
+    EXPECT_EQ(received[0]->economyConfig->name, "economy");
+    EXPECT_TRUE(received[0]->economyConfig->enabled);
 }
 
 TEST_F(ConfigServiceTest, CallbackRunsBeforeTheCopyIsWritten) {

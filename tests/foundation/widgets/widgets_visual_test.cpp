@@ -13,7 +13,7 @@
 #include "foundation/hud/hud_element_registry.h"
 #include "foundation/widgets/avatar_selection_button_ctrl.h"
 #include "foundation/widgets/floating_text_ctrl.h"
-#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/player_stats_progression_service.h"
 #include "meta/profile/edit_profile_ui_panel_ctrl.h"
 #include "foundation/widgets/gradient4.h"
 #include "foundation/widgets/hud_element_registration_ctrl.h"
@@ -217,9 +217,8 @@ TEST_F(WidgetsTest, SdfVisualDataRoundTripsThroughAMaterial) {
 }
 
 TEST_F(WidgetsTest, AnAvatarButtonShowsItsPictureSelectsByTheStoredNameAndPicksOnClick) {
-    auto stats = std::make_shared<PlayerStatsProgressionDataModel>();
+    const auto& stats = PlayerStatsProgressionService::ProgressionData();
     stats->playerProfileImageName = "fox";
-    PlayerStatsProgressionService::Install(stats, nullptr);
     auto* editor = SceneObject::Create("editor")->AddComponent<EditProfileUIPanelCtrl>();
 
     const auto makeButton = [](const std::string& name) {

@@ -53,12 +53,12 @@ TEST_F(RemoteConfigDataTest, TheConfigCommandsHandEachModuleItsSectionInOrder) {
     auto game = std::make_shared<GameConfigDataModel>();
     game->powerupsConfig = std::make_shared<PowerupsConfigDataModel>();
     game->powerupsConfig->enabled = true;
-    game->economyConfig = {{"enabled", false}};
+    game->economyConfig = std::make_shared<EconomyConfigDataModel>();
     SetGameConfigCmd::Execute(game);
     EXPECT_EQ(GameConfigState::Config, game);
     EXPECT_TRUE(PowerupsConfigState::IsEnabled());
     EXPECT_FALSE(EconomyConfigState::IsEnabled());
-    EXPECT_EQ(EconomyConfigState::Config(), game->economyConfig);
+    EXPECT_EQ(EconomyConfigState::GetEconomyData(), game->economyConfig);
 
     auto meta = std::make_shared<MetaConfigDataModel>();
     meta->leaderboardsConfig = {{"enabled", true}};

@@ -152,7 +152,7 @@ TEST_F(PowerupActivationTest, NoneOwnedOpensThePurchasePanelAndABuyFiresWithoutA
     EXPECT_TRUE(purchase->PanelShowing());
     EXPECT_TRUE(triggered.empty());
 
-    EconomyProgressionState::ModifyItemAmount("coins", 500);
+    EconomyProgressionState::AddItem("coins", 500);
     test::Click(purchase->currencyButton.Get());
     EXPECT_EQ(Owned(PowerupsConstants::PowerupFindTheWord), 5);
     EXPECT_EQ(triggered, (std::vector<std::string>{PowerupsConstants::PowerupFindTheWord}));

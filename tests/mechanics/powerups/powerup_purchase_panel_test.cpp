@@ -95,7 +95,7 @@ TEST_F(PowerupPurchasePanelTest, WithTheDaysAdsWatchedTheAdButtonDoesNothingUnti
 }
 
 TEST_F(PowerupPurchasePanelTest, ShortOfCoinsTheShopOpensAndNothingIsSpentWithEnoughThePowerupFires) {
-    EconomyProgressionState::ModifyItemAmount("coins", 299);
+    EconomyProgressionState::AddItem("coins", 299);
     Open(PowerupsConstants::PowerupCrossClear);
     test::Click(panel->currencyButton.Get());
     EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Error, "[OpenShopCmd] ShopUIPanel is not registered with UIManager"));
@@ -103,7 +103,7 @@ TEST_F(PowerupPurchasePanelTest, ShortOfCoinsTheShopOpensAndNothingIsSpentWithEn
     EXPECT_EQ(fired, 0);
     EXPECT_TRUE(panel->PanelShowing());
 
-    EconomyProgressionState::ModifyItemAmount("coins", 1);
+    EconomyProgressionState::AddItem("coins", 1);
     test::Click(panel->currencyButton.Get());
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 0);
     EXPECT_EQ(panel->lastCurrencyCost, 300);

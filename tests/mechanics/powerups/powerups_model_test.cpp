@@ -116,7 +116,7 @@ TEST_F(PowerupsTest, TheFileComesBackAndMissingPartsAreMadeAgain) {
 TEST_F(PowerupsTest, TheGameConfigCarriesTypedPowerupsAndTheEconomyPricesThem) {
     const auto game = engine::FromJson<std::shared_ptr<GameConfigDataModel>>(engine::ParseJson(R"({
         "enabled": true,
-        "economyConfig": {"enabled": true, "powerupsEconomyConfig": {"powerupItemEconomyData": [
+        "economyConfig": {"enabled": true, "powerupsEconomyConfig": {"enabled": true, "powerupItemEconomyData": [
             {"itemId": "powerup-board-blast", "currencyAmount": 100, "purchaseAmount": 3, "rewardedVideoAmount": 1}]}},
         "powerupsConfig": {"enabled": true, "boardBlastPowerupConfig": {
             "enabled": true, "powerupID": "powerup-board-blast", "name": "Board Blast", "maxOwnedAmount": 5,

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PowerupsCapTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PowerupsStockTest, ACoinPurchaseSpendsThePriceOfThePackAndMayGoOverTheCap) {
-    EconomyProgressionState::ModifyItemAmount("coins", 600);
+    EconomyProgressionState::AddItem("coins", 600);
     Record(FindTheWord)->amountOwned = 2;
     EXPECT_EQ(Purchase(FindTheWord, PurchaseType::Currency), std::optional<bool>(true));
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 100);  // 5 at 100 each
@@ -79,13 +79,13 @@ TEST_F(PowerupsStockTest, ACoinPurchaseSpendsThePriceOfThePackAndMayGoOverTheCap
 }
 
 TEST_F(PowerupsStockTest, ShortOfCoinsNothingIsSpentOrGiven) {
-    EconomyProgressionState::ModifyItemAmount("coins", 299);
+    EconomyProgressionState::AddItem("coins", 299);
     EXPECT_EQ(Purchase(CrossClear, PurchaseType::Currency), std::optional<bool>(false));
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 299);
     EXPECT_EQ(Record(CrossClear)->amountOwned, 0);
     EXPECT_TRUE(added.empty());
     // A powerup the economy has no price for is not sold.
-    EconomyProgressionState::ModifyItemAmount("coins", 10000);
+    EconomyProgressionState::AddItem("coins", 10000);
     EXPECT_EQ(Purchase(PowerupsConstants::PowerupBoardBlast, PurchaseType::Currency), std::optional<bool>(false));
     EXPECT_EQ(Purchase(CrossClear, PurchaseType::InAppPurchase), std::nullopt);
 }

@@ -33,9 +33,9 @@ TEST_F(PackagedSettingsTest, TheOfflineFilesMatchThePackagedRemoteConfiguration)
 }
 
 TEST_F(PackagedSettingsTest, TheEconomyOffersAReviveFromLevelOneAndCoinsForEveryDifficulty) {
-    EconomyConfigState::SetConfig(ReadResource("_ProjectResources/OfflineData/Game.json")["economyConfig"]);
+    EconomyConfigState::SetConfig(engine::FromJson<std::shared_ptr<EconomyConfigDataModel>>(ReadResource("_ProjectResources/OfflineData/Game.json")["economyConfig"]));
     ASSERT_TRUE(EconomyConfigState::IsEnabled());
-    const auto revive = EconomyConfigState::economyConfig()->levelEconomyConfig->reviveEconomyConfig;
+    const auto revive = EconomyConfigState::GetEconomyData()->levelEconomyConfig->reviveEconomyConfig;
     ASSERT_NE(revive, nullptr);
     EXPECT_TRUE(revive->enabled);
     EXPECT_EQ(revive->levelEnabled, 1);
@@ -48,8 +48,16 @@ TEST_F(PackagedSettingsTest, TheEconomyOffersAReviveFromLevelOneAndCoinsForEvery
     for (const char* tag : {"level_difficulty_normal", "level_difficulty_hard", "level_difficulty_super_hard"}) {
         const auto coins = EconomyConfigState::GetItemCostData<LevelWinRewardItemEconomyData>(tag);
         ASSERT_NE(coins, nullptr) << tag;
-        EXPECT_GT(coins->CurrencyAmount, 0) << tag;
+        EXPECT_GT(coins->CurrencyAmount(), 0) << tag;
     }
+}
+
+TEST_F(PackagedSettingsTest, APlayerStartsWithTwoHundredCoins) {
+    const auto economy = engine::FromJson<std::shared_ptr<EconomyConfigDataModel>>(
+        ReadResource("_ProjectResources/OfflineData/Game.json")["economyConfig"]);
+    ASSERT_EQ(economy->initialCurrencyBalances.size(), 1u);
+    EXPECT_EQ(economy->initialCurrencyBalances[0]->itemId, "coins");
+    EXPECT_EQ(economy->initialCurrencyBalances[0]->startingBalance, 200);
 }
 
 TEST_F(PackagedSettingsTest, DynamicDifficultyHasOneRangeForEveryLevel) {

@@ -22,12 +22,12 @@ namespace {
 
 // An economy that pays 10 coins for normal levels and 30 for hard ones.
 void UseEconomy(bool enabled) {
-    EconomyConfigState::SetConfig(engine::Json::parse(std::string(R"({"enabled": )") + (enabled ? "true" : "false") +
+    EconomyConfigState::SetConfig(engine::FromJson<std::shared_ptr<EconomyConfigDataModel>>(engine::Json::parse(std::string(R"({"enabled": )") + (enabled ? "true" : "false") +
                                                       R"(, "levelEconomyConfig": {"enabled": true,
         "reviveEconomyConfig": {"enabled": true, "itemId": "revive", "currencyAmount": 90},
         "rewardsEconomyConfig": {"enabled": true, "levelWinRewards": [
             {"itemId": "level_difficulty_normal", "currencyAmount": 10},
-            {"itemId": "level_difficulty_hard", "currencyAmount": 30}]}}})"));
+            {"itemId": "level_difficulty_hard", "currencyAmount": 30}]}}})")));
 }
 
 void PlayLevel(const std::string& tag, std::optional<nlohmann::ordered_map<std::string, std::string>> rewards) {

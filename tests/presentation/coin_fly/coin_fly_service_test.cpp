@@ -43,11 +43,11 @@ protected:
     void SetUp() override {
         config = std::make_shared<CoinFlyEffectConfig>();
         CoinFlyService::Configure(config);
-        EconomyProgressionState::ModifyItemAmount("coins", 100);
+        EconomyProgressionState::AddItem("coins", 100);
         hud = engine::CreateUIObject("Hud")->AddComponent<engine::Canvas>()->sceneObject();
         engine::RectTransform* tallyRect = PlacedRect("Tally", hud, {300, 800}, {240, 100});
         tally = tallyRect->sceneObject()->AddComponent<CurrencyDisplay>();
-        tally->amountText = tallyRect->sceneObject()->AddComponent<engine::Text>();
+        tally->currencyAmountText = tallyRect->sceneObject()->AddComponent<engine::Text>();
         source = PlacedRect("Reward", hud, {-300, -600});
         StepFrame();
     }
@@ -95,15 +95,15 @@ TEST_F(CoinFlyTest, AnEarnedFlightCountsTheTallyUpFromWhatItHeldBefore) {
     CoinFlyService::Play(request);
     StepFrames(2);
     EXPECT_EQ(tally->shownAmount(), 75);
-    EXPECT_EQ(tally->amountText->text, "75");
-    EconomyProgressionState::ModifyItemAmount("coins", 5);
+    EXPECT_EQ(tally->currencyAmountText->text, "75");
+    EconomyProgressionState::AddItem("coins", 5);
     EXPECT_EQ(tally->shownAmount(), 75) << "held while the coins fly";
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(shownOnArrival.size(), 7u);
     EXPECT_EQ(carried, 25);
     EXPECT_EQ(tally->presentationLocks(), 0);
-    EXPECT_EQ(tally->amountText->text, "105");
+    EXPECT_EQ(tally->currencyAmountText->text, "105");
     StepFrames(120);
     EXPECT_EQ(completed, 1);
 }

@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "board/events/game_events.h"
+#include "engine/json/json.h"
 #include "foundation/config/game_settings_config_state.h"
 #include "meta/economy/economy_config_state.h"
 #include "meta/economy/economy_progression_state.h"
 #include "meta/lives/player_lives_progression_service.h"
-#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/player_stats_progression_service.h"
 #include "meta/rewards/rewards_state.h"
 #include "round/gameplay_ending/end_gameplay_cmd.h"
 #include "round/gameplay_ending/gameplay_failure_cmds.h"
@@ -34,9 +35,8 @@ protected:
         RoundTest::SetUp();
         LevelState::ActiveLevel()->rewards.emplace();
         (*LevelState::ActiveLevel()->rewards)["coins"] = R"({"currencyAmount":25})";
-        stats = std::make_shared<PlayerStatsProgressionDataModel>();
+        stats = PlayerStatsProgressionService::ProgressionData();
         stats->dailyStats.longestWordPlayed = "quartz";
-        PlayerStatsProgressionService::Install(stats, [](bool) {});
         engine::Canvas* canvas = test::MakeRootCanvas("Panels");
         failed = test::AddPanel<LevelFailedUIPanel>("Failed", canvas->sceneObject());
         noMovesLeft = test::AddPanel<NoMovesLeftUIPanel>("NoMovesLeft", canvas->sceneObject());
@@ -46,13 +46,13 @@ protected:
     // An economy that offers revives from level 1 after `movesRequired`
     // moves, `maxRevives` + 1 times a level.
     static void OfferRevives(int movesRequired = 0, int maxRevives = 1) {
-        EconomyConfigState::SetConfig(engine::Json{
+        EconomyConfigState::SetConfig(engine::FromJson<std::shared_ptr<EconomyConfigDataModel>>(engine::Json{
             {"enabled", true},
             {"levelEconomyConfig",
              {{"enabled", true},
               {"reviveEconomyConfig",
                {{"enabled", true}, {"levelEnabled", 1}, {"movesRequiredBeforeAllowed", movesRequired},
-                {"maxRevives", maxRevives}, {"currencyMovesGiven", 5}, {"rewardedVideoMovesGiven", 5}}}}}});
+                {"maxRevives", maxRevives}, {"currencyMovesGiven", 5}, {"rewardedVideoMovesGiven", 5}}}}}}));
     }
     static void LivesOn() {
         auto settings = std::make_shared<GameSettingsConfigDataModel>();
@@ -206,7 +206,7 @@ void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
 class ReviveOfferTest : public RoundRewardsTest, public ::testing::WithParamInterface<OfferCase> {};
 
 TEST_P(ReviveOfferTest, EveryPartOfTheEconomyMustOfferIt) {
-    if (GetParam().economy) EconomyConfigState::SetConfig(engine::Json::parse(GetParam().economy));
+    if (GetParam().economy) EconomyConfigState::SetConfig(engine::FromJson<std::shared_ptr<EconomyConfigDataModel>>(engine::Json::parse(GetParam().economy)));
     PlayLevel(GetParam().levelIndex);
     EXPECT_EQ(GameplayFailedCmd::ReviveEnabled(), GetParam().offered);
 }

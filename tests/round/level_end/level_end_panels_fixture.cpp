@@ -1,5 +1,7 @@
 #include "tests/round/level_end/level_end_panels_fixture.h"
 
+#include "engine/json/json.h"
+
 namespace lexiburst::test {
 
 FakeGameAds::FakeGameAds() = default;
@@ -36,7 +38,7 @@ void LevelEndPanelsTest::SetUp() {
 }
 
 void LevelEndPanelsTest::OfferRevives(int price, int videosPerDay) {
-    EconomyConfigState::SetConfig(engine::Json{
+    EconomyConfigState::SetConfig(engine::FromJson<std::shared_ptr<EconomyConfigDataModel>>(engine::Json{
         {"enabled", true},
         {"levelEconomyConfig",
          {{"enabled", true},
@@ -49,7 +51,7 @@ void LevelEndPanelsTest::OfferRevives(int price, int videosPerDay) {
             {"currencyMovesGiven", 5},
             {"rewardedVideoEnabled", true},
             {"rewardedVideoMaximumPerDay", videosPerDay},
-            {"rewardedVideoMovesGiven", 3}}}}}});
+            {"rewardedVideoMovesGiven", 3}}}}}}));
 }
 
 void LevelEndPanelsTest::LivesOn(int lives) {

@@ -11,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "leaderboards_shop/shop/shop_ui_panel.h"
 #include "meta/economy/economy_progression_state.h"
-#include "meta/economy/remove_currency_cmd.h"
 #include "meta/levels/chapters_state.h"
 #include "meta/levels/gs_level_data_wrapper.h"
 #include "meta/lives/has_infinite_lives_qry.h"
@@ -24,6 +23,7 @@
 #include "presentation/sequencer/sequencer_ctrl.h"
 #include "round/progression/chapter_progression_service.h"
 #include "round/stats/send_game_end_analytics.h"
+#include "tests/host_bridge/host_test_support.h"
 #include "tests/round/level_end/level_end_panels_fixture.h"
 
 namespace lexiburst {
@@ -183,7 +183,7 @@ TEST_F(LevelFailedUIPanelTest, WithoutAdsTheVideoOfferIsHidden) {
 TEST_F(LevelFailedUIPanelTest, TooFewCoinsOpenTheShopAndThePanelStays) {
     OfferRevives(30);
     AddDenySteps(1);
-    EconomyProgressionState::ModifyItemAmount("coins", 29);
+    EconomyProgressionState::AddItem("coins", 29);
     FailWithRevive();
     Press(panel->currencyButton);
     EXPECT_EQ(UIManager::Instance()->ActivePanel(), shop);
@@ -195,20 +195,23 @@ TEST_F(LevelFailedUIPanelTest, TooFewCoinsOpenTheShopAndThePanelStays) {
 TEST_F(LevelFailedUIPanelTest, ACoinReviveSpendsThePriceAndPlaysOnWithTheCoinMoves) {
     OfferRevives(30);
     AddDenySteps(1);
-    EconomyProgressionState::ModifyItemAmount("coins", 100);
-    std::vector<bfn::AnalyticsContext> spends;
-    RemoveCurrencyCmd::CurrencyRemoved.Add(
-        [&](const std::string& item, int amount, const bfn::AnalyticsContext& context) {
-            EXPECT_EQ(item, "coins");
-            EXPECT_EQ(amount, 30);
-            spends.push_back(context);
-        });
+    EconomyProgressionState::AddItem("coins", 100);
+    auto analytics = std::make_shared<test::RecordingHostAnalytics>();
+    auto* builder = test::CreateHostBuilder([&](HostComposerTable& table) {
+        table.Set<bfn::AnalyticsComposer>(std::make_shared<test::FakeAnalyticsComposer>(analytics));
+    });
+    ASSERT_TRUE(test::BringUp(*builder));
     FailWithRevive();
+    analytics->events.clear();
     Press(panel->currencyButton);
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 70);
+    std::vector<std::shared_ptr<bfn::AnalyticsEvent>> spends;
+    for (const auto& event : analytics->events)
+        if (event->Name == "Currency_Transaction") spends.push_back(event);
     ASSERT_EQ(spends.size(), 1u);
-    EXPECT_EQ(spends[0].Item(), "playon");
-    EXPECT_EQ(spends[0].Source(), "level_fail");
+    EXPECT_EQ(spends[0]->Data.at("argument_value"), bfn::AnalyticsValue("-30"));
+    EXPECT_EQ(spends[0]->Payload.at("item"), bfn::AnalyticsValue("playon"));
+    EXPECT_EQ(spends[0]->Payload.at("source"), bfn::AnalyticsValue("level_fail"));
     EXPECT_EQ(LevelMovesState::MovesRemaining(), 5);
     EXPECT_FALSE(Showing(panel));
     EXPECT_FALSE(Showing(noMovesLeft));

@@ -5,7 +5,7 @@
 
 #include "foundation/start_up/chapter_state.h"
 #include "meta/chapters/chapter_collection_data_model.h"
-#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/player_stats_progression_service.h"
 #include "round/level/level_data_model.h"
 #include "round/progression/chapter_progression_service.h"
 #include "round/progression/chapter_progression_state.h"
@@ -18,8 +18,7 @@ class ChapterProgressionStateTest : public test::EngineTest {
 protected:
     void SetUp() override {
         test::EngineTest::SetUp();
-        stats = std::make_shared<PlayerStatsProgressionDataModel>();
-        PlayerStatsProgressionService::Install(stats, [this](bool) { ++statsSaves; });
+        stats = PlayerStatsProgressionService::ProgressionData();
     }
 
     // Chapters of the given sizes.
@@ -37,8 +36,9 @@ protected:
     static bool SavePending() { return ChapterProgressionService::ProgressionService().SavePending(); }
     static void Saved() { ChapterProgressionService::ProgressionService().ForceSave(); }
 
+    static bool StatsSavePending() { return PlayerStatsProgressionService::ProgressionService().SavePending(); }
+
     std::shared_ptr<PlayerStatsProgressionDataModel> stats;
-    int statsSaves = 0;
 };
 
 struct AttemptsCase {
@@ -118,7 +118,7 @@ TEST_F(ChapterProgressionStateTest, TheLastLevelOfTheLastChapterRecordsTheWinBut
     ASSERT_TRUE(Data().encounteredLevelsData.contains(2));
     EXPECT_TRUE(Data().encounteredLevelsData.at(2)->completed);
     EXPECT_EQ(stats->firstTryWins, 1);
-    EXPECT_EQ(statsSaves, 1);
+    EXPECT_TRUE(StatsSavePending());
 }
 
 TEST_F(ChapterProgressionStateTest, NoChaptersMeansNoCompletion) {

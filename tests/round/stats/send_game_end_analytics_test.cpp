@@ -10,7 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/config/game_settings_config_state.h"
 #include "meta/levels/chapters_state.h"
-#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/player_stats_progression_service.h"
 #include "round/level/gameplay_timer_manager.h"
 #include "round/level/level_state.h"
 #include "round/progression/chapter_progression_service.h"
@@ -54,7 +54,6 @@ protected:
         LevelState::SetActiveLevel(level);
 
         stats->gamesPlayed = 5;
-        PlayerStatsProgressionService::Install(stats, nullptr);
         UseSettings(/*dynamicDifficulty=*/true, /*starThresholds=*/{2});
         ChapterProgressionService::ProgressionData()->encounteredLevelsData[0] =
             std::make_shared<EncounteredLevelProgressionDataModel>();
@@ -88,7 +87,7 @@ protected:
 
     std::shared_ptr<test::RecordingHostAnalytics> analytics = std::make_shared<test::RecordingHostAnalytics>();
     std::shared_ptr<LevelDataModel> level;
-    std::shared_ptr<PlayerStatsProgressionDataModel> stats = std::make_shared<PlayerStatsProgressionDataModel>();
+    std::shared_ptr<PlayerStatsProgressionDataModel> stats = PlayerStatsProgressionService::ProgressionData();
 };
 
 TEST_F(SendGameEndAnalyticsTest, AWinSendsEveryValueInOrderAndCreditsItsStars) {

@@ -9,8 +9,8 @@
 #include "foundation/config/game_settings_config_state.h"
 #include "leaderboards_shop/leaderboards/is_leaderboards_unlocked_qry.h"
 #include "leaderboards_shop/leaderboards/leaderboards_progression_service.h"
-#include "meta/player_stats/inc_games_played_cmd.h"
-#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/inc_games_played_cmd.h"
+#include "meta/progress/player_stats_progression_service.h"
 #include "round/level/level_state.h"
 #include "round/stats/add_stars_collected_cmd.h"
 #include "round/stats/calculate_active_level_stars_qry.h"
@@ -102,21 +102,21 @@ class GameStatisticsTest : public test::EngineTest {
 protected:
     void SetUp() override {
         test::EngineTest::SetUp();
-        PlayerStatsProgressionService::Install(stats, [this](bool) { ++statsSaves; });
         LeaderboardsProgressionService::Install(leaderboards, [this](bool async) { leaderboardSaves.push_back(async); });
     }
 
-    std::shared_ptr<PlayerStatsProgressionDataModel> stats = std::make_shared<PlayerStatsProgressionDataModel>();
+    static bool StatsSavePending() { return PlayerStatsProgressionService::ProgressionService().SavePending(); }
+
+    std::shared_ptr<PlayerStatsProgressionDataModel> stats = PlayerStatsProgressionService::ProgressionData();
     std::shared_ptr<LeaderboardProgressionDataModel> leaderboards =
         std::make_shared<LeaderboardProgressionDataModel>();
-    int statsSaves = 0;
     std::vector<bool> leaderboardSaves;
 };
 
 TEST_F(GameStatisticsTest, StarsGoToThePlayerAloneWhileLeaderboardsAreClosed) {
     AddStarsCollectedCmd::Execute(3);
     EXPECT_EQ(stats->totalStarsCollected, 3);
-    EXPECT_EQ(statsSaves, 1);
+    EXPECT_TRUE(StatsSavePending());
     EXPECT_EQ(leaderboards->monthlyLeaderboardStarsEarned, 0);
     EXPECT_TRUE(leaderboardSaves.empty());
 }
@@ -136,9 +136,11 @@ TEST_F(GameStatisticsTest, OpenLeaderboardsAlsoCountTheStarsForTheLeagueAndTheMo
 
 TEST_F(GameStatisticsTest, GamesPlayedCountEveryRoundAndAreSaved) {
     IncGamesPlayedCmd::Execute();
+    EXPECT_TRUE(StatsSavePending());
+    PlayerStatsProgressionService::ProgressionService().ForceSave();
     IncGamesPlayedCmd::Execute();
     EXPECT_EQ(stats->gamesPlayed, 2);
-    EXPECT_EQ(statsSaves, 2);
+    EXPECT_TRUE(StatsSavePending());
 }
 
 TEST_F(GameStatisticsTest, ResetGivesAnEmptyRoundRecord) {

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ TEST(HttpLogRedactionTest, SecretNames) {
         {"token", true},        {"push_token", true},   {"PushToken", true},     {"access-token", true},
         {"password", true},     {"client_secret", true}, {"signature", true},    {"credentials", true},
         {"key", true},          {"api_key", true},       {"signingKeys", true},  {"Authorization", true},
+        {"chest_jwt", true},    {"intentJwt", true},
         {"name", false},        {"keyboard", false},     {"monkey_count", false}, {"id", false},
     };
     for (const auto& c : cases) EXPECT_EQ(HttpLogRedaction::IsSecretName(c.name), c.secret) << c.name;
@@ -38,6 +40,27 @@ TEST(HttpLogRedactionTest, Bodies) {
         {R"({"token":null})", R"({"token":null})"},
     };
     for (const auto& c : cases) EXPECT_EQ(HttpLogRedaction::RedactBody(c.body), c.logged) << c.body;
+}
+
+TEST(HttpLogRedactionTest, BodiesWithExtraSecretNames) {
+    const std::string_view extra[] = {"buyeruid", "ifa"};
+    struct Case {
+        std::string body;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {R"({"buyeruid":"u1","ifa":"a-b","bid_token":"t","id":2})",
+         R"({"buyeruid":"***","ifa":"***","bid_token":"***","id":2})"},
+        // Nested, and compared as secret names are: case and separators aside.
+        {R"({"user":{"BuyerUid":"u1"},"device":{"IFA":"x","ifa_type":"gaid"}})",
+         R"({"user":{"BuyerUid":"***"},"device":{"IFA":"***","ifa_type":"gaid"}})"},
+        // Exact names only: words that merely contain one stay.
+        {R"({"verifact":1,"buyeruids":[1]})", R"({"verifact":1,"buyeruids":[1]})"},
+        {R"({"ifa":null})", R"({"ifa":null})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HttpLogRedaction::RedactBody(c.body, extra), c.logged) << c.body;
+    // Without the extra names only the general rule applies.
+    EXPECT_EQ(HttpLogRedaction::RedactBody(R"({"buyeruid":"u1"})"), R"({"buyeruid":"u1"})");
 }
 
 TEST(HttpLogRedactionTest, Queries) {

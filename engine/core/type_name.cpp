@@ -1,10 +1,10 @@
-#include "engine/json/json_type_registry.h"
-
-#include <cxxabi.h>
+#include "engine/core/type_name.h"
 
 #include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 
-namespace engine::json_detail {
+namespace engine {
 
 std::string TypeName(const std::type_info& type) {
     int status = 0;
@@ -12,4 +12,4 @@ std::string TypeName(const std::type_info& type) {
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
-}  // namespace engine::json_detail
+}  // namespace engine

@@ -1,6 +1,6 @@
-#include "meta/player_stats/inc_games_played_cmd.h"
+#include "meta/progress/inc_games_played_cmd.h"
 
-#include "meta/player_stats/player_stats_progression_service.h"
+#include "meta/progress/player_stats_progression_service.h"
 
 namespace lexiburst {
 
@@ -8,7 +8,7 @@ void IncGamesPlayedCmd::Execute() {
     const auto& stats = PlayerStatsProgressionService::ProgressionData();
     if (!stats) return;
     ++stats->gamesPlayed;
-    PlayerStatsProgressionService::MarkSaveDirty();
+    PlayerStatsProgressionService::ProgressionService().MarkSaveDirty(false);
 }
 
 }  // namespace lexiburst
