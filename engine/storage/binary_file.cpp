@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -158,6 +159,27 @@ std::string BinaryFile::ReadString() {
     std::string text(static_cast<std::size_t>(length), '\0');
     if (length > 0) ReadExactly(text.data(), text.size());
     return text;
+}
+
+std::string BinaryFile::ReadBytes(std::size_t count) {
+    if (static_cast<std::uint64_t>(count) > static_cast<std::uint64_t>(Remaining()))
+        throw BinaryFileError("Unexpected end of " + _path.string());
+    std::string bytes(count, '\0');
+    if (count > 0) ReadExactly(bytes.data(), count);
+    return bytes;
+}
+
+void BinaryFile::WriteBytes(std::string_view bytes) {
+    if (!bytes.empty()) WriteAll(bytes.data(), bytes.size());
+}
+
+void BinaryFile::WriteZeros(std::int64_t count) {
+    static const std::string zeros(64 * 1024, '\0');
+    while (count > 0) {
+        const auto piece = static_cast<std::size_t>(std::min<std::int64_t>(count, static_cast<std::int64_t>(zeros.size())));
+        WriteAll(zeros.data(), piece);
+        count -= static_cast<std::int64_t>(piece);
+    }
 }
 
 void BinaryFile::WriteUInt8(std::uint8_t value) { WriteAll(&value, 1); }

@@ -58,6 +58,9 @@ public:
     // 2^31 - 1, or longer than the rest of the file: nothing is allocated
     // for bytes the file does not hold.
     std::string ReadString();
+    // Exactly `count` raw bytes; throws BinaryFileError when fewer remain,
+    // before allocating anything.
+    std::string ReadBytes(std::size_t count);
 
     void WriteUInt8(std::uint8_t value);
     void WriteInt8(std::int8_t value);
@@ -65,6 +68,9 @@ public:
     void WriteInt32(std::int32_t value);
     void WriteInt64(std::int64_t value);
     void WriteString(std::string_view value);
+    void WriteBytes(std::string_view bytes);
+    // `count` zero bytes, written in pieces.
+    void WriteZeros(std::int64_t count);
 
     void Flush();
     // Idempotent; the destructor closes too.
