@@ -46,7 +46,7 @@ public:
     bool IsIdfaAuthorized() const override { return false; }
     void InitAppsFlyer() override {}
     std::shared_ptr<bfn::IMemoryInfo> GetMemoryInfo() override { return nullptr; }
-    engine::DateTime GetDateTimeNowUtc() override { return engine::DateTime::UnixEpoch(); }
+    engine::DateTime GetDateTimeNowUtc() override { return now; }
     void SendAppsFlyerEvent(const std::string&) override {}
     void InitAdjust() override {}
     void SendAdjustEvent(const std::string&, const bfn::OrderedDictionary<std::string, std::string>&) override {}
@@ -57,6 +57,7 @@ public:
     std::shared_ptr<bfn::IFirebaseConfig> GetFirebaseConfig() override { return nullptr; }
 
     bool updatingUser = false;
+    engine::DateTime now = engine::DateTime::UnixEpoch();
     std::shared_ptr<FakeConfigData> config = std::make_shared<FakeConfigData>();
     int configReads = 0;
     engine::Event<> idfaUpdated;
