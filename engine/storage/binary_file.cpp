@@ -176,9 +176,9 @@ void BinaryFile::WriteBytes(std::string_view bytes) {
 void BinaryFile::WriteZeros(std::int64_t count) {
     static const std::string zeros(64 * 1024, '\0');
     while (count > 0) {
-        const auto piece = static_cast<std::size_t>(std::min<std::int64_t>(count, static_cast<std::int64_t>(zeros.size())));
-        WriteAll(zeros.data(), piece);
-        count -= static_cast<std::int64_t>(piece);
+        const auto chunk = static_cast<std::size_t>(std::min<std::int64_t>(count, static_cast<std::int64_t>(zeros.size())));
+        WriteAll(zeros.data(), chunk);
+        count -= static_cast<std::int64_t>(chunk);
     }
 }
 

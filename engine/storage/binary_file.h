@@ -69,7 +69,7 @@ public:
     void WriteInt64(std::int64_t value);
     void WriteString(std::string_view value);
     void WriteBytes(std::string_view bytes);
-    // `count` zero bytes, written in pieces.
+    // `count` zero bytes, written in chunks.
     void WriteZeros(std::int64_t count);
 
     void Flush();

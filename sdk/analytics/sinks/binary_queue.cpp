@@ -75,9 +75,9 @@ void BinaryQueue::CreateFile() {
         WriteAllTo(temporary.fd, header.data(), header.size(), temporary.path);
         static const std::string zeros(64 * 1024, '\0');
         for (std::int64_t left = bufferSize; left > 0;) {
-            const auto piece = static_cast<std::size_t>(std::min<std::int64_t>(left, static_cast<std::int64_t>(zeros.size())));
-            WriteAllTo(temporary.fd, zeros.data(), piece, temporary.path);
-            left -= static_cast<std::int64_t>(piece);
+            const auto chunk = static_cast<std::size_t>(std::min<std::int64_t>(left, static_cast<std::int64_t>(zeros.size())));
+            WriteAllTo(temporary.fd, zeros.data(), chunk, temporary.path);
+            left -= static_cast<std::int64_t>(chunk);
         }
     } catch (...) {
         ::close(temporary.fd);
