@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/net/uri.h"
 #include "engine/text/utf8.h"
 
 namespace lexiburst::app {
@@ -52,6 +53,15 @@ bool IsLaunchLink(const std::string& arg) {
 }
 
 std::string Shown(const std::string& arg) { return "\"" + engine::EscapeForLog(arg) + "\""; }
+
+// An absolute http or https address with a host.
+bool IsServerUrl(const std::string& text) {
+    const std::optional<engine::Uri> uri = engine::Uri::TryParse(text);
+    if (!uri || !uri->IsAbsolute() || uri->Host().empty()) return false;
+    std::string scheme = uri->Scheme();
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "http" || scheme == "https";
+}
 
 }  // namespace
 
@@ -112,6 +122,10 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             const auto level = ParseLogLevel(value);
             if (!level) return fail("--log-level needs info, warning or error, not " + Shown(value));
             options.consoleLogLevel = *level;
+        } else if (TakeValue(args, i, "--liveops-server", value, missing)) {
+            if (missing || !IsServerUrl(value))
+                return fail("--liveops-server needs an http or https address, not " + Shown(value));
+            options.liveOpsServer = value;
         } else if (TakeValue(args, i, "--window-size", value, missing)) {
             if (!ParseWindowSize(value, options.windowWidth, options.windowHeight))
                 return fail("--window-size needs WIDTHxHEIGHT in pixels (1 to 8192), not " + Shown(value));
@@ -150,6 +164,7 @@ std::string AppUsage() {
         "                          off-screen picture's; the board is fitted to it\n"
         "  --log-level LEVEL       what the console shows: info, warning (default) or\n"
         "                          error; the full log is in DIR/lexiburst.log\n"
+        "  --liveops-server URL    send the live-ops requests to URL for this run\n"
         "  --help                  show this help\n"
         "  LINK                    a launch link, \"scheme://...\", as a platform hands one\n"
         "Passed on to the platform plug-ins:\n";

@@ -21,6 +21,7 @@ struct AppOptions {
     engine::LogLevel consoleLogLevel = engine::LogLevel::Warning;
     int windowWidth = 540;
     int windowHeight = 960;
+    std::string liveOpsServer;        // the live-ops client reads it from the launch arguments
     std::string launchLink;           // "scheme://...", as a platform hands a link to the app
     std::string error;                // set when the command line is not understood
     bool showHelp = false;

@@ -238,9 +238,9 @@ void BuildLevelCelebration(engine::SceneObject& panelCanvas, const GameplayHud& 
     auto data = GetVisualDataQry::Execute<LevelCelebrationStarVisualData>(kDatabase, "CelebrationStars");
     if (!data) data = std::make_shared<LevelCelebrationStarVisualData>();
 
-    LevelCelebrationStarPoolCtrl* starPool = nullptr;
+    LevelCelebrationStarsPoolCtrl* starPool = nullptr;
     CreateObject("CelebrationStarPool", [&](engine::SceneObject& o) {
-        starPool = o.AddComponent<LevelCelebrationStarPoolCtrl>();
+        starPool = o.AddComponent<LevelCelebrationStarsPoolCtrl>();
         starPool->poolConfig->container = &o;
         starPool->poolConfig->template_ =
             StarTemplate(data, engine::Ref<LevelCompleteStarDisplayCtrl>(badge), StarsOverlay());

@@ -7,6 +7,7 @@
 #include "app/game_logo.h"
 #include "app/gameplay_difficulty_badge.h"
 #include "app/gameplay_scene.h"
+#include "app/main_menu_profile.h"
 #include "app/scene_object_builder.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
@@ -224,19 +225,23 @@ void BuildCoinDisplay(engine::SceneObject& bar) {
     display->currencyAmountText = ui::AddText(*amount, "", 48.0f, engine::TextAnchor::MiddleLeft);
 }
 
-// Across the top: the coins held beside the settings button.
-void BuildTopBar(engine::SceneObject& canvas, MainMenuContentCtrl& content) {
+// Across the top: the coins held, the player's avatar and the settings
+// button. Returns the avatar's button.
+engine::SceneObject* BuildTopBar(engine::SceneObject& canvas, MainMenuContentCtrl& content) {
     engine::SceneObject* bar = ui::Rect("TopBar", &canvas, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -220.0f}, {0.0f, 0.0f});
     ui::AddImage(*bar, engine::Color{0.1f, 0.12f, 0.2f, 0.6f});
     BuildCoinDisplay(*bar);
     engine::SceneObject* settings =
         ui::Rect("SettingsButton", bar, {1.0f, 1.0f}, {1.0f, 1.0f}, {-220.0f, -180.0f}, {-40.0f, -60.0f});
     content.settingsButtons.emplace_back(ui::AddButton(*settings, "Settings", 34.0f, UiArt::Get("button_blue")));
+    return BuildProfileButton(*bar);
 }
 
 void BuildMainMenuScene(engine::Scene&) {
     // The difficulty badges read their looks from the scene's visual databases.
     AddVisualDatabaseHolder();
+    // Before anything shows the player's name or avatar.
+    BuildPlayerProfileInitialiser();
     CreateObject("MainMenuLevel", [](engine::SceneObject& o) { o.AddComponent<SetActiveLevelOnAwakeCtrl>(); });
     CreateObject("MainMenuLoader", [](engine::SceneObject& o) {
         auto* loader = o.AddComponent<LoadToGameplayCtrl>();
@@ -244,7 +249,8 @@ void BuildMainMenuScene(engine::Scene&) {
         loader->handleLoadItself = true;
     });
     // Later steps of the menu (rewards, popups) join this flow.
-    CreateObject("MainMenuFlow", [](engine::SceneObject& o) { o.AddComponent<FlowCtrl>(); });
+    engine::SceneObject* flow =
+        CreateObject("MainMenuFlow", [](engine::SceneObject& o) { o.AddComponent<FlowCtrl>(); });
 
     engine::SceneObject* canvas = engine::CreateUIObject("MainMenu");
     canvas->SetActive(false);
@@ -261,7 +267,7 @@ void BuildMainMenuScene(engine::Scene&) {
     BuildTab(content->shopButtonLeftParent, *bar, "Shop", 0.0f, shop);
     BuildTab(content->chapterPathParent, *bar, "Path", 1.0f / 3.0f, path->sceneObject());
     BuildTab(content->leaderboardsParent, *bar, "Leaderboards", 2.0f / 3.0f, leaderboards);
-    BuildTopBar(*canvas, *content);
+    engine::SceneObject* profileButton = BuildTopBar(*canvas, *content);
     BuildGameLogo(*canvas);
     canvas->SetActive(true);
 
@@ -271,9 +277,12 @@ void BuildMainMenuScene(engine::Scene&) {
     panelCanvas->sortingOrder = 20;
     engine::ReferenceResolution::Apply(*panels->AddComponent<engine::CanvasScaler>());
     BuildSettingsPanel(*panels);
+    BuildProfilePanels(*panels);
     auto* manager = panels->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;
     panels->SetActive(true);
+    // The flow starts on its first frame, with the hint's button built.
+    AddProfileIntroduction(*flow, *profileButton);
 
     // Hints point at the menu's buttons from above it and its panels.
     BuildFtueOverlay();

@@ -70,7 +70,7 @@ LetterSearchGrid Board(int emptyRows, std::uint64_t seed) {
     BenchRandom random(seed);
     const FloatLetterWeights weights = DefaultWeights();
     for (int i = emptyRows * 8; i < 64; ++i) grid.cells[static_cast<std::size_t>(i)].letter =
-        LetterDraws::DrawFromWeights(weights, {}, random);
+        LetterDraws::DrawFromWeights(weights, {}, random).value_or(LetterSearchCell::Empty);
     return grid;
 }
 

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <exception>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/compression/gzip.h"
+#include "engine/storage/storage.h"
 
 namespace lexiburst {
 namespace {
@@ -13,25 +16,55 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+// The lines a failed stream gave in full: a last line cut off by the
+// failure could be a word's beginning ("zebr"), so it is not trusted.
+std::string_view CompleteLines(std::string_view text) {
+    const std::size_t end = text.find_last_of("\r\n");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+struct ReadPrefix {
+    engine::GzipPrefix prefix;
+    std::string_view text;
+};
+
+// The file's text up to a failure of its stream; a file that cannot be
+// read at all throws.
+ReadPrefix ReadUpToFailure(const std::filesystem::path& path, std::vector<std::uint8_t>& storage) {
+    const std::optional<std::string> content = engine::Storage::ReadFile(path);
+    if (!content) throw engine::GzipError("cannot read gzip file " + path.string());
+    ReadPrefix read{engine::GzipInflatePrefix(std::span(reinterpret_cast<const std::uint8_t*>(content->data()),
+                                                        content->size())),
+                    {}};
+    storage = std::move(read.prefix.bytes);
+    read.text = read.prefix.error.empty() ? AsText(storage) : CompleteLines(AsText(storage));
+    return read;
+}
+
 }  // namespace
 
 void WordListFile::ReadLines(const std::filesystem::path& path,
                              const std::function<void(std::string_view)>& callback) {
-    const std::vector<std::uint8_t> bytes = engine::GzipInflateFile(path);
-    WordListText::ForEachLine(AsText(bytes), callback);
+    std::vector<std::uint8_t> bytes;
+    const ReadPrefix read = ReadUpToFailure(path, bytes);
+    WordListText::ForEachLine(read.text, callback);
+    if (!read.prefix.error.empty()) throw engine::GzipError(read.prefix.error);
 }
 
 WordListFile::DefaultLoad WordListFile::LoadDefaultWordList(const std::filesystem::path& path, std::stop_token stop) {
     std::vector<std::uint8_t> bytes;
+    ReadPrefix read;
     try {
-        bytes = engine::GzipInflateFile(path);
+        read = ReadUpToFailure(path, bytes);
     } catch (const std::exception& error) {
         DefaultLoad failed;
         failed.error = error.what();
         failed.skippedWords = failed.words->FinishStoredWords();
         return failed;
     }
-    return WordListText::LoadDefaultWordList(AsText(bytes), stop);
+    DefaultLoad load = WordListText::LoadDefaultWordList(read.text, stop);
+    load.error = read.prefix.error;
+    return load;
 }
 
 }  // namespace lexiburst

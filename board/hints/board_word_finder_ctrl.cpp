@@ -67,9 +67,16 @@ WordFinderGrid BoardWordFinderCtrl::TakeSnapshot(const BoardManager& board) {
         for (int column = 0; column < grid.columns; ++column) {
             const TileCell* cell = board.GetCell(row, column);
             const int index = grid.Index(row, column);
-            if (cell && cell->HasLetterData()) grid.letters[index] = cell->Data()->tileData->letterData->letter;
-            // A falling tile can still be traced once it lands: it counts.
-            grid.playable[index] = cell && cell->Playable(false);
+            bool wildcard = false;
+            if (cell && cell->HasLetterData()) {
+                grid.letters[index] = cell->Data()->tileData->letterData->letter;
+                wildcard = grid.letters[index].find('*') != std::string::npos;
+            }
+            // A falling tile can still be traced once it lands: it counts. A
+            // "*" tile does not: playing refuses any text holding one, so a
+            // hint must never lead through it (the finder's own wildcard is
+            // for the command-line tool).
+            grid.playable[index] = cell && cell->Playable(false) && !wildcard;
         }
     }
     return grid;

@@ -5,12 +5,15 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "board/invisible_hand/candidate_letter.h"
 #include "board/invisible_hand/invisible_hand_rules_snapshot.h"
 #include "board/invisible_hand/invisible_hand_settings.h"
 #include "board/model/candidate_board_data_model.h"
 #include "engine/tasks/cancellation_token.h"
+#include "foundation/pools/collection_pooling.h"
 #include "mechanics/invisible_hand/invisible_hand_rule_runtime_data.h"
 #include "wordgrid/letters/random_generator.h"
 
@@ -25,17 +28,8 @@ struct InvisibleHandResults;
 // stop soon after the token is cancelled.
 class InvisibleHandStrategy {
 public:
-    // What the search decided for one cell. A plain value.
-    struct CandidateLetter {
-        // '\0' when the search chose no letter.
-        char letter = '\0';
-        bool preventLetter = false;
-        bool preventGoalLetter = false;
-        bool blocked = false;
-        bool preventPlayable = false;
-        // The rule that chose the letter.
-        std::string ruleSource;
-    };
+    // What the search decided for one cell.
+    using CandidateLetter = lexiburst::CandidateLetter;
 
     virtual ~InvisibleHandStrategy() = default;
 
@@ -59,14 +53,34 @@ public:
     static std::optional<std::vector<std::shared_ptr<InvisibleHandRuleRuntimeData>>> GetActiveRules();
 };
 
-// A search's letters by row and column, first index row.
+// A search's letters by row and column, first index row. The letters live
+// in an array rented from the shared pool and go back to it when the grid
+// ends (on whichever thread that is), so a search after every word does not
+// allocate a board of records each time.
 class CandidateLetterGrid {
 public:
     CandidateLetterGrid() = default;
     // Throws std::invalid_argument for a negative size.
     CandidateLetterGrid(std::int32_t rows, std::int32_t columns) : _rows(rows), _columns(columns) {
         if (rows < 0 || columns < 0) throw std::invalid_argument("CandidateLetterGrid: negative size");
-        _letters.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+        _letters = CollectionPooling::CandidateLetterArrayPool.Rent(static_cast<std::size_t>(rows) *
+                                                                   static_cast<std::size_t>(columns));
+        // A reused array keeps what it held.
+        for (CandidateLetter& letter : _letters) letter.Reset();
+    }
+    CandidateLetterGrid(const CandidateLetterGrid&) = default;
+    CandidateLetterGrid(CandidateLetterGrid&& other) noexcept
+        : _rows(std::exchange(other._rows, 0)),
+          _columns(std::exchange(other._columns, 0)),
+          _letters(std::exchange(other._letters, {})) {}
+    CandidateLetterGrid& operator=(CandidateLetterGrid other) noexcept {
+        std::swap(_rows, other._rows);
+        std::swap(_columns, other._columns);
+        std::swap(_letters, other._letters);
+        return *this;
+    }
+    ~CandidateLetterGrid() {
+        if (!_letters.empty()) CollectionPooling::CandidateLetterArrayPool.Return(std::move(_letters));
     }
 
     std::int32_t Rows() const { return _rows; }

@@ -32,14 +32,16 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> GzipInflate(std::span<const std::uint8_t> compressed, std::size_t maxBytes) {
+namespace {
+
+// Inflates into `out`, which keeps whatever came before an error.
+void InflateInto(std::span<const std::uint8_t> compressed, std::size_t maxBytes, std::vector<std::uint8_t>& out) {
     if (compressed.empty()) throw GzipError("gzip data is empty");
     if (compressed.size() > std::numeric_limits<uInt>::max()) throw GzipError("gzip data is too large");
     Inflater inflater;
     z_stream& stream = inflater.Stream();
     stream.next_in = const_cast<Bytef*>(compressed.data());
     stream.avail_in = static_cast<uInt>(compressed.size());
-    std::vector<std::uint8_t> out;
     std::uint8_t chunk[64 * 1024];
     for (;;) {
         stream.next_out = chunk;
@@ -52,7 +54,7 @@ std::vector<std::uint8_t> GzipInflate(std::span<const std::uint8_t> compressed, 
         if (status == Z_STREAM_END) {
             // Another member may follow; zero padding after the last one is harmless.
             const auto rest = compressed.last(stream.avail_in);
-            if (std::all_of(rest.begin(), rest.end(), [](std::uint8_t b) { return b == 0; })) return out;
+            if (std::all_of(rest.begin(), rest.end(), [](std::uint8_t b) { return b == 0; })) return;
             if (inflateReset(&stream) != Z_OK) throw GzipError("cannot restart gzip inflater");
         } else if (status == Z_BUF_ERROR) {
             // No progress was possible: the input ended inside a member.
@@ -61,6 +63,24 @@ std::vector<std::uint8_t> GzipInflate(std::span<const std::uint8_t> compressed, 
             throw GzipError(std::string("gzip data is corrupt: ") + (stream.msg ? stream.msg : "inflate failed"));
         }
     }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> GzipInflate(std::span<const std::uint8_t> compressed, std::size_t maxBytes) {
+    std::vector<std::uint8_t> out;
+    InflateInto(compressed, maxBytes, out);
+    return out;
+}
+
+GzipPrefix GzipInflatePrefix(std::span<const std::uint8_t> compressed) {
+    GzipPrefix prefix;
+    try {
+        InflateInto(compressed, GzipSettings::maxInflatedBytes, prefix.bytes);
+    } catch (const GzipError& error) {
+        prefix.error = error.what();
+    }
+    return prefix;
 }
 
 std::vector<std::uint8_t> GzipInflate(std::span<const std::uint8_t> compressed) {

@@ -31,6 +31,14 @@ std::vector<std::uint8_t> GzipInflate(std::span<const std::uint8_t> compressed);
 std::vector<std::uint8_t> GzipInflate(std::span<const std::uint8_t> compressed, std::size_t maxBytes);
 std::vector<std::uint8_t> GzipInflate(std::string_view compressed);
 
+// What inflated before the data failed, for readers that keep a damaged
+// stream's beginning; `error` is empty when the whole data inflated.
+struct GzipPrefix {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+};
+GzipPrefix GzipInflatePrefix(std::span<const std::uint8_t> compressed);
+
 // The inflated text split into lines as engine::SplitTextLines does: UTF-8,
 // byte-order mark dropped, LF, CR LF and CR line ends.
 std::vector<std::string> GzipInflateLines(std::span<const std::uint8_t> compressed);

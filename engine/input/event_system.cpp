@@ -25,10 +25,20 @@ RouterState& State() {
 
 const bool kReset = ResetRegistry::Register([] { EventSystem::Reset(); });
 
+// Tells the exit handler of the object the pointer was over that it left,
+// unless the object it is over now has that same handler.
+void SendExit(PointerEventData& data, SceneObject* previous, SceneObject* now) {
+    SceneObject* left = EventSystem::GetEventHandler<IPointerExitHandler>(previous);
+    if (left && left != EventSystem::GetEventHandler<IPointerExitHandler>(now))
+        EventSystem::Execute<IPointerExitHandler>(left, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+}
+
 void UpdateHover(PointerEventData& data) {
     const auto hits = EventSystem::RaycastAll(data.position);
+    const Ref<SceneObject> previous = data.pointerEnter;
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     data.pointerEnter = data.pointerCurrentRaycast.object;
+    SendExit(data, previous.Get(), data.pointerEnter.Get());
 }
 
 void Press(PointerEventData& data) {
@@ -175,6 +185,7 @@ void EventSystem::Process() {
         if (!seen.count(it->first)) {
             // A pointer that vanished mid-press lets go of what it held.
             if (it->second.pointerPress || it->second.pointerDrag) Release(it->second, true);
+            SendExit(it->second, it->second.pointerEnter.Get(), nullptr);
             it = state.pointers.erase(it);
         } else {
             ++it;

@@ -66,6 +66,14 @@ public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
+// Sent when a pointer leaves the object it was over (or pressed): it moved
+// off, or lifted or vanished. Goes to the same handler whose object the
+// pointer had entered, not to one it enters under the same parent.
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
+};
 class IInitializePotentialDragHandler {
 public:
     virtual ~IInitializePotentialDragHandler() = default;

@@ -1,5 +1,7 @@
 #include "engine/ui/input_field.h"
 
+#include <algorithm>
+
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/text/utf8.h"
@@ -40,10 +42,24 @@ std::string Truncate(const std::string& s, int limit) {
 
 }  // namespace
 
+int InputField::CharacterCount() const { return static_cast<int>(CountCodePoints(_text)); }
+
+int InputField::ClampPosition(int position) const {
+    if (position < 0) return 0;
+    return std::min(position, CharacterCount());
+}
+
+void InputField::ClampPositions() {
+    _caretPosition = ClampPosition(_caretPosition);
+    _selectionAnchorPosition = ClampPosition(_selectionAnchorPosition);
+    _selectionFocusPosition = ClampPosition(_selectionFocusPosition);
+}
+
 void InputField::Apply(std::string value, bool notify) {
     value = Truncate(SanitizeUtf8(value), characterLimit);
     if (value == _text) return;
     _text = std::move(value);
+    ClampPositions();
     RefreshDisplay();
     if (notify) onValueChanged.Raise(_text);
 }
@@ -94,6 +110,7 @@ void InputField::Update() {
         return;
     }
     const std::string& typed = Input::inputString();
+    if (typed.empty()) return;
     std::string value = _text;
     std::size_t pos = 0;
     while (pos < typed.size()) {
@@ -104,6 +121,7 @@ void InputField::Update() {
             RemoveLastCodePoint(value);
         } else if (*c == U'\n' || *c == U'\r') {
             Apply(value, true);
+            MovePositionsToEnd();
             onSubmit.Raise(_text);
             EndEdit();
             return;
@@ -113,6 +131,11 @@ void InputField::Update() {
         }
     }
     Apply(value, true);
+    MovePositionsToEnd();
+}
+
+void InputField::MovePositionsToEnd() {
+    _caretPosition = _selectionAnchorPosition = _selectionFocusPosition = CharacterCount();
 }
 
 }  // namespace engine

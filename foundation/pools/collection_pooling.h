@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "board/invisible_hand/candidate_letter.h"
 #include "engine/core/reset_registry.h"
 #include "foundation/pools/reusable_array_pool.h"
 #include "foundation/pools/reusable_collection_pool.h"
@@ -26,6 +27,7 @@ struct CollectionPooling {
     static inline ReusableCollectionPool<std::vector<int>> ListIntPool;
     static inline ReusableCollectionPool<CharArraySet> HashSetCharArrayPool;
     static inline ReusableArrayPool<char> CharArrayPool;
+    static inline ReusableArrayPool<CandidateLetter> CandidateLetterArrayPool;
     static inline ReusableConcurrentBagPool<std::vector<std::string>> ListStringPoolMulti;
     static inline ReusableConcurrentBagPool<std::unordered_set<std::string>> HashSetStringPoolMulti;
     static inline ReusableConcurrentBagPool<std::unordered_set<char>> HashSetCharPoolMulti;
@@ -40,6 +42,7 @@ private:
         ListIntPool.Clear();
         HashSetCharArrayPool.Clear();
         CharArrayPool.Clear();
+        CandidateLetterArrayPool.Clear();
         ListStringPoolMulti.Clear();
         HashSetStringPoolMulti.Clear();
         HashSetCharPoolMulti.Clear();

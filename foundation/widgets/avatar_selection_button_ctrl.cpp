@@ -4,7 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "meta/progress/player_stats_progression_service.h"
-#include "meta/profile/edit_profile_ui_panel_ctrl.h"
+#include "meta/progress/profile/edit_profile_ui_panel_ctrl.h"
+#include "meta/progress/profile/profile_visual_data_model.h"
 
 namespace lexiburst {
 
@@ -13,6 +14,10 @@ void AvatarSelectionButtonCtrl::BindClick() {
     if (!button || button == _boundButton.Get()) return;
     _boundButton = button;
     _click = button->onClick.Add([this] { Select(); });
+}
+
+std::string AvatarSelectionButtonCtrl::PictureName() const {
+    return ProfileVisualDataModel::PictureName(_avatarSprite.get());
 }
 
 void AvatarSelectionButtonCtrl::OnDestroy() {

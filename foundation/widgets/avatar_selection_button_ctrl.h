@@ -8,7 +8,7 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
-#include "meta/profile/edit_profile_ui_panel_ctrl.h"
+#include "meta/progress/profile/edit_profile_ui_panel_ctrl.h"
 
 namespace engine {
 class Button;
@@ -47,7 +47,8 @@ private:
     // The button may be wired after the component is made, so binding is
     // tried again until it holds.
     void BindClick();
-    std::string PictureName() const { return _avatarSprite ? _avatarSprite->name : std::string(); }
+    // As pictures are saved: without "(Clone)".
+    std::string PictureName() const;
 
     engine::Ref<EditProfileUIPanelCtrl> _editProfilePanel;
     std::shared_ptr<engine::Sprite> _avatarSprite;

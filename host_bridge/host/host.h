@@ -59,7 +59,7 @@ public:
     const std::shared_ptr<bfn::IFileDownloader>& FileDownloader() const { return _fileDownloader; }
     bfn::IDateTimeProvider* DateTimeProvider() const { return _dateTimeProvider; }
     const std::shared_ptr<bfn::IDeepLinks>& DeepLinks() const { return _deepLinks; }
-    const std::shared_ptr<bfn::ILiveOps>& LiveOps() const { return _liveOps; }
+    const std::shared_ptr<bfn::liveops::LiveOps>& LiveOps() const { return _liveOps; }
     const std::shared_ptr<bfn::INativePopup>& NativePopup() const { return _nativePopup; }
     const std::shared_ptr<bfn::IAdvertisingIdManager>& AdvertisingIdManager() const { return _advertisingIdManager; }
     bfn::ILifecycleEvents* LifecycleEvents() const { return _lifecycleEvents; }
@@ -101,7 +101,7 @@ private:
     std::shared_ptr<bfn::IFileDownloader> _fileDownloader;
     bfn::IDateTimeProvider* _dateTimeProvider = nullptr;
     std::shared_ptr<bfn::IDeepLinks> _deepLinks;
-    std::shared_ptr<bfn::ILiveOps> _liveOps;
+    std::shared_ptr<bfn::liveops::LiveOps> _liveOps;
     std::shared_ptr<bfn::INativePopup> _nativePopup;
     std::shared_ptr<bfn::IAdvertisingIdManager> _advertisingIdManager;
     bfn::ILifecycleEvents* _lifecycleEvents = nullptr;

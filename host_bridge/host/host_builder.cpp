@@ -14,6 +14,7 @@
 #include "sdk/analytics/sinks/host_firebase_config.h"
 #include "sdk/core/app_info/app_data.h"
 #include "sdk/core/logging/log_level.h"
+#include "sdk/core/remote_config/sdk_remote_config_registrars.h"
 
 namespace lexiburst {
 
@@ -23,6 +24,7 @@ void HostBuilder::Awake() {
     // Remote configuration only knows the record types registered before it
     // first reads its documents, which bring-up does; the host builder is the
     // first thing of the game's start-up that leads there.
+    bfn::SdkRemoteConfigRegistrars::RegisterAll();
     GameRemoteConfigRegistrars::RegisterAll();
     bfn::AnalyticsRemoteConfigRegistrar::RegisterRemoteConfig();
     bfn::HostFirebaseConfigRegistrar::RegisterRemoteConfig();

@@ -2,7 +2,7 @@
 
 #include "foundation/config/meta_config_state.h"
 #include "leaderboards_shop/leaderboards/leaderboards_config_state.h"
-#include "meta/progress/user_profile_config_state.h"
+#include "meta/progress/profile/user_profile_config_state.h"
 
 namespace lexiburst {
 

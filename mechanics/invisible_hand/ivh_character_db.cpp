@@ -57,14 +57,14 @@ std::vector<char> IvhCharacterDb::GetAllCharacters() const {
 
 bool IvhCharacterDb::IsCharVowel(char c) const { return std::find(_vowels.begin(), _vowels.end(), c) != _vowels.end(); }
 
-char IvhCharacterDb::GetRandomMostUsedChar(std::string_view characterWeights,
+std::optional<char> IvhCharacterDb::GetRandomMostUsedChar(std::string_view characterWeights,
                                            const std::vector<char>& charactersToExclude,
                                            IRandomGenerator& random) const {
     if (characterWeights.empty()) return GetRandomCharFromDic(_allCharacterWeights, charactersToExclude, random);
     return GetRandomCharFromDic(ParseWeightedRandomString(characterWeights), charactersToExclude, random);
 }
 
-char IvhCharacterDb::GetRandomCharFromDic(const FloatLetterWeights& weights,
+std::optional<char> IvhCharacterDb::GetRandomCharFromDic(const FloatLetterWeights& weights,
                                           const std::vector<char>& charactersToExclude, IRandomGenerator& random) {
     return LetterDraws::DrawFromWeights(weights, charactersToExclude, random);
 }

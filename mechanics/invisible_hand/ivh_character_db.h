@@ -28,10 +28,12 @@ public:
     bool IsCharVowel(char c) const;
 
     // Drawn from the table for an empty weight string, else from the parsed
-    // string; excluded letters are never drawn ('e' when nothing is left).
-    char GetRandomMostUsedChar(std::string_view characterWeights, const std::vector<char>& charactersToExclude,
-                               IRandomGenerator& random) const;
-    static char GetRandomCharFromDic(const FloatLetterWeights& weights, const std::vector<char>& charactersToExclude,
+    // string; excluded letters are never drawn (when the weights reach no
+    // letter: 'e', else the first allowed letter a–z, else nothing).
+    std::optional<char> GetRandomMostUsedChar(std::string_view characterWeights,
+                                              const std::vector<char>& charactersToExclude,
+                                              IRandomGenerator& random) const;
+    static std::optional<char> GetRandomCharFromDic(const FloatLetterWeights& weights, const std::vector<char>& charactersToExclude,
                                      IRandomGenerator& random);
 
     // "letter:weight" entries separated by commas, blanks allowed around

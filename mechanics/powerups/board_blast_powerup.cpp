@@ -31,6 +31,8 @@ engine::Routine BoardBlastPowerupFunctionalityCtrl::DoPowerupFunctionality() {
     engine::Log::Info("Board Blast functionality start!");
     auto results = std::make_shared<BoardBlastPowerupResultsDataModel>();
     results->discardedCells = DiscardableCells();
+    // A blast that can discard nothing would spend a powerup for nothing:
+    // it fails, and the player keeps it.
     if (results->discardedCells.empty()) {
         PowerupFailed();
         co_return;

@@ -12,13 +12,17 @@ void GameplayPowerupsCtrl::OnEnable() {
 }
 
 void GameplayPowerupsCtrl::OnTriggerPowerup(const std::string& id) {
-    if (powerupFunctionalityCtrls.empty() || !PowerupsConfigState::IsEnabled()) return;
-    for (const auto& ctrl : powerupFunctionalityCtrls) {
-        if (ctrl && ctrl->powerupID == id) {
-            StartRoutine(Run(id, ctrl));
-            return;
+    if (!powerupFunctionalityCtrls.empty() && PowerupsConfigState::IsEnabled()) {
+        for (const auto& ctrl : powerupFunctionalityCtrls) {
+            if (ctrl && ctrl->powerupID == id) {
+                StartRoutine(Run(id, ctrl));
+                return;
+            }
         }
     }
+    // A fired powerup that nothing runs (no controllers at all, or powerups
+    // switched off) still completes, unsuccessfully: otherwise it would stay
+    // active and every button locked for the rest of the level.
     PowerupCompletedCmd::Execute(id, false);
 }
 

@@ -36,7 +36,7 @@ void TriggerGameStartedActionsCmd::Execute() {
 }
 
 void RestoreAbilitiesCmd::Daily() {
-    PowerupsProgressionService::ProgressionData()->dailyRewardedVideoAbility->Restore();
+    PowerupsProgressionService::ProgressionData()->dailyRewardedVideoAbility->RestoreDaily();
     PowerupsProgressionService::ProgressionService().MarkSaveDirty();
 }
 

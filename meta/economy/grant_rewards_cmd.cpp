@@ -9,6 +9,7 @@
 namespace lexiburst {
 
 void GrantRewardsCmd::Execute(const RewardList& rewards, bfn::AnalyticsContext analyticsContext) {
+    analyticsContext.SetBalance(static_cast<int>(rewards.size()));
     for (const auto& reward : rewards) {
         if (!reward) continue;
         if (const auto currency = std::dynamic_pointer_cast<CurrencyRewardDataModel>(reward)) {

@@ -57,7 +57,9 @@ void LevelProgressionCtrl::Save() {
 }
 
 engine::Routine LevelProgressionCtrl::SaveRoutine() {
-    co_await engine::WaitWhile{[] { return DynamicGameElementState::DynamicGameElementsUpdating(); }};
+    // Tested before waiting: a wait always costs a frame, and a save asked
+    // for while nothing moves lands at the end of the frame it was asked in.
+    while (DynamicGameElementState::DynamicGameElementsUpdating()) co_await engine::NextFrame{};
     co_await engine::WaitForEndOfFrame{};
     LevelProgressionState::Save();
 }

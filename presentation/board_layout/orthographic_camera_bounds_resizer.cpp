@@ -42,6 +42,8 @@ void OrthographicCameraBoundsResizer::Fit(const engine::Bounds& bounds) {
     const float tw = (safe.xMin() + safe.width) / width - t0;
     const float right = t0 + hi.x * tw;
     const float left = t0 + lo.x * tw;
+    // An anchor rectangle with no height or width has nothing to fit into:
+    // the camera keeps its framing rather than take an infinite size.
     if (top <= bottom || right <= left) return;
 
     const float aspect = width / height;

@@ -89,6 +89,8 @@ std::vector<GridOutlineEdge> GridOutlineRendererCtrl::BuildEdges(const std::vect
 
 std::vector<GridOutlineRendererCtrl::Loop> GridOutlineRendererCtrl::BuildLoops(
     const std::vector<GridOutlineEdge>& edges) {
+    // Chained in the order the edges were found rather than a hash set's
+    // order, so the same cells always give the same loops from the same start.
     std::vector<GridOutlineEdge> pending = edges;
     std::vector<Loop> loops;
     std::vector<std::size_t> candidates;

@@ -33,7 +33,7 @@ void TileShatterEffectsCtrl::Awake() {
 void TileShatterEffectsCtrl::Start() { _pool->PreWarm(); }
 
 void TileShatterEffectsCtrl::OnEnable() {
-    subscriptions() += TileShatterEvents::TileShattered.Add(
+    subscriptions() += TileShatterEvents::tileShattered.Add(
         [this](const TileShatterSpawnData& spawnData) { OnTileShattered(spawnData); });
     subscriptions() += GameEvents::PlayedWordStarted.Add(
         [this](const std::shared_ptr<PlayedWordDataModel>& playedWord) { OnPlayedWordStarted(playedWord); });

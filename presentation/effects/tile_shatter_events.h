@@ -16,15 +16,15 @@ struct TileShatterSpawnData {
 
 // Tells the shatter effect to spawn. Main thread only.
 struct TileShatterEvents {
-    static inline engine::Event<const TileShatterSpawnData&> TileShattered;
+    static inline engine::Event<const TileShatterSpawnData&> tileShattered;
 
     // A board without the effect (tests, tools) pays nothing for a clear.
     static void RaiseTileShattered(const TileShatterSpawnData& data) {
-        if (TileShattered.HasHandlers()) TileShattered.Raise(data);
+        if (tileShattered.HasHandlers()) tileShattered.Raise(data);
     }
 
 private:
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { TileShattered.Clear(); });
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { tileShattered.Clear(); });
 };
 
 }  // namespace lexiburst

@@ -37,6 +37,7 @@ const FeedbackTextData* FeedbackTextState::GetFeedbackTextDataForWordLength(int 
 
 std::string FeedbackTextState::GetFeedbackTextForWordLength(int wordLength) {
     const FeedbackTextData* set = GetFeedbackTextDataForWordLength(wordLength);
+    // A chosen set with no texts falls back too: there is nothing in it to draw.
     if (set && !set->textSet.empty())
         return set->textSet[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(set->textSet.size())))];
     return ProxyTexts[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(ProxyTexts.size())))];

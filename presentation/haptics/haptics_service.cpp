@@ -31,6 +31,8 @@ void HapticsService::Initialize(std::shared_ptr<bfn::IHapticFeedback> hapticFeed
         return;
     }
     engine::Log::Warning("[HapticsService] Implement haptics settings loading");
+    // A typed record's field cannot fail to read, so "Failed to load
+    // settings" has no path here.
     isHapticEnabled = settingsConfig->HapticEnabled;
 
     for (HapticType type : AllHapticTypes) hapticConversion[type] = type;
@@ -52,6 +54,8 @@ void HapticsService::Trigger(HapticType hapticType) {
 void HapticsService::Trigger(HapticShapedType hapticShapedType) {
     if (!isHapticEnabled) return;
     if (hapticShapedType != HapticShapedType::ButtonTap) {
+        // Logged with the out-of-range text rather than thrown: a haptic is
+        // never worth ending the caller's work (a tap handler) for.
         engine::Log::Error("[HapticsService] Specified argument was out of the range of valid values. (Parameter "
                            "'hapticShapedType', actual value " +
                            std::to_string(static_cast<int>(hapticShapedType)) + ")");

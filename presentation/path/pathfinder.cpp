@@ -73,6 +73,8 @@ bool Pathfinder::Search(int x, int y, int rowCount, int colCount, int maxPathLen
         if (!Inside(nx, ny, rowCount, colCount) || IsVisited(visited, nx, ny)) continue;
         if (Search(nx, ny, rowCount, colCount, maxPathLength, visited, path)) return true;
     }
+    // A random start may have been marked already: a failure leaves the
+    // caller's flags as they were given.
     if (!wasVisited) Mark(visited, x, y, false);
     path.pop_back();
     return false;

@@ -18,6 +18,7 @@
 #include "mechanics/powerups/powerups_config_state.h"
 #include "mechanics/powerups/powerups_constants.h"
 #include "mechanics/powerups/powerups_events.h"
+#include "mechanics/powerups/powerups_gameplay_state.h"
 #include "mechanics/powerups/trigger_powerup_cmd.h"
 #include "presentation/visual_data/visual_data_queries.h"
 #include "round/constraints/level_constraint_data_model.h"
@@ -74,7 +75,9 @@ void PowerupsButtonCtrl::Awake() {
 
 void PowerupsButtonCtrl::OnEnable() {
     subscriptions() += PowerupsEvents::TriggerPowerup.Add([this](const std::string&) {
-        SetInteractable(false);
+        // A powerup that nothing runs completes inside this very event, maybe
+        // before this handler: a use that already ended locks nothing.
+        SetInteractable(!PowerupsGameplayState::ActivePowerup);
         RefreshProgression();
     });
     subscriptions() += PowerupsEvents::PowerupCompleted.Add([this](const std::string&) {

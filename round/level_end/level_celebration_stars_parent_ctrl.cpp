@@ -31,7 +31,7 @@ const LevelCelebrationStarVisualData& LevelCelebrationStarsParentCtrl::Data() co
 void LevelCelebrationStarsParentCtrl::Configure(int starsEarned) {
     _spawnedStars.clear();
     _spawnedStars.reserve(static_cast<std::size_t>(std::max(0, starsEarned)));
-    LevelCelebrationStarPoolCtrl* pool = poolCtrl.Get();
+    LevelCelebrationStarsPoolCtrl* pool = poolCtrl.Get();
     if (!pool) return;
     RemoveReleaseAction();
     auto action = std::make_shared<PoolActionConfig<LevelCelebrationStarCtrl>>();
@@ -58,7 +58,7 @@ float LevelCelebrationStarsParentCtrl::FormationOffset(float angle, int index, i
 }
 
 void LevelCelebrationStarsParentCtrl::SpawnStar(engine::Vector3 centre, int index, int total, float rotation) {
-    LevelCelebrationStarPoolCtrl* pool = poolCtrl.Get();
+    LevelCelebrationStarsPoolCtrl* pool = poolCtrl.Get();
     if (!pool) return;
     LevelCelebrationStarCtrl* star = pool->Get();
     if (!star) return;
@@ -126,7 +126,7 @@ void LevelCelebrationStarsParentCtrl::Skip() {
 
 void LevelCelebrationStarsParentCtrl::RemoveReleaseAction() {
     if (!_releaseAction) return;
-    if (LevelCelebrationStarPoolCtrl* pool = poolCtrl.Get()) pool->Pool().RemoveActionConfig(_releaseAction);
+    if (LevelCelebrationStarsPoolCtrl* pool = poolCtrl.Get()) pool->Pool().RemoveActionConfig(_releaseAction);
     _releaseAction.reset();
 }
 

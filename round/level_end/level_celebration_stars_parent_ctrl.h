@@ -21,13 +21,13 @@ namespace lexiburst {
 
 struct LevelCelebrationStarVisualData;
 
-class LevelCelebrationStarPoolCtrl : public PoolCtrlBase<LevelCelebrationStarCtrl> {};
+class LevelCelebrationStarsPoolCtrl : public PoolCtrlBase<LevelCelebrationStarCtrl> {};
 
 // The stars of one celebration: it spreads them out of their tiles, gathers
 // them in a ring round the star badge and flies them in one by one.
 class LevelCelebrationStarsParentCtrl : public engine::Behaviour {
 public:
-    engine::Ref<LevelCelebrationStarPoolCtrl> poolCtrl;
+    engine::Ref<LevelCelebrationStarsPoolCtrl> poolCtrl;
     std::shared_ptr<LevelCelebrationStarVisualData> starVisualData;
     engine::Ref<engine::SceneObject> starBadgeTarget;
     std::string starBadgeId;

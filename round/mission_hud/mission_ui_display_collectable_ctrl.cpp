@@ -54,8 +54,10 @@ void MissionUIDisplayCollectableCtrl::OnMissionProgressChanged() {
     RefreshProgress();
 }
 
+// Progress may pass the target (the last contribution is not clipped), and
+// indicators still in flight count down past 0: neither shows below 0.
 void MissionUIDisplayCollectableCtrl::ShowAmount() {
-    if (engine::Text* text = goalAmountText.Get()) text->text = std::to_string(displayedProgressAmount);
+    if (engine::Text* text = goalAmountText.Get()) text->text = std::to_string(std::max(0, displayedProgressAmount));
 }
 
 void MissionUIDisplayCollectableCtrl::RefreshProgress() {

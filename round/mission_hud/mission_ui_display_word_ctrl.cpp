@@ -1,5 +1,6 @@
 #include "round/mission_hud/mission_ui_display_word_ctrl.h"
 
+#include <algorithm>
 #include <string>
 #include <variant>
 
@@ -26,8 +27,10 @@ void MissionUIDisplayWordCtrl::ApplyColors() {
     if (engine::Image* image = background.Get()) image->color = visuals->tileColour.Color();
 }
 
+// Progress may pass the target (the last contribution is not clipped), and
+// indicators still in flight count down past 0: neither shows below 0.
 void MissionUIDisplayWordCtrl::ShowAmount() {
-    if (engine::Text* text = goalAmountText.Get()) text->text = std::to_string(displayedProgressAmount);
+    if (engine::Text* text = goalAmountText.Get()) text->text = std::to_string(std::max(0, displayedProgressAmount));
 }
 
 void MissionUIDisplayWordCtrl::RefreshProgress() {

@@ -20,7 +20,7 @@ struct DynamicDifficultyLevelProgressionDataModel {
 struct RateLimitedRewardedVideoAbilityDataModel {
     int rewardedVideosWatched = 0;
 
-    void Restore() { rewardedVideosWatched = 0; }
+    void RestoreDaily() { rewardedVideosWatched = 0; }
 
     static const engine::JsonFieldTable<RateLimitedRewardedVideoAbilityDataModel>& JsonFields();
 };

@@ -45,7 +45,7 @@ void ChapterProgressionService::CreateLevelEncounteredData(int levelStartedIndex
 }
 
 void RestoreChapterAbilitiesCmd::Daily() {
-    ChapterProgressionService::ProgressionData()->dailyRewardedVideoAbility->Restore();
+    ChapterProgressionService::ProgressionData()->dailyRewardedVideoAbility->RestoreDaily();
     RequestSave();
 }
 

@@ -53,6 +53,9 @@ TEST(AppOptionsTest, WhatIsNotUnderstoodIsAnErrorNamingItAndPointingAtHelp) {
         {{"--window-size", "0x768"}, "--window-size needs WIDTHxHEIGHT in pixels (1 to 8192), not \"0x768\""},
         {{"--window-size", "432"}, "--window-size needs WIDTHxHEIGHT in pixels (1 to 8192), not \"432\""},
         {{"--bfnloglevel"}, "--bfnloglevel needs a value"},
+        {{"--liveops-server", "ftp://x"}, "--liveops-server needs an http or https address, not \"ftp://x\""},
+        {{"--liveops-server", "x"}, "--liveops-server needs an http or https address, not \"x\""},
+        {{"--liveops-server"}, "--liveops-server needs an http or https address, not \"\""},
         {{"--script="}, "--script needs a file"},
         {{"--frme\x1b[2J"}, "unknown option \"--frme\\x1b[2J\" (see --help)"},
     };
@@ -70,11 +73,19 @@ TEST(AppOptionsTest, ThePlatformPlugInsOptionsAndOneLaunchLinkAreAccepted) {
     EXPECT_EQ(Parse({"--bfnloglevel=debug"}).error, "");
 }
 
+TEST(AppOptionsTest, ALiveOpsServerIsAnHttpOrHttpsAddress) {
+    for (const char* url : {"http://127.0.0.1:8080", "https://live.example/api"}) {
+        const auto options = Parse({"--liveops-server", url});
+        EXPECT_EQ(options.error, "") << url;
+        EXPECT_EQ(options.liveOpsServer, url);
+    }
+}
+
 TEST(AppOptionsTest, TheHelpListsEveryOptionAndThePassThroughOnes) {
     EXPECT_TRUE(Parse({"--help"}).showHelp);
     const std::string usage = AppUsage();
     for (const char* option : {"--headless", "--frames", "--data-dir", "--script", "--screenshot", "--seed",
-                               "--window-size", "--log-level", "--help", "--bfnloglevel", "scheme://"})
+                               "--window-size", "--log-level", "--liveops-server", "--help", "--bfnloglevel", "scheme://"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -37,6 +37,7 @@ endforeach()
 file(REMOVE_RECURSE "${DATA}")
 include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 mark_tutorial_completed("${DATA}")
+mark_profile_introduced("${DATA}")
 # Five levels done: the sixth packaged level, the blocked-cells one, is next.
 file(WRITE "${DATA}/chapter-progression/chapter-progression.json"
   "{\"version\":\"0.1.0\",\"currentChapterProgress\":0,\"currentLevelProgress\":5,\"totalLevelProgress\":5,"

@@ -34,6 +34,14 @@ endif()
 if(out MATCHES "\\[Warning\\] [^\n]*Initialized composer")
   message(WARNING "a composer took over 100 ms on this run")
 endif()
+# The packaged live-ops config names no server: the client says so once and
+# stays offline.
+# (matched up to its ";", which a CMake list would split at)
+string(REGEX MATCHALL "\\[BFNLiveOps\\] No live-ops server URL for environment [A-Za-z]+" offline_lines "${out}")
+list(LENGTH offline_lines offline_count)
+if(NOT offline_count EQUAL 1)
+  message(FATAL_ERROR "expected the live-ops offline line once, found it ${offline_count} times")
+endif()
 # With no server the levels come from the built-in file, under set id 0.
 foreach(expected "[HostServices] 1 host services initialized" "[HostBuilder] TelemetryNotifyPlayableGame"
         "[LoadLevels] 38 levels loaded, chapter set 0")

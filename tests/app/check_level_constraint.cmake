@@ -16,6 +16,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/prepared_level_round.cmake")
 prepared_board_cells(cells "catser;odenpi;lambug;htweor;divekl;monyfa")
 file(REMOVE_RECURSE "${DATA}")
 mark_tutorial_completed("${DATA}")
+mark_profile_introduced("${DATA}")
 # Ten levels done: the eleventh, with no words of three letters, is next.
 file(WRITE "${DATA}/chapter-progression/chapter-progression.json"
   "{\"version\":\"0.1.0\",\"currentChapterProgress\":0,\"currentLevelProgress\":10,\"totalLevelProgress\":10,"

@@ -30,6 +30,10 @@ function(run_game out_var)
     "\"totalLevelProgress\":${LEVEL_PROGRESS},\"encounteredLevelsData\":{},"
     "\"dailyRewardedVideoAbility\":{\"rewardedVideosWatched\":0}}")
   mark_tutorial_completed("${DATA}")
+  # From level 5 on the menu would introduce the profile first.
+  if(LEVEL_PROGRESS GREATER_EQUAL 4)
+    mark_profile_introduced("${DATA}")
+  endif()
   with_start_script(game "${GAME}" --seed 7 --data-dir "${DATA}" --log-level info --window-size ${SIZE} --headless
                     --frames ${frames} ${ARGN})
   execute_process(

@@ -16,6 +16,11 @@ if(DEFINED LEVEL_PROGRESS)
     "{\"version\":\"0.1.0\",\"currentChapterProgress\":0,\"currentLevelProgress\":${LEVEL_PROGRESS},"
     "\"totalLevelProgress\":${LEVEL_PROGRESS},\"encounteredLevelsData\":{},"
     "\"dailyRewardedVideoAbility\":{\"rewardedVideosWatched\":0}}")
+  # From level 5 on the menu would introduce the profile first.
+  if(LEVEL_PROGRESS GREATER_EQUAL 4)
+    include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+    mark_profile_introduced("${DATA}")
+  endif()
 endif()
 if(NOT FRAMES)
   set(FRAMES 10)

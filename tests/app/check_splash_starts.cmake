@@ -38,6 +38,10 @@ start("first start" 6000 "${first_script}" first)
 expect_in_order("${first}" "[App] Scene loaded: Lexiburst-Splash"
                 "[LoadTutorialCmd][LoadConfigFromResources][LX-613] - Done" "[App] Scene loaded: Lexiburst-Gameplay2D"
                 "[Gameplay] Board SUNE CATR OLDI PEMB")
+# Every record the start asks remote configuration for was registered first.
+if(first MATCHES "was requested, but no config definition was registered")
+  message(FATAL_ERROR "the first start asked for a record type nobody registered")
+endif()
 file(READ "${DATA}/general/general-progression.json" general)
 if(NOT general MATCHES "\"hasCompletedTutorial\":true")
   message(FATAL_ERROR "the general save does not hold the completed tutorial: ${general}")
@@ -49,6 +53,9 @@ expect_in_order("${second}" "[App] Scene loaded: Lexiburst-Splash"
                 "[GenerateChapters][LX-465] -> currentLevel: 0, startingLevelIdx: 0"
                 "[GenerateChapters][LX-465] -> maxLevels: 6, maxLevelsToShow: 6"
                 "[App] Scene loaded: Lexiburst-MainMenu" "[OnSceneLoaded][LX-465]")
+if(second MATCHES "was requested, but no config definition was registered")
+  message(FATAL_ERROR "the second start asked for a record type nobody registered")
+endif()
 if(second MATCHES "Lexiburst-Gameplay2D|LoadTutorialCmd")
   message(FATAL_ERROR "the second start did not stay in the main menu")
 endif()

@@ -169,7 +169,7 @@ TEST_F(GameplayTileEffectsTest, APlayedWordBurstsWhereItsTilesStood) {
     EXPECT_EQ(effects->pool()->CountInactive(), 16);
 
     std::vector<engine::Vector3> shattered;
-    auto listen = lexiburst::TileShatterEvents::TileShattered.Add(
+    auto listen = lexiburst::TileShatterEvents::tileShattered.Add(
         [&](const lexiburst::TileShatterSpawnData& data) { shattered.push_back(data.Position); });
     ASSERT_TRUE(StepUntil([&] { return shattered.size() == 3; }, 20000));
     StepFrames(3);

@@ -121,6 +121,7 @@ struct LoopbackServer::Impl {
     mutable std::condition_variable changed;
     bool stopping = false;
     std::map<std::pair<std::string, std::string>, Handler> routes;
+    Handler fallback;
     std::vector<RecordedRequest> requests;
 
     void Serve(const httplib::Request& in, httplib::Response& out) {
@@ -143,7 +144,10 @@ struct LoopbackServer::Impl {
         {
             std::lock_guard lock(mutex);
             requests.push_back(request);
-            if (const auto it = routes.find({request.method, request.path}); it != routes.end()) handler = it->second;
+            if (const auto it = routes.find({request.method, request.path}); it != routes.end())
+                handler = it->second;
+            else
+                handler = fallback;
         }
         changed.notify_all();
 
@@ -281,6 +285,11 @@ void LoopbackServer::Route(std::string method, std::string path, ScriptedRespons
 void LoopbackServer::Route(std::string method, std::string path, Handler handler) {
     std::lock_guard lock(_impl->mutex);
     _impl->routes[{std::move(method), std::move(path)}] = std::move(handler);
+}
+
+void LoopbackServer::Fallback(Handler handler) {
+    std::lock_guard lock(_impl->mutex);
+    _impl->fallback = std::move(handler);
 }
 
 std::vector<RecordedRequest> LoopbackServer::Requests() const {

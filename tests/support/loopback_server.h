@@ -66,6 +66,8 @@ public:
 
     void Route(std::string method, std::string path, ScriptedResponse response);
     void Route(std::string method, std::string path, Handler handler);
+    // Answers whatever no route matches (a 404 without one).
+    void Fallback(Handler handler);
 
     std::vector<RecordedRequest> Requests() const;
     std::size_t RequestCount() const;

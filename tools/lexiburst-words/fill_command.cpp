@@ -90,7 +90,7 @@ std::shared_ptr<CandidateBoardDataModel> MakeBoard(const FillOptions& options, I
             auto tile = std::make_shared<TileData>();
             if (row >= emptyRows) {
                 tile->letterData =
-                    LetterData{std::string(1, IvhCharacterDb::GetRandomCharFromDic(characters.allCharacterWeights(), {}, random)),
+                    LetterData{std::string(1, IvhCharacterDb::GetRandomCharFromDic(characters.allCharacterWeights(), {}, random).value_or('e')),
                                0, "board"};
             }
             cell->SetTileData(tile);

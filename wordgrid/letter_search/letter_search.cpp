@@ -165,7 +165,11 @@ std::optional<LetterSearchOutcome> LetterSearch::Run(LetterSearchGrid& grid, std
         if (populated < settings.levelMinWordLength) {
             std::vector<char> excluded = settings.bannedLetters;
             if (cell.preventGoalLetter) excluded.insert(excluded.end(), run.goalChars.begin(), run.goalChars.end());
-            cell.letter = LetterDraws::DrawFromWeights(*randomWeights, excluded, random);
+            if (const std::optional<char> drawn = LetterDraws::DrawFromWeights(*randomWeights, excluded, random)) {
+                cell.letter = *drawn;
+            } else {
+                run.logError(NoAllowedLetterMessage);
+            }
         } else {
             for (std::size_t r = 0; r < rules.size(); ++r) {
                 if (cancelled()) return std::nullopt;
@@ -193,7 +197,12 @@ std::optional<LetterSearch::Choice> LetterSearch::RunRule(RunContext& run, std::
         std::vector<char> excluded = run.settings.bannedLetters;
         if (target.preventGoalLetter) excluded.insert(excluded.end(), run.goalChars.begin(), run.goalChars.end());
         const FloatLetterWeights& weights = rule.weights ? *rule.weights : run.settings.defaultWeights;
-        return Choice{LetterDraws::DrawFromWeights(weights, excluded, run.random), {}};
+        const std::optional<char> drawn = LetterDraws::DrawFromWeights(weights, excluded, run.random);
+        if (!drawn) {
+            run.logError(NoAllowedLetterMessage);
+            return std::nullopt;
+        }
+        return Choice{*drawn, {}};
     }
     if (!rule.enabled) {
         run.logError("[RunSimForRule] -> Rule " + rule.id + " is disabled");

@@ -110,6 +110,11 @@ class LetterSearch {
 public:
     // A path holds at most this many letters, whatever a trie holds.
     static constexpr int MaxWordLength = 20;
+    // Logged when a weighted draw finds every letter a–z banned for a cell;
+    // the cell stays empty and the caller's fallback fill gives it a letter.
+    static constexpr const char* NoAllowedLetterMessage =
+        "[InvisibleHandCharacterStrategyV2][RunSimForRules] -> every letter is excluded for this cell; it is left "
+        "to the fallback fill";
     using Direction = std::pair<int, int>;
 
     LetterSearch();

@@ -45,7 +45,7 @@ std::optional<char> LetterDraws::DrawDamped(const LetterWeightTable& table, cons
     return std::nullopt;
 }
 
-char LetterDraws::DrawFromWeights(const FloatLetterWeights& weights, const std::vector<char>& excluded,
+std::optional<char> LetterDraws::DrawFromWeights(const FloatLetterWeights& weights, const std::vector<char>& excluded,
                                   IRandomGenerator& random) {
     const auto isExcluded = [&excluded](char letter) {
         return std::find(excluded.begin(), excluded.end(), letter) != excluded.end();
@@ -60,7 +60,13 @@ char LetterDraws::DrawFromWeights(const FloatLetterWeights& weights, const std::
         if (r < weight) return letter;
         r -= weight;
     }
-    return 'e';
+    // The walk reached no letter: "e" as the table's own fallback, unless it
+    // is excluded too, for an excluded letter must never be drawn.
+    if (!isExcluded('e')) return 'e';
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        if (!isExcluded(letter)) return letter;
+    }
+    return std::nullopt;
 }
 
 std::optional<char> LetterDraws::HighestScoreLetter(const LetterWeightTable& table, const LetterHistogram& histogram,

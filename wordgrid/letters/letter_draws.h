@@ -43,9 +43,11 @@ struct LetterDraws {
     // table.
     // The letter drawn by weight among those not excluded: r = NextDouble()
     // times the sum of their weights, then the first letter whose weight r
-    // is below wins, r falling by each weight passed. 'e' when no letter is
-    // reached (every weight excluded or zero). Always one draw.
-    static char DrawFromWeights(const FloatLetterWeights& weights, const std::vector<char>& excluded,
+    // is below wins, r falling by each weight passed. When no letter is
+    // reached (every weight excluded or zero): 'e' unless it is excluded,
+    // else the first letter a–z that is not; nothing when every letter a–z
+    // is excluded. Always one draw.
+    static std::optional<char> DrawFromWeights(const FloatLetterWeights& weights, const std::vector<char>& excluded,
                                 IRandomGenerator& random);
 
     static std::optional<char> HighestScoreLetter(const LetterWeightTable& table, const LetterHistogram& histogram,

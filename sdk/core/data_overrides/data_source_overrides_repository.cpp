@@ -1,6 +1,9 @@
 #include "sdk/core/data_overrides/data_source_overrides_repository.h"
 
+#include "engine/core/log.h"
+#include "engine/json/json_error.h"
 #include "sdk/core/data/resources_data_source.h"
+#include "sdk/core/data_overrides/overridable_record_types.h"
 
 namespace bfn {
 
@@ -18,7 +21,16 @@ DataSourceOverridesRepository::DataSourceOverridesRepository(
     : _overridesDataSource(std::move(overridesDataSource)) {
     if (!_overridesDataSource) return;
     const ActionResult<DataSourceOverrideTable> loaded = _overridesDataSource->Load();
-    if (loaded.Result) _dataSourceOverrides = *loaded.Result;
+    if (!loaded.Result) return;
+    // A member naming no known record type rejects the whole table, as text
+    // the serializer refuses does: half a table is never applied.
+    for (const auto& [typeName, entry] : *loaded.Result) {
+        if (OverridableRecordTypes::IsKnown(typeName)) continue;
+        engine::Log::Exception(engine::JsonError("DataSourceOverrides: \"" + typeName +
+                                                 "\" names no record type that can be overridden"));
+        return;
+    }
+    _dataSourceOverrides = *loaded.Result;
 }
 
 engine::NewSubscription DataSourceOverridesRepository::AddChangedHandler(ChangedHandler handler) {

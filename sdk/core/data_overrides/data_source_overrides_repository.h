@@ -58,7 +58,8 @@ public:
 
 // The one override table of the process, read once from the app resource
 // "DataSourceOverrides" (a JSON object from record type name to Override).
-// No such text, or text the serializer rejects, gives an empty table; the
+// No such text, or text the serializer rejects, gives an empty table (a
+// member naming a type not in OverridableRecordTypes is such a text); the
 // packaged table is read-only, so changes last only in memory for the run.
 class DataSourceOverridesRepository final : public IDataSourceOverridesRepository {
 public:

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sdk/core/http/engine_http_connection.h"
+#include "sdk/core/platform/command_line.h"
 #include "sdk/liveops/core/live_ops_logging.h"
 
 namespace bfn::liveops {
@@ -38,9 +39,15 @@ std::optional<std::string> HttpClientBuilder::GetBaseUrl() const {
 }
 
 std::shared_ptr<IHttpConnection> HttpClientBuilder::CreateHttpConnection() {
+    const auto liveOpsLogger = LiveOpsLoggerFactoryExtensions::GetLiveOpsLogger(*_loggerFactory);
+    if (const auto server = CommandLine::Find(ServerArgumentName); server && !server->empty()) {
+        if (const ILogHandler* info = liveOpsLogger->Info())
+            info->Log("Using --liveops-server override \"" + *server + "\"");
+        return std::make_shared<EngineHttpConnection>(*server, _loggerFactory);
+    }
     const std::optional<std::string> url = GetBaseUrl();
     if (!url || url->empty()) {
-        if (const ILogHandler* info = LiveOpsLoggerFactoryExtensions::GetLiveOpsLogger(*_loggerFactory)->Info())
+        if (const ILogHandler* info = liveOpsLogger->Info())
             info->Log(std::string("No live-ops server URL for environment ") + EnvironmentName(_environment) +
                       "; live-ops requests stay offline.");
         return std::make_shared<OfflineConnection>();

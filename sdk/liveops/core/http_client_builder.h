@@ -17,6 +17,10 @@ namespace bfn::liveops {
 // the handlers back off as from an unreachable server.
 class HttpClientBuilder {
 public:
+    // A launch argument naming the server for this run, in place of the
+    // config's (the game's checks point it at a server of their own).
+    static constexpr const char* ServerArgumentName = "liveops-server";
+
     HttpClientBuilder(LiveOpsEnvironment environment, std::shared_ptr<LiveOpsConfig> config,
                       std::shared_ptr<ILoggerFactory> loggerFactory);
 

@@ -1,5 +1,6 @@
 #include "sdk/liveops/core/live_ops_user.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/storage/storage.h"
@@ -76,6 +77,20 @@ std::shared_ptr<TriggerRequest> LiveOpsUser::AddTrigger(const std::string& trigg
 
 std::shared_ptr<TriggerRequest> LiveOpsUser::AddTrigger(const ILiveOpsTrigger& liveOpsTrigger) {
     return AddTrigger(liveOpsTrigger.Name(), liveOpsTrigger.Arguments());
+}
+
+void LiveOpsUser::ReleaseTriggers(std::size_t count) {
+    const std::size_t released = std::min(count, triggerQueue.size());
+    for (std::size_t i = 0; i < released; ++i) {
+        triggerQueue.pop_front();
+        std::shared_ptr<TriggerRequest> request;
+        if (!triggerRequestQueue.empty()) {
+            request = std::move(triggerRequestQueue.front());
+            triggerRequestQueue.pop_front();
+        }
+        if (request) request->Tcs.TrySetResult(true);
+    }
+    SaveTriggerQueue();
 }
 
 void LiveOpsUser::SaveTriggerQueue() {

@@ -50,6 +50,10 @@ public:
     std::shared_ptr<TriggerRequest> AddTrigger(const std::string& trigger, engine::Json arguments);
     std::shared_ptr<TriggerRequest> AddTrigger(const ILiveOpsTrigger& liveOpsTrigger);
     void SaveTriggerQueue();
+    // A server answer confirmed the first `count` triggers it was sent: they
+    // leave both queues (never more than are queued), their requests complete
+    // with true, and the queue file is saved.
+    void ReleaseTriggers(std::size_t count);
 
     const std::filesystem::path& TriggerQueueFilePath() const { return triggerQueueFilePath; }
 

@@ -124,6 +124,24 @@ TEST_F(BoardWordFinderCtrlTest, SkipsUnplayableCellsAndCountsFallingTiles) {
     EXPECT_EQ(Words(*finder->FindWords(std::nullopt, false)), (std::multiset<std::string>{"cab", "cat"}));
 }
 
+// Playing refuses any text holding "*", so no found word, and so no hint,
+// may pass through a "*" tile.
+TEST_F(BoardWordFinderCtrlTest, NoWordPassesThroughAWildcardTile) {
+    SetWords({"cat", "cot", "at"});
+    SetBoard({"cat", "..."});
+    GameEvents::LevelInitialised.Raise();
+    ASSERT_EQ(Words(*finder->FindWords(std::nullopt, false)), (std::multiset<std::string>{"cat"}));
+    Cell(0, 1)->Data()->tileData->letterData->letter = "*";
+    const auto found = finder->FindWords(std::nullopt, false);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_TRUE(found->empty());
+    auto task = finder->FindAllWords();
+    Await(task);
+    ASSERT_TRUE(task.GetResult().has_value());
+    EXPECT_TRUE(task.GetResult()->empty());
+    EXPECT_FALSE(BoardWordFinderCtrl::TakeSnapshot(*manager).playable[1]);
+}
+
 TEST_F(BoardWordFinderCtrlTest, SearchesOnlyTheGivenDirections) {
     SetWords({"cat", "tac"});
     SetBoard({"cat"});

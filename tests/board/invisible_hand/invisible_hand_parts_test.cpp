@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "board/invisible_hand/invisible_hand_snapshot.h"
+#include "board/invisible_hand/invisible_hand_strategy.h"
+#include "foundation/pools/collection_pooling.h"
 #include "board/invisible_hand/invisible_hand_worker.h"
 #include "board/letters/letter_factory.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
@@ -17,6 +19,31 @@
 
 namespace lexiburst::test {
 namespace {
+
+class CandidateLetterGridTest : public EngineTest {};
+
+TEST_F(CandidateLetterGridTest, ItsLettersComeFromTheSharedPoolAndGoBackFresh) {
+    auto& pool = CollectionPooling::CandidateLetterArrayPool;
+    {
+        CandidateLetterGrid grid(2, 3);
+        grid(1, 2).letter = 'q';
+        grid(1, 2).ruleSource = "WR2";
+        grid(0, 0).blocked = true;
+        EXPECT_EQ(pool.FreeCount(6), 0u);
+        const CandidateLetterGrid moved = std::move(grid);
+        EXPECT_EQ(moved(1, 2).letter, 'q');
+    }
+    EXPECT_EQ(pool.FreeCount(6), 1u) << "the moved-from grid gives nothing back twice";
+    const CandidateLetterGrid reused(3, 2);
+    EXPECT_EQ(pool.FreeCount(6), 0u);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            EXPECT_EQ(reused(row, column).letter, '\0');
+            EXPECT_FALSE(reused(row, column).blocked);
+            EXPECT_TRUE(reused(row, column).ruleSource.empty());
+        }
+    }
+}
 
 TEST(InvisibleHandLetterBlockingView, CountsOnlyLetterBlockingElementsAndMovesOnEveryChangeOfTheirUses) {
     const auto moving = DynamicGameElements::DynamicGridElement_TilesMoving;  // does not block letters

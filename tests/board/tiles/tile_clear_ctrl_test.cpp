@@ -231,7 +231,7 @@ TEST_F(TilesClearTest, TheShatterTakesTheCorrectColorOnThePathAndTheTileColorEls
     TileCell* onPath = BoundCell(0, 0);
     TileCell* extra = BoundCell(0, 1);
     std::vector<TileShatterSpawnData> shattered;
-    TileShatterEvents::TileShattered.Add([&](const TileShatterSpawnData& data) { shattered.push_back(data); });
+    TileShatterEvents::tileShattered.Add([&](const TileShatterSpawnData& data) { shattered.push_back(data); });
     auto word = std::make_shared<PlayedWordDataModel>();
     word->wordPath.push_back(test::MakeRecord(0, 0));
 

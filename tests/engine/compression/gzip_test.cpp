@@ -76,4 +76,22 @@ TEST_F(GzipTest, BrokenDataIsAnErrorNotACrash) {
     EXPECT_THROW(engine::GzipInflateFile(dataDir() / "missing.gz"), engine::GzipError);
 }
 
+TEST_F(GzipTest, APrefixKeepsWhatInflatedBeforeTheDataFailed) {
+    const fs::path packed = Gzip("lines.txt", "cat\ndog\n");
+    if (packed.empty()) GTEST_SKIP() << "the gzip program is not installed";
+    const std::string good = ReadAll(packed);
+    const auto span = [](const std::string& data) {
+        return std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
+    };
+    const engine::GzipPrefix whole = engine::GzipInflatePrefix(span(good));
+    EXPECT_TRUE(whole.error.empty());
+    EXPECT_EQ(std::string(whole.bytes.begin(), whole.bytes.end()), "cat\ndog\n");
+
+    const std::string cut = good.substr(0, good.size() - 6);
+    const engine::GzipPrefix truncated = engine::GzipInflatePrefix(span(cut));
+    EXPECT_EQ(truncated.error, "gzip data is truncated");
+    EXPECT_EQ(std::string(truncated.bytes.begin(), truncated.bytes.end()), "cat\ndog\n");
+    EXPECT_FALSE(engine::GzipInflatePrefix(span(std::string())).error.empty());
+}
+
 }  // namespace

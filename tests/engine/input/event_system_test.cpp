@@ -167,6 +167,38 @@ TEST_F(PointerRoutingTest, ThePointerIsOverUiOnlyWhileAFingerIsOnAGraphic) {
     EXPECT_FALSE(engine::EventSystem::IsPointerOverUI(1));
 }
 
+// Records only the exits that reach its object.
+struct ExitProbe : engine::Behaviour, engine::IPointerExitHandler {
+    int exits = 0;
+    void OnPointerExit(engine::PointerEventData&) override { ++exits; }
+};
+
+TEST_F(PointerRoutingTest, APointerThatLeavesOrLiftsOffAnObjectSendsItOneExit) {
+    BuildOverlappingButtons(0, 5);
+    auto* probe = secondButton->sceneObject()->AddComponent<ExitProbe>();
+    InputFeed::Touch(0, TouchPhase::Began, kCenter);
+    StepFrame();
+    InputFeed::Touch(0, TouchPhase::Moved, kCenter + Vector2{10, 0});  // still over the same button
+    StepFrame();
+    EXPECT_EQ(probe->exits, 0);
+    InputFeed::Touch(0, TouchPhase::Moved, {100, 100});
+    StepFrame();
+    EXPECT_EQ(probe->exits, 1);
+    InputFeed::Touch(0, TouchPhase::Ended, {100, 100});
+    StepFrames(2);
+    EXPECT_EQ(probe->exits, 1);  // it had left already
+
+    Tap(kCenter);  // lifting the finger leaves the object too, once it is gone
+    EXPECT_EQ(probe->exits, 1);
+    StepFrame();
+    EXPECT_EQ(probe->exits, 2);
+    InputFeed::MouseMove(kCenter);
+    StepFrame();
+    InputFeed::MouseMove({100, 100});
+    StepFrame();
+    EXPECT_EQ(probe->exits, 3);
+}
+
 TEST_F(PointerRoutingTest, TheMouseClicksWhenNoFingerIsDown) {
     BuildOverlappingButtons(0, 5);
     InputFeed::MouseMove(kCenter);

@@ -6,33 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/date_time.h"
+#include "tests/support/local_zone.h"
 
 namespace {
 
 using engine::DateTime;
 using engine::DateTimeKind;
 
-// Runs a test body in a fixed zone (two hours east of UTC in summer, one in
-// winter), restoring the machine's zone afterwards.
-class LocalZone {
-public:
-    explicit LocalZone(const char* tz) {
-        if (const char* old = std::getenv("TZ")) _old = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~LocalZone() {
-        if (_old) {
-            setenv("TZ", _old->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> _old;
-};
+using lexiburst::test::LocalZone;
 
 constexpr const char* CentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 

@@ -203,6 +203,33 @@ TEST_F(WidgetTest, AnInputFieldTakesTypedTextWhileFocused) {
     EXPECT_EQ(ends.size(), 2u);
 }
 
+// Positions count characters, not bytes, and never leave the text.
+TEST_F(WidgetTest, AnInputFieldsCaretAndSelectionStayWithinItsCharacters) {
+    auto* field = engine::CreateUIObject("field")->AddComponent<engine::InputField>();
+    field->SetText("Ren\xC3\xA9" "e");  // five characters, six bytes
+    EXPECT_EQ(field->CharacterCount(), 5);
+    field->SetCaretPosition(9);
+    field->SetSelectionAnchorPosition(-2);
+    field->SetSelectionFocusPosition(3);
+    EXPECT_EQ(field->caretPosition(), 5);
+    EXPECT_EQ(field->selectionAnchorPosition(), 0);
+    EXPECT_EQ(field->selectionFocusPosition(), 3);
+    field->SetText("Jo");
+    EXPECT_EQ(field->caretPosition(), 2) << "a shorter text pulls the positions back";
+    EXPECT_EQ(field->selectionFocusPosition(), 2);
+
+    field->ActivateInputField();
+    engine::InputFeed::Text("\xC3\xAB");
+    StepFrame();
+    EXPECT_EQ(field->text(), "Jo\xC3\xAB");
+    EXPECT_EQ(field->caretPosition(), 3) << "typing leaves all three after the text";
+    EXPECT_EQ(field->selectionAnchorPosition(), 3);
+    EXPECT_EQ(field->selectionFocusPosition(), 3);
+    field->SetCaretPosition(1);
+    StepFrame();
+    EXPECT_EQ(field->caretPosition(), 1) << "a frame without typing leaves the caret where it was put";
+}
+
 TEST_F(WidgetTest, PlainDataWidgetsKeepTheirValuesSane) {
     auto* image = engine::CreateUIObject("bar")->AddComponent<engine::Image>();
     image->SetFillAmount(1.5f);

@@ -123,7 +123,7 @@ std::vector<std::string> WithBase(std::vector<std::string> members) {
     return members;
 }
 
-TEST_F(PackagedLaterSectionsTest, RewardsChestsAdsAndTheProfileAreAuthoredInTheirRecordsFormAndOff) {
+TEST_F(PackagedLaterSectionsTest, RewardsChestsAndAdsAreAuthoredInTheirRecordsFormAndOff) {
     const Json settings = PackagedJson("_ProjectResources/OfflineData/GameSettings");
     ExpectAuthoredAndOff(settings["rewardsConfig"], "rewardsConfig",
                          {{{}, WithBase({"rewardBoostConfig", "infiniteLivesConfig"})},
@@ -152,10 +152,19 @@ TEST_F(PackagedLaterSectionsTest, RewardsChestsAdsAndTheProfileAreAuthoredInThei
                            {"game_end_win", "game_end_lose", "settings_to_restart"}},
                           {{"noAdsConfig"},
                            {"enabled", "enabledNoAdsBundle", "removeAdsPopupCoolOff", "removeAdsPopupLimitPerDay"}}});
+}
 
+// The profile is on: a player meets its introduction on the fifth level's
+// visit to the menu.
+TEST_F(PackagedLaterSectionsTest, TheProfileIsAuthoredInItsRecordsFormAndIntroducedFromLevelFive) {
     const Json meta = PackagedJson("_ProjectResources/OfflineData/Meta");
-    ExpectAuthoredAndOff(meta["userProfileConfig"], "userProfileConfig",
-                         {{{}, WithBase({"userProfileSurfaceEnabled", "userProfileSurfaceLevel"})}});
+    EXPECT_EQ(MembersOf(meta["userProfileConfig"]),
+              WithBase({"userProfileSurfaceEnabled", "userProfileSurfaceLevel"}));
+    const auto record = engine::FromJson<MetaConfigDataModel>(meta);
+    ASSERT_NE(record.userProfileConfig, nullptr);
+    EXPECT_TRUE(record.userProfileConfig->enabled);
+    EXPECT_TRUE(record.userProfileConfig->userProfileSurfaceEnabled);
+    EXPECT_EQ(record.userProfileConfig->userProfileSurfaceLevel, 5);
 }
 
 TEST_F(PackagedLaterSectionsTest, TheLegalSectionHasExampleAddressesAndASupportMail) {

@@ -14,7 +14,7 @@
 #include "foundation/widgets/avatar_selection_button_ctrl.h"
 #include "foundation/widgets/floating_text_ctrl.h"
 #include "meta/progress/player_stats_progression_service.h"
-#include "meta/profile/edit_profile_ui_panel_ctrl.h"
+#include "meta/progress/profile/edit_profile_ui_panel_ctrl.h"
 #include "foundation/widgets/gradient4.h"
 #include "foundation/widgets/hud_element_registration_ctrl.h"
 #include "foundation/widgets/hud_element_registry_consts.h"
@@ -243,7 +243,7 @@ TEST_F(WidgetsTest, AnAvatarButtonShowsItsPictureSelectsByTheStoredNameAndPicksO
 
     engine::PointerEventData click;
     owl->selectionButton->OnPointerClick(click);
-    EXPECT_EQ(editor->ChosenAvatar(), owlPicture);
+    EXPECT_EQ(editor->avatarSelected, "owl");
 
     fox->RefreshSelected("owl");
     owl->RefreshSelected("owl");

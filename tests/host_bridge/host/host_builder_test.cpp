@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
@@ -16,8 +17,10 @@
 #include "host_bridge/host/host_events.h"
 #include "host_bridge/host/host_service.h"
 #include "host_bridge/host/host_state.h"
+#include "host_bridge/host/is_debug_mode_enabled_qry.h"
 #include "sdk/analytics/sinks/analytics_remote_config.h"
 #include "sdk/analytics/sinks/host_firebase_config.h"
+#include "sdk/core/app_info/debug_config.h"
 #include "sdk/core/logging/logger_factory.h"
 #include "sdk/core/remote_config/remote_config_registry.h"
 #include "tests/host_bridge/host_test_support.h"
@@ -55,7 +58,7 @@ class QuickPopupComposer final : public TimedComposer<bfn::NativePopupComposer> 
 
 class FailingLiveOpsComposer final : public bfn::LiveOpsComposer {
 public:
-    FailingLiveOpsComposer() : LiveOpsComposer(nullptr) {}
+    FailingLiveOpsComposer() = default;
     void Initialize() override { throw std::runtime_error("live-ops went away"); }
 };
 class CountingCrashlyticsComposer final : public bfn::CrashlyticsComposer {
@@ -400,6 +403,23 @@ TEST_F(HostBuilderTest, TheAnalyticsRecordsAreRegisteredOnceTheBuilderHasWoken) 
     ASSERT_FALSE(record.IsError());
     EXPECT_EQ(record.Result->AnalyticsBatchingDelay(), 0);
     EXPECT_FALSE(record.Result->AnalyticsMilestones().has_value());
+}
+
+TEST_F(HostBuilderTest, TheLibrarysOwnRecordsAreRegisteredSoADebugRecordTurnsDebugModeOn) {
+    EXPECT_EQ(bfn::RemoteConfigRegistry::Find(typeid(bfn::DebugConfig)), nullptr);
+    HostBuilder* builder = test::CreateHostBuilder();
+    const auto* definition = bfn::RemoteConfigRegistry::Find(typeid(bfn::DebugConfig));
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->Key, "debug");
+    EXPECT_FALSE(definition->IsRequired);
+    ASSERT_TRUE(test::BringUp(*builder));
+
+    EXPECT_FALSE(IsDebugModeEnabledQry::Execute());
+    auto document = nlohmann::ordered_json::parse(engine::Resources::LoadText("RemoteConfig").value());
+    document["debug"] = {{"enabled", true}};
+    builder->RemoteConfigProvider()->HandleFetchedConfig(document.dump());
+    EXPECT_TRUE(IsDebugModeEnabledQry::Execute());
+    EXPECT_FALSE(log().ContainsSubstring(LogLevel::Error, "no config definition was registered"));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "meta/notifications/local_notification_config_state.h"
 #include "meta/progress/roadmap_config_data_model.h"
 #include "meta/progress/roadmap_progression_service.h"
-#include "meta/progress/user_profile_config_state.h"
+#include "meta/progress/profile/user_profile_config_state.h"
 #include "tests/host_bridge/host/remote_config_data_test_fixture.h"
 
 namespace lexiburst {
@@ -62,7 +62,8 @@ TEST_F(RemoteConfigDataTest, TheConfigCommandsHandEachModuleItsSectionInOrder) {
 
     auto meta = std::make_shared<MetaConfigDataModel>();
     meta->leaderboardsConfig = {{"enabled", true}};
-    meta->userProfileConfig = {{"userProfileSurfaceLevel", 4}};
+    meta->userProfileConfig = std::make_shared<UserProfileConfigDataModel>();
+    meta->userProfileConfig->userProfileSurfaceLevel = 4;
     SetMetaConfigCmd::Execute(meta);
     EXPECT_EQ(MetaConfigState::Config, meta);
     EXPECT_TRUE(LeaderboardsConfigState::IsEnabled());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mechanics/invisible_hand/characters.h"
 #include "mechanics/invisible_hand/ivh_character_db.h"
 #include "tests/foundation/scripted_random.h"
 #include "tests/support/engine_test.h"
@@ -80,8 +81,11 @@ TEST(IvhCharacterDbTest, ADrawWalksTheWeightsAndFallsBackToE) {
     for (const auto& [letter, weight] : db.allCharacterWeights()) {
         if (weight > 0.0f) positive.push_back(letter);
     }
-    test::ScriptedRandom more({0.3});
-    EXPECT_EQ(db.GetRandomMostUsedChar("", positive, more), 'e');
+    // "e" is excluded too: never drawn, the first allowed letter instead.
+    test::ScriptedRandom more({0.3, 0.3});
+    EXPECT_EQ(db.GetRandomMostUsedChar("", positive, more), 'j');
+    std::vector<char> everyLetter(Characters::All.begin(), Characters::All.end());
+    EXPECT_EQ(db.GetRandomMostUsedChar("", everyLetter, more), std::nullopt);
 }
 
 TEST(IvhCharacterDbTest, AWeightStringDrawsFromItsOwnWeights) {

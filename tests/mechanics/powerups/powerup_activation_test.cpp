@@ -256,6 +256,17 @@ TEST_F(PowerupActivationTest, WithoutAControllerThePowerupCompletesAtOnceUnsucce
     EXPECT_EQ(Owned(PowerupsConstants::PowerupBoardBlast), 2);
 }
 
+TEST_F(PowerupActivationTest, WithNoControllersAtAllThePowerupStillCompletesAndFreesTheButtons) {
+    Own(PowerupsConstants::PowerupFindTheWord, 2);
+    MakeRow();
+    gameplay->powerupFunctionalityCtrls.clear();
+    TriggerPowerupCmd::Execute(PowerupsConstants::PowerupFindTheWord);
+    EXPECT_EQ(completed, (std::vector<std::string>{PowerupsConstants::PowerupFindTheWord}));
+    EXPECT_EQ(Owned(PowerupsConstants::PowerupFindTheWord), 2);
+    EXPECT_FALSE(PowerupsGameplayState::ActivePowerup);
+    EXPECT_TRUE(ButtonOf(PowerupsConstants::PowerupFindTheWord)->button->interactable);
+}
+
 TEST_F(PowerupActivationTest, NothingFiresWithoutStock) {
     Own(PowerupsConstants::PowerupFindTheWord, 0);
     TriggerPowerupCmd::Execute(PowerupsConstants::PowerupFindTheWord);

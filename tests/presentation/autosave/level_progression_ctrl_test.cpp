@@ -1,6 +1,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,35 @@ TEST_F(LevelProgressionCtrlTest, ASaveWaitsUntilTheBoardHasSettled) {
         StepFrames(2);
         ASSERT_TRUE(Saved()) << element->Key;
         EXPECT_EQ(LevelProgressionState::Session()->levelName, "level_1");
+    }
+}
+
+// Raises its event from its own update, as the board does mid-frame.
+class MidFrameRaiser : public engine::Behaviour {
+public:
+    void (*event)() = nullptr;
+    SaveProbe* probe = nullptr;
+
+protected:
+    void Update() override {
+        if (!event) return;
+        std::exchange(event, nullptr)();
+        probe->Look();
+    }
+};
+
+TEST_F(LevelProgressionCtrlTest, ASaveAskedForWhileNothingMovesLandsAtTheEndOfThatFrame) {
+    for (void (*event)() : {+[] { GameEvents::BoardModified.Raise(); }, +[] { FinishWord(); }, +[] { FinishPowerup(); }}) {
+        LevelProgressionState::ResetSession();
+        probe->seen.clear();
+        auto* raiser = engine::SceneObject::Create("Raiser")->AddComponent<MidFrameRaiser>();
+        raiser->probe = probe;
+        raiser->event = event;
+        StepFrame();
+        ASSERT_EQ(probe->seen.size(), 1u);
+        EXPECT_NE(probe->seen[0], nullptr) << "saved in the frame it was asked in";
+        engine::Destroy(raiser->sceneObject());
+        StepFrame();
     }
 }
 

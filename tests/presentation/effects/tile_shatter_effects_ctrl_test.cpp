@@ -208,7 +208,7 @@ TEST_F(TileShatterEffectsTest, WithTheEffectDisabledNoBurstIsTaken) {
     StepFrames(5);
     EXPECT_EQ(effects->pool()->CountInactive(), 2);
     EXPECT_TRUE(shakeTimes.empty());
-    EXPECT_FALSE(TileShatterEvents::TileShattered.HasHandlers());
+    EXPECT_FALSE(TileShatterEvents::tileShattered.HasHandlers());
 }
 
 }  // namespace

@@ -34,6 +34,26 @@ TEST_F(DynamicGameElementQueriesTest, CountsByListAndByExclusion) {
     EXPECT_FALSE(DynamicGameElementState::DynamicElementsUpdatingWithExclusion(&both));
 }
 
+TEST_F(DynamicGameElementQueriesTest, RemovingWhatIsNotRegisteredChangesNothingAndRaisesNothing) {
+    int events = 0;
+    GameEvents::OnDynamicGameElementAdded.Add([&] { ++events; });
+    GameEvents::OnDynamicGameElementRemoved.Add([&] { ++events; });
+    GameEvents::OnDynamicGameElementsModified.Add([&] { ++events; });
+    RegisterDynamicGameElementCmd::Execute(Elements::DynamicGridElement_Mechanic_Apples, false);
+    RegisterDynamicGameElementCmd::DeregisterAllUses(Elements::DynamicGridElement_Mechanic_Apples);
+    RegisterDynamicGameElementCmd::Execute(nullptr, true);
+    RegisterDynamicGameElementCmd::DeregisterAllUses(nullptr);
+    EXPECT_EQ(events, 0);
+    EXPECT_FALSE(DynamicGameElementState::DynamicGameElementsUpdating());
+
+    RegisterDynamicGameElementCmd::Execute(Elements::DynamicGridElement_Powerups, true);
+    RegisterDynamicGameElementCmd::Execute(Elements::DynamicGridElement_Powerups, true);
+    events = 0;
+    RegisterDynamicGameElementCmd::DeregisterAllUses(Elements::DynamicGridElement_Powerups);
+    EXPECT_EQ(events, 2) << "removed and modified, once, whatever the count";
+    EXPECT_EQ(DynamicGameElementState::Uses("Powerups"), 0);
+}
+
 TEST_F(DynamicGameElementQueriesTest, OnlyPowerupsLetTheEndCheckRunWhileTracingAndLettersWait) {
     RegisterDynamicGameElementCmd::Execute(Elements::DynamicGridElement_Powerups, true);
     using M = DynamicGameElementDataModel;

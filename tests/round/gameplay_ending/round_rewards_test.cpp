@@ -22,6 +22,7 @@
 #include "round/level_end/level_failed_ui_panel.h"
 #include "round/level_end/no_moves_left_ui_panel.h"
 #include "round/progression/chapter_progression_state.h"
+#include "tests/host_bridge/host_test_support.h"
 #include "tests/foundation/ui_test_panels.h"
 #include "tests/round/gameplay_ending/round_test_fixture.h"
 
@@ -89,6 +90,25 @@ TEST_F(RoundRewardsTest, AWinGrantsTheRoundsRewardsOnce) {
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 25);
     ShowLevelCompletedPanelCmd::Execute();
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 25) << "the summary shows, it grants nothing";
+}
+
+TEST_F(RoundRewardsTest, AWinsRewardGrantCarriesTheLevelWinSource) {
+    auto analytics = std::make_shared<test::RecordingHostAnalytics>();
+    auto* builder = test::CreateHostBuilder([&](HostComposerTable& table) {
+        table.Set<bfn::AnalyticsComposer>(std::make_shared<test::FakeAnalyticsComposer>(analytics));
+    });
+    ASSERT_TRUE(test::BringUp(*builder));
+    CompleteMissions();
+    analytics->events.clear();
+    EndGameplayCmd::Execute(GameEndReason::Success);
+    std::vector<std::shared_ptr<bfn::AnalyticsEvent>> grants;
+    for (const auto& event : analytics->events)
+        if (event->Name == "Currency_Transaction") grants.push_back(event);
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0]->Payload["source"], "level_win");
+    EXPECT_EQ(grants[0]->Payload["item"], "coins");
+    EXPECT_EQ(grants[0]->Data["argument_value"], "25");
+    EXPECT_EQ(grants[0]->Payload["balance"], 25) << "the coins held after the grant";
 }
 
 TEST_F(RoundRewardsTest, TheSummaryShowsTheRoundAsItEnded) {

@@ -45,7 +45,7 @@ protected:
         display->objectsToEnableWhenHit.emplace_back(hit);
 
         auto* starPoolObject = engine::SceneObject::Create("StarPool");
-        starPool = starPoolObject->AddComponent<LevelCelebrationStarPoolCtrl>();
+        starPool = starPoolObject->AddComponent<LevelCelebrationStarsPoolCtrl>();
         starPool->poolConfig->container = starPoolObject;
         starPool->poolConfig->template_ = engine::Prefab{"Star", [this](engine::SceneObject& object) {
                                                              auto* star = object.AddComponent<LevelCelebrationStarCtrl>();
@@ -110,7 +110,7 @@ protected:
     std::shared_ptr<LevelCelebrationStarVisualData> data;
     LevelCompleteStarDisplayCtrl* display = nullptr;
     engine::SceneObject* hit = nullptr;
-    LevelCelebrationStarPoolCtrl* starPool = nullptr;
+    LevelCelebrationStarsPoolCtrl* starPool = nullptr;
     LevelCelebrationStarsParentCtrl* parent = nullptr;
     LevelCompletionSequenceCtrl* sequence = nullptr;
     engine::Button* skip = nullptr;

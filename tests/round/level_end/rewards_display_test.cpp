@@ -14,6 +14,7 @@
 #include "meta/rewards/currency_reward_display_ctrl.h"
 #include "presentation/coin_fly/coin_fly_service.h"
 #include "round/level_end/rewards_display_ctrl.h"
+#include "tests/host_bridge/host_test_support.h"
 #include "tests/round/level_end/level_end_panels_fixture.h"
 
 namespace lexiburst {
@@ -106,6 +107,25 @@ TEST_F(RewardsDisplayTest, AWatchedAdDoublesTheRewardsOnceAndFliesTheCoins) {
     display->MultiplyButtonPressed();
     EXPECT_EQ(ads->shown.size(), 1u);
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 25);
+}
+
+TEST_F(RewardsDisplayTest, TheDoubledGrantSaysItIsTheMultipliedLevelWinReward) {
+    auto analytics = std::make_shared<test::RecordingHostAnalytics>();
+    auto* builder = test::CreateHostBuilder([&](HostComposerTable& table) {
+        table.Set<bfn::AnalyticsComposer>(std::make_shared<test::FakeAnalyticsComposer>(analytics));
+    });
+    ASSERT_TRUE(test::BringUp(*builder));
+    display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 25)});
+    analytics->events.clear();
+    display->multiplyButton->onClick.Raise();
+    std::vector<std::shared_ptr<bfn::AnalyticsEvent>> grants;
+    for (const auto& event : analytics->events)
+        if (event->Name == "Currency_Transaction") grants.push_back(event);
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0]->Payload["source"], "level_win");
+    EXPECT_EQ(grants[0]->Payload["detail"], "multiplied_level_success_reward");
+    EXPECT_EQ(grants[0]->Payload["item"], "coins");
+    EXPECT_EQ(grants[0]->Data["argument_value"], "25");
 }
 
 TEST_F(RewardsDisplayTest, AnAdNotWatchedGrantsNothingAndLeavesTheButtonUsable) {

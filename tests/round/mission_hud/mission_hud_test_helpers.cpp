@@ -10,6 +10,7 @@ engine::Prefab DisplayTemplate(engine::Vector2 size) {
                 display->missionDisplayParent = engine::CreateUIObject("Type", &root);
                 display->wordMissionPrefab = TypeTemplate<MissionUIDisplayWordCtrl>("Word");
                 display->scoreMissionPrefab = TypeTemplate<MissionUIDisplayScoreCtrl>("Score");
+                display->collectableMissionPrefab = TypeTemplate<MissionUIDisplayCollectableCtrl>("Collectable");
             }};
 }
 

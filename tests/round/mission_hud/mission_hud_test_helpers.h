@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "round/mission_hud/mission_display_generator_ctrl.h"
 #include "round/mission_hud/mission_tile_ui_animation_ctrl.h"
+#include "round/mission_hud/mission_ui_display_collectable_ctrl.h"
 #include "round/mission_hud/mission_ui_display_ctrl.h"
 #include "round/mission_hud/mission_ui_display_score_ctrl.h"
 #include "round/mission_hud/mission_ui_display_word_ctrl.h"

@@ -71,6 +71,23 @@ TEST_F(MissionTypeDisplayTest, ALetterDisplayCountsDownAsLettersLandOnIt) {
     EXPECT_EQ(Amount(display), "4");
 }
 
+// Progress may pass the target (a camera mission of 6 on a 5x5 level), and
+// landings may outnumber what is left: the letter and collectable displays
+// never show a count below 0.
+TEST_F(MissionTypeDisplayTest, LetterAndCollectableCountsNeverShowBelowZero) {
+    for (const auto& target : {Target("collectable", "Camera", 6), Target("wordcontains", "e", 6)}) {
+        SCOPED_TRACE(target->targetType);
+        MissionUIDisplayCtrl* display = DisplayFor(target);
+        display->CurrentMission()->AddProgress(25);
+        display->RefreshProgressDisplay();
+        EXPECT_EQ(Amount(display), "0");
+        display->OnIndicatorLanded();
+        EXPECT_EQ(Amount(display), "0");
+        engine::Destroy(display->sceneObject());
+        StepFrame();
+    }
+}
+
 TEST_F(MissionTypeDisplayTest, ALetterDisplayPulsesOnlyWhileAGoodTraceWouldAdvanceIt) {
     MissionUIDisplayCtrl* display = DisplayFor(Target("wordcontains", "e", 5));
     auto* word = dynamic_cast<MissionUIDisplayWordCtrl*>(display->MissionDisplay());

@@ -16,6 +16,8 @@
 #include "round/stats/calculate_active_level_stars_qry.h"
 #include "round/stats/game_stats.h"
 #include "round/stats/star_queries.h"
+#include "round/stats/star_tooltip_config_data_model.h"
+#include "engine/json/json_text.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -155,6 +157,20 @@ TEST_F(GameStatisticsTest, ResetGivesAnEmptyRoundRecord) {
     EXPECT_TRUE(GameStats::RoundStatsData.PowerUpsUsedDic().empty());
     EXPECT_EQ(GameStats::RoundStatsData.maxCombo, 0);
     EXPECT_EQ(GameStats::RoundStatsData.starsCollected, 0);
+}
+
+TEST(StarTooltipConfigTest, DefaultsAndFieldsReadFromJson) {
+    const StarTooltipConfigDataModel defaults;
+    EXPECT_FLOAT_EQ(defaults.initialShowDelay, 1.2f);
+    EXPECT_FLOAT_EQ(defaults.autoCloseTimeout, 4.0f);
+    EXPECT_TRUE(defaults.showAtStartOfLevels.empty());
+    const auto read = engine::FromJsonText<StarTooltipConfigDataModel>(
+        R"({"enabled":true,"initialShowDelay":0.5,"showAtStartOfLevels":[3,7]})");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(read->enabled);
+    EXPECT_FLOAT_EQ(read->initialShowDelay, 0.5f);
+    EXPECT_FLOAT_EQ(read->autoCloseTimeout, 4.0f) << "a member missing from the text keeps its default";
+    EXPECT_EQ(read->showAtStartOfLevels, (std::vector<int>{3, 7}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "sdk/core/data/null_data_source.h"
 #include "sdk/core/data_overrides/data_source_overrides_repository.h"
 #include "sdk/core/data_overrides/overridable_data_source_decorator.h"
+#include "sdk/core/data_overrides/overridable_record_types.h"
 #include "sdk/core/serialization/json_serializer.h"
 #include "sdk/core/serialization/sdk_json_field.h"
 #include "tests/sdk/core/sdk_test_records.h"
@@ -37,6 +38,7 @@ protected:
         root = dataDir() / "resources";
         fs::create_directories(root);
         engine::Resources::SetRoot(root);
+        bfn::OverridableRecordTypes::Register<CatalogResponse>();
         Put("Catalog.json", R"({"title":"from override"})");
     }
     void Put(const std::string& name, const std::string& bytes) { sdk_test::WriteBytes(root / name, bytes); }
@@ -132,6 +134,18 @@ TEST_F(DataSourceOverridesTest, RejectedTableIsEmptyAndLogged) {
     EXPECT_FALSE(Repository()->IsAnyOverrideEnabled());
     EXPECT_EQ(Repository()->GetOverride<CatalogResponse>(), std::nullopt);
     EXPECT_EQ(log().Count(LogLevel::Exception), 1u);
+}
+
+TEST_F(DataSourceOverridesTest, AMemberNamingNoKnownTypeRejectsTheWholeTable) {
+    Put("DataSourceOverrides.json",
+        "{\"" + bfn::DataSourceTypeName<CatalogResponse>() +
+            R"(": {"is_enabled":true,"asset_path":"Catalog.json","override_type":"json_file"},)"
+            R"("sdk_test::NoSuchType": {"is_enabled":true,"asset_path":"Catalog.json","override_type":"json_file"}})");
+    EXPECT_FALSE(Repository()->IsAnyOverrideEnabled());
+    EXPECT_EQ(Repository()->GetOverride<CatalogResponse>(), std::nullopt);
+    EXPECT_EQ(Decorator().Load().ErrorCode, bfn::ErrorCode::DataSourceEmpty);
+    ASSERT_EQ(log().Count(LogLevel::Exception), 1u);
+    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Exception, "sdk_test::NoSuchType"));
 }
 
 TEST_F(DataSourceOverridesTest, JsonFileOverrideWithMissingOrBrokenText) {

@@ -221,6 +221,40 @@ TEST(LetterSearchTest, AMadeWordNoLongerCountsForItsRuleAndBannedLettersAreNever
     EXPECT_EQ(grid.cells[2].ruleSource, "other");
 }
 
+// With every weighted letter banned the draw must not fall back to a banned
+// "e": it takes the first letter a–z still allowed, and where none is, it
+// says so and leaves the cell for the caller's fallback fill.
+TEST(LetterSearchTest, AWeightedDrawWithEveryWeightedLetterBannedStillNeverTakesABannedLetter) {
+    LetterSearchRule random;
+    random.id = LetterSearchRule::WeightedRandomId;
+    random.weights = FloatLetterWeights{{'e', 5.0f}, {'s', 1.0f}};
+    LetterSearchSettings settings = DefaultSettings();
+    settings.bannedLetters = {'a', 'e', 's'};
+    for (const int minimum : {3, 0}) {  // the minimum-length draw, then the rule's own
+        SCOPED_TRACE(minimum);
+        settings.levelMinWordLength = minimum;
+        LetterSearch search;
+        SeededRandom generator(3);
+        LetterSearchGrid grid = Row("**");
+        std::vector<LetterSearchRule> rules = {random};
+        std::vector<std::string> errors;
+        search.Run(grid, rules, settings, generator, [] { return false; },
+                   [&](const std::string& line) { errors.push_back(line); });
+        EXPECT_EQ(grid.cells[0].letter, 'b');
+        EXPECT_EQ(grid.cells[1].letter, 'b');
+        EXPECT_TRUE(errors.empty());
+
+        LetterSearchSettings everyLetter = settings;
+        everyLetter.bannedLetters.clear();
+        for (char c = 'a'; c <= 'z'; ++c) everyLetter.bannedLetters.push_back(c);
+        LetterSearchGrid none = Row("*");
+        search.Run(none, rules, everyLetter, generator, [] { return false; },
+                   [&](const std::string& line) { errors.push_back(line); });
+        EXPECT_EQ(none.cells[0].letter, LetterSearchCell::Empty);
+        EXPECT_EQ(errors, (std::vector<std::string>{LetterSearch::NoAllowedLetterMessage}));
+    }
+}
+
 TEST(LetterSearchTest, TheGoalGuardPlacesAGoalLetterWithoutARollAtTheFirstCell) {
     LetterSearchRule guard;
     guard.id = LetterSearchRule::GoalGuardId;

@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(FileDataCacheTest, ACachedRecordLoadsBackAfterARestart) {
-    cache.CacheData(std::make_shared<CachedRecord>(CachedRecord{"offer", 4}));
+    cache.CacheData(std::make_shared<CachedRecord>(CachedRecord{"offer", 4, 0, std::nullopt}));
 
     FileDataCache<CachedRecord> restarted{loggerFactory, file};
     const auto loaded = restarted.LoadData();
@@ -41,7 +41,7 @@ TEST_F(FileDataCacheTest, NothingCachedOrADamagedFileLoadsAsNone) {
 }
 
 TEST_F(FileDataCacheTest, TheLogNamesTheRecordsKindNotItsContent) {
-    cache.CacheData(std::make_shared<CachedRecord>(CachedRecord{"secret-token", 1}));
+    cache.CacheData(std::make_shared<CachedRecord>(CachedRecord{"secret-token", 1, 0, std::nullopt}));
     for (const auto& line : Lines(LogLevel::Info, "[BFNLiveOps][Files] "))
         EXPECT_EQ(line.find("secret-token"), std::string::npos) << line;
 }

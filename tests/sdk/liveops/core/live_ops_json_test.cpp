@@ -19,7 +19,7 @@ using liveops_test::CachedRecord;
 class LiveOpsJsonTest : public liveops_test::LiveOpsTest {
 protected:
     std::filesystem::path file = dataDir() / "LiveOps" / "nested" / "record.json";
-    CachedRecord defaultRecord{"default", -1};
+    CachedRecord defaultRecord{"default", -1, 0, std::nullopt};
 
     CachedRecord Read() { return JSON::DeserializeFromFile<CachedRecord>(file, *loggerFactory, defaultRecord); }
     void WriteRaw(const std::string& text) {
@@ -66,7 +66,7 @@ TEST_F(LiveOpsJsonTest, ARecordRoundTripsWithOnlyItsDeclaredMembers) {
 }
 
 TEST_F(LiveOpsJsonTest, AFailedWriteKeepsTheOldFileWhole) {
-    JSON::SerializeToFile(file, CachedRecord{"old", 1}, *loggerFactory);
+    JSON::SerializeToFile(file, CachedRecord{"old", 1, 0, std::nullopt}, *loggerFactory);
     const std::string before = *engine::Storage::ReadFile(file);
 
     // A payload that is not an object cannot be written.
@@ -87,7 +87,7 @@ TEST_F(LiveOpsJsonTest, APayloadThatIsNotAnObjectFailsTheRecordsRead) {
 }
 
 TEST_F(LiveOpsJsonTest, WritingKeepsNullsAndNoTypeNames) {
-    const auto text = JSON::Serialize(CachedRecord{"n", 1});
+    const auto text = JSON::Serialize(CachedRecord{"n", 1, 0, std::nullopt});
     EXPECT_EQ(text, R"({"name":"n","count":1,"payload":null})");
 }
 

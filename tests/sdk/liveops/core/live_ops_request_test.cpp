@@ -113,7 +113,9 @@ TEST_F(LiveOpsRequestTest, AnswersAreReadByStatusClass) {
         EXPECT_EQ(response.StatusCode(), c.status);
         EXPECT_EQ(response.Data() != nullptr, c.data);
         EXPECT_EQ(response.ErrorData() != nullptr, c.errorData);
-        if (c.data) EXPECT_EQ(response.Data()->Shop, nlohmann::json::parse(R"({"offers":[]})"));
+        if (c.data) {
+            EXPECT_EQ(response.Data()->Shop, nlohmann::json::parse(R"({"offers":[]})"));
+        }
     }
 }
 

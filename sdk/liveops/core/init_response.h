@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "engine/json/json.h"
+#include "sdk/liveops/core/live_ops_request.h"
+#include "sdk/liveops/core/live_ops_responses.h"
+
+namespace bfn::liveops {
+
+// The init answer: the user's whole live-ops state at once. The members
+// stay raw JSON until the modules that read them define their records; any
+// may be absent or null.
+struct InitResponse : LiveOpsResponse {
+    engine::Json EventModels;
+    engine::Json OnboardingEvents;
+    engine::Json CreativeModels;
+    engine::Json LastingCreativeModels;
+
+    static const engine::JsonFieldTable<InitResponse>& JsonFields();
+};
+
+// An init answer with the request it answers, so a distributor knows what
+// was delivered.
+class InitResponseWithRequest {
+public:
+    InitResponseWithRequest(std::shared_ptr<const liveops::InitResponse> initResponse,
+                            std::shared_ptr<const liveops::LiveOpsRequest> liveOpsRequest)
+        : _initResponse(std::move(initResponse)), _liveOpsRequest(std::move(liveOpsRequest)) {}
+
+    const liveops::InitResponse& InitResponse() const { return *_initResponse; }
+    const liveops::LiveOpsRequest& LiveOpsRequest() const { return *_liveOpsRequest; }
+
+private:
+    std::shared_ptr<const liveops::InitResponse> _initResponse;
+    std::shared_ptr<const liveops::LiveOpsRequest> _liveOpsRequest;
+};
+
+}  // namespace bfn::liveops

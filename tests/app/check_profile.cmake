@@ -1,0 +1,86 @@
+# The profile's introduction over two starts. The data folder has the
+# tutorial done and four levels completed, so the fifth level's visit to the
+# menu introduces the profile: the script (profile.script) follows the hint,
+# names the player "Ada" and photographs the profile panel, then picks the
+# owl in the edit panel. The saved player statistics then hold the name, the
+# avatar and the introduction as seen, and a second start over the same
+# folder shows no hint.
+#   cmake -DGAME=... -DSCRIPT=... -DDATA=... -DDIR=... [-DXVFB_RUN=...] -P check_profile.cmake
+set(START menu)
+set(shots profile-hint.png profile-prompt.png profile.png profile-edit.png profile-edit-owl.png profile-edited.png
+          profile-closed.png)
+file(MAKE_DIRECTORY "${DIR}")
+foreach(shot IN LISTS shots)
+  file(REMOVE "${DIR}/${shot}")
+endforeach()
+file(REMOVE_RECURSE "${DATA}")
+include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
+mark_tutorial_completed("${DATA}")
+file(WRITE "${DATA}/chapter-progression/chapter-progression.json"
+  "{\"version\":\"0.1.0\",\"currentChapterProgress\":0,\"currentLevelProgress\":4,\"totalLevelProgress\":4,"
+  "\"encounteredLevelsData\":{},\"dailyRewardedVideoAbility\":{\"rewardedVideosWatched\":0}}")
+include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
+
+# run(FRAMES OUT [ARG...]): the game on DATA in DIR, in a window on a virtual
+# display with XVFB_RUN, else off-screen.
+function(run frames out_var)
+  with_start_script(game "${GAME}" --seed 7 --frames ${frames} --data-dir "${DATA}" --log-level info ${ARGN})
+  if(XVFB_RUN)
+    set(command "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game})
+  else()
+    set(command "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${game})
+  endif()
+  execute_process(COMMAND ${command} WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE out)
+  message("${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the game exited with ${rc}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+run(900 first --script "${SCRIPT}")
+foreach(line "\\[Ftue\\] Hint shown on ProfileButton" "\\[Ftue\\] Hint tapped on ProfileButton")
+  if(NOT first MATCHES "${line}")
+    message(FATAL_ERROR "the first start's log does not say \"${line}\"")
+  endif()
+endforeach()
+foreach(shot IN LISTS shots)
+  if(NOT EXISTS "${DIR}/${shot}")
+    message(FATAL_ERROR "no screenshot at ${DIR}/${shot}")
+  endif()
+  file(READ "${DIR}/${shot}" head LIMIT 8 HEX)
+  if(NOT head STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${DIR}/${shot} is not a PNG")
+  endif()
+endforeach()
+# Each step changes the picture: the panel shows and closes, the edit panel
+# opens, the owl is chosen and the profile shows it.
+set(previous "")
+foreach(shot IN LISTS shots)
+  file(SHA256 "${DIR}/${shot}" picture)
+  if(picture STREQUAL previous)
+    message(FATAL_ERROR "${shot} shows the same picture as the step before it")
+  endif()
+  set(previous "${picture}")
+endforeach()
+
+set(stats_file "${DATA}/player-stats/player-stats.json")
+if(NOT EXISTS "${stats_file}")
+  message(FATAL_ERROR "no player statistics at ${stats_file}")
+endif()
+file(READ "${stats_file}" stats)
+foreach(field "\"playerName\":\"Ada\"" "\"playerProfileImageName\":\"avatar_owl\"" "\"playerProfileFtueSeen\":true")
+  string(FIND "${stats}" "${field}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the player statistics do not hold ${field}: ${stats}")
+  endif()
+endforeach()
+
+run(420 second)
+if(NOT second MATCHES "\\[App\\] Scene loaded: Lexiburst-MainMenu")
+  message(FATAL_ERROR "the second start did not reach the menu")
+endif()
+if(second MATCHES "\\[Ftue\\] Hint shown on ProfileButton")
+  message(FATAL_ERROR "the second start introduced the profile again")
+endif()
