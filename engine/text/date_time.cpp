@@ -208,21 +208,29 @@ std::int64_t DateTime::ToUnixSeconds() const {
     return (ToUniversalTime()._ticks - UnixEpochTicks) / TicksPerSecond;
 }
 
-std::string DateTime::ToIso8601() const {
+namespace {
+
+// The ISO 8601 text of both forms: the JSON form drops trailing zeros of the
+// fraction, the round-trip form always writes its seven digits.
+std::string Iso8601Text(const DateTime& value, bool allFractionDigits) {
     std::string out;
     out.reserve(33);
-    AppendDigits(out, Year(), 4);
+    AppendDigits(out, value.Year(), 4);
     out += '-';
-    AppendDigits(out, Month(), 2);
+    AppendDigits(out, value.Month(), 2);
     out += '-';
-    AppendDigits(out, Day(), 2);
+    AppendDigits(out, value.Day(), 2);
     out += 'T';
-    AppendDigits(out, Hour(), 2);
+    AppendDigits(out, value.Hour(), 2);
     out += ':';
-    AppendDigits(out, Minute(), 2);
+    AppendDigits(out, value.Minute(), 2);
     out += ':';
-    AppendDigits(out, Second(), 2);
-    if (std::int64_t fraction = _ticks % TicksPerSecond; fraction != 0) {
+    AppendDigits(out, value.Second(), 2);
+    std::int64_t fraction = value.TicksValue() % DateTime::TicksPerSecond;
+    if (allFractionDigits) {
+        out += '.';
+        AppendDigits(out, fraction, 7);
+    } else if (fraction != 0) {
         int digits = 7;
         while (fraction % 10 == 0) {
             fraction /= 10;
@@ -231,10 +239,10 @@ std::string DateTime::ToIso8601() const {
         out += '.';
         AppendDigits(out, fraction, digits);
     }
-    if (_kind == DateTimeKind::Utc) {
+    if (value.Kind() == DateTimeKind::Utc) {
         out += 'Z';
-    } else if (_kind == DateTimeKind::Local) {
-        const std::int64_t offsetMinutes = (_ticks - ToUniversalTime()._ticks) / TicksPerMinute;
+    } else if (value.Kind() == DateTimeKind::Local) {
+        const std::int64_t offsetMinutes = (value.TicksValue() - value.ToUniversalTime().TicksValue()) / TicksPerMinute;
         const std::int64_t magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
         out += offsetMinutes < 0 ? '-' : '+';
         AppendDigits(out, magnitude / 60, 2);
@@ -243,6 +251,12 @@ std::string DateTime::ToIso8601() const {
     }
     return out;
 }
+
+}  // namespace
+
+std::string DateTime::ToIso8601() const { return Iso8601Text(*this, false); }
+
+std::string DateTime::ToRoundTripString() const { return Iso8601Text(*this, true); }
 
 std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
     Reader r{text};

@@ -82,6 +82,10 @@ public:
     // zeros dropped (none for a whole second), then "Z" for UTC, the local
     // offset ("+02:00") for local values and nothing for unspecified ones.
     std::string ToIso8601() const;
+    // The round-trip form: as ToIso8601, but always a point and all seven
+    // fractional digits ("2024-03-05T10:15:30.1230000Z"), as records that
+    // are compared as text expect.
+    std::string ToRoundTripString() const;
     // Reads that form back (a date alone, "yyyy-MM-dd", is midnight). "Z"
     // gives a UTC value, an offset gives the instant as local time, no zone
     // gives an unspecified value. Digits past the seventh are truncated.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "sdk/analytics/core/analytics_interface.h"
+#include "sdk/analytics/pipeline/analytics_interface.h"
 
 namespace lexiburst {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/behaviour.h"
 #include "host_bridge/analytics/core_gameplay_data_holder.h"
 #include "host_bridge/host/host_service.h"
-#include "sdk/analytics/core/analytics_interface.h"
+#include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/logging/logger.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host_bridge/analytics/analytics_context.h"
+#include "sdk/analytics/pipeline/analytics_context.h"
 
 namespace lexiburst {
 
@@ -8,7 +8,7 @@ namespace lexiburst {
 // context's amount, item, source and detail, the coin balance after the
 // change and the active level. Sends nothing before the host is up.
 struct SendCurrencyTransactionEventCmd {
-    static void Execute(const AnalyticsContext& analyticsContext);
+    static void Execute(const bfn::AnalyticsContext& analyticsContext);
 };
 
 }  // namespace lexiburst

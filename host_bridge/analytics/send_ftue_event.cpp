@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "host_bridge/host/host_builder.h"
-#include "sdk/analytics/core/analytics_event.h"
+#include "sdk/analytics/pipeline/analytics_event.h"
 
 namespace lexiburst {
 

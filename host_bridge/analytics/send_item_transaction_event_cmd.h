@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host_bridge/analytics/analytics_context.h"
+#include "sdk/analytics/pipeline/analytics_context.h"
 
 namespace lexiburst {
 
@@ -8,7 +8,7 @@ namespace lexiburst {
 // the context's amount, balance, item, source and detail, with the active
 // level. Sends nothing before the host is up.
 struct SendItemTransactionEventCmd {
-    static void Execute(const AnalyticsContext& analyticsContext);
+    static void Execute(const bfn::AnalyticsContext& analyticsContext);
 };
 
 }  // namespace lexiburst

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "sdk/analytics/attribution/attribution_composer.h"
-#include "sdk/analytics/core/analytics_interface.h"
+#include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/analytics/pipeline/session_composer.h"
 #include "sdk/core/app_info/advertising_id_manager.h"
 #include "sdk/core/app_info/app_info_provider.h"

@@ -7,7 +7,7 @@
 #include "host_bridge/host/remote_config_data_source_provider.h"
 #include "sdk/ads/core/ads_composer.h"
 #include "sdk/analytics/attribution/attribution_composer.h"
-#include "sdk/analytics/core/analytics_interface.h"
+#include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/analytics/crash_reporting/crashlytics_composer.h"
 #include "sdk/analytics/pipeline/session_composer.h"
 #include "sdk/analytics/telemetry/telemetry_composer.h"

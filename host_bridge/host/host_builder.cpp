@@ -10,6 +10,8 @@
 #include "host_bridge/host/builder.h"
 #include "host_bridge/host/host_events.h"
 #include "host_bridge/host/host_state.h"
+#include "sdk/analytics/sinks/analytics_remote_config.h"
+#include "sdk/analytics/sinks/host_firebase_config.h"
 #include "sdk/core/app_info/app_data.h"
 #include "sdk/core/logging/log_level.h"
 #include "sdk/core/remote_config/sdk_remote_config_registrars.h"
@@ -24,6 +26,8 @@ void HostBuilder::Awake() {
     // first thing of the game's start-up that leads there.
     bfn::SdkRemoteConfigRegistrars::RegisterAll();
     GameRemoteConfigRegistrars::RegisterAll();
+    bfn::AnalyticsRemoteConfigRegistrar::RegisterRemoteConfig();
+    bfn::HostFirebaseConfigRegistrar::RegisterRemoteConfig();
 }
 
 void HostBuilder::OnDestroy() {

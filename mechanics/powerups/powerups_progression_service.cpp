@@ -36,10 +36,10 @@ void PowerupsProgressionState::OnPowerupUsed(const std::string& id) {
     record->amountOwned -= 1;
     record->totalAmountUsed += 1;
     IncPowerUpUsedCountCmd::Execute(id);
-    AnalyticsContext context;
-    context.Amount = -1;
-    context.Balance = record->amountOwned;
-    context.Item = id;
+    bfn::AnalyticsContext context;
+    context.SetAmount(-1);
+    context.SetBalance(record->amountOwned);
+    context.SetItem(id);
     SendItemTransactionEventCmd::Execute(context);
     PowerupsProgressionService::ProgressionService().MarkSaveDirty();
 }

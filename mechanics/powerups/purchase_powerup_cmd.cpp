@@ -19,10 +19,10 @@ namespace {
 
 constexpr const char* Coins = "coins";
 
-AnalyticsContext InGameContext(const std::string& id) {
-    AnalyticsContext context;
-    context.Item = id;
-    context.Source = "in_game";
+bfn::AnalyticsContext InGameContext(const std::string& id) {
+    bfn::AnalyticsContext context;
+    context.SetItem(id);
+    context.SetSource("in_game");
     return context;
 }
 
@@ -57,7 +57,7 @@ void PurchasePowerupCmd::PurchaseWithCurrency(const std::shared_ptr<BasePowerupC
         Complete(onComplete, false);
         return;
     }
-    const AnalyticsContext context = InGameContext(powerup->powerupID);
+    const bfn::AnalyticsContext context = InGameContext(powerup->powerupID);
     RemoveCurrencyCmd::Execute(Coins, static_cast<int>(cost), context);
     RewardPowerupCmd::Execute(powerup, item->purchaseAmount, PowerupRewardSource::Currency, context.Clone(), true);
     Complete(onComplete, true);

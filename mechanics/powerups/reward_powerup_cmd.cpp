@@ -11,23 +11,18 @@ namespace lexiburst {
 
 namespace {
 
-bool IsEmpty(const AnalyticsContext& context) {
-    return context.Item.empty() && context.Source.empty() && context.Detail.empty() && context.Amount == 0 &&
-           context.Balance == 0;
-}
-
 void RequestSave() { PowerupsProgressionService::ProgressionService().MarkSaveDirty(); }
 
 }  // namespace
 
 void RewardPowerupCmd::Execute(const std::string& id, int amount, PowerupRewardSource source,
-                               const AnalyticsContext& analyticsContext, bool canExceedMaxOwned) {
+                               const bfn::AnalyticsContext& analyticsContext, bool canExceedMaxOwned) {
     if (!PowerupsConfigState::IsEnabled()) return;
     Execute(GetPowerupFromIdQry<>::Execute(id), amount, source, analyticsContext, canExceedMaxOwned);
 }
 
 void RewardPowerupCmd::Execute(const std::shared_ptr<BasePowerupConfigDataModel>& powerup, int amount,
-                               PowerupRewardSource source, const AnalyticsContext& analyticsContext,
+                               PowerupRewardSource source, const bfn::AnalyticsContext& analyticsContext,
                                bool canExceedMaxOwned) {
     if (!powerup || !PowerupsConfigState::IsEnabled()) return;
     const auto record = PowerupsProgressionState::GetPowerupSaveData(powerup->powerupID);
@@ -35,11 +30,11 @@ void RewardPowerupCmd::Execute(const std::shared_ptr<BasePowerupConfigDataModel>
     record->amountOwned += amount;
     PowerupsEvents::RewardPowerupAdded.Raise(powerup->powerupID, amount, source);
     RequestSave();
-    if (IsEmpty(analyticsContext)) return;
-    AnalyticsContext context = analyticsContext.Clone();
-    context.Item = powerup->powerupID;
-    context.Balance = record->amountOwned;
-    context.Amount = amount;
+    if (analyticsContext.Empty()) return;
+    bfn::AnalyticsContext context = analyticsContext.Clone();
+    context.SetItem(powerup->powerupID);
+    context.SetBalance(record->amountOwned);
+    context.SetAmount(amount);
     SendItemTransactionEventCmd::Execute(context);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "host_bridge/analytics/analytics_context.h"
+#include "sdk/analytics/pipeline/analytics_context.h"
 #include "mechanics/powerups/powerup_config_data_models.h"
 #include "mechanics/powerups/powerup_reward_source.h"
 
@@ -15,9 +15,9 @@ namespace lexiburst {
 // what was added.
 struct RewardPowerupCmd {
     static void Execute(const std::string& id, int amount, PowerupRewardSource source,
-                        const AnalyticsContext& analyticsContext, bool canExceedMaxOwned);
+                        const bfn::AnalyticsContext& analyticsContext, bool canExceedMaxOwned);
     static void Execute(const std::shared_ptr<BasePowerupConfigDataModel>& powerup, int amount,
-                        PowerupRewardSource source, const AnalyticsContext& analyticsContext, bool canExceedMaxOwned);
+                        PowerupRewardSource source, const bfn::AnalyticsContext& analyticsContext, bool canExceedMaxOwned);
 };
 
 // Gives back one powerup whose use did not happen, cap or no cap.

@@ -25,8 +25,8 @@ void TriggerPowerupsUnlockingCmd::Execute(int levelOffset) {
         if (PowerupsProgressionState::GetPowerupSaveData(powerup->powerupID)->unlocked) continue;
         if (powerup->totalUnlockLevel > levelNumber) continue;
         UnlockPowerupCmd::Execute(powerup);
-        AnalyticsContext context;
-        context.Source = "unlock";
+        bfn::AnalyticsContext context;
+        context.SetSource("unlock");
         RewardPowerupCmd::Execute(powerup, powerup->amountGivenOnUnlock, PowerupRewardSource::Unlock, context, false);
     }
 }

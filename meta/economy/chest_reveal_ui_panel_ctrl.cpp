@@ -7,7 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "host_bridge/analytics/analytics_context.h"
+#include "sdk/analytics/pipeline/analytics_context.h"
 #include "meta/economy/chest_config_progression_service.h"
 #include "meta/economy/chest_events.h"
 #include "meta/economy/chest_reward_item_ctrl.h"
@@ -114,8 +114,8 @@ void ChestRevealUiPanelCtrl::OnClaimClicked() {
     ChestConfigProgressionService::ProgressionService().MarkSaveDirty(false);
     for (const auto& reward : rewards) {
         if (!reward || !IsCoins(*reward)) continue;
-        AnalyticsContext context;
-        context.Source = "chest";
+        bfn::AnalyticsContext context;
+        context.SetSource("chest");
         AddCurrencyCmd::Execute(reward->rewardId, reward->amount, context);
     }
     engine::Log::Info("Reward Chests Claimed -> TODO: VFX/SFX/Haptics...");

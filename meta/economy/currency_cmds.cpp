@@ -24,21 +24,21 @@ void CountSpentInRound(int amount) {
 
 }  // namespace
 
-void AddCurrencyCmd::Execute(const std::string& currencyId, int currencyAmount, AnalyticsContext context) {
+void AddCurrencyCmd::Execute(const std::string& currencyId, int currencyAmount, bfn::AnalyticsContext context) {
     EconomyProgressionState::AddItem(currencyId, currencyAmount);
     EconomyEvents::CurrencyModified.Raise();
     if (!IsCoins(currencyId)) return;
-    context.Item = currencyId;
-    context.Amount = currencyAmount;
+    context.SetItem(currencyId);
+    context.SetAmount(currencyAmount);
     SendCurrencyTransactionEventCmd::Execute(context);
 }
 
-void RemoveCurrencyCmd::Execute(const std::string& currencyId, int currencyAmount, AnalyticsContext context) {
+void RemoveCurrencyCmd::Execute(const std::string& currencyId, int currencyAmount, bfn::AnalyticsContext context) {
     CountSpentInRound(currencyAmount);
     EconomyProgressionState::RemoveItem(currencyId, currencyAmount);
     EconomyEvents::CurrencyModified.Raise();
     if (!IsCoins(currencyId)) return;
-    context.Amount = -currencyAmount;
+    context.SetAmount(-currencyAmount);
     SendCurrencyTransactionEventCmd::Execute(context);
 }
 

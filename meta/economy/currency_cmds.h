@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "host_bridge/analytics/analytics_context.h"
+#include "sdk/analytics/pipeline/analytics_context.h"
 
 namespace lexiburst {
 
 // Adds currency; for coins the context's item and amount are set and the
 // coin transaction is sent (with the balance after the change).
 struct AddCurrencyCmd {
-    static void Execute(const std::string& currencyId, int currencyAmount, AnalyticsContext context = {});
+    static void Execute(const std::string& currencyId, int currencyAmount, bfn::AnalyticsContext context = {});
 };
 
 // Spends currency without checking the balance, which may go below zero:
@@ -17,7 +17,7 @@ struct AddCurrencyCmd {
 // amount also counts as spent in the round. For coins the context's amount
 // becomes the negative spend; its item stays what the coins bought.
 struct RemoveCurrencyCmd {
-    static void Execute(const std::string& currencyId, int currencyAmount, AnalyticsContext context = {});
+    static void Execute(const std::string& currencyId, int currencyAmount, bfn::AnalyticsContext context = {});
 };
 
 // Grants each configured initial balance once in the life of the save: the

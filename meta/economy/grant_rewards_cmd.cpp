@@ -8,8 +8,8 @@
 
 namespace lexiburst {
 
-void GrantRewardsCmd::Execute(const RewardList& rewards, AnalyticsContext analyticsContext) {
-    analyticsContext.Balance = static_cast<int>(rewards.size());
+void GrantRewardsCmd::Execute(const RewardList& rewards, bfn::AnalyticsContext analyticsContext) {
+    analyticsContext.SetBalance(static_cast<int>(rewards.size()));
     for (const auto& reward : rewards) {
         if (!reward) continue;
         if (const auto currency = std::dynamic_pointer_cast<CurrencyRewardDataModel>(reward)) {

@@ -11,15 +11,7 @@
 
 namespace lexiburst {
 
-namespace {
-
-bool IsEmpty(const AnalyticsContext& c) {
-    return c.Item.empty() && c.Source.empty() && c.Detail.empty() && c.Amount == 0 && c.Balance == 0;
-}
-
-}  // namespace
-
-void AddPlayerLivesCmd::Execute(int livesToAdd, AnalyticsContext analyticsContext) {
+void AddPlayerLivesCmd::Execute(int livesToAdd, bfn::AnalyticsContext analyticsContext) {
     const auto& config = CurrentPlayerLivesConfig();
     if (!config) {
         engine::Log::Error("[AddPlayerLivesCmd] No lives config: " + std::to_string(livesToAdd) + " lives not added");
@@ -35,9 +27,9 @@ void AddPlayerLivesCmd::Execute(int livesToAdd, AnalyticsContext analyticsContex
     data->OnLifeGained();
     PlayerLivesProgressionService::ProgressionService().MarkSaveDirty(false);
     PlayerLivesEvents::OnLivesChanged.Raise();
-    if (IsEmpty(analyticsContext)) return;
-    analyticsContext.Balance = data->playerLives;
-    analyticsContext.Amount = livesToAdd;
+    if (analyticsContext.Empty()) return;
+    analyticsContext.SetBalance(data->playerLives);
+    analyticsContext.SetAmount(livesToAdd);
     SendItemTransactionEventCmd::Execute(analyticsContext);
 }
 

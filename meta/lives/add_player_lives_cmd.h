@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host_bridge/analytics/analytics_context.h"
+#include "sdk/analytics/pipeline/analytics_context.h"
 
 namespace lexiburst {
 
@@ -8,7 +8,7 @@ namespace lexiburst {
 // period. A context that was set is sent as an item transaction. Without a
 // lives record there is no maximum to keep to: an error, and nothing changes.
 struct AddPlayerLivesCmd {
-    static void Execute(int livesToAdd, AnalyticsContext analyticsContext = {});
+    static void Execute(int livesToAdd, bfn::AnalyticsContext analyticsContext = {});
 };
 
 }  // namespace lexiburst

@@ -45,7 +45,7 @@ void CalculateLivesGainedWhileAwayCmd::Execute() {
         return;
     }
     const int gained = WholePeriods(static_cast<double>(now - periodEnd) / kTicksPerMinute, period);
-    if (gained >= 1) AddPlayerLivesCmd::Execute(gained, AnalyticsContext::Empty());
+    if (gained >= 1) AddPlayerLivesCmd::Execute(gained, bfn::AnalyticsContext{});
     if (IsAtMaxLivesQry::Execute()) return;
     PlayerLivesTimerCommands::StartTimer();
 }

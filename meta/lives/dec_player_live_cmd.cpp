@@ -11,7 +11,7 @@
 
 namespace lexiburst {
 
-void DecPlayerLiveCmd::Execute(AnalyticsContext analyticsContext, bool onApplicationQuit) {
+void DecPlayerLiveCmd::Execute(bfn::AnalyticsContext analyticsContext, bool onApplicationQuit) {
     if (HasInfiniteLivesQry::Execute()) {
         engine::Log::Info("Infinite lives prevented player life usage");
         return;
@@ -26,9 +26,9 @@ void DecPlayerLiveCmd::Execute(AnalyticsContext analyticsContext, bool onApplica
         service.MarkSaveDirty(false);
     PlayerLivesEvents::OnLivesChanged.Raise();
     PlayerLivesTimerCommands::StartTimer();
-    analyticsContext.Amount = -1;
-    analyticsContext.Balance = data->playerLives;
-    analyticsContext.Item = "life";
+    analyticsContext.SetAmount(-1);
+    analyticsContext.SetBalance(data->playerLives);
+    analyticsContext.SetItem("life");
     SendItemTransactionEventCmd::Execute(analyticsContext);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host_bridge/analytics/analytics_context.h"
+#include "sdk/analytics/pipeline/analytics_context.h"
 
 namespace lexiburst {
 
@@ -9,7 +9,7 @@ namespace lexiburst {
 // written at once, else at the frame's end. The context goes out as the
 // item transaction of the life.
 struct DecPlayerLiveCmd {
-    static void Execute(AnalyticsContext analyticsContext = {}, bool onApplicationQuit = false);
+    static void Execute(bfn::AnalyticsContext analyticsContext = {}, bool onApplicationQuit = false);
 };
 
 }  // namespace lexiburst

@@ -25,7 +25,7 @@ void PlayerLivesProgressionState::UpdateLivesOnConfigSet() {
         service.MarkSaveDirty(false);
     }
     if (data->pendingLifeLossFromLevel) {
-        DecPlayerLiveCmd::Execute(AnalyticsContext::Empty(), false);
+        DecPlayerLiveCmd::Execute(bfn::AnalyticsContext{}, false);
         data->pendingLifeLossFromLevel = false;
         service.MarkSaveDirty(false);
     }

@@ -56,7 +56,7 @@ void PlayerLivesTimerCommands::TimerTick(int secondsRemaining) {
 }
 
 void PlayerLivesTimerCommands::TimerCompleted() {
-    AddPlayerLivesCmd::Execute(1, AnalyticsContext::Empty());
+    AddPlayerLivesCmd::Execute(1, bfn::AnalyticsContext{});
     StartTimer();
 }
 

@@ -47,7 +47,7 @@ void ShowWordDefinitionPopupCmd::SendAnalytics(const std::string& screenName) {
     HostBuilder* builder = HostBuilder::Instance();
     const auto analytics = builder ? builder->Analytics() : nullptr;
     if (!analytics) return;
-    analytics->SendWordGame_ScreenInteractionEvent(engine::Json::object(), screenName, AnalyticsArgumentType,
+    analytics->SendWordGame_ScreenInteractionEvent(bfn::AnalyticsContentData(), screenName, AnalyticsArgumentType,
                                                    AnalyticsArgumentValue);
 }
 

@@ -61,8 +61,8 @@ void GameplayCompletedCmd::Execute() {
 
 void GrantLevelRewardsCmd::Execute() {
     if (!LevelState::ActiveLevel()) return;
-    AnalyticsContext context;
-    context.Source = "level_win";
+    bfn::AnalyticsContext context;
+    context.SetSource("level_win");
     const RewardList& rewards = GetActiveLevelRewardsQry::Execute();
     // The coins won fly to the tally from the summary; until then it keeps
     // showing what was held before the win.

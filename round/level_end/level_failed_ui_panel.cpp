@@ -16,7 +16,7 @@
 #include "host_bridge/ads/ads_enabled_qry.h"
 #include "host_bridge/ads/show_interstitial_ad_cmd.h"
 #include "host_bridge/ads/show_rewarded_ad_cmd.h"
-#include "host_bridge/analytics/analytics_context.h"
+#include "sdk/analytics/pipeline/analytics_context.h"
 #include "leaderboards_shop/shop/open_shop_cmd.h"
 #include "meta/economy/economy_config_state.h"
 #include "meta/economy/economy_progression_state.h"
@@ -154,9 +154,9 @@ void LevelFailedUIPanel::OnCurrencyPurchaseButtonPressed() {
         OpenShopCmd::Execute(true);
         return;
     }
-    AnalyticsContext context;
-    context.Item = "playon";
-    context.Source = "level_fail";
+    bfn::AnalyticsContext context;
+    context.SetItem("playon");
+    context.SetSource("level_fail");
     RemoveCurrencyCmd::Execute("coins", price, context);
     engine::RectTransform* target =
         currencyButton ? currencyButton->sceneObject()->GetComponent<engine::RectTransform>() : nullptr;
@@ -229,8 +229,8 @@ void LevelFailedUIPanel::DenyRevive() {
     if (PlayerLivesEnabled()) {
         PlayerLivesProgressionService::ProgressionData()->pendingLifeLossFromLevel = false;
         PlayerLivesProgressionService::ProgressionService().MarkSaveDirty();
-        AnalyticsContext context;
-        context.Detail = "revive";
+        bfn::AnalyticsContext context;
+        context.SetDetail("revive");
         DecPlayerLiveCmd::Execute(context);
     }
     StartFailedTransition();

@@ -12,7 +12,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "host_bridge/ads/show_rewarded_ad_cmd.h"
-#include "host_bridge/analytics/analytics_context.h"
+#include "sdk/analytics/pipeline/analytics_context.h"
 #include "meta/economy/currency_display.h"
 #include "meta/economy/grant_rewards_cmd.h"
 #include "meta/rewards/currency_reward_data_model.h"
@@ -76,9 +76,9 @@ void RewardsDisplayCtrl::MultiplyRewards() {
     if (multiplied) return;
     multiplied = true;
     if (engine::Button* button = multiplyButton.Get()) button->interactable = false;
-    AnalyticsContext context;
-    context.Source = "level_win";
-    context.Detail = "multiplied_level_success_reward";
+    bfn::AnalyticsContext context;
+    context.SetSource("level_win");
+    context.SetDetail("multiplied_level_success_reward");
     for (const auto& reward : rewards)
         if (const auto currency = std::dynamic_pointer_cast<CurrencyRewardDataModel>(reward);
             currency && currency->currencyAmount > 0)

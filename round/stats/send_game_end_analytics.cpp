@@ -126,7 +126,7 @@ void SendGameEndAnalytics::Send(const std::string& gameEndResult) {
     const auto analytics = builder ? builder->Analytics() : nullptr;
     if (!analytics) return;
     analytics->SendWordGame_GameEndEvent(
-        engine::Json::object(), ChaptersState::CurrentChapterId, wrapper->BankId, levelId, wrapper->Number,
+        bfn::AnalyticsContentData(), ChaptersState::CurrentChapterId, wrapper->BankId, levelId, wrapper->Number,
         GetGameRoundIdQry::Execute(), GamesPlayed(), gameEndResult, wrapper->ContentHash, gameLength, moveCount,
         static_cast<int>(LevelScoreState::LongestWord().size()), moveLimit, stats.starsCollected, stats.maxCombo,
         gridSize, DifficultyAdjustment(levelIndex), argumentValue);

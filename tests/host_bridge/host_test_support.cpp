@@ -24,13 +24,32 @@ bool BringUp(HostBuilder& builder) {
 RecordingHostAnalytics::RecordingHostAnalytics() = default;
 RecordingHostAnalytics::~RecordingHostAnalytics() = default;
 
-void RecordingHostAnalytics::SendEvent(const std::shared_ptr<bfn::AnalyticsEvent>& analyticsEvent) {
-    events.push_back(analyticsEvent);
+void MemoryEventCounter::IncrementCount(const std::string& eventName) { ++counts[eventName]; }
+
+bool MemoryEventCounter::TryGetEventCount(const std::string& eventName, std::int32_t& count) {
+    const auto it = counts.find(eventName);
+    count = it == counts.end() ? 0 : it->second;
+    return it != counts.end();
 }
 
-void RecordingHostAnalytics::SendWordGame_ScreenInteractionEvent(const engine::Json&, const std::string& screen_name,
-                                                                 const std::string&, const std::string&) {
-    screens.push_back(screen_name);
+void MemoryEventCounter::SetEventCount(const std::string& eventName, std::int32_t count) { counts[eventName] = count; }
+
+std::shared_ptr<bfn::IEventCounter> RecordingHostAnalytics::EventCounter() { return counter; }
+void RecordingHostAnalytics::Init() {}
+void RecordingHostAnalytics::AddDecorators(const bfn::HandlerList<bfn::IAnalyticsDecorator>&,
+                                           const std::vector<std::string>&) {}
+void RecordingHostAnalytics::AddSinks(const bfn::HandlerList<bfn::IAnalyticsSink>&, const std::vector<std::string>&) {}
+void RecordingHostAnalytics::AddPreprocessors(const bfn::HandlerList<bfn::IAnalyticsPreprocessor>&,
+                                              const std::vector<std::string>&) {}
+void RecordingHostAnalytics::AddPostprocessors(const bfn::HandlerList<bfn::IAnalyticsPostprocessor>&,
+                                               const std::vector<std::string>&) {}
+
+void RecordingHostAnalytics::SendEvent(const std::shared_ptr<bfn::AnalyticsEvent>& analyticsEvent) {
+    events.push_back(analyticsEvent);
+    if (analyticsEvent->Name != "Screen_Interaction") return;
+    const bfn::AnalyticsValue* screen = analyticsEvent->Data.Find("screen_name");
+    const std::string* name = screen ? screen->As<std::string>() : nullptr;
+    screens.push_back(name ? *name : std::string());
 }
 
 FakeAnalyticsComposer::FakeAnalyticsComposer(std::shared_ptr<bfn::IAnalytics> analytics)

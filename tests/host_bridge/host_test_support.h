@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +14,7 @@
 #include "host_bridge/host/builder.h"
 #include "host_bridge/host/host.h"
 #include "host_bridge/host/host_builder.h"
+#include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/logging/logger_factory.h"
 #include "tests/support/recording_haptic_feedback.h"
 
@@ -24,16 +27,32 @@ HostBuilder* CreateHostBuilder(std::function<void(HostComposerTable&)> adjust = 
 // Bring-up never waits for anything, so the first wait ends within the call.
 bool BringUp(HostBuilder& builder);
 
-// The host's analytics as the game sends to it.
+// Counts in memory, for doubles of the pipeline.
+class MemoryEventCounter final : public bfn::IEventCounter {
+public:
+    void IncrementCount(const std::string& eventName) override;
+    bool TryGetEventCount(const std::string& eventName, std::int32_t& count) override;
+    void SetEventCount(const std::string& eventName, std::int32_t count) override;
+    std::map<std::string, std::int32_t> counts;
+};
+
+// The host's analytics as the game sends to it: every event, as built by
+// the typed sends, and the screen names of its screen interactions.
 class RecordingHostAnalytics final : public bfn::IAnalytics {
 public:
     RecordingHostAnalytics();
     ~RecordingHostAnalytics() override;
+    std::shared_ptr<bfn::IEventCounter> EventCounter() override;
+    void Init() override;
     void SendEvent(const std::shared_ptr<bfn::AnalyticsEvent>& analyticsEvent) override;
-    void SendWordGame_ScreenInteractionEvent(const engine::Json&, const std::string& screen_name, const std::string&,
-                                             const std::string&) override;
+    void AddDecorators(const bfn::HandlerList<bfn::IAnalyticsDecorator>&, const std::vector<std::string>&) override;
+    void AddSinks(const bfn::HandlerList<bfn::IAnalyticsSink>&, const std::vector<std::string>&) override;
+    void AddPreprocessors(const bfn::HandlerList<bfn::IAnalyticsPreprocessor>&, const std::vector<std::string>&) override;
+    void AddPostprocessors(const bfn::HandlerList<bfn::IAnalyticsPostprocessor>&,
+                           const std::vector<std::string>&) override;
     std::vector<std::string> screens;
     std::vector<std::shared_ptr<bfn::AnalyticsEvent>> events;
+    std::shared_ptr<MemoryEventCounter> counter = std::make_shared<MemoryEventCounter>();
 };
 
 class FakeAnalyticsComposer final : public bfn::AnalyticsComposer {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "sdk/analytics/core/analytics_interface.h"
+#include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/deep_links/deep_links.h"
 #include "sdk/core/lifecycle/host_composer.h"

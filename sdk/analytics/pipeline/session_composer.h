@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "sdk/analytics/core/analytics_interface.h"
+#include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/date_time/date_time_provider.h"
 #include "sdk/core/lifecycle/host_composer.h"
 #include "sdk/core/lifecycle/lifecycle_events.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "sdk/analytics/core/analytics_interface.h"
+#include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/app_info/advertising_id_manager.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/device/device_info_provider.h"

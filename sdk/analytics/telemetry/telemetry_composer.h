@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "sdk/ads/core/ads_composer.h"
-#include "sdk/analytics/core/analytics_interface.h"
+#include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/device/startup_time_provider.h"
 #include "sdk/core/lifecycle/host_composer.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/tasks/task.h"
-#include "sdk/analytics/core/analytics_interface.h"
+#include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/app_info/advertising_id_manager.h"
 #include "sdk/core/app_info/data_regulations_info_provider.h"
 #include "sdk/core/app_info/localization_service.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/analytics/core/analytics_interface.h"
+#include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/lifecycle/host_composer.h"
 #include "sdk/core/lifecycle/lifecycle_events.h"

@@ -73,6 +73,26 @@ TEST(DateTimeTest, IsoTextHasUpToSevenFractionDigitsAndTheZone) {
     }
 }
 
+TEST(DateTimeTest, TheRoundTripTextAlwaysHasSevenFractionDigits) {
+    const DateTime whole(2024, 3, 5, 10, 15, 30, 0, DateTimeKind::Utc);
+    struct Case {
+        DateTime value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {whole + DateTime::Ticks(1'230'000), "2024-03-05T10:15:30.1230000Z"},
+        {whole, "2024-03-05T10:15:30.0000000Z"},
+        {whole.WithKind(DateTimeKind::Unspecified) + DateTime::Ticks(9'999'999), "2024-03-05T10:15:30.9999999"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.value.ToRoundTripString(), c.text);
+        EXPECT_EQ(DateTime::ParseIso8601(c.text), c.value) << c.text;
+    }
+    const std::string local = whole.ToLocalTime().ToRoundTripString();
+    EXPECT_EQ(local.substr(19, 8), ".0000000") << local;
+    EXPECT_EQ(local.size(), 33u) << "the offset follows: " << local;
+}
+
 TEST(DateTimeTest, IsoParsingRefusesWhatIsNotADateTime) {
     for (const char* bad : {"", "2021-13-01", "2021-02-30T00:00:00", "2021-01-01T24:00:00", "2021-01-01 10:00:00",
                             "2021-01-01T10:00:00.", "2021-01-01T10:00:00Zjunk", "21-01-01", "2021-01-01T10:00:00+15:00"})

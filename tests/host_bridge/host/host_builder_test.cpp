@@ -18,6 +18,8 @@
 #include "host_bridge/host/host_service.h"
 #include "host_bridge/host/host_state.h"
 #include "host_bridge/host/is_debug_mode_enabled_qry.h"
+#include "sdk/analytics/sinks/analytics_remote_config.h"
+#include "sdk/analytics/sinks/host_firebase_config.h"
 #include "sdk/core/app_info/debug_config.h"
 #include "sdk/core/logging/logger_factory.h"
 #include "sdk/core/remote_config/remote_config_registry.h"
@@ -382,6 +384,25 @@ TEST_F(HostBuilderTest, TheGameRecordsAreRegisteredBeforeRemoteConfigurationFirs
     ASSERT_FALSE(settings.IsError());
     ASSERT_NE(settings.Result->legalConfig, nullptr);
     EXPECT_EQ(settings.Result->legalConfig->supportEmail->email, "support@lexiburst.example");
+}
+
+TEST_F(HostBuilderTest, TheAnalyticsRecordsAreRegisteredOnceTheBuilderHasWoken) {
+    EXPECT_EQ(bfn::RemoteConfigRegistry::Find(typeid(bfn::AnalyticsRemoteConfig)), nullptr);
+    HostBuilder* builder = test::CreateHostBuilder();
+    const auto* analytics = bfn::RemoteConfigRegistry::Find(typeid(bfn::AnalyticsRemoteConfig));
+    const auto* firebase = bfn::RemoteConfigRegistry::Find(typeid(bfn::HostFirebaseConfig));
+    ASSERT_NE(analytics, nullptr);
+    ASSERT_NE(firebase, nullptr);
+    EXPECT_EQ(analytics->Key, "");
+    EXPECT_FALSE(analytics->IsRequired);
+    EXPECT_EQ(firebase->Key, "firebase_config");
+    EXPECT_FALSE(firebase->IsRequired);
+    ASSERT_TRUE(test::BringUp(*builder));
+    // The packaged document has no analytics settings: the record reads as its defaults.
+    const auto record = builder->RemoteConfigDataSourceProvider()->Load<bfn::AnalyticsRemoteConfig>();
+    ASSERT_FALSE(record.IsError());
+    EXPECT_EQ(record.Result->AnalyticsBatchingDelay(), 0);
+    EXPECT_FALSE(record.Result->AnalyticsMilestones().has_value());
 }
 
 TEST_F(HostBuilderTest, TheLibrarysOwnRecordsAreRegisteredSoADebugRecordTurnsDebugModeOn) {

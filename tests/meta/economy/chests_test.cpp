@@ -349,8 +349,8 @@ TEST_F(ChestsTest, AClaimRecordsTheLevelsCompletedGrantsTheCoinsOnceAndRefreshes
     EXPECT_EQ(claims, 1);
     const auto sent = Transactions();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]->Payload["source"], "chest");
-    EXPECT_EQ(sent[0]->Data["argument_value"], "50");
+    EXPECT_EQ(sent[0]->Payload.at("source"), bfn::AnalyticsValue("chest"));
+    EXPECT_EQ(sent[0]->Data.at("argument_value"), bfn::AnalyticsValue("50"));
     EXPECT_TRUE(log().Contains(LogLevel::Info, "Reward Chests Claimed -> TODO: VFX/SFX/Haptics..."));
     StepFrames(30);
     EXPECT_FALSE(PanelShowing());

@@ -78,13 +78,13 @@ TEST_F(CurrencyCmdsTest, AddingAndRemovingChangeTheBalanceAndOnlyCoinsAreReporte
         EconomyProgressionState::GetItemSaveData(c.currency)->AmountModified.Add([&](int amount) {
             amounts.push_back(amount);
         });
-        AnalyticsContext earned;
-        earned.Source = "level_win";
-        earned.Item = "ignored";
+        bfn::AnalyticsContext earned;
+        earned.SetSource("level_win");
+        earned.SetItem("ignored");
         AddCurrencyCmd::Execute(c.currency, 120, earned);
-        AnalyticsContext spent;
-        spent.Source = "level_fail";
-        spent.Item = "playon";
+        bfn::AnalyticsContext spent;
+        spent.SetSource("level_fail");
+        spent.SetItem("playon");
         RemoveCurrencyCmd::Execute(c.currency, 30, spent);
 
         EXPECT_EQ(EconomyProgressionState::GetItemAmount(c.currency), 90);
@@ -97,15 +97,15 @@ TEST_F(CurrencyCmdsTest, AddingAndRemovingChangeTheBalanceAndOnlyCoinsAreReporte
         }
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_EQ(sent[0]->Categories, std::vector<std::string>{"CoreEvent"});
-        EXPECT_EQ(sent[0]->Data, Json({{"argument_type", "amount"}, {"argument_value", "120"}}));
-        EXPECT_EQ(sent[0]->Payload["item"], "coins") << "an earning names the currency";
-        EXPECT_EQ(sent[0]->Payload["source"], "level_win");
-        EXPECT_EQ(sent[0]->Payload["balance"], 120) << "read after the change";
-        EXPECT_EQ(sent[0]->Payload["level"], 0);
-        EXPECT_EQ(sent[1]->Data["argument_value"], "-30");
-        EXPECT_EQ(sent[1]->Payload["item"], "playon") << "a spend keeps what the coins bought";
-        EXPECT_EQ(sent[1]->Payload["source"], "level_fail");
-        EXPECT_EQ(sent[1]->Payload["balance"], 90);
+        EXPECT_EQ(bfn::ToJson(sent[0]->Data), Json({{"argument_type", "amount"}, {"argument_value", "120"}}));
+        EXPECT_EQ(sent[0]->Payload.at("item"), bfn::AnalyticsValue("coins")) << "an earning names the currency";
+        EXPECT_EQ(sent[0]->Payload.at("source"), bfn::AnalyticsValue("level_win"));
+        EXPECT_EQ(sent[0]->Payload.at("balance"), bfn::AnalyticsValue(120)) << "read after the change";
+        EXPECT_EQ(sent[0]->Payload.at("level"), bfn::AnalyticsValue(0));
+        EXPECT_EQ(sent[1]->Data.at("argument_value"), bfn::AnalyticsValue("-30"));
+        EXPECT_EQ(sent[1]->Payload.at("item"), bfn::AnalyticsValue("playon")) << "a spend keeps what the coins bought";
+        EXPECT_EQ(sent[1]->Payload.at("source"), bfn::AnalyticsValue("level_fail"));
+        EXPECT_EQ(sent[1]->Payload.at("balance"), bfn::AnalyticsValue(90));
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(CurrencyCmdsTest, TheEconomyNeverRefusesASpend) {
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), -100);
     const auto sent = Transactions();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[1]->Payload["balance"], -100);
+    EXPECT_EQ(sent[1]->Payload.at("balance"), bfn::AnalyticsValue(-100));
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
 }
 

@@ -165,9 +165,9 @@ TEST_F(PlayerLivesTest, SpendingALifeNeverGoesBelowNoneAndIsSaved) {
     ASSERT_EQ(analytics->events.size(), 1u) << "a spend at none is still sent";
     const auto& event = *analytics->events[0];
     EXPECT_EQ(event.Name, "Item_Transaction");
-    EXPECT_EQ(event.Data["argument_value"], "-1");
-    EXPECT_EQ(event.Payload["balance"], 0);
-    EXPECT_EQ(event.Payload["item"], "life");
+    EXPECT_EQ(event.Data.at("argument_value"), bfn::AnalyticsValue("-1"));
+    EXPECT_EQ(event.Payload.at("balance"), bfn::AnalyticsValue(0));
+    EXPECT_EQ(event.Payload.at("item"), bfn::AnalyticsValue("life"));
 }
 
 TEST_F(PlayerLivesTest, OnQuitTheSpentLifeIsWrittenAtOnce) {
@@ -321,15 +321,15 @@ TEST_F(PlayerLivesTest, AddedLivesAreSentOnlyWithAContext) {
     SetLives(1);
     AddPlayerLivesCmd::Execute(1);
     EXPECT_TRUE(analytics->events.empty());
-    AnalyticsContext context;
-    context.Item = "life";
-    context.Source = "out_of_lives";
+    bfn::AnalyticsContext context;
+    context.SetItem("life");
+    context.SetSource("out_of_lives");
     AddPlayerLivesCmd::Execute(10, context);
     EXPECT_EQ(GetPlayerLivesQry::Execute(), 5);
     ASSERT_EQ(analytics->events.size(), 1u);
-    EXPECT_EQ(analytics->events[0]->Data["argument_value"], "10");
-    EXPECT_EQ(analytics->events[0]->Payload["balance"], 5);
-    EXPECT_EQ(analytics->events[0]->Payload["source"], "out_of_lives");
+    EXPECT_EQ(analytics->events[0]->Data.at("argument_value"), bfn::AnalyticsValue("10"));
+    EXPECT_EQ(analytics->events[0]->Payload.at("balance"), bfn::AnalyticsValue(5));
+    EXPECT_EQ(analytics->events[0]->Payload.at("source"), bfn::AnalyticsValue("out_of_lives"));
 }
 
 TEST_F(PlayerLivesTest, TheDailyRestoreZeroesTheLivesCountOnly) {

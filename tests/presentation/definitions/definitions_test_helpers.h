@@ -10,7 +10,8 @@
 #include "board/dictionaries/word_information.h"
 #include "wordgrid/words/word_list.h"
 #include "engine/scene/scene_object.h"
-#include "sdk/analytics/core/analytics_interface.h"
+#include "engine/json/json.h"
+#include "sdk/analytics/pipeline/analytics_interface.h"
 
 namespace lexiburst::test {
 
@@ -41,15 +42,32 @@ struct ScreenInteraction {
     bool operator==(const ScreenInteraction&) const = default;
 };
 
+// Keeps the screen interactions it is sent, as their typed send built them:
+// the content data as JSON text and the three data entries.
 class RecordingAnalytics : public bfn::IAnalytics {
 public:
-    void SendEvent(const std::shared_ptr<bfn::AnalyticsEvent>&) override {}
-    void SendWordGame_ScreenInteractionEvent(const engine::Json& contentData, const std::string& screen_name,
-                                             const std::string& argument_type,
-                                             const std::string& argument_value) override {
-        sent.push_back({contentData.dump(), screen_name, argument_type, argument_value});
+    std::shared_ptr<bfn::IEventCounter> EventCounter() override { return nullptr; }
+    void Init() override {}
+    void SendEvent(const std::shared_ptr<bfn::AnalyticsEvent>& event) override {
+        if (event->Name != "Screen_Interaction") return;
+        const auto content = event->Payload.Find(bfn::AnalyticsContentData::Key);
+        sent.push_back({content ? bfn::ToJson(*content).dump() : std::string(), Text(*event, "screen_name"),
+                        Text(*event, "argument_type"), Text(*event, "argument_value")});
     }
+    void AddDecorators(const bfn::HandlerList<bfn::IAnalyticsDecorator>&, const std::vector<std::string>&) override {}
+    void AddSinks(const bfn::HandlerList<bfn::IAnalyticsSink>&, const std::vector<std::string>&) override {}
+    void AddPreprocessors(const bfn::HandlerList<bfn::IAnalyticsPreprocessor>&,
+                          const std::vector<std::string>&) override {}
+    void AddPostprocessors(const bfn::HandlerList<bfn::IAnalyticsPostprocessor>&,
+                           const std::vector<std::string>&) override {}
     std::vector<ScreenInteraction> sent;
+
+private:
+    static std::string Text(const bfn::AnalyticsEvent& event, const std::string& key) {
+        const bfn::AnalyticsValue* value = event.Data.Find(key);
+        const std::string* text = value ? value->As<std::string>() : nullptr;
+        return text ? *text : std::string("<absent>");
+    }
 };
 
 }  // namespace lexiburst::test

@@ -106,10 +106,10 @@ TEST_F(RoundRewardsTest, AWinsRewardGrantCarriesTheLevelWinSource) {
     for (const auto& event : analytics->events)
         if (event->Name == "Currency_Transaction") grants.push_back(event);
     ASSERT_EQ(grants.size(), 1u);
-    EXPECT_EQ(grants[0]->Payload["source"], "level_win");
-    EXPECT_EQ(grants[0]->Payload["item"], "coins");
-    EXPECT_EQ(grants[0]->Data["argument_value"], "25");
-    EXPECT_EQ(grants[0]->Payload["balance"], 25) << "the coins held after the grant";
+    EXPECT_EQ(grants[0]->Payload.at("source"), bfn::AnalyticsValue("level_win"));
+    EXPECT_EQ(grants[0]->Payload.at("item"), bfn::AnalyticsValue("coins"));
+    EXPECT_EQ(grants[0]->Data.at("argument_value"), bfn::AnalyticsValue("25"));
+    EXPECT_EQ(grants[0]->Payload.at("balance"), bfn::AnalyticsValue(25)) << "the coins held after the grant";
 }
 
 TEST_F(RoundRewardsTest, TheSummaryShowsTheRoundAsItEnded) {

@@ -227,9 +227,9 @@ TEST_F(LevelFailedUIPanelTest, ACoinReviveSpendsThePriceAndPlaysOnWithTheCoinMov
     for (const auto& event : analytics->events)
         if (event->Name == "Currency_Transaction") spends.push_back(event);
     ASSERT_EQ(spends.size(), 1u);
-    EXPECT_EQ(spends[0]->Data["argument_value"], "-30");
-    EXPECT_EQ(spends[0]->Payload["item"], "playon");
-    EXPECT_EQ(spends[0]->Payload["source"], "level_fail");
+    EXPECT_EQ(spends[0]->Data.at("argument_value"), bfn::AnalyticsValue("-30"));
+    EXPECT_EQ(spends[0]->Payload.at("item"), bfn::AnalyticsValue("playon"));
+    EXPECT_EQ(spends[0]->Payload.at("source"), bfn::AnalyticsValue("level_fail"));
     EXPECT_EQ(LevelMovesState::MovesRemaining(), 5);
     EXPECT_FALSE(Showing(panel));
     EXPECT_FALSE(Showing(noMovesLeft));

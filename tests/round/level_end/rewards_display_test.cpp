@@ -187,10 +187,10 @@ TEST_F(RewardsDisplayTest, TheDoubledGrantSaysItIsTheMultipliedLevelWinReward) {
     for (const auto& event : analytics->events)
         if (event->Name == "Currency_Transaction") grants.push_back(event);
     ASSERT_EQ(grants.size(), 1u);
-    EXPECT_EQ(grants[0]->Payload["source"], "level_win");
-    EXPECT_EQ(grants[0]->Payload["detail"], "multiplied_level_success_reward");
-    EXPECT_EQ(grants[0]->Payload["item"], "coins");
-    EXPECT_EQ(grants[0]->Data["argument_value"], "25");
+    EXPECT_EQ(grants[0]->Payload.at("source"), bfn::AnalyticsValue("level_win"));
+    EXPECT_EQ(grants[0]->Payload.at("detail"), bfn::AnalyticsValue("multiplied_level_success_reward"));
+    EXPECT_EQ(grants[0]->Payload.at("item"), bfn::AnalyticsValue("coins"));
+    EXPECT_EQ(grants[0]->Data.at("argument_value"), bfn::AnalyticsValue("25"));
 }
 
 TEST_F(RewardsDisplayTest, AnAdNotWatchedGrantsNothingAndLeavesTheButtonUsable) {

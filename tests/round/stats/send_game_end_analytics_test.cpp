@@ -96,16 +96,17 @@ TEST_F(SendGameEndAnalyticsTest, AWinSendsEveryValueInOrderAndCreditsItsStars) {
     const auto& event = OnlyEvent();
     EXPECT_EQ(event.Name, "Game_End");
     EXPECT_EQ(event.Categories, (std::vector<std::string>{"GameEnd", "GamePlayCore", "Global"}));
-    EXPECT_EQ(event.Data, Json({{"argument_value", "win"}}));
+    EXPECT_EQ(bfn::ToJson(event.Data), Json({{"argument_value", "win"}}));
 
     std::vector<std::string> keys;
-    for (const auto& item : event.Payload.items()) keys.push_back(item.key());
+    for (const auto& [key, value] : event.Payload) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"AnalyticsContentData", "chapter_set_id", "level_bank_id", "level_id",
                                               "level", "game_round_id", "game_round_ordinal", "game_result",
                                               "layout_hash", "game_length", "move_count", "longest_word",
                                               "move_limit", "stars_collected", "max_combo", "grid_size",
                                               "dda_adjustment"}));
-    const auto& p = event.Payload;
+    EXPECT_EQ(event.Payload.at("AnalyticsContentData"), bfn::AnalyticsValue(bfn::AnalyticsContentData()));
+    const Json p = bfn::ToJson(event.Payload);
     EXPECT_EQ(p["AnalyticsContentData"], Json::object());
     EXPECT_EQ(p["chapter_set_id"], 3);
     EXPECT_EQ(p["level_bank_id"], 11);
@@ -116,6 +117,7 @@ TEST_F(SendGameEndAnalyticsTest, AWinSendsEveryValueInOrderAndCreditsItsStars) {
     EXPECT_EQ(p["game_round_ordinal"], 5);
     EXPECT_EQ(p["game_result"], "success");
     EXPECT_EQ(p["layout_hash"], "hash-7");
+    ASSERT_TRUE(event.Payload.at("game_length").Is<float>());
     ASSERT_TRUE(p["game_length"].is_number_float());
     EXPECT_NEAR(p["game_length"].get<double>(), 1.5, 0.02);
     EXPECT_EQ(p["move_count"], 3);
@@ -136,8 +138,8 @@ TEST_F(SendGameEndAnalyticsTest, AWinSendsEveryValueInOrderAndCreditsItsStars) {
 TEST_F(SendGameEndAnalyticsTest, AFailedRoundLosesAndCreditsNoStars) {
     SendGameEndAnalytics::Execute("failed");
     const auto& event = OnlyEvent();
-    EXPECT_EQ(event.Data["argument_value"], "lose");
-    EXPECT_EQ(event.Payload["stars_collected"], 0);
+    EXPECT_EQ(event.Data.at("argument_value"), bfn::AnalyticsValue("lose"));
+    EXPECT_EQ(event.Payload.at("stars_collected"), bfn::AnalyticsValue(0));
     EXPECT_EQ(GameStats::RoundStatsData.starsCollected, 0);
     EXPECT_EQ(stats->totalStarsCollected, 0);
 }
@@ -164,15 +166,15 @@ TEST_F(SendGameEndAnalyticsTest, WithoutADifficultyKeyOrDynamicDifficultyTheAdju
     SendGameEndAnalytics::Execute("success");
 
     ASSERT_EQ(analytics->events.size(), 2u);
-    EXPECT_TRUE(analytics->events[0]->Payload.contains("dda_adjustment"));
-    EXPECT_TRUE(analytics->events[0]->Payload["dda_adjustment"].is_null());
-    EXPECT_TRUE(analytics->events[1]->Payload["dda_adjustment"].is_null());
+    EXPECT_TRUE(analytics->events[0]->Payload.Contains("dda_adjustment"));
+    EXPECT_TRUE(analytics->events[0]->Payload.at("dda_adjustment").IsAbsent());
+    EXPECT_TRUE(analytics->events[1]->Payload.at("dda_adjustment").IsAbsent());
 }
 
 TEST_F(SendGameEndAnalyticsTest, AnUnknownResultIsLoggedAndSentWithoutArgument) {
     SendGameEndAnalytics::Execute("quit");
     EXPECT_TRUE(log().Contains(LogLevel::Error, "TODO: quit"));
-    EXPECT_TRUE(OnlyEvent().Data["argument_value"].is_null());
+    EXPECT_TRUE(OnlyEvent().Data.at("argument_value").IsAbsent());
 }
 
 struct GuardCase {
