@@ -45,6 +45,12 @@ std::vector<BotNameContainer> LeaderboardBotNameFactory::ParseBotNames(std::stri
                                                                        IRandomGenerator* random) {
     std::vector<BotNameContainer> rows;
     rows.reserve(1000);
+    AppendBotNames(text, rows, random);
+    return rows;
+}
+
+void LeaderboardBotNameFactory::AppendBotNames(std::string_view text, std::vector<BotNameContainer>& rows,
+                                               IRandomGenerator* random) {
     const auto lines = Split(text, [](char c) { return c == '\n' || c == '\r'; }, true);
     for (const auto rawLine : lines) {
         const auto line = Trimmed(rawLine);
@@ -60,16 +66,17 @@ std::vector<BotNameContainer> LeaderboardBotNameFactory::ParseBotNames(std::stri
         row.nickName = std::string(Trimmed(fields[5]));
         rows.push_back(std::move(row));
     }
-    return rows;
 }
 
 void LeaderboardBotNameFactory::LoadBotNames(IRandomGenerator* random) {
     std::lock_guard lock(_mutex);
     if (_names) return;
     _names.emplace();
+    _names->reserve(1000);
     try {
+        // Rows are added as they are read, so a failure keeps those before it.
         const auto text = engine::Resources::LoadText(LeaderboardConstants::BotNamesResource);
-        if (text) *_names = ParseBotNames(*text, random);
+        if (text) AppendBotNames(*text, *_names, random);
     } catch (const std::exception& e) {
         engine::Log::Error(e.what());
     }

@@ -40,6 +40,10 @@ struct LeaderboardBotNameFactory {
     // The rows of a names text, in order.
     static std::vector<BotNameContainer> ParseBotNames(std::string_view text, IRandomGenerator* random = nullptr);
 
+    // Adds the rows of a names text to `rows` one by one.
+    static void AppendBotNames(std::string_view text, std::vector<BotNameContainer>& rows,
+                               IRandomGenerator* random = nullptr);
+
     // The loaded rows; empty before LoadBotNames.
     static const std::vector<BotNameContainer>& BotNames();
 
