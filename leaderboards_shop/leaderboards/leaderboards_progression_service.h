@@ -1,50 +1,27 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <utility>
+#include <string_view>
 
-#include "engine/core/reset_registry.h"
+#include "foundation/persistence/leaderboard_progression_service.h"
+#include "foundation/persistence/progression_service_decl.h"
+#include "leaderboards_shop/leaderboards/leaderboard_constants.h"
+#include "leaderboards_shop/leaderboards/leaderboard_progression_data_model.h"
 
 namespace lexiburst {
 
-// The player's current league, as far as collected stars reach it.
-struct LeagueProgressionDataModel {
-    int starsEarned = 0;
-};
+// Compiled once, in leaderboards_progression_service.cpp.
+extern template class ProgressionService<LeaderboardProgressionDataModel>;
 
-// The player's saved leaderboard standing, as far as collected stars reach
-// it. The leaderboards module adds the rest with its save file.
-struct LeaderboardProgressionDataModel {
-    int monthlyLeaderboardStarsEarned = 0;
-    // None until leagues are set up.
-    std::shared_ptr<LeagueProgressionDataModel> league;
-};
-
-// Holds the leaderboard standing. The leaderboards module installs its loaded
-// model and its save request; until then there is no model and a save request
-// goes nowhere.
+// Holds the leaderboards save for the whole run; the first touch loads it
+// (or creates and writes a fresh one). Main thread only, except that a
+// simulation run works on the model while the save waits for it.
 struct LeaderboardsProgressionService {
-    using SaveRequest = std::function<void(bool async)>;
+    static constexpr std::string_view DataDirectoryPath = LeaderboardConstants::DataDirectoryPath;
+    static constexpr std::string_view ProgressionFileName = LeaderboardConstants::ProgressionFileName;
 
-    // The model, or nullptr.
-    static const std::shared_ptr<LeaderboardProgressionDataModel>& ProgressionData() { return _progressionData; }
-    static void MarkSaveDirty(bool async = false) {
-        if (_saveRequest) _saveRequest(async);
-    }
-
-    static void Install(std::shared_ptr<LeaderboardProgressionDataModel> data, SaveRequest saveRequest) {
-        _progressionData = std::move(data);
-        _saveRequest = std::move(saveRequest);
-    }
-
-private:
-    static inline std::shared_ptr<LeaderboardProgressionDataModel> _progressionData;
-    static inline SaveRequest _saveRequest;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
-        _progressionData.reset();
-        _saveRequest = nullptr;
-    });
+    static LeaderboardProgressionService<LeaderboardProgressionDataModel>& ProgressionService();
+    static const std::shared_ptr<LeaderboardProgressionDataModel>& ProgressionData();
 };
 
 }  // namespace lexiburst

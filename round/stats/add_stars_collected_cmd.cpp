@@ -11,7 +11,7 @@ void AddStarsCollectedCmd::Execute(int stars) {
     PlayerStatsProgressionService::ProgressionService().MarkSaveDirty(false);
 
     if (!IsLeaderboardsUnlockedQry::Execute()) return;
-    LeaderboardsProgressionService::MarkSaveDirty(true);
+    LeaderboardsProgressionService::ProgressionService().MarkSaveDirty(true);
     const auto& leaderboards = LeaderboardsProgressionService::ProgressionData();
     if (!leaderboards) return;
     if (leaderboards->league) leaderboards->league->starsEarned += stars;

@@ -88,11 +88,11 @@ TEST_F(PackagedLaterSectionsTest, LivesAndLeaderboardsAreAuthoredAndOff) {
     EXPECT_EQ(lives->addLivesPopupConfig->headingText, "Out of lives");
 
     const auto meta = engine::FromJson<MetaConfigDataModel>(PackagedJson("_ProjectResources/OfflineData/Meta"));
-    const Json& leaderboards = meta.leaderboardsConfig;
-    ASSERT_TRUE(leaderboards.is_object());
-    EXPECT_EQ(leaderboards["enabled"], false);
-    EXPECT_GT(leaderboards["unlockLevel"].get<int>(), 0);
-    EXPECT_FALSE(leaderboards["leaguesConfig"]["tiers"].empty());
+    ASSERT_NE(meta.leaderboardsConfig, nullptr);
+    const auto& leaderboards = *meta.leaderboardsConfig;
+    EXPECT_FALSE(leaderboards.enabled);
+    EXPECT_GT(leaderboards.unlockLevel, 0);
+    EXPECT_FALSE(leaderboards.leaguesConfig.tiers.empty());
 }
 
 // The members a record reads, keyed by where it stands in its section; a

@@ -66,12 +66,14 @@ TEST_F(RemoteConfigDataTest, TheConfigCommandsHandEachModuleItsSectionInOrder) {
     EXPECT_EQ(EconomyConfigState::GetEconomyData(), game->economyConfig);
 
     auto meta = std::make_shared<MetaConfigDataModel>();
-    meta->leaderboardsConfig = {{"enabled", true}};
+    meta->leaderboardsConfig = std::make_shared<LeaderboardsConfigDataModel>();
+    meta->leaderboardsConfig->enabled = true;
     meta->userProfileConfig = std::make_shared<UserProfileConfigDataModel>();
     meta->userProfileConfig->userProfileSurfaceLevel = 4;
     SetMetaConfigCmd::Execute(meta);
     EXPECT_EQ(MetaConfigState::Config, meta);
     EXPECT_TRUE(LeaderboardsConfigState::IsEnabled());
+    EXPECT_EQ(LeaderboardsConfigState::Config(), meta->leaderboardsConfig);
     EXPECT_EQ(UserProfileConfigState::Config(), meta->userProfileConfig);
 
     // None is stored and reaches no module.

@@ -111,7 +111,9 @@ TEST_F(MainMenuContentTest, LeaderboardsKeepThePathOnlyWhenEnabled) {
     for (const Case& c :
          {Case{false, {false, false, true, false, false, true}, {"Path:off", "Leaderboards:off-on"}},
           Case{true, {false, true, true, false, false, true}, {"Leaderboards:on"}}}) {
-        LeaderboardsConfigState::SetConfig(engine::Json{{"enabled", c.enabled}});
+        auto config = std::make_shared<LeaderboardsConfigDataModel>();
+        config->enabled = c.enabled;
+        LeaderboardsConfigState::SetConfig(config);
         Make();
         events.clear();
         ctrl->OnLeaderboardsButtonPressed();

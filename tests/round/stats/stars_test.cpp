@@ -102,17 +102,13 @@ TEST_F(StarsTest, DifficultyStarsMatchTheTagIgnoringCaseAndDefaultToNormal) {
 
 class GameStatisticsTest : public test::EngineTest {
 protected:
-    void SetUp() override {
-        test::EngineTest::SetUp();
-        LeaderboardsProgressionService::Install(leaderboards, [this](bool async) { leaderboardSaves.push_back(async); });
+    static bool StatsSavePending() { return PlayerStatsProgressionService::ProgressionService().SavePending(); }
+    static bool LeaderboardsSavePending() {
+        return LeaderboardsProgressionService::ProgressionService().SavePending();
     }
 
-    static bool StatsSavePending() { return PlayerStatsProgressionService::ProgressionService().SavePending(); }
-
     std::shared_ptr<PlayerStatsProgressionDataModel> stats = PlayerStatsProgressionService::ProgressionData();
-    std::shared_ptr<LeaderboardProgressionDataModel> leaderboards =
-        std::make_shared<LeaderboardProgressionDataModel>();
-    std::vector<bool> leaderboardSaves;
+    std::shared_ptr<LeaderboardProgressionDataModel> leaderboards = LeaderboardsProgressionService::ProgressionData();
 };
 
 TEST_F(GameStatisticsTest, StarsGoToThePlayerAloneWhileLeaderboardsAreClosed) {
@@ -120,14 +116,14 @@ TEST_F(GameStatisticsTest, StarsGoToThePlayerAloneWhileLeaderboardsAreClosed) {
     EXPECT_EQ(stats->totalStarsCollected, 3);
     EXPECT_TRUE(StatsSavePending());
     EXPECT_EQ(leaderboards->monthlyLeaderboardStarsEarned, 0);
-    EXPECT_TRUE(leaderboardSaves.empty());
+    EXPECT_FALSE(LeaderboardsSavePending());
 }
 
 TEST_F(GameStatisticsTest, OpenLeaderboardsAlsoCountTheStarsForTheLeagueAndTheMonth) {
     IsLeaderboardsUnlockedQry::SetSource([] { return true; });
     AddStarsCollectedCmd::Execute(2);
     EXPECT_EQ(leaderboards->monthlyLeaderboardStarsEarned, 2);
-    EXPECT_EQ(leaderboardSaves, std::vector<bool>{true});
+    EXPECT_TRUE(LeaderboardsSavePending());
 
     leaderboards->league = std::make_shared<LeagueProgressionDataModel>();
     AddStarsCollectedCmd::Execute(4);
