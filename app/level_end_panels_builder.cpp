@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/mission_display_templates.h"
+#include "app/roadmap_views.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
 #include "engine/scene/scene_manager.h"
@@ -193,6 +194,7 @@ LevelCompleteStarDisplayCtrl* BuildLevelCompletedPanel(engine::SceneObject& canv
     auto* registration = frame->AddComponent<HudElementRegistrationCtrl>();
     registration->id = std::string(kLevelCompleteStarBadgeId);
     registration->hudTransform = stars->starsEarnedText->sceneObject();
+    BuildGameRoadmapBar(*panel);
     return stars;
 }
 

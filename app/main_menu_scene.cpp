@@ -8,6 +8,7 @@
 #include "app/gameplay_difficulty_badge.h"
 #include "app/gameplay_scene.h"
 #include "app/main_menu_profile.h"
+#include "app/roadmap_views.h"
 #include "app/scene_object_builder.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
@@ -262,6 +263,7 @@ void BuildMainMenuScene(engine::Scene&) {
     MainMenuPathCtrl* path = BuildPath(*canvas);
     engine::SceneObject* leaderboards = ui::Fill("LeaderboardsContent", canvas);
     BuildPlayButton(*canvas);
+    BuildLobbyRoadmapBar(*canvas);
     engine::SceneObject* bar = ui::Rect("Tabs", canvas, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 200.0f});
     ui::AddImage(*bar, engine::Color{0.1f, 0.12f, 0.2f, 1.0f});
     BuildTab(content->shopButtonLeftParent, *bar, "Shop", 0.0f, shop);
@@ -278,11 +280,13 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::ReferenceResolution::Apply(*panels->AddComponent<engine::CanvasScaler>());
     BuildSettingsPanel(*panels);
     BuildProfilePanels(*panels);
+    BuildRoadmapUnlockPanel(*panels);
     auto* manager = panels->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;
     panels->SetActive(true);
     // The flow starts on its first frame, with the hint's button built.
     AddProfileIntroduction(*flow, *profileButton);
+    AddRoadmapUnlockFlowItem(*flow);
 
     // Hints point at the menu's buttons from above it and its panels.
     BuildFtueOverlay();
