@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/lazy_atlas.h"
+#include "engine/core/log.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
 #include "engine/media/particle_system.h"
@@ -210,7 +211,7 @@ void BuildRoadmapUnlockPanel(engine::SceneObject& panels) {
     object->AddComponent<engine::Canvas>();
     object->AddComponent<engine::CanvasGroup>();
     // The whole popup is the tap to continue.
-    engine::Image* dim = ui::AddImage(*ui::Fill("Dim", object), DimColor);
+    engine::Image* dim = ui::AddImage(*ui::Fill("RoadmapTapToContinue", object), DimColor);
     dim->raycastTarget = true;
     auto* tap = dim->sceneObject()->AddComponent<engine::Button>();
     auto* panel = object->AddComponent<RoadmapUnlockUIPanel>();
@@ -218,11 +219,12 @@ void BuildRoadmapUnlockPanel(engine::SceneObject& panels) {
 
     engine::SceneObject* frame = ui::Centered("Frame", object, {860.0f, 1120.0f});
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"))->raycastTarget = false;
-    ui::AddText(*ui::Centered("Header", frame, {780.0f, 110.0f}, {0.0f, 470.0f}), "New mechanic!", 64.0f);
+    ui::AddText(*ui::Centered("Header", frame, {780.0f, 110.0f}, {0.0f, 420.0f}), "New mechanic!", 64.0f)->color =
+        OnFrameColor;
 
-    engine::SceneObject* glow = ui::Centered("Glow", frame, {440.0f, 440.0f}, {0.0f, 190.0f});
+    engine::SceneObject* glow = ui::Centered("Glow", frame, {440.0f, 440.0f}, {0.0f, 170.0f});
     ui::AddImage(*glow, engine::Color::white(), roadmapArt.Get("roadmap_glow"))->raycastTarget = false;
-    engine::SceneObject* iconParent = ui::Centered("UnlockedIconParent", frame, {260.0f, 260.0f}, {0.0f, 190.0f});
+    engine::SceneObject* iconParent = ui::Centered("UnlockedIconParent", frame, {260.0f, 260.0f}, {0.0f, 170.0f});
     engine::Image* icon = ui::AddImage(*ui::Fill("UnlockedIcon", iconParent), engine::Color::white());
     icon->preserveAspect = true;
     icon->raycastTarget = false;
@@ -249,6 +251,9 @@ void BuildRoadmapUnlockPanel(engine::SceneObject& panels) {
                                      "tap to continue", 48.0f);
     hint->color = OnFrameColor;
     AddFlyLayer(*panel, *object);
+    // For scripted checks, which wait on the log.
+    panel->onShow.Add([] { engine::Log::Info("[Roadmap] Unlock popup shown"); });
+    panel->onPop.Add([] { engine::Log::Info("[Roadmap] Unlock popup closed"); });
     object->SetActive(false);
 }
 

@@ -77,16 +77,19 @@ void RoadmapUnlockUIPanel::StartFly() {
 }
 
 engine::Routine RoadmapUnlockUIPanel::Fly() {
+    // A tap starts it while the touch is still being handed round the UI;
+    // the copy joins the UI in the next frame instead.
+    co_await engine::NextFrame{};
     engine::SceneObject* source = unlockedIconParent.Get();
     engine::SceneObject* parent = flyCopyParent.Get();
-    engine::SceneObject* copy = source && parent ? engine::Instantiate(*source, parent, true) : nullptr;
+    engine::SceneObject* copy = source && parent ? engine::Instantiate(*source, parent) : nullptr;
     _flyingCopy = copy;
     if (SequencerCtrl* sequencer = flyUnlockSequencer.Get()) {
         // Shared with the callback, which may outlive this routine.
         auto ended = std::make_shared<bool>(false);
         // An inactive sequencer never ends; nothing is played then.
         if (sequencer->Play([ended] { *ended = true; }).IsRunning())
-            co_await engine::WaitUntil{[ended] { return *ended; }};
+            while (!*ended) co_await engine::NextFrame{};
     }
     engine::Transform* target = nullptr;
     HudElementRegistry::TryGetElement(std::string(HudElementRegistryConsts::LobbyLevelPlayButton), target);
@@ -99,9 +102,13 @@ engine::Routine RoadmapUnlockUIPanel::Fly() {
         co_return;
     }
     flight->SetItem(&flying->transform());
-    flight->Fly(target, 0.0f, [self = engine::Ref<RoadmapUnlockUIPanel>(this)] {
-        if (RoadmapUnlockUIPanel* live = self.Get()) live->OnFlightEnded();
-    });
+    // The popup closes from here rather than inside the landing callback:
+    // closing switches the flight off, which must not end the tween that is
+    // reporting its own end.
+    auto landed = std::make_shared<bool>(false);
+    flight->Fly(target, 0.0f, [landed] { *landed = true; });
+    while (!*landed && _flyingCopy.Get()) co_await engine::NextFrame{};
+    OnFlightEnded();
 }
 
 void RoadmapUnlockUIPanel::OnFlightEnded() {
