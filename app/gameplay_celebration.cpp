@@ -1,5 +1,7 @@
 #include "app/gameplay_celebration.h"
 
+#include "foundation/flow/flow_ctrl.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -234,7 +236,7 @@ engine::Ref<engine::RectTransform> StarsOverlay() {
 }  // namespace
 
 void BuildLevelCelebration(engine::SceneObject& panelCanvas, const GameplayHud& hud,
-                           LevelCompleteStarDisplayCtrl* badge) {
+                           LevelCompleteStarDisplayCtrl* badge, FlowCtrl* levelCompleteFlow) {
     auto data = GetVisualDataQry::Execute<LevelCelebrationStarVisualData>(kDatabase, "CelebrationStars");
     if (!data) data = std::make_shared<LevelCelebrationStarVisualData>();
 
@@ -272,10 +274,11 @@ void BuildLevelCelebration(engine::SceneObject& panelCanvas, const GameplayHud& 
         pool->preWarmCount = 16;
         pool->maxSize = 48;
         sequence->fireworksPoolConfig = pool;
-        sequence->onSequenceComplete.Add([skipObject] {
+        sequence->onSequenceComplete.Add([skipObject, flow = engine::Ref<FlowCtrl>(levelCompleteFlow)] {
             if (skipObject) skipObject->SetActive(false);
             // Scripted checks wait for it before they tap the summary.
             engine::Log::Info("[Gameplay] Celebration over");
+            if (FlowCtrl* live = flow.Get()) live->TryTrigger();
         });
     });
 }

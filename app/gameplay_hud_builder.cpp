@@ -153,6 +153,7 @@ GameplayHud BuildGameplayHud() {
     auto* movesDisplay = moves->AddComponent<MovesDisplayCtrl>();
     movesDisplay->parentRect = moves->GetComponent<engine::RectTransform>();
     movesDisplay->movesText = parts.movesText;
+    movesDisplay->countGroup = moves->AddComponent<engine::CanvasGroup>();
     movesDisplay->defaultProfile = {{0.5f, 1.0f}, {1.0f, 1.0f}, {kGap / 2.0f, rowBottom}, {-kMargin, rowTop}};
     // A level with constraints shows its banner at the top right: the
     // counter steps down beside the missions.

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/gradient.h"
+#include "engine/media/line_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -28,6 +30,11 @@ constexpr engine::Vector2 kComboTextSize{1000.0f, 220.0f};
 constexpr float kComboTextFontSize = 120.0f;
 // The board's middle lies a little above the screen's.
 constexpr engine::Vector2 kComboTextAnchor{0.5f, 0.56f};
+// The combo's outline, in board cells.
+constexpr float kComboOutlineWidth = 0.08f;
+constexpr float kComboOutlineOffset = 0.04f;
+// How far its spawn sequence moves it up, in reference units.
+constexpr float kComboTextRise = 90.0f;
 // Named by the combo text's front layer.
 constexpr const char* ComboNumberGradient = "ColorGradient_ComboNumber";
 
@@ -102,20 +109,44 @@ std::shared_ptr<ComboVisualData> ComboLook(engine::Color shadow, engine::Color g
 
 }  // namespace
 
+namespace {
+
+// The combo's outline line: a colour gradient along its length.
+engine::LineRenderer* ComboOutlineTemplate(engine::SceneObject& parent, engine::Color edge, engine::Color middle) {
+    auto* object = engine::SceneObject::Create("ComboOutlineLine", &parent);
+    object->SetActive(false);
+    auto* line = object->AddComponent<engine::LineRenderer>();
+    line->sortingOrder = ClearPreviewSortingOrders::Outline;
+    engine::Gradient gradient;
+    gradient.SetKeys({{edge, 0.0f}, {middle, 0.5f}, {edge, 1.0f}}, {{edge.a, 0.0f}, {middle.a, 0.5f}, {edge.a, 1.0f}});
+    line->colorGradient = gradient;
+    return line;
+}
+
+}  // namespace
+
 IndicatorQueueCtrl* BuildGameplayIndicators() {
     engine::TextColorGradients::Register(ComboNumberGradient, engine::TextColorGradient::Vertical(
                                                                   {1.0f, 0.97f, 0.7f, 1.0f}, {1.0f, 0.62f, 0.1f, 1.0f}));
     engine::SceneObject* canvas = engine::CreateUIObject("Indicators");
     canvas->SetActive(false);
     // Above the HUD, whose elements the indicators fly to.
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 20;
+    // Over the HUD and the board, under the panels: a combo text that comes
+    // as the level ends must not cover the summary.
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 13;
     engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
     auto* queue = canvas->AddComponent<IndicatorQueueCtrl>();
 
     engine::SceneObject* comboTexts = AddAnchoredContainer(*canvas, "ComboTexts", kComboTextAnchor);
     queue->poolConfigs.push_back(PoolOf(ComboTextTemplate(), *comboTexts, 2));
     AddMissionIndicatorPools(*queue);
-    AddPraiseTextPool(*queue);
+    // Where the combo text grows, pulses and rises: the praise of the same
+    // word stands above or below it.
+    engine::SceneObject* comboBand = AddAnchoredContainer(*canvas, "ComboTextBand", kComboTextAnchor);
+    auto* band = comboBand->GetComponent<engine::RectTransform>();
+    band->SetSizeDelta({kComboTextSize.x, kComboTextSize.y + kComboTextRise});
+    band->SetAnchoredPosition({0.0f, kComboTextRise / 2.0f});
+    AddPraiseTextPool(*queue, band);
 
     canvas->SetActive(true);
     return queue;
@@ -130,11 +161,28 @@ void BuildComboPresentation() {
         ComboLook({0.45f, 0.15f, 0.75f, 0.9f}, {0.7f, 0.5f, 1.0f, 1.0f}),
         ComboLook({0.8f, 0.25f, 0.05f, 0.9f}, {1.0f, 0.5f, 0.1f, 1.0f}),
     };
-    for (const char* name : {"BlueNeon", "Electric", "Fire"}) {
-        engine::SceneObject* effectObject = engine::SceneObject::Create(name, object);
+    struct Look {
+        const char* name;
+        engine::Color edge;    // where the line starts and ends
+        engine::Color middle;  // half way round
+    };
+    const Look looks[] = {
+        {"BlueNeon", {0.35f, 0.85f, 1.0f, 0.95f}, {0.15f, 0.45f, 1.0f, 0.85f}},
+        {"Electric", {0.85f, 0.6f, 1.0f, 0.95f}, {0.5f, 0.25f, 0.95f, 0.85f}},
+        {"Fire", {1.0f, 0.8f, 0.25f, 0.95f}, {1.0f, 0.35f, 0.05f, 0.85f}},
+    };
+    for (const Look& look : looks) {
+        engine::SceneObject* effectObject = engine::SceneObject::Create(look.name, object);
         engine::SceneObject::Create(ComboMilestoneCtrl::VisualParentName, effectObject)->SetActive(false);
         auto* effect = effectObject->AddComponent<ComboMilestoneCtrl>();
-        effect->outlineRendererCtrl = effectObject->AddComponent<GridOutlineRendererCtrl>();
+        auto* outline = effectObject->AddComponent<GridOutlineRendererCtrl>();
+        // A thin glowing rim of the milestone's colours just outside the
+        // tiles, not a plain white frame.
+        outline->lineRendererPrefab = ComboOutlineTemplate(*effectObject, look.edge, look.middle);
+        outline->lineWidth = kComboOutlineWidth;
+        outline->cornerVertices = 6;
+        outline->normalOffset = kComboOutlineOffset;
+        effect->outlineRendererCtrl = outline;
         // The outlines lie on the board's cells, wherever the board puts them.
         effectObject->AddComponent<BoardOutlinePlacementCtrl>()->outline = effect->outlineRendererCtrl;
         combo->comboMilestoneCtrls.push_back(effect);

@@ -151,8 +151,8 @@ void BuildGameplayPanels(const GameplayHud& hud) {
     engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
     BuildLevelStartPanel(*canvas, hud);
     BuildGameSettingsPanel(*canvas, hud);
-    LevelCompleteStarDisplayCtrl* badge = BuildLevelEndPanels(*canvas);
-    BuildLevelCelebration(*canvas, hud, badge);
+    const LevelEndPanels levelEnd = BuildLevelEndPanels(*canvas);
+    BuildLevelCelebration(*canvas, hud, levelEnd.starBadge, levelEnd.levelCompleteFlow);
     auto* manager = canvas->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;
     canvas->SetActive(true);

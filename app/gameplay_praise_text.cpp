@@ -1,5 +1,6 @@
 #include "app/gameplay_praise_text.h"
 
+#include <cmath>
 #include <memory>
 
 #include "engine/media/particle_system.h"
@@ -23,6 +24,11 @@ constexpr const char* kColors[] = {"Blue", "Green", "Violet", "Gold"};
 // In world units; a board cell is about one.
 constexpr float kFontSize = 0.8f;
 constexpr engine::Vector2 kTextSize{4.6f, 1.1f};
+// The bubble's rim around the letters and the offsets of its shadow and glow.
+constexpr float kRimWidth = 0.05f;
+constexpr int kRimCopies = 8;
+constexpr engine::Vector2 kShadowOffset{0.03f, -0.08f};
+constexpr float kGlowOffset = 0.07f;
 // Above the tiles and their bursts.
 constexpr int kSortingOrder = 40;
 
@@ -63,9 +69,10 @@ engine::ParticleSystem* AddParticles(engine::SceneObject& parent, const char* na
     return system;
 }
 
-engine::Prefab PraiseTextTemplate(std::vector<std::shared_ptr<FeedbackTextVisualData>> looks) {
+engine::Prefab PraiseTextTemplate(std::vector<std::shared_ptr<FeedbackTextVisualData>> looks,
+                                  engine::Ref<engine::RectTransform> keepClearOf) {
     return {"PraiseText",
-            [looks](engine::SceneObject& object) {
+            [looks, keepClearOf](engine::SceneObject& object) {
                 // Its rectangle measures the text that must stay on screen.
                 auto* bounds = object.AddComponent<engine::RectTransform>();
                 bounds->SetSizeDelta(kTextSize);
@@ -73,10 +80,20 @@ engine::Prefab PraiseTextTemplate(std::vector<std::shared_ptr<FeedbackTextVisual
                 auto* glow = AddParticles(*visual, "Glow", 6, 1.1f, 0.4f, kSortingOrder);
                 auto* motes = AddParticles(*visual, "Motes", 32, 0.16f, 2.2f, kSortingOrder + 6);
                 auto* coloring = object.AddComponent<MultiLayerTextColorisationCtrl>();
-                coloring->glowBottom = AddLayer(*visual, "GlowBottom", kFontSize * 1.1f, {0, -0.04f, 0}, kSortingOrder + 1);
-                coloring->glowTop = AddLayer(*visual, "GlowTop", kFontSize * 1.1f, {0, 0.04f, 0}, kSortingOrder + 2);
-                coloring->outerBubbleDropShadow = AddLayer(*visual, "DropShadow", kFontSize * 1.04f, {0.05f, -0.09f, 0}, kSortingOrder + 3);
-                coloring->outerBubble = AddLayer(*visual, "OuterBubble", kFontSize * 1.04f, {}, kSortingOrder + 4);
+                // Every layer has the letters' own size, so each letter of
+                // one lies on the same letter of the others: a larger size
+                // would spread a long word apart into a second, shifted copy.
+                coloring->glowBottom = AddLayer(*visual, "GlowBottom", kFontSize, {0, -kGlowOffset, 0}, kSortingOrder + 1);
+                coloring->glowTop = AddLayer(*visual, "GlowTop", kFontSize, {0, kGlowOffset, 0}, kSortingOrder + 2);
+                coloring->outerBubbleDropShadow =
+                    AddLayer(*visual, "DropShadow", kFontSize, {kShadowOffset.x, kShadowOffset.y, 0}, kSortingOrder + 3);
+                coloring->outerBubble = AddLayer(*visual, "OuterBubble", kFontSize, {}, kSortingOrder + 4);
+                for (int i = 0; i < kRimCopies; ++i) {
+                    const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(kRimCopies);
+                    const engine::Vector3 offset{kRimWidth * std::cos(angle), kRimWidth * std::sin(angle), 0.0f};
+                    coloring->outerBubbleRim.emplace_back(
+                        AddLayer(*visual, "OuterBubbleRim", kFontSize, offset, kSortingOrder + 4));
+                }
                 coloring->mainText = AddLayer(*visual, "MainText", kFontSize, {}, kSortingOrder + 5);
                 auto* indicator = object.AddComponent<FeedbackTextIndicatorCtrl>();
                 indicator->visualParent = visual;
@@ -87,6 +104,7 @@ engine::Prefab PraiseTextTemplate(std::vector<std::shared_ptr<FeedbackTextVisual
                 indicator->motesParticle = motes;
                 indicator->rectBounds = bounds;
                 indicator->screenPadding = 0.3f;
+                indicator->keepClearOf = keepClearOf;
                 indicator->spawnSequence = SequenceResourceLoader::Attach(object, AuthoredSequences::PraiseTextSpawn);
             },
             true};
@@ -94,7 +112,7 @@ engine::Prefab PraiseTextTemplate(std::vector<std::shared_ptr<FeedbackTextVisual
 
 }  // namespace
 
-void AddPraiseTextPool(IndicatorQueueCtrl& queue) {
+void AddPraiseTextPool(IndicatorQueueCtrl& queue, engine::RectTransform* keepClearOf) {
     std::vector<std::shared_ptr<FeedbackTextVisualData>> looks;
     for (const char* color : kColors) {
         auto look = GetVisualDataQry::Execute<FeedbackTextVisualData>(kDatabase, std::string("FeedbackTextVisualData_") + color);
@@ -103,7 +121,7 @@ void AddPraiseTextPool(IndicatorQueueCtrl& queue) {
     // A world object: what lies under a canvas draws no particles.
     engine::SceneObject* container = engine::SceneObject::Create("PraiseTexts");
     auto config = std::make_shared<IndicatorQueueCtrl::IndicatorPoolConfig>();
-    config->template_ = PraiseTextTemplate(std::move(looks));
+    config->template_ = PraiseTextTemplate(std::move(looks), engine::Ref<engine::RectTransform>(keepClearOf));
     config->container = container;
     config->preWarmCount = 1;
     config->worldPositionStays = false;

@@ -16,6 +16,7 @@
 #include "app/gameplay_screen_shake.h"
 #include "app/gameplay_tile_effects.h"
 #include "app/gameplay_tutorial.h"
+#include "app/scene_music.h"
 #include "app/scene_object_builder.h"
 #include "app/visual_database_holder.h"
 #include "board/dictionaries/word_dictionary_default.h"
@@ -91,6 +92,7 @@ void BuildGameplayScene(engine::Scene&) {
     CheckLevelEndConditionsCmd::Install();
 
     AddVisualDatabaseHolder();
+    AddSceneMusic(kLevelMusic);
     CreateObject("MainThreadDispatcher", [](engine::SceneObject& o) { o.AddComponent<MainThreadDispatcherCtrl>(); });
     MissionManager* missions = nullptr;
     CreateObject("MissionManager", [&missions](engine::SceneObject& o) { missions = o.AddComponent<MissionManager>(); });

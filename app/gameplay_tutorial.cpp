@@ -25,10 +25,11 @@ namespace {
 
 constexpr std::string_view kTutorialAtlas = "Sprites/tutorial";
 constexpr engine::Color DescriptionColor{1.0f, 0.93f, 0.62f, 1.0f};
-// In reference units, under the HUD's counters and above the board.
+// In reference units, between the board and the HUD's bottom row: above
+// the board the last step's mission panel would lie under it.
 constexpr float kMargin = 72.0f;
-constexpr float kTop = -230.0f;
-constexpr float kDescriptionSize = 60.0f;
+constexpr float kBottom = 190.0f;
+constexpr float kDescriptionSize = 56.0f;
 // The hand's fingertip sits this far from the middle of its drawing (in
 // world units), so the hand's object stands where the finger points.
 constexpr engine::Vector3 kFingertipOffset{0.1f, -0.46f, 0.0f};
@@ -54,9 +55,9 @@ void BuildDescription() {
     auto* description = holder->AddComponent<TutorialDescriptionCtrl>();
     engine::SceneObject* parent = engine::CreateUIObject("TutorialDescriptionText", safeArea);
     auto* rect = parent->GetComponent<engine::RectTransform>();
-    rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    rect->SetOffsetMin({kMargin, kTop - kDescriptionSize * 3.4f});
-    rect->SetOffsetMax({-kMargin, kTop});
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect->SetOffsetMin({kMargin, kBottom});
+    rect->SetOffsetMax({-kMargin, kBottom + kDescriptionSize * 3.6f});
     auto* text = parent->AddComponent<engine::Text>();
     text->fontSize = kDescriptionSize;
     text->font = "DejaVuSans-Bold";

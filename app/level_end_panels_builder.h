@@ -7,6 +7,7 @@ class SceneObject;
 }
 
 namespace lexiburst {
+class FlowCtrl;
 class LevelCompleteStarDisplayCtrl;
 }
 
@@ -17,8 +18,14 @@ inline constexpr std::string_view kLevelCompleteStarBadgeId = "LevelCompleteStar
 
 // The panels that end a round, on the gameplay scene's panel canvas: "no
 // moves left", the failed panel with its revive offer, the won round's
-// popup and its summary. Gives the summary's star badge, which the
-// celebration's stars fly into.
-LevelCompleteStarDisplayCtrl* BuildLevelEndPanels(engine::SceneObject& canvas);
+// popup and its summary, and the rating asked after chosen levels.
+struct LevelEndPanels {
+    // The summary's star badge, which the celebration's stars fly into.
+    LevelCompleteStarDisplayCtrl* starBadge = nullptr;
+    // The popups that follow the summary (rewards, then the rating), run
+    // once the celebration over it is done.
+    FlowCtrl* levelCompleteFlow = nullptr;
+};
+LevelEndPanels BuildLevelEndPanels(engine::SceneObject& canvas);
 
 }  // namespace lexiburst::app

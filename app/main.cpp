@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/app_options.h"
 #include "app/boot_scene.h"
 #include "app/desktop_audio.h"
@@ -40,7 +42,21 @@ constexpr double kSteppedFrameSeconds = 1.0 / 60.0;
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void OnInterrupt(int) { interrupted = 1; }
+// How long a clean quit may take before the program is ended regardless.
+constexpr unsigned kQuitGraceSeconds = 10;
+
+// The first signal asks the frame loop to quit cleanly; a second one, or a
+// quit not done within the grace (a frame that never returns to the loop),
+// ends the program at once.
+void OnInterrupt(int signal) {
+    if (interrupted) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    interrupted = 1;
+    ::alarm(kQuitGraceSeconds);
+}
 
 std::filesystem::path ExecutableDir(const char* argv0) {
     std::error_code ec;
@@ -72,6 +88,20 @@ int Fail(const std::string& message, int code) {
     return code;
 }
 
+// Whether the picture could be written where asked, tried before the first
+// frame: a run of many frames must not end in a target nobody can write.
+std::string ScreenshotTargetError(const std::filesystem::path& file) {
+    try {
+        engine::Storage::RefuseNonRegularTarget(file);
+        engine::Storage::TemporaryFile trial = engine::Storage::CreateTemporaryBeside(file);
+        ::close(trial.fd);
+        ::unlink(trial.path.c_str());
+    } catch (const std::exception& e) {
+        return std::string("--screenshot: ") + e.what();
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +112,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.error.empty()) return Fail(options.error, kBadArguments);
+    if (!options.screenshotFile.empty()) {
+        if (const std::string error = ScreenshotTargetError(options.screenshotFile); !error.empty()) {
+            return Fail(error, kBadArguments);
+        }
+    }
 
     KeepIdentifiersOffTheConsole();
     engine::Log::AddStderrSink(options.consoleLogLevel);

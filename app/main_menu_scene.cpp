@@ -7,8 +7,10 @@
 #include "app/game_logo.h"
 #include "app/gameplay_difficulty_badge.h"
 #include "app/gameplay_scene.h"
+#include "app/main_menu_chests.h"
 #include "app/main_menu_profile.h"
 #include "app/roadmap_views.h"
+#include "app/scene_music.h"
 #include "app/scene_object_builder.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
@@ -49,8 +51,10 @@ namespace lexiburst::app {
 namespace {
 
 constexpr float kNodeSize = 160.0f;
-constexpr float kNodeSpacing = 60.0f;
-constexpr float kSegment = 60.0f;
+// Six nodes and the segment above the last fit between the Play button and
+// the top bar, so the path never runs into the title.
+constexpr float kNodeSpacing = 40.0f;
+constexpr float kSegment = kNodeSpacing;
 
 // The layout stacks children from the top, so the path, made lowest level
 // first, is turned over once built: the current level stands at the bottom.
@@ -95,15 +99,18 @@ void BuildLevelNode(engine::SceneObject& object) {
     ui::AddImage(*locked, engine::Color::white(), UiArt::Get("level_node_locked"));
     node->lockedParent = locked;
     // A bar in the difficulty's material under the number, for a level whose
-    // difficulty has a look of its own.
-    engine::SceneObject* badge = ui::Centered("Difficulty", &object, {kNodeSize, 40.0f}, {0.0f, -kNodeSize * 0.5f});
+    // difficulty has a look of its own: on the node's lower rim, not out on
+    // the path between nodes.
+    engine::SceneObject* badge =
+        ui::Centered("Difficulty", &object, {kNodeSize * 0.7f, 30.0f}, {0.0f, -kNodeSize * 0.5f + 22.0f});
     auto* difficulty = badge->AddComponent<LevelDifficultyLobbyVisualCtrl>();
     engine::SceneObject* pill = ui::Fill("Pill", badge);
     engine::Image* pillImage = ui::AddImage(*pill, engine::Color{0.86f, 0.33f, 0.28f, 1.0f});
     difficulty->unlockedVisualParent = pill;
     difficulty->difficultyMaterialImages = {pillImage};
     node->difficultyVisualCtrl = difficulty;
-    engine::SceneObject* number = ui::Centered("Number", &object, {kNodeSize, kNodeSize * 0.5f}, {0.0f, 0.0f});
+    // The number is on the open face only: a locked node shows its padlock.
+    engine::SceneObject* number = ui::Centered("Number", open, {kNodeSize, kNodeSize * 0.5f}, {0.0f, 0.0f});
     node->levelNumberText = ui::AddText(*number, "", 64.0f);
     auto* button = object.AddComponent<engine::Button>();
     button->onClick.Add([node] { node->PlayLevel(); });
@@ -121,7 +128,7 @@ MainMenuPathCtrl* BuildPath(engine::SceneObject& parent) {
     layout->childControlHeight = false;
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
-    const float height = path->maxLevelsToShow * (kNodeSize + kNodeSpacing);
+    const float height = path->maxLevelsToShow * (kNodeSize + kNodeSpacing) + kSegment;
     content->GetComponent<engine::RectTransform>()->SetSizeDelta({0.0f, height});
     path->content = content;
     path->contentVerticalLayoutGroup = layout;
@@ -149,6 +156,17 @@ void BuildPlayButton(engine::SceneObject& parent) {
     auto* registration = play->AddComponent<HudElementRegistrationCtrl>();
     registration->id = std::string(HudElementRegistryConsts::LobbyLevelPlayButton);
     registration->hudTransform = play;
+}
+
+// A tab whose content has not landed yet says so, rather than standing empty.
+engine::SceneObject* EmptyTabContent(engine::SceneObject& canvas, const std::string& name, const std::string& title,
+                                     const std::string& note) {
+    engine::SceneObject* content = ui::Rect(name, &canvas, {0.0f, 0.0f}, {1.0f, 1.0f}, {60.0f, 200.0f}, {-60.0f, -220.0f});
+    engine::SceneObject* heading = ui::Centered("Title", content, {900.0f, 110.0f}, {0.0f, 80.0f});
+    ui::AddText(*heading, title, 72.0f);
+    engine::SceneObject* body = ui::Centered("Note", content, {900.0f, 80.0f}, {0.0f, -30.0f});
+    ui::AddText(*body, note, 42.0f)->color = engine::Color{0.8f, 0.83f, 0.92f, 1.0f};
+    return content;
 }
 
 void BuildTab(MainMenuContentContainer& tab, engine::SceneObject& bar, const std::string& name, float left,
@@ -241,6 +259,7 @@ engine::SceneObject* BuildTopBar(engine::SceneObject& canvas, MainMenuContentCtr
 void BuildMainMenuScene(engine::Scene&) {
     // The difficulty badges read their looks from the scene's visual databases.
     AddVisualDatabaseHolder();
+    AddSceneMusic(kMenuMusic);
     // Before anything shows the player's name or avatar.
     BuildPlayerProfileInitialiser();
     CreateObject("MainMenuLevel", [](engine::SceneObject& o) { o.AddComponent<SetActiveLevelOnAwakeCtrl>(); });
@@ -259,17 +278,22 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
     ui::AddImage(*ui::Fill("Background", canvas), engine::Color{0.16f, 0.2f, 0.33f, 1.0f});
     auto* content = canvas->AddComponent<MainMenuContentCtrl>();
-    engine::SceneObject* shop = ui::Fill("ShopContent", canvas);
-    MainMenuPathCtrl* path = BuildPath(*canvas);
-    engine::SceneObject* leaderboards = ui::Fill("LeaderboardsContent", canvas);
-    BuildPlayButton(*canvas);
-    BuildLobbyRoadmapBar(*canvas);
+    engine::SceneObject* shop = EmptyTabContent(*canvas, "ShopContent", "Shop", "Nothing for sale yet");
+    // The path tab holds the path and the Play button with its difficulty
+    // tag: the other tabs show none of them.
+    engine::SceneObject* pathTab = ui::Fill("PathContent", canvas);
+    BuildPath(*pathTab);
+    BuildPlayButton(*pathTab);
+    BuildLobbyRoadmapBar(*pathTab);
+    engine::SceneObject* leaderboards =
+        EmptyTabContent(*canvas, "LeaderboardsContent", "Leaderboards", "No leaderboards yet");
     engine::SceneObject* bar = ui::Rect("Tabs", canvas, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 200.0f});
     ui::AddImage(*bar, engine::Color{0.1f, 0.12f, 0.2f, 1.0f});
     BuildTab(content->shopButtonLeftParent, *bar, "Shop", 0.0f, shop);
-    BuildTab(content->chapterPathParent, *bar, "Path", 1.0f / 3.0f, path->sceneObject());
+    BuildTab(content->chapterPathParent, *bar, "Path", 1.0f / 3.0f, pathTab);
     BuildTab(content->leaderboardsParent, *bar, "Leaderboards", 2.0f / 3.0f, leaderboards);
     engine::SceneObject* profileButton = BuildTopBar(*canvas, *content);
+    BuildChests(*canvas);
     BuildGameLogo(*canvas);
     canvas->SetActive(true);
 
@@ -280,6 +304,7 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::ReferenceResolution::Apply(*panels->AddComponent<engine::CanvasScaler>());
     BuildSettingsPanel(*panels);
     BuildProfilePanels(*panels);
+    BuildChestRevealPanel(*panels);
     BuildRoadmapUnlockPanel(*panels);
     auto* manager = panels->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;

@@ -1,11 +1,15 @@
 #include "app/ui_building.h"
 
+#include <string_view>
+
+#include "app/scene_music.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "presentation/audio/play_sound_cmd.h"
 
 namespace lexiburst::app::ui {
 
@@ -63,6 +67,8 @@ engine::Button* AddButton(engine::SceneObject& object, const std::string& label,
     image->raycastTarget = true;
     auto* button = object.AddComponent<engine::Button>();
     button->targetGraphic = image;
+    // Every button answers a tap with the same soft sound.
+    button->onClick.Add([] { PlaySoundCmd::Execute(std::string_view(kButtonTap)); });
     AddText(*Fill(object.name() + "Label", &object), label, size);
     return button;
 }

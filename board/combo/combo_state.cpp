@@ -28,6 +28,29 @@ void ComboState::Clear() {
 void ComboState::ConfigureForLevel() {
     Reset();
     CurrentConfig = GetComboConfigQry::Execute();
+    ResumeSavedActivation();
+}
+
+void ComboState::ResumeSavedActivation() {
+    const auto& progression = LevelProgressionService::ProgressionData();
+    const auto session = progression ? progression->sessionLevelProgression : nullptr;
+    if (!session || _currentCombo <= 0) return;
+    const int saved = session->comboActivationState.value_or(-1);
+    if (saved > static_cast<int>(ComboActivationState::None) &&
+        saved <= static_cast<int>(ComboActivationState::Deactivating)) {
+        _activationState = static_cast<ComboActivationState>(saved);
+        _movesCounter = std::max(0, session->comboMovesCounter);
+        return;
+    }
+    // A save that kept only the count: a count that reached the activation
+    // threshold was active, a smaller one was still arming.
+    if (!CurrentConfig || !CurrentConfig->enabled) return;
+    if (_currentCombo >= CurrentConfig->comboBeforeActivation) {
+        _activationState = ComboActivationState::Activated;
+    } else {
+        _activationState = ComboActivationState::Activating;
+        _movesCounter = _currentCombo;
+    }
 }
 
 void ComboState::Reset() {

@@ -47,9 +47,12 @@ struct ComboState {
 
     static ComboActivationState ActivationState() { return _activationState; }
     static int CurrentCombo() { return _currentCombo; }
+    static int MovesCounter() { return _movesCounter; }
     static void SetCurrentCombo(int combo) { _currentCombo = combo; }
 
-    // Reset, then take the combo section of the configuration in force.
+    // Reset, then take the combo section of the configuration in force; a
+    // level in progress saved earlier gives back where its combo stood too
+    // (armed, active or tolerating short words), without an announcement.
     static void ConfigureForLevel();
     // Drops the configuration and starts counting again, in None without an
     // announcement. A level in progress saved earlier gives back its combo.
@@ -67,6 +70,7 @@ struct ComboState {
 
 private:
     static void Clear();
+    static void ResumeSavedActivation();
 
     static inline ComboActivationState _activationState = ComboActivationState::None;
     static inline int _movesCounter = 0;

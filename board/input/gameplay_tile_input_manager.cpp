@@ -10,6 +10,7 @@
 #include "board/tiles/tile.h"
 #include "board/tiles/tile_cell.h"
 #include "board/tiles/tile_highlight_ctrl.h"
+#include "board/validation/get_word_length_limit_qry.h"
 #include "board/validation/get_word_state_qry.h"
 #include "board/validation/is_path_contained_in_path_qry.h"
 #include "board/validation/is_valid_word_qry.h"
@@ -358,9 +359,21 @@ WordState GameplayTileInputManager::EvaluatePath() {
     if (tutorial && state != WordState::Incorrect && state != WordState::None)
         state = IsValidTutorialWordQry::Execute(_currentPlayedWord->word) ? WordState::Correct
                                                                           : WordState::PartiallyCorrect;
+    if (!tutorial) state = JudgeHeldWord(_currentPlayedWord->word, state);
+    _heldWordState = state;
     RefreshCurrentWordText(_currentPlayedWord, state);
     if (auto* missions = MissionManager::Instance()) missions->CheckWordAgainstMissions(_currentPlayedWord, state);
     return state;
+}
+
+WordState GameplayTileInputManager::JudgeHeldWord(const std::string& word, WordState dictionaryState) {
+    if (dictionaryState == WordState::None || dictionaryState == WordState::Incorrect) return dictionaryState;
+    const int length = static_cast<int>(word.size());
+    if (length > GetWordLengthLimitQry::Maximum()) return WordState::Incorrect;
+    if (dictionaryState != WordState::Correct) return dictionaryState;
+    if (IsWordAlreadyFoundQry::Execute(word) || ViolatesWordLengthConstraintQry::Execute(length))
+        return WordState::PartiallyCorrect;
+    return WordState::Correct;
 }
 
 void GameplayTileInputManager::ApplyFeedback(WordState state) {
@@ -436,6 +449,7 @@ void GameplayTileInputManager::ClearInput() {
     if (tileJostleCtrl) tileJostleCtrl->Clear();
     if (auto* missions = MissionManager::Instance()) missions->ResetMissionDisplay();
     _currentPlayedWord = nullptr;
+    _heldWordState = WordState::None;
     HidePreview();
     tileDragWordLegth = 0;
     consecutiveWordCount = 0;

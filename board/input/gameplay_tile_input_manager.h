@@ -50,6 +50,15 @@ public:
     bool TrackingAllowed() const { return !trackingBlockedPlayedWord && !trackingBlockedDynamicGameElements; }
     bool IsTracking() const { return _isTracking; }
     const std::shared_ptr<PlayedWordDataModel>& CurrentPlayedWord() const { return _currentPlayedWord; }
+    // How the letters held now were judged; None with nothing held. Known
+    // before SetCurrentPlayedWordText is raised for them.
+    WordState HeldWordState() const { return _heldWordState; }
+    // The dictionary's state of held letters, judged further by the rules
+    // the release applies in level play: letters past the longest word
+    // allowed can never be played (Incorrect); a word already found or of a
+    // banned length is refused, though longer letters may still make one
+    // (PartiallyCorrect).
+    static WordState JudgeHeldWord(const std::string& word, WordState dictionaryState);
     int RaycastMask() const { return raycastMask; }
     // The path, first traced cell first.
     const std::vector<engine::Ref<TileCell>>& TilePath() const { return tilePath; }
@@ -103,7 +112,7 @@ private:
     bool trackingBlockedPlayedWord = false;
     bool trackingBlockedDynamicGameElements = false;
     std::shared_ptr<PlayedWordDataModel> _currentPlayedWord;
-
+    WordState _heldWordState = WordState::None;
 };
 
 }  // namespace lexiburst

@@ -21,6 +21,7 @@
 #include "mechanics/config/get_config_for_mechanic_qry.h"
 #include "mechanics/config/level_mechanic_config_data_models.h"
 #include "meta/progress/player_stats_progression_service.h"
+#include "round/level/level_state.h"
 #include "round/level_end/check_level_end_conditions_cmd.h"
 
 namespace lexiburst {
@@ -65,6 +66,10 @@ engine::Routine PlayWordCmd::PlayRoutine(std::shared_ptr<PlayedWordDataModel> pl
             LevelScoreState::PlayWord(playedWord);
         } else {
             CalculateFinalScore(*playedWord);
+            // The tutorial's last word is played against the first level's
+            // missions and moves once that level is loaded: it spends one of
+            // the level's moves, so its points count for the level too.
+            if (mode == GameMode::Tutorial && LevelState::ActiveLevel()) LevelScoreState::PlayWord(playedWord);
         }
         LevelMovesState::PlayWord(playedWord);
         UpdatePlayerStats(*playedWord);

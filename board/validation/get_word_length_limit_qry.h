@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "foundation/start_up/game_state.h"
 #include "round/level/level_state.h"
 
@@ -17,7 +19,9 @@ struct GetWordLengthLimitQry {
     }
     static int Maximum() {
         const LevelDataModel* level = LevelLimitsSource();
-        return level ? level->levelMaxWordLength : DefaultMaximum;
+        // The loader refuses a level below one letter; a level built in code
+        // is held to it here too.
+        return level ? std::max(1, level->levelMaxWordLength) : DefaultMaximum;
     }
 
 private:

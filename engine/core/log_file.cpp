@@ -1,8 +1,11 @@
 #include "engine/core/log_file.h"
 
-#include <fstream>
+#include <cerrno>
 #include <memory>
 #include <mutex>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -17,36 +20,51 @@ public:
         return Rotate();
     }
 
+    ~RotatingFile() { Close(); }
+
     void Write(LogLevel level, const std::string& message) {
         std::lock_guard lock(_mutex);
-        if (!_out.is_open()) return;
+        if (_fd < 0) return;
         std::string line = "[" + std::string(ToString(level)) + "] " + message + "\n";
         // A single line longer than the cap is cut, so the bound holds.
         if (line.size() > _maxBytes) line = line.substr(0, static_cast<std::size_t>(_maxBytes - 1)) + "\n";
         if (_written + line.size() > _maxBytes && !Rotate().empty()) return;
-        _out << line;
-        _out.flush();
+        for (std::size_t done = 0; done < line.size();) {
+            const ssize_t n = ::write(_fd, line.data() + done, line.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;  // a full disk: the line is lost, the run goes on
+            done += static_cast<std::size_t>(n);
+        }
         _written += line.size();
     }
 
 private:
+    void Close() {
+        if (_fd >= 0) ::close(_fd);
+        _fd = -1;
+    }
+
     std::string Rotate() {
-        _out.close();
+        Close();
         std::error_code ec;
-        if (std::filesystem::exists(_file, ec)) {
+        // Whatever is at the name (a link too, dangling or not) is moved
+        // aside, never followed.
+        if (std::filesystem::symlink_status(_file, ec).type() != std::filesystem::file_type::not_found) {
             std::filesystem::rename(_file, LogFile::PreviousOf(_file), ec);
             if (ec) return "cannot keep " + _file.string() + " as the previous log: " + ec.message();
         }
-        _out.open(_file, std::ios::binary | std::ios::trunc);
+        // Made new, never opened through a link planted in its place: the
+        // log must not be written outside the data folder.
+        _fd = ::open(_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         _written = 0;
-        if (!_out) return "cannot write " + _file.string();
+        if (_fd < 0) return "cannot write " + _file.string();
         return {};
     }
 
     std::mutex _mutex;
     std::filesystem::path _file;
     std::uintmax_t _maxBytes;
-    std::ofstream _out;
+    int _fd = -1;
     std::uintmax_t _written = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,9 +19,20 @@ namespace engine {
 // written as U+FFFD rather than failing the whole write.
 std::string DumpJson(const Json& json, int indent = -1);
 
+// Deeper nesting than any record of ours comes near. Copying, comparing and
+// writing a JSON value recurse once per level, so a value nested deeper
+// would let outside text overflow the stack; the parser refuses it.
+inline constexpr std::size_t kMaxJsonDepth = 256;
+
 // Parses JSON text (a leading byte-order mark and comments are accepted).
-// Throws JsonError for malformed text, including blank text.
+// Throws JsonError for malformed text, including blank text, and for text
+// whose arrays and objects nest deeper than kMaxJsonDepth.
 Json ParseJson(std::string_view text);
+
+// How deep arrays and objects nest in the text, at their deepest: brackets
+// in strings and comments are skipped. Linear, without recursion, whatever
+// the text holds.
+std::size_t JsonNestingDepth(std::string_view text);
 
 // True when the text holds no JSON value at all: empty or only blanks.
 bool IsBlankJsonText(std::string_view text);

@@ -203,6 +203,16 @@ void WebRequest::SetDeadline(std::chrono::milliseconds deadline) {
     _deadline = deadline;
 }
 
+void WebRequest::SetMinimumSpeed(std::uint32_t bytesPerSecond, std::chrono::seconds window) {
+    ThrowIfSent();
+    _minimumBytesPerSecond = bytesPerSecond;
+    _minimumSpeedWindow = std::max(window, std::chrono::seconds(1));
+}
+
+std::chrono::seconds WebRequest::MinimumSpeedWindow() const {
+    return std::clamp(WebRequestSettings::stallTimeout, std::chrono::seconds(1), _minimumSpeedWindow);
+}
+
 void WebRequest::Send() {
     ThrowIfSent();
     _sent = true;
@@ -230,8 +240,15 @@ bool WebRequest::StartTransfer() {
     transfer->noProxy = NoProxyList();
     curl_easy_setopt(easy, CURLOPT_NOPROXY, transfer->noProxy.c_str());
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(1, WebRequestSettings::connectTimeout.count())));
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max<std::int64_t>(1, WebRequestSettings::stallTimeout.count())));
+    if (_minimumBytesPerSecond > 1) {
+        // One rule stands for both: a transfer stalled for the stall
+        // time-out is below any floor as well.
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(_minimumBytesPerSecond));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(MinimumSpeedWindow().count()));
+    } else {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max<std::int64_t>(1, WebRequestSettings::stallTimeout.count())));
+    }
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - _startedAt);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(1, (_deadline - elapsed).count())));
@@ -327,6 +344,11 @@ bool WebRequest::Finish(int curlCode) {
                std::chrono::steady_clock::now() - _startedAt + kDeadlineTolerance >= _deadline) {
         MarkDone(WebRequestResult::ConnectionError, 0,
                  "Request took longer than its deadline of " + std::to_string(_deadline.count()) + " ms: " + _currentUrl);
+    } else if (code == CURLE_OPERATION_TIMEDOUT && _minimumBytesPerSecond > 1 &&
+               std::string_view(_transfer->errorBuffer).find("too slow") != std::string_view::npos) {
+        MarkDone(WebRequestResult::ConnectionError, 0,
+                 "Request moved fewer than " + std::to_string(_minimumBytesPerSecond) + " bytes a second for " +
+                     std::to_string(MinimumSpeedWindow().count()) + " s: " + _currentUrl);
     } else {
         std::string error = curl_easy_strerror(code);
         if (_transfer->errorBuffer[0] != '\0') error += std::string(": ") + _transfer->errorBuffer;

@@ -81,6 +81,11 @@ public:
     // deadline instead of the settings'.
     void SetMaxResponseBytes(std::uint64_t bytes);
     void SetDeadline(std::chrono::milliseconds deadline);
+    // Before Send: a transfer that moves fewer than `bytesPerSecond` over any
+    // `window` (whole seconds; the stall time-out when that is shorter)
+    // ends, code 0, as one that moves nothing for the stall time-out does. A slow drip that the stall time-out lets
+    // through is cut long before the deadline.
+    void SetMinimumSpeed(std::uint32_t bytesPerSecond, std::chrono::seconds window);
 
     // Starts the request; it runs from the next PollAll on. Once only
     // (std::logic_error after that, or after Abort).
@@ -131,12 +136,17 @@ private:
     std::size_t TakeBody(const char* data, std::size_t size);
     void MarkDone(WebRequestResult result, long code, std::string error);
     void ThrowIfSent() const;
+    // The floor's window, never longer than the stall time-out.
+    std::chrono::seconds MinimumSpeedWindow() const;
 
     std::string _url;
     std::string _currentUrl;
     std::string _method;
     std::uint64_t _maxResponseBytes = WebRequestSettings::maxResponseBytes;
     std::chrono::milliseconds _deadline = WebRequestSettings::deadline;
+    // None: the stall time-out alone (one byte a second).
+    std::uint32_t _minimumBytesPerSecond = 0;
+    std::chrono::seconds _minimumSpeedWindow{0};
     std::chrono::steady_clock::time_point _startedAt;
     int _redirects = 0;
     bool _bodyTooLarge = false;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "engine/json/json_codec.h"
+#include "engine/json/json_error.h"
+#include "engine/json/json_text.h"
 #include "engine/storage/storage.h"
 #include "engine/tasks/run_on_worker.h"
 
@@ -62,7 +64,7 @@ Task<std::optional<nlohmann::ordered_json>> Resources::LoadJsonAsync(std::string
     return RunOnWorker([root = _root, name = std::move(name)]() -> std::optional<nlohmann::ordered_json> {
         const auto text = LoadTextUnder(root, name);
         if (!text) return std::nullopt;
-        return nlohmann::ordered_json::parse(*text);
+        return ParseJson(*text);
     });
 }
 
@@ -75,7 +77,7 @@ std::optional<std::vector<unsigned char>> Resources::LoadBytes(std::string_view 
 std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view name) {
     const auto text = LoadText(name);
     if (!text) return std::nullopt;
-    return nlohmann::ordered_json::parse(*text);
+    return ParseJson(*text);
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ struct Resources {
     static bool Exists(std::string_view name) { return Find(name).has_value(); }
     static std::optional<std::string> LoadText(std::string_view name);
     static std::optional<std::vector<unsigned char>> LoadBytes(std::string_view name);
-    // Nothing when absent; throws nlohmann::json::parse_error for bad JSON.
+    // Nothing when absent; throws JsonError for bad JSON (nested too deep among it).
     static std::optional<nlohmann::ordered_json> LoadJson(std::string_view name);
 
     // The same, read (and parsed) on a worker thread; the task completes on

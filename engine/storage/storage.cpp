@@ -2,18 +2,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cerrno>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -68,6 +69,30 @@ bool ProcessRuns(std::int64_t pid) {
     if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
     if (pid == ::getpid()) return true;
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// The path of a process's program, empty when it cannot be told.
+fs::path ProgramOf(const std::string& process) {
+    std::error_code ec;
+    fs::path program = fs::read_symlink("/proc/" + process + "/exe", ec);
+    return ec ? fs::path() : program;
+}
+
+// A temporary is in flight only while a run of this program with its
+// writer's id goes on, and no write of ours takes an hour. A crashed
+// writer's id taken by another program, or by a later run (this one
+// included), leaves the name looking alive: the program and the age tell.
+bool WriterMayStillWrite(std::int64_t pid, const fs::path& temporary) {
+    constexpr auto kLongestWrite = std::chrono::hours(1);
+    if (!ProcessRuns(pid)) return false;
+    if (pid != ::getpid()) {
+        const fs::path program = ProgramOf(std::to_string(pid));
+        if (program.empty() || program != ProgramOf("self")) return false;
+    }
+    std::error_code ec;
+    const auto written = fs::last_write_time(temporary, ec);
+    if (ec) return true;
+    return fs::file_time_type::clock::now() - written < kLongestWrite;
 }
 
 }  // namespace
@@ -144,13 +169,53 @@ void Storage::WriteFileAtomic(const fs::path& path, std::string_view bytes, File
     ReplaceWithTemporary(temporary, path);
 }
 
-std::optional<std::string> Storage::ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return buffer.str();
+std::optional<std::string> Storage::ReadFile(const fs::path& path, std::uintmax_t maxBytes) {
+    try {
+        return ReadRegularFile(path, maxBytes);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> Storage::ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes) {
+    // Opened without blocking, so a pipe (which blocks an open until a
+    // writer comes) is seen for what it is before anything waits on it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        ThrowWithErrno("Cannot read " + path.string());
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) ThrowWithErrno("Cannot read " + path.string());
+    if (!S_ISREG(info.st_mode)) {
+        const char* kind = S_ISDIR(info.st_mode) ? "a folder" : "not a regular file";
+        throw std::runtime_error("Cannot read " + path.string() + ": it is " + kind);
+    }
+    const auto tooLarge = [&] {
+        return std::runtime_error("Cannot read " + path.string() + ": it is larger than " + std::to_string(maxBytes) +
+                                  " bytes");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) throw tooLarge();
+    // The size told is only a hint (files of the kernel's own report none,
+    // and a file may grow while it is read): the cap holds on what is read.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowWithErrno("Cannot read " + path.string());
+        }
+        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) throw tooLarge();
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
 }
 
 fs::path Storage::MoveAside(const fs::path& path, std::string_view suffix) {
@@ -189,18 +254,30 @@ std::optional<std::int64_t> Storage::TemporaryWriterOf(const fs::path& path) {
 }
 
 std::size_t Storage::RemoveStaleTemporaries(const fs::path& folder) {
-    constexpr int kMaxDepth = 8;
     std::size_t removed = 0;
-    std::error_code ec;
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
-    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
-        if (it.depth() >= kMaxDepth) it.disable_recursion_pending();
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
-        const auto writer = TemporaryWriterOf(it->path());
-        if (!writer || ProcessRuns(*writer)) continue;
-        std::error_code removeError;
-        if (fs::remove(it->path(), removeError)) ++removed;
+    // Folder by folder, one open at a time and without recursion, so a tree
+    // of any depth is walked to its end; links are never followed, so it has
+    // an end.
+    std::vector<fs::path> folders{folder};
+    while (!folders.empty()) {
+        const fs::path current = std::move(folders.back());
+        folders.pop_back();
+        std::error_code ec;
+        fs::directory_iterator it(current, fs::directory_options::skip_permission_denied, ec);
+        for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+            std::error_code typeError;
+            const fs::file_status status = it->symlink_status(typeError);
+            if (typeError) continue;
+            if (fs::is_directory(status)) {
+                folders.push_back(it->path());
+                continue;
+            }
+            if (!fs::is_regular_file(status)) continue;
+            const auto writer = TemporaryWriterOf(it->path());
+            if (!writer || WriterMayStillWrite(*writer, it->path())) continue;
+            std::error_code removeError;
+            if (fs::remove(it->path(), removeError)) ++removed;
+        }
     }
     return removed;
 }

@@ -34,8 +34,23 @@ struct Storage {
     // Throws std::runtime_error on failure. Prefer WriteFileAtomic for
     // anything a crash must not tear.
     static void WriteFile(const std::filesystem::path& path, std::string_view bytes);
-    // The whole file, or nothing when it does not exist or cannot be read.
-    static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+    // Caps on what one read takes in, by the kind of file: no save or
+    // setting of ours comes near the first, no pack, config or resource
+    // near the second. Anything bigger is not ours and would take the
+    // memory and the frame.
+    static constexpr std::uintmax_t MaxSaveBytes = 16u * 1024u * 1024u;
+    static constexpr std::uintmax_t MaxContentBytes = 64u * 1024u * 1024u;
+
+    // The whole file, or nothing when it does not exist or cannot be read
+    // (see ReadRegularFile; the reason is dropped).
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                               std::uintmax_t maxBytes = MaxContentBytes);
+    // The whole file, nothing when it does not exist. Only a regular file is
+    // read (a link is followed to one): a pipe would block the reader for
+    // ever and a device like /dev/zero never ends. Throws std::runtime_error
+    // naming the file and the reason for anything else, for a file of more
+    // than `maxBytes` and for a failed read.
+    static std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
     // An open, empty file beside a target, named "<target>.tmp<pid>-<n>".
     // It is created exclusively, so an existing file or a planted link of
@@ -63,8 +78,10 @@ struct Storage {
     static std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view suffix);
 
     // Removes the temporaries that writes interrupted by a crash left under
-    // `folder` (its sub-folders included; links are not followed). Only
-    // names of our own pattern whose writer is no longer running are taken.
+    // `folder` (its sub-folders at any depth; links are not followed). Only
+    // names of our own pattern are taken, once their writer no longer runs,
+    // its id now names another program, or they have not been written for
+    // an hour.
     // Returns how many were removed.
     static std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
     // True for "<name>.tmp<digits>-<digits>", with the writer's process id.

@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/json/json_text.h"
 #include "engine/core/reset_registry.h"
 #include "engine/storage/storage.h"
 
@@ -50,11 +53,13 @@ void EnsureLoaded() {
         }
         return;
     }
-    const auto text = Storage::ReadFile(FilePath());
-    if (!text) return;
     try {
-        auto parsed = nlohmann::ordered_json::parse(*text);
-        if (parsed.is_object()) settings.values = std::move(parsed);
+        const auto text = Storage::ReadRegularFile(FilePath(), Storage::MaxSaveBytes);
+        if (!text) return;
+        auto parsed = ParseJson(*text);
+        if (!parsed.is_object()) throw std::runtime_error("the file holds " + std::string(parsed.type_name()) +
+                                                          ", not an object of settings");
+        settings.values = std::move(parsed);
     } catch (const std::exception& e) {
         // Keep the unreadable file aside instead of overwriting the player's settings silently.
         Log::Error(std::string("Stored settings unreadable, starting empty: ") + e.what());

@@ -55,17 +55,22 @@ public:
     // The stored copy, else the packaged default, goes to the owner's
     // callback; nothing is written. A stored copy that cannot be read as the
     // record is skipped with an error, so a damaged file never keeps the
-    // packaged default out.
+    // packaged default out, and kept aside as the saves are ("<file>.corrupt"),
+    // so the next record written does not replace it unseen.
     void UseOfflineConfig() {
         std::shared_ptr<T> config;
-        const std::string stored = LoadData();
-        if (!engine::IsBlankJsonText(stored)) {
+        try {
+            const std::string stored = LoadDataOrThrow();
+            if (!engine::IsBlankJsonText(stored)) config = Parse(stored);
+        } catch (const std::exception& e) {
+            std::string kept;
             try {
-                config = Parse(stored);
-            } catch (const std::exception& e) {
-                engine::Log::Error("[PersistentConfigService][UseOfflineConfig] -> The stored config " +
-                                   FilePath().string() + " is not valid, using the packaged default: " + e.what());
+                kept = "; kept as " + KeepAsCorrupt().filename().string();
+            } catch (const std::exception& moveError) {
+                kept = "; not kept aside: " + std::string(moveError.what());
             }
+            engine::Log::Error("[PersistentConfigService][UseOfflineConfig] -> The stored config " +
+                               FilePath().string() + " is not valid, using the packaged default: " + e.what() + kept);
         }
         if (!config) config = LoadPackagedDefault();
         if (config && configSet) configSet(config);

@@ -1,9 +1,6 @@
 #include "foundation/persistence/persistent_json_data_service.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -24,23 +21,16 @@ struct ReadOutcome {
 };
 
 ReadOutcome ReadWholeFile(const fs::path& path) {
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (ec || status.type() == fs::file_type::not_found) return {};
-    if (status.type() != fs::file_type::regular) return {{}, path.string() + " is not a regular file"};
-    if (const auto size = fs::file_size(path, ec); !ec && size > PersistentJsonDataService::MaxFileBytes) {
-        return {{}, path.string() + " is larger than " +
-                        std::to_string(PersistentJsonDataService::MaxFileBytes / (1024 * 1024)) + " MB"};
+    std::optional<std::string> text;
+    try {
+        text = engine::Storage::ReadRegularFile(path, PersistentJsonDataService::MaxFileBytes);
+    } catch (const std::exception& e) {
+        return {{}, e.what()};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, "Cannot open " + path.string() + ": " + std::strerror(errno)};
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return {{}, "Cannot read " + path.string()};
-    std::string text = std::move(buffer).str();
+    if (!text) return {};
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-    return {std::move(text), {}};
+    if (text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
+    return {std::move(*text), {}};
 }
 
 std::string Describe(std::exception_ptr error) {

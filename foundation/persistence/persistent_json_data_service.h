@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/storage/storage.h"
 #include "engine/tasks/async_lock.h"
 #include "engine/tasks/task.h"
 #include "foundation/persistence/data_service.h"
@@ -35,7 +36,7 @@ public:
 
     // Saves are never larger than this; a bigger file is not one of ours
     // and would stall the frame for seconds while it is parsed.
-    static constexpr std::uintmax_t MaxFileBytes = 16u * 1024u * 1024u;
+    static constexpr std::uintmax_t MaxFileBytes = engine::Storage::MaxSaveBytes;
 
     // The file's text; empty, with an error in the log, when it cannot be
     // used (not a regular file, over MaxFileBytes, unreadable).

@@ -19,6 +19,9 @@ void TutorialDescriptionCtrl::SubscribeActions() {
     subscriptions() += TutorialEvents::TutorialStepStarted.Add([this] {
         if (!activated) return;
         if (const auto step = TutorialState::CurrentTutorialStepData()) SetDescription(step->stepDescription);
+        // The step before hid the text when its word was played; the new
+        // step's words come back with it, unless a finger is down already.
+        if (!HasInputThisFrame()) ShowText();
     });
     subscriptions() += GameEvents::SetCurrentPlayedWordText.Add([this](const auto&) {
         if (activated) HideText();

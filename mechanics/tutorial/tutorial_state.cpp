@@ -1,6 +1,8 @@
 #include "mechanics/tutorial/tutorial_state.h"
 
 #include "foundation/start_up/general_progression_service.h"
+#include "round/progression/chapter_progression_service.h"
+#include "round/progression/level_progression_service.h"
 
 namespace lexiburst {
 
@@ -11,8 +13,32 @@ std::shared_ptr<TutorialStepDataModel> TutorialState::CurrentTutorialStepData() 
     return steps[static_cast<std::size_t>(CurrentTutorialStepIndex)];
 }
 
+namespace {
+
+// The general save can be lost alone (kept aside as damaged, or emptied)
+// while the others stand: levels won, or a round of a later level saved,
+// say the player is past the tutorial whatever the general save lost.
+bool OtherSavesShowPlayPastTheTutorial() {
+    if (const auto& chapters = ChapterProgressionService::ProgressionData()) {
+        if (chapters->totalLevelProgress > 0 || chapters->currentLevelProgress > 0 ||
+            chapters->currentChapterProgress > 0)
+            return true;
+        for (const auto& [index, level] : chapters->encounteredLevelsData)
+            if (level && level->completed) return true;
+    }
+    const auto& levels = LevelProgressionService::ProgressionData();
+    return levels && levels->sessionLevelProgression && levels->sessionLevelProgression->levelIdx > 0;
+}
+
+}  // namespace
+
 bool TutorialState::HasCompletedTutorial() {
-    return GeneralProgressionService::ProgressionData()->hasCompletedTutorial;
+    const auto& general = GeneralProgressionService::ProgressionData();
+    if (general->hasCompletedTutorial) return true;
+    if (!OtherSavesShowPlayPastTheTutorial()) return false;
+    general->hasCompletedTutorial = true;
+    GeneralProgressionService::ProgressionService().MarkSaveDirty();
+    return true;
 }
 
 void TutorialState::SetHasCompletedTutorial(bool value) {

@@ -61,6 +61,7 @@ void CurrencyDisplay::OnDisable() {
     const auto it = ActiveDisplays.find(Id());
     if (it != ActiveDisplays.end() && it->second.Get() == this) ActiveDisplays.erase(it);
     _presentationLocks = 0;
+    _heldForFlight = false;
 }
 
 void CurrencyDisplay::OnAmountModified(int amount) {
@@ -76,7 +77,32 @@ void CurrencyDisplay::Refresh() {
     if (_presentationLocks <= 0) Show(CurrentAmount());
 }
 
+void CurrencyDisplay::HoldForComingFlight(const std::string& currencyId) {
+    CurrencyDisplay* display = nullptr;
+    if (!TryGetDisplay(currencyId, display) || display->_heldForFlight) return;
+    display->_heldForFlight = true;
+    if (display->_presentationLocks++ <= 0) {
+        display->_presentationLocks = 1;
+        display->_presentationAmount = display->_shownAmount;
+    }
+}
+
+void CurrencyDisplay::ReleaseHeldFlight(const std::string& currencyId) {
+    CurrencyDisplay* display = nullptr;
+    if (!TryGetDisplay(currencyId, display) || !display->_heldForFlight) return;
+    display->_heldForFlight = false;
+    display->EndCoinFlyPresentation();
+}
+
 void CurrencyDisplay::BeginCoinFlyPresentation(int startingAmount) {
+    // The flight takes the hold's lock over and counts on from what it kept
+    // on screen.
+    if (_heldForFlight && _presentationLocks > 0) {
+        _heldForFlight = false;
+        Show(_presentationAmount);
+        return;
+    }
+    _heldForFlight = false;
     if (_presentationLocks++ <= 0) {
         _presentationLocks = 1;
         _presentationAmount = startingAmount;

@@ -44,6 +44,17 @@ public:
     void AdjustCoinFlyPresentation(int delta);
     // The last lock going shows the inventory amount again.
     void EndCoinFlyPresentation();
+
+    // Currency granted now and brought to the tally by a flight that starts
+    // later (a level's rewards, flown from the summary once it opens) would
+    // otherwise show at once and then drop back to the flight's staged start:
+    // the hold keeps the amount on screen as it is, and becomes the lock of
+    // the next flight to the tally, which counts on from there. Nothing
+    // without a display of the currency (an empty id means coins).
+    static void HoldForComingFlight(const std::string& currencyId);
+    // For a hold whose flight will not come: the tally shows the inventory.
+    static void ReleaseHeldFlight(const std::string& currencyId);
+    bool heldForFlight() const { return _heldForFlight; }
     // A short punch of the icon, on unscaled time.
     void PlayCoinArrivalPulse();
 
@@ -62,6 +73,7 @@ private:
 
     int _presentationLocks = 0;
     int _presentationAmount = 0;
+    bool _heldForFlight = false;
     int _shownAmount = 0;
     // The record the handler is on: the inventory keeps it for the run, but
     // the handler must leave the one it joined.

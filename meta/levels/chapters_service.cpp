@@ -1,12 +1,9 @@
 #include "meta/levels/chapters_service.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
+#include "engine/storage/storage.h"
 #include "engine/tasks/run_on_worker.h"
 #include "engine/tasks/task_combinators.h"
 #include "meta/levels/level_pack_lines.h"
@@ -17,14 +14,12 @@ namespace {
 
 // Runs on a worker: touches nothing but the file.
 std::vector<std::string> ReadPackLines(const std::string& path) {
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) return {};
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) throw std::runtime_error("Cannot open the level pack " + path);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad() || text.fail()) throw std::runtime_error("Cannot read the level pack " + path);
-    return SplitLevelPackLines(text.str());
+    if (path.empty()) return {};
+    // Only a regular file of a pack's size is read: a pipe planted in the
+    // cache would block the worker for ever, a device never end.
+    const auto text = engine::Storage::ReadRegularFile(path, engine::Storage::MaxContentBytes);
+    if (!text) return {};
+    return SplitLevelPackLines(*text);
 }
 
 }  // namespace

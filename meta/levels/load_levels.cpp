@@ -18,6 +18,7 @@
 #include "meta/levels/chapters_state.h"
 #include "meta/levels/gs_level_data_wrapper.h"
 #include "meta/levels/set_chapters_collection_cmd.h"
+#include "round/level/level_bounds.h"
 
 namespace lexiburst {
 
@@ -50,7 +51,11 @@ std::optional<LineFailure> ParseSlice(const std::vector<std::string>& lines, std
         if (IsBlank(lines[i])) continue;
         try {
             auto wrapper = std::make_shared<GsLevelDataWrapper>();
-            if (engine::FromJsonText(lines[i], *wrapper) && wrapper->Data) wrappers[i] = std::move(wrapper);
+            if (!engine::FromJsonText(lines[i], *wrapper) || !wrapper->Data) continue;
+            // A level the round cannot play safely is no level record either.
+            if (const auto broken = LevelBounds::Broken(*wrapper->Data); !broken.empty())
+                return LineFailure{i, "level \"" + wrapper->Data->name + "\": " + broken.front()};
+            wrappers[i] = std::move(wrapper);
         } catch (const std::exception& e) {
             return LineFailure{i, e.what()};
         }

@@ -31,7 +31,9 @@ void MainMenuPathCtrl::OnEnable() {
         if (generatedLevels.empty()) GenerateChapters();
     });
     subscriptions() += engine::SceneManager::sceneLoaded.Add([this](engine::Scene&) { OnSceneLoaded(); });
-    GenerateChapters();
+    // A path shown again (its tab chosen once more) is the one already
+    // built: generating again would add a second run of the same levels.
+    if (generatedLevels.empty()) GenerateChapters();
 }
 
 int MainMenuPathCtrl::CurrentSlot() const {

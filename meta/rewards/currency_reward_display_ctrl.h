@@ -7,15 +7,17 @@
 #include "meta/rewards/reward_display_ctrl.h"
 
 namespace engine {
+class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
 
 namespace lexiburst {
 
-// A currency reward as "+{amount}".
+// A currency reward as its currency's reward picture and "+{amount}".
 class CurrencyRewardDisplayCtrl : public RewardDisplayCtrl {
 public:
+    engine::Ref<engine::Image> currencyRewardImage;
     engine::Ref<engine::Text> amountText;
     engine::Ref<engine::RectTransform> coinFlySourceAnchor;
     std::shared_ptr<CurrencyRewardDataModel> currencyReward;
@@ -26,6 +28,7 @@ public:
 
 private:
     void ShowAmount(int amount);
+    void ShowPicture();
 };
 
 }  // namespace lexiburst

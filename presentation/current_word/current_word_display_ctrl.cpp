@@ -1,6 +1,7 @@
 #include "presentation/current_word/current_word_display_ctrl.h"
 
 #include "board/events/game_events.h"
+#include "board/input/gameplay_tile_input_manager.h"
 #include "engine/camera/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -24,6 +25,13 @@ bool StartsWithIgnoreCase(const std::string& text, const std::string& prefix) {
 
 void SetText(const engine::Ref<engine::Text>& target, const std::string& value) {
     if (engine::Text* text = target.Get()) text->text = value;
+}
+
+// Letters no further tracing can turn into a playable word earn nothing, so
+// they show no score: a score would promise a word the release refuses.
+bool HeldLettersCanScore() {
+    const GameplayTileInputManager* input = GameplayTileInputManager::Instance();
+    return !input || input->HeldWordState() != WordState::Incorrect;
 }
 
 }  // namespace
@@ -114,6 +122,12 @@ void CurrentWordDisplayCtrl::SetCurrentWordText(const std::shared_ptr<PlayedWord
     const std::size_t previousLength = _currentPlayedWord.size();
     _currentPlayedWord = playedWord->word;
     CalculateMultiplier(*playedWord);
+    const bool scores = HeldLettersCanScore();
+    if (!scores) {
+        _currentScore.clear();
+        _currentMultiplier.clear();
+        _currentScoreInt = 0;
+    }
     if (!CheckAgainstTargetWord(previousLength)) {
         SetWordDisplayState(WordDisplayState::CurrentWord);
         SetTexts(WordDisplayState::CurrentWord, _currentPlayedWord, _currentScore, _currentMultiplier);
@@ -122,7 +136,11 @@ void CurrentWordDisplayCtrl::SetCurrentWordText(const std::shared_ptr<PlayedWord
             if (const WordDisplayContainer* container = ContainerFor(WordDisplayState::CurrentWord))
                 HandleLetterEffects(*container, static_cast<int>(_currentPlayedWord.size()) - 1, false);
     }
-    if (CurrentWordScoreDisplayCtrl* score = scoreDisplayCtrl.Get()) score->UpdateScoreAndMultiplier(playedWord);
+    if (!scores) {
+        ClearScoreBar();
+    } else if (CurrentWordScoreDisplayCtrl* score = scoreDisplayCtrl.Get()) {
+        score->UpdateScoreAndMultiplier(playedWord);
+    }
 }
 
 void CurrentWordDisplayCtrl::SetCurrentWordText(bool clear) {

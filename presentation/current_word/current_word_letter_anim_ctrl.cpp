@@ -1,5 +1,7 @@
 #include "presentation/current_word/current_word_letter_anim_ctrl.h"
 
+#include <array>
+
 #include "engine/tweens/tweens.h"
 #include "engine/ui/text.h"
 
@@ -16,30 +18,27 @@ const engine::TextCharacterInfo* VisibleCharacter(const engine::Text& text, int 
 
 }  // namespace
 
+// The character's quad as its text's layout places it now. The layout is
+// the reference, not the mesh: a pop changes the mesh, and a word that grows
+// is laid out again (re-centred) while earlier letters still pop.
+std::array<engine::Vector3, 4> CurrentWordLetterAnimCtrl::LaidOutQuad(const engine::TextCharacterInfo& character) {
+    const float left = character.origin;
+    const float right = character.origin + character.xAdvance;
+    return {engine::Vector3{left, character.descender, 0.0f}, engine::Vector3{left, character.ascender, 0.0f},
+            engine::Vector3{right, character.ascender, 0.0f}, engine::Vector3{right, character.descender, 0.0f}};
+}
+
 void CurrentWordLetterAnimCtrl::AnimateCharacter(engine::Text* text, int index) {
     if (!text) return;
     if (onlyAnimateTheLatestLetter) ClearAllTweens();
-    const engine::TextCharacterInfo* character = VisibleCharacter(*text, index);
-    if (!character) return;
+    if (!VisibleCharacter(*text, index)) return;
     StopCharacterTween(index);
 
-    const engine::TextInfo& info = text->textInfo();
-    _originalVertices.clear();
-    for (const engine::TextMeshInfo& mesh : info.meshInfo) _originalVertices.push_back(mesh.vertices);
-
-    const int meshIndex = character->materialReferenceIndex;
-    const int vertexIndex = character->vertexIndex;
-    if (meshIndex < 0 || meshIndex >= static_cast<int>(_originalVertices.size())) return;
-    const auto& vertices = _originalVertices[static_cast<std::size_t>(meshIndex)];
-    if (vertexIndex + 3 >= static_cast<int>(vertices.size())) return;
-    const engine::Vector3 center =
-        (vertices[static_cast<std::size_t>(vertexIndex)] + vertices[static_cast<std::size_t>(vertexIndex + 2)]) * 0.5f;
-
     const engine::Ref<engine::Text> target(text);
-    auto step = [this, target, index, meshIndex, vertexIndex, center](float scale) {
+    auto step = [this, target, index](float scale) {
         engine::Text* live = target.Get();
         if (!live) return;
-        ScaleQuad(*live, index, meshIndex, vertexIndex, center, scale);
+        ScaleQuad(*live, index, scale);
     };
     auto sequence = engine::Tweens::Sequence();
     auto swell = engine::Tweens::Virtual(fromScale, toScale, inDuration, step);
@@ -48,19 +47,19 @@ void CurrentWordLetterAnimCtrl::AnimateCharacter(engine::Text* text, int index) 
     settle->SetEase(EaseUtils::GetEaseFunction(outEase));
     sequence->Append(swell).Append(settle);
     sequence->SetLink(*this);
-    sequence->OnComplete([this, target, index, meshIndex, vertexIndex] {
+    sequence->OnComplete([this, target, index] {
         const bool wasPresent = _activeTweens.erase(index) != 0;
         if (!wasPresent) return;
-        if (engine::Text* live = target.Get()) RestoreQuad(*live, meshIndex, vertexIndex);
+        if (engine::Text* live = target.Get()) ScaleQuad(*live, index, 1.0f);
     });
     _activeTweens[index] = sequence;
 }
 
-void CurrentWordLetterAnimCtrl::ScaleQuad(engine::Text& text, int index, int meshIndex, int vertexIndex,
-                                          engine::Vector3 center, float scale) {
+void CurrentWordLetterAnimCtrl::ScaleQuad(engine::Text& text, int index, float scale) {
     // The word may have shrunk or changed under a running pop: that pop is
     // then over.
-    if (!VisibleCharacter(text, index)) {
+    const engine::TextCharacterInfo* character = VisibleCharacter(text, index);
+    if (!character) {
         auto found = _activeTweens.find(index);
         if (found != _activeTweens.end()) {
             auto sequence = found->second;
@@ -69,35 +68,17 @@ void CurrentWordLetterAnimCtrl::ScaleQuad(engine::Text& text, int index, int mes
         }
         return;
     }
+    const int meshIndex = character->materialReferenceIndex;
+    const int vertexIndex = character->vertexIndex;
     engine::TextInfo& info = text.textInfo();
-    if (meshIndex >= static_cast<int>(info.meshInfo.size()) ||
-        meshIndex >= static_cast<int>(_originalVertices.size()))
-        return;
+    if (meshIndex < 0 || meshIndex >= static_cast<int>(info.meshInfo.size())) return;
     auto& mesh = info.meshInfo[static_cast<std::size_t>(meshIndex)];
-    const auto& saved = _originalVertices[static_cast<std::size_t>(meshIndex)];
-    if (mesh.vertexCount() > static_cast<int>(saved.size()) || vertexIndex + 3 >= static_cast<int>(saved.size())) {
-        StopCharacterTween(index);
-        return;
-    }
-    for (int corner = 0; corner < 4; ++corner) {
-        const auto at = static_cast<std::size_t>(vertexIndex + corner);
-        mesh.vertices[at] = center + (saved[at] - center) * scale;
-    }
-    text.UpdateVertexData();
-}
-
-void CurrentWordLetterAnimCtrl::RestoreQuad(engine::Text& text, int meshIndex, int vertexIndex) {
-    engine::TextInfo& info = text.textInfo();
-    if (meshIndex >= static_cast<int>(info.meshInfo.size()) ||
-        meshIndex >= static_cast<int>(_originalVertices.size()))
-        return;
-    auto& mesh = info.meshInfo[static_cast<std::size_t>(meshIndex)];
-    const auto& saved = _originalVertices[static_cast<std::size_t>(meshIndex)];
-    if (vertexIndex + 3 >= mesh.vertexCount() || vertexIndex + 3 >= static_cast<int>(saved.size())) return;
-    for (int corner = 0; corner < 4; ++corner) {
-        const auto at = static_cast<std::size_t>(vertexIndex + corner);
-        mesh.vertices[at] = saved[at];
-    }
+    if (vertexIndex + 3 >= mesh.vertexCount()) return;
+    const auto quad = LaidOutQuad(*character);
+    const engine::Vector3 center = (quad[0] + quad[2]) * 0.5f;
+    for (int corner = 0; corner < 4; ++corner)
+        mesh.vertices[static_cast<std::size_t>(vertexIndex + corner)] =
+            center + (quad[static_cast<std::size_t>(corner)] - center) * scale;
     text.UpdateVertexData();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -11,12 +12,14 @@
 
 namespace engine {
 class Text;
+struct TextCharacterInfo;
 }
 
 namespace lexiburst {
 
-// Pops one letter of a text: its quad swells and settles back, drawn from
-// the text's own mesh, so the rest of the word never moves.
+// Pops one letter of a text: its quad swells and settles back about where
+// the text's layout puts the letter at each step, so the rest of the word
+// never moves and a popping letter follows the word as it is re-centred.
 class CurrentWordLetterAnimCtrl : public engine::Behaviour {
 public:
     bool onlyAnimateTheLatestLetter = false;
@@ -37,13 +40,12 @@ public:
 protected:
     void OnDisable() override { ClearAllTweens(); }
 
-private:
-    void ScaleQuad(engine::Text& text, int index, int meshIndex, int vertexIndex, engine::Vector3 center,
-                   float scale);
-    void RestoreQuad(engine::Text& text, int meshIndex, int vertexIndex);
+    static std::array<engine::Vector3, 4> LaidOutQuad(const engine::TextCharacterInfo& character);
 
-    // The text's vertices as the pop found them, one array per mesh.
-    std::vector<std::vector<engine::Vector3>> _originalVertices;
+private:
+    // The index's quad scaled about its middle, where the layout puts it now.
+    void ScaleQuad(engine::Text& text, int index, float scale);
+
     std::map<int, std::shared_ptr<engine::TweenSequence>> _activeTweens;
 };
 

@@ -26,6 +26,7 @@ void MultiLayerTextColorisationCtrl::Apply(const std::string& mainWordText, cons
 void MultiLayerTextColorisationCtrl::ApplyColors(const MultiLayerTextColors& colors) {
     SetColor(mainText, colors.textColor);
     SetColor(outerBubble, colors.outerBubbleColor);
+    for (const auto& copy : outerBubbleRim) SetColor(copy, colors.outerBubbleColor);
     SetColor(outerBubbleDropShadow, colors.outerBubbleDropShadowColor);
     SetColor(glowBottom, colors.glowColor);
     SetColor(glowTop, colors.glowColor);
@@ -34,6 +35,7 @@ void MultiLayerTextColorisationCtrl::ApplyColors(const MultiLayerTextColors& col
 void MultiLayerTextColorisationCtrl::ApplyText(const std::string& mainWordText, const std::string& otherWordText) {
     SetText(mainText, mainWordText);
     for (const auto* layer : {&outerBubble, &outerBubbleDropShadow, &glowBottom, &glowTop}) SetText(*layer, otherWordText);
+    for (const auto& copy : outerBubbleRim) SetText(copy, otherWordText);
 }
 
 }  // namespace lexiburst

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/json/json_fwd.h"
 #include "engine/math/color.h"
@@ -40,6 +41,10 @@ public:
     engine::Ref<engine::Text> outerBubbleDropShadow;
     engine::Ref<engine::Text> glowBottom;
     engine::Ref<engine::Text> glowTop;
+    // Copies of the bubble set a little around it, for text drawing that
+    // knows no outline: together they draw the bubble as a rim around the
+    // letters. Coloured and filled as the bubble.
+    std::vector<engine::Ref<engine::Text>> outerBubbleRim;
 
     void Apply(const std::string& wordText, const MultiLayerTextColors& colors) { Apply(wordText, wordText, colors); }
     // The main layer shows mainWordText, the four others otherWordText.

@@ -5,8 +5,10 @@
 #include "board/scoring/level_score_state.h"
 #include "foundation/start_up/game_state.h"
 #include "foundation/ui/ui_manager.h"
+#include "meta/economy/currency_display.h"
 #include "meta/economy/grant_rewards_cmd.h"
 #include "meta/progress/player_stats_progression_service.h"
+#include "meta/rewards/currency_reward_data_model.h"
 #include "meta/progress/check_roadmap_target_reached_cmd.h"
 #include "meta/rewards/get_active_level_rewards_qry.h"
 #include "meta/rewards/rewards_state.h"
@@ -61,7 +63,14 @@ void GrantLevelRewardsCmd::Execute() {
     if (!LevelState::ActiveLevel()) return;
     AnalyticsContext context;
     context.Source = "level_win";
-    GrantRewardsCmd::Execute(GetActiveLevelRewardsQry::Execute(), context);
+    const RewardList& rewards = GetActiveLevelRewardsQry::Execute();
+    // The coins won fly to the tally from the summary; until then it keeps
+    // showing what was held before the win.
+    for (const auto& reward : rewards)
+        if (const auto currency = std::dynamic_pointer_cast<CurrencyRewardDataModel>(reward);
+            currency && currency->currencyAmount > 0)
+            CurrencyDisplay::HoldForComingFlight(currency->ID);
+    GrantRewardsCmd::Execute(rewards, context);
 }
 
 void ResetGameplayProgressionCmd::Execute(bool completedLevel) {

@@ -5,6 +5,7 @@
 #include "foundation/records/rect_transform_profile.h"
 
 namespace engine {
+class CanvasGroup;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -20,6 +21,13 @@ public:
     engine::Ref<engine::Text> movesText;
     RectTransformProfile levelConstraintActiveProfile;
     RectTransformProfile defaultProfile;
+    // When set, the counter shows only while it counts a level's moves: the
+    // tutorial's first boards have none, and an empty or zero count would
+    // read as a round already lost.
+    engine::Ref<engine::CanvasGroup> countGroup;
+
+    // Whether there are a level's moves to count.
+    static bool CountsALevel();
 
 protected:
     void Awake() override;
@@ -28,6 +36,7 @@ protected:
 private:
     void ApplyLayoutForConstraints();
     void RefreshMoves();
+    void RefreshVisibility();
 };
 
 }  // namespace lexiburst

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/ui/ui_manager.h"
@@ -20,6 +21,7 @@
 #include "meta/economy/economy_config_state.h"
 #include "meta/economy/economy_progression_state.h"
 #include "meta/economy/currency_cmds.h"
+#include "meta/economy/currency_visual_data.h"
 #include "meta/lives/dec_player_live_cmd.h"
 #include "meta/lives/has_infinite_lives_qry.h"
 #include "meta/lives/player_lives_config.h"
@@ -124,6 +126,10 @@ void LevelFailedUIPanel::SetupPurchaseOptions() {
     ShowAll(currencyParents, currencyEnabled);
     if (currencyEnabled) {
         SetText(currencyCostText, std::to_string(config->currencyAmount));
+        // The price is in coins: their icon stands beside it.
+        if (engine::Image* image = purchaseCurrencyImage.Get())
+            if (const auto look = GetCurrencyVisualDataQry::Execute("coins"))
+                if (auto sprite = CurrencyVisualData::LoadSprite(look->currencyIcon)) image->sprite = sprite;
         SetText(currencyMovesGained, "+" + std::to_string(config->currencyMovesGiven));
     }
     const bool videoEnabled = config && AdsEnabledQry::Execute(*config);

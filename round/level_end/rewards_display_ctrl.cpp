@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 
@@ -12,7 +13,9 @@
 #include "engine/ui/button.h"
 #include "host_bridge/ads/show_rewarded_ad_cmd.h"
 #include "host_bridge/analytics/analytics_context.h"
+#include "meta/economy/currency_display.h"
 #include "meta/economy/grant_rewards_cmd.h"
+#include "meta/rewards/currency_reward_data_model.h"
 #include "meta/rewards/currency_reward_display_ctrl.h"
 #include "presentation/coin_fly/coin_fly_service.h"
 
@@ -76,6 +79,10 @@ void RewardsDisplayCtrl::MultiplyRewards() {
     AnalyticsContext context;
     context.Source = "level_win";
     context.Detail = "multiplied_level_success_reward";
+    for (const auto& reward : rewards)
+        if (const auto currency = std::dynamic_pointer_cast<CurrencyRewardDataModel>(reward);
+            currency && currency->currencyAmount > 0)
+            CurrencyDisplay::HoldForComingFlight(currency->ID);
     GrantRewardsCmd::Execute(rewards, context);
     for (const auto& view : spawnedRewards)
         if (RewardDisplayCtrl* display = view.Get()) display->MultiplyDisplay(2);
@@ -83,13 +90,21 @@ void RewardsDisplayCtrl::MultiplyRewards() {
 }
 
 void RewardsDisplayCtrl::PlayCurrencyFlyToHud() {
+    std::set<std::string> flown;
     for (const auto& view : spawnedRewards) {
         auto* display = dynamic_cast<CurrencyRewardDisplayCtrl*>(view.Get());
         if (!display || !display->currencyReward) continue;
         engine::RectTransform* anchor = display->GetCoinFlySourceAnchor();
         if (!anchor) continue;
-        CoinFlyService::PlayToCurrencyTally(anchor, display->currencyReward->currencyAmount);
+        // A flight that cannot start completes at once: then the hold goes.
+        const std::string id = display->currencyReward->ID;
+        CoinFlyService::PlayToCurrencyTally(anchor, display->currencyReward->currencyAmount,
+                                            [id] { CurrencyDisplay::ReleaseHeldFlight(id); });
+        flown.insert(id);
     }
+    // A currency granted with no view to fly from shows its amount at once.
+    for (const auto& reward : rewards)
+        if (reward && !flown.contains(reward->ID)) CurrencyDisplay::ReleaseHeldFlight(reward->ID);
 }
 
 }  // namespace lexiburst

@@ -91,6 +91,8 @@ const engine::JsonFieldTable<SessionLevelProgressionDataModel>& SessionLevelProg
         JsonField("gameRoundId", &M::gameRoundId), JsonField("movesMade", &M::movesMade),
         JsonField("movesRemaining", &M::movesRemaining), JsonField("levelIdx", &M::levelIdx),
         JsonField("levelName", &M::levelName), JsonField("score", &M::score), JsonField("combo", &M::combo),
+        JsonField("comboActivationState", &M::comboActivationState),
+        JsonField("comboMovesCounter", &M::comboMovesCounter),
         JsonField("sessionRevives", &M::sessionRevives), JsonField("coinsSpent", &M::coinsSpent),
         JsonField("targets", &M::targets), JsonField<SavedPlayedWordsCodec>("playedWords", &M::playedWords),
         JsonField("board", &M::board));

@@ -26,6 +26,12 @@ struct SessionLevelProgressionDataModel {
     std::string levelName;
     int score = 0;
     int combo = 0;
+    // Where the combo stood in its arming and tolerance of short words (a
+    // `ComboActivationState` and its move counter), so that a resumed round
+    // goes on paying as the uninterrupted one would. None in a save written
+    // before they were kept.
+    std::optional<int> comboActivationState;
+    int comboMovesCounter = 0;
     int sessionRevives = 0;
     int coinsSpent = 0;
     // Each mission's progress, which loading the level's missions restores.

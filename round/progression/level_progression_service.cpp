@@ -77,6 +77,8 @@ std::shared_ptr<SessionLevelProgressionDataModel> LevelProgressionState::BuildSe
         if (word) session->playedWords.push_back(word->Copy());
     }
     session->combo = ComboState::CurrentCombo();
+    session->comboActivationState = static_cast<int>(ComboState::ActivationState());
+    session->comboMovesCounter = ComboState::MovesCounter();
     return session;
 }
 

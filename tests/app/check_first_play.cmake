@@ -78,7 +78,7 @@ expect_in_order("${first}"
   "[Gameplay] Board STARE LONET PIRED MUSAC HOTEL"
   "[Gameplay] Ready to play"
   # The second word of level 1, as a resumed round must play it too.
-  "[Gameplay] Played word \"punnet\" for 17 points; score 42, moves left 17"
+  "[Gameplay] Played word \"punnet\" for 17 points; score 49, moves left 17"
   "Game Success!"
   "[Gameplay] Panel shown: LevelCompletedUIPanel"
   "[LevelState][SetActiveLevel][LX-319] -> name: level-002"

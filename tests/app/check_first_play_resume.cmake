@@ -1,15 +1,15 @@
 # A first start stopped by --frames after the second word of level 1 (in
 # first-play.script), then started again: the menu's Play resumes level 1 on
-# the board the second word left, with its score of 25 and 18 moves left, so
-# the third word goes on from them. (Its points may differ from the
-# uninterrupted play's: a resumed round keeps its combo count, but the combo
-# arms again.)
+# the board the second word left, with its score of 32 (the tutorial's last
+# word among it) and 18 moves left, so the third word goes on from them, with the combo the first two long words
+# started: it scores the 17 points the uninterrupted play gives it.
 #   cmake -DGAME=... -DDATA=... -DFIRST=first-play.script -DSCRIPT=... -P check_first_play_resume.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
 file(REMOVE_RECURSE "${DATA}")
 set(third_word "punnet")
-set(saved_score 25)
+set(saved_score 32)
 set(saved_moves 18)
+set(third_points 17)
 
 # The play up to the third word: its board's wait-for is the last line kept.
 file(READ "${FIRST}" play)
@@ -61,7 +61,10 @@ math(EXPR moves_left "${saved_moves} - 1")
 if(NOT resumed MATCHES "\\[Gameplay\\] Played word \"${third_word}\" for ([0-9]+) points; score ([0-9]+), moves left ${moves_left}")
   message(FATAL_ERROR "the resumed round's third word did not leave ${moves_left} moves")
 endif()
-math(EXPR expected "${saved_score} + ${CMAKE_MATCH_1}")
+if(NOT CMAKE_MATCH_1 EQUAL third_points)
+  message(FATAL_ERROR "the resumed round's \"${third_word}\" scored ${CMAKE_MATCH_1} points, not the uninterrupted play's ${third_points}")
+endif()
+math(EXPR expected "${saved_score} + ${third_points}")
 if(NOT CMAKE_MATCH_2 EQUAL expected)
   message(FATAL_ERROR "the resumed round's score went from ${saved_score} to ${CMAKE_MATCH_2}, not ${expected}")
 endif()

@@ -14,9 +14,10 @@ set(expected
   "[Gameplay] Board ROST PLIN EAYD GUMB"
   "[Gameplay] Played word \"play\""
   "[Gameplay] Board NODE BURK ILSH AMTE"
-  # The last word already counts for the first level, with a move to spare.
+  # The last word already counts for the first level, with a move to spare:
+  # it spends that move, and its points are the level's first.
   "[LevelState][SetActiveLevel][LX-319] -> name: level-001"
-  "[Gameplay] Played word \"burst\" for 7 points; score 0, moves left 20"
+  "[Gameplay] Played word \"burst\" for 7 points; score 7, moves left 20"
   "[Gameplay] Board STARE LONET PIRED MUSAC HOTEL")
 set(rest "${out}")
 foreach(line IN LISTS expected)

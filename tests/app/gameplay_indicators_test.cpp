@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "board/combo/combo_state.h"
+#include "engine/media/line_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_color_gradient.h"
 #include "presentation/combo/combo_ctrl.h"
+#include "presentation/combo/combo_milestone_ctrl.h"
 #include "presentation/combo/combo_text_indicator_ctrl.h"
+#include "presentation/effects/grid_outline_renderer_ctrl.h"
 #include "presentation/indicators/indicator_events.h"
 #include "tests/presentation/combo/combo_test_helpers.h"
 #include "tests/support/engine_test.h"
@@ -73,6 +76,28 @@ TEST_F(GameplayIndicatorsTest, AnActiveComboSpawnsItsTextThroughTheQueueAMomentA
     EXPECT_EQ(showing(), 1);
     // Its authored spawn sequence runs a few seconds at most.
     EXPECT_TRUE(StepUntil([&] { return showing() == 0; }, 600));
+}
+
+// Each milestone's outline is a thin line of its own colours along the
+// board, never the plain white line of an outline without a look.
+TEST_F(GameplayIndicatorsTest, EachComboOutlineDrawsAThinLineInItsOwnGradient) {
+    app::BuildComboPresentation();
+    ASSERT_NE(ComboCtrl::Instance(), nullptr);
+    std::vector<engine::Color> middles;
+    for (const auto& effect : ComboCtrl::Instance()->comboMilestoneCtrls) {
+        ASSERT_TRUE(effect);
+        const GridOutlineRendererCtrl* outline = effect->outlineRendererCtrl.Get();
+        ASSERT_NE(outline, nullptr);
+        EXPECT_LT(outline->lineWidth, 0.15f);
+        const engine::LineRenderer* line = outline->lineRendererPrefab.Get();
+        ASSERT_NE(line, nullptr);
+        ASSERT_TRUE(line->colorGradient.has_value());
+        const engine::Color middle = line->colorGradient->Evaluate(0.5f);
+        EXPECT_FALSE(middle.r > 0.99f && middle.g > 0.99f && middle.b > 0.99f) << "not white";
+        for (const engine::Color& other : middles) EXPECT_NE(middle, other) << "each milestone its own colours";
+        middles.push_back(middle);
+    }
+    EXPECT_EQ(middles.size(), 3u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/scene/scene_manager.h"
 #include "mechanics/tutorial/tutorial_state.h"
+#include "presentation/audio/audio_manager.h"
 #include "tests/app/start_script.h"
 #include "tests/support/engine_test.h"
 
@@ -80,6 +81,49 @@ TEST_F(GameplaySoundTest, ATracedWordClimbsTheDragLadderAndFallingTilesClink) {
     const auto third = std::find(clips.begin(), clips.end(), "Audio/tile_drag_03");
     ASSERT_NE(third, clips.end());
     EXPECT_TRUE(first < second && second < third) << "the ladder rises as the trace grows";
+}
+
+}  // namespace
+
+namespace {
+
+// Music and taps from a start to the first level: the menu's loop on the
+// Music group, the Play button's tap, then the level's own loop in its
+// place; the sound switch's group (Master) silences the music with the rest.
+TEST_F(GameplaySoundTest, TheMenuAndTheLevelLoopTheirMusicAndTheirButtonsTap) {
+    ASSERT_TRUE(StepUntil([this] { return Played("Audio/music_play"); }, 20000));
+    const auto& plays = recording->plays;
+    auto find = [&](const std::string& clip) {
+        return std::find_if(plays.begin(), plays.end(),
+                            [&](const auto& play) { return play.clip && play.clip->name == clip; });
+    };
+    const auto menu = find("Audio/music_menu");
+    ASSERT_NE(menu, plays.end());
+    const auto tap = std::find_if(menu, plays.end(), [](const auto& play) {
+        return play.clip && play.clip->name == "Audio/button_tap";
+    });
+    const auto level = find("Audio/music_play");
+    ASSERT_NE(tap, plays.end()) << "the Play button taps";
+    EXPECT_LT(tap, level);
+    for (const auto& music : {menu, level}) {
+        EXPECT_TRUE(music->loop);
+        EXPECT_EQ(music->group, "Music");
+        EXPECT_GT(music->gain, 0.0f);
+    }
+    EXPECT_EQ(tap->group, "Sfx");
+    EXPECT_FALSE(tap->loop);
+
+    // The sound switch mutes Master: the level's music goes silent with it.
+    lexiburst::AudioManager* audio = lexiburst::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    const engine::AudioVoiceId music = level->voice;
+    EXPECT_GT(recording->GainOf(music), 0.01f);
+    ASSERT_TRUE(audio->ToggleAudioMixerGroup("Master"));
+    StepFrame();
+    EXPECT_LT(recording->GainOf(music), 0.001f);
+    EXPECT_FALSE(audio->ToggleAudioMixerGroup("Master"));
+    StepFrame();
+    EXPECT_GT(recording->GainOf(music), 0.01f);
 }
 
 }  // namespace

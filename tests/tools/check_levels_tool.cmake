@@ -29,6 +29,19 @@ function(check_with_change file member value)
   if(NOT bundled EQUAL 0)
     message(FATAL_ERROR "bundle of the changed copy: ${bundleErr}")
   endif()
+  # A bundle edited after the fact: the first `edit_from` becomes `edit_to`.
+  if(DEFINED edit_from)
+    file(READ "${case}/resources/${offline}" bundle)
+    string(FIND "${bundle}" "${edit_from}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the bundle holds no \"${edit_from}\"")
+    endif()
+    string(LENGTH "${edit_from}" length)
+    math(EXPR after "${at} + ${length}")
+    string(SUBSTRING "${bundle}" 0 ${at} head)
+    string(SUBSTRING "${bundle}" ${after} -1 tail)
+    file(WRITE "${case}/resources/${offline}" "${head}${edit_to}${tail}")
+  endif()
   execute_process(COMMAND "${LEVELS_TOOL}" check --resources "${case}/resources"
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE errText)
   set(rc "${code}" PARENT_SCOPE)
@@ -68,6 +81,8 @@ expect_failure("rule order naming no rule" "level-001: rule order names \"XX\""
                level-001.json "invisibleHandConfig;ruleOrder;0" "\"XX\"")
 expect_failure("too few moves to win" "level-001: the greedy play won on 0 of 20 seeds"
                level-001.json maxMoves 2)
+expect_failure("longest word of no letters" "level-005: longest word length 0 is below one letter"
+               level-005.json levelMaxWordLength 0)
 expect_failure("unknown mission type" "level-001: unknown mission type \"levelscor\""
                level-001.json "targets;0;targetType" "\"levelscor\"")
 expect_failure("mechanic value above its maximum" "level-004: mechanic \"Ice\" has the value 4, which the board would play as 3"
@@ -83,3 +98,24 @@ expect_failure("constraint banning nothing" "level-024: constraint \"bannedPower
                level-024.json "levelConstraints;constraints;bannedPowerups" "\"{\\\"powerups\\\":[]}\"")
 expect_failure("misspelt settings member" "GameSettings: unknown member wordGameConfig\\.surfaceLobbyLevl"
                OfflineData/GameSettings.json "wordGameConfig;surfaceLobbyLevl" 5)
+expect_failure("odd cell letters" "level-001: starting-board cell 0,0 has the letters \"e1\", which no tile shows"
+               level-001.json "startingBoard;board;cells;0;letters" "\"e1\"")
+expect_failure("a cell given twice" "level-003: starting-board cell 1,1 is given twice"
+               level-003.json "startingBoard;board;cells;1" "{\"row\": 1, \"column\": 1, \"cellMechanics\": {\"Ice\": 1}}")
+expect_failure("an empty cell entry" "level-003: starting-board cell entry 1 is empty"
+               level-003.json "startingBoard;board;cells;1" null)
+expect_failure("negative settings value" "GameSettings: wordGameConfig\\.surfaceLobbyLevel is negative \\(-5\\)"
+               OfflineData/GameSettings.json "wordGameConfig;surfaceLobbyLevel" -5)
+
+# Edits of the bundle itself, which a fresh bundle would mend.
+function(expect_bundle_failure name expected from to)
+  set(edit_from "${from}")
+  set(edit_to "${to}")
+  expect_failure("${name}" "${expected}" "" "" "")
+endfunction()
+expect_bundle_failure("a wrong content hash" "level-001: content_hash \"0[0-9a-f]+\" is not the SHA-256 of its data"
+                      "\"content_hash\":\"" "\"content_hash\":\"0")
+string(REPEAT "[" 100000 deepOpen)
+string(REPEAT "]" 100000 deepClose)
+expect_bundle_failure("a member nested 100000 deep" "line 1: malformed JSON text: nested deeper than 256 levels"
+                      "{\"data\":" "{\"deep\":${deepOpen}${deepClose},\"data\":")

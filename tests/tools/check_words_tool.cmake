@@ -45,6 +45,26 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "words: ${count}\n$" OR NOT out MATCHES "(^
   message(FATAL_ERROR "the count is not of the ${count} distinct words: ${out}")
 endif()
 
+# A board of wildcards spells more paths than a search keeps: the listing
+# says it is cut, and by which bounds; an ordinary board says nothing.
+run(out rc err find --max 6 ******** ******** ******** ******** ******** ******** ******** ********)
+if(NOT rc EQUAL 0 OR NOT err MATCHES "the listing is cut: a search keeps at most 20000 paths"
+   OR NOT err MATCHES "enters at most 4000000 cells" OR NOT out MATCHES "words: [1-9]")
+  message(FATAL_ERROR "find on a board of wildcards: exit ${rc}: ${err}")
+endif()
+run(out rc err find BTLMB IYEIC INFEP BAEAC IPEEL RWLOW)
+if(NOT err STREQUAL "")
+  message(FATAL_ERROR "an ordinary board's listing says more: ${err}")
+endif()
+
+# A longest word of no letters (or fewer) is a slip, refused as a usage error.
+foreach(max 0 -3)
+  run(out rc err find --max ${max} TA AT)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "usage: lexiburst-words")
+    message(FATAL_ERROR "find --max ${max}: exit ${rc}: ${out}${err}")
+  endif()
+endforeach()
+
 # Ragged rows, cells that are not letters, and no board are refused clearly.
 file(WRITE "${DIR}/ragged.board" "BTLMB IYEIC INF\n")
 run(out rc err find --board "${DIR}/ragged.board")

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/dictionaries/word_list_file.h"
+#include "board/letters/letter_factory.h"
+#include "engine/crypto/sha256.h"
 #include "engine/json/json.h"
 #include "engine/resources/resources.h"
 #include "foundation/config/mechanics_config_data_model.h"
@@ -20,6 +24,7 @@
 #include "meta/levels/level_pack_lines.h"
 #include "meta/levels/load_levels.h"
 #include "round/constraints/level_constraint_data_model.h"
+#include "round/level/level_bounds.h"
 #include "round/missions/load_mission_from_json_str_qry.h"
 #include "tools/lexiburst-levels/greedy_play.h"
 #include "tools/lexiburst-levels/strict_members.h"
@@ -58,16 +63,38 @@ bool BelongsToTheCell(MechanicType type) {
     return type == MechanicType::Ice || type == MechanicType::Multiplier || type == MechanicType::Blocked;
 }
 
+// Letters a to z in either case (the board lowers them) or the blank; empty
+// text is a drawn letter.
+bool IsTileLetterText(const std::string& letters) {
+    return std::all_of(letters.begin(), letters.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == LetterFactory::BlankCharacter;
+    });
+}
+
 // Mechanic name to how many the starting board holds.
 std::map<std::string, int> BoardMechanics(const LevelDataModel& level, LevelReport& report) {
     std::map<std::string, int> counts;
     if (!level.startingBoard) return counts;
-    for (const auto& entry : level.startingBoard->board.cells) {
-        if (!entry) continue;
+    std::set<std::pair<int, int>> given;
+    const auto& cells = level.startingBoard->board.cells;
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const auto& entry = cells[index];
+        // The board skips an empty entry, so whatever it was meant to hold
+        // is not on the board.
+        if (!entry) {
+            report.Error("starting-board cell entry " + std::to_string(index) + " is empty");
+            continue;
+        }
         const ConfigCellDataModel& cell = *entry;
+        const std::string at = std::to_string(cell.row) + "," + std::to_string(cell.column);
         if (cell.row < 0 || cell.row >= level.gridSize.rows || cell.column < 0 || cell.column >= level.gridSize.cols) {
-            report.Error("starting-board cell " + std::to_string(cell.row) + "," + std::to_string(cell.column) +
-                         " lies outside the grid");
+            report.Error("starting-board cell " + at + " lies outside the grid");
+        }
+        // A later entry of the same cell silently replaces the earlier one.
+        if (!given.emplace(cell.row, cell.column).second) report.Error("starting-board cell " + at + " is given twice");
+        if (!IsTileLetterText(cell.letters)) {
+            report.Error("starting-board cell " + at + " has the letters \"" + cell.letters +
+                         "\", which no tile shows (a to z, or " + LetterFactory::BlankCharacter + " for a blank)");
         }
         for (const auto* mechanics : {&cell.cellMechanics, &cell.tileMechanics}) {
             for (const auto& [name, value] : *mechanics) {
@@ -293,6 +320,12 @@ std::vector<std::string> CheckLine(const std::string& line, int number, const Wo
     const LevelDataModel& level = *wrapper.Data;
     report = LevelReport(level.name.empty() ? "line " + std::to_string(number) : level.name);
     for (const auto& member : UnknownMembersOf<GsLevelDataWrapper>(json)) report.Error("unknown member " + member);
+    // The level bank and the bundle both hash the compact text of "data";
+    // a hash that differs marks a level edited after it was bundled.
+    const std::string hash = engine::Sha256Hex(engine::DumpJson(json.at("data")));
+    if (wrapper.ContentHash != hash) {
+        report.Error("content_hash \"" + wrapper.ContentHash + "\" is not the SHA-256 of its data (" + hash + ")");
+    }
     if (wrapper.Number != number) report.Error("number " + std::to_string(wrapper.Number) + " on line " +
                                                std::to_string(number));
     const auto& grid = level.gridSize;
@@ -306,6 +339,7 @@ std::vector<std::string> CheckLine(const std::string& line, int number, const Wo
         report.Error("word lengths " + std::to_string(level.levelMinWordLength) + " to " +
                      std::to_string(level.levelMaxWordLength));
     }
+    for (const auto& broken : LevelBounds::Broken(level)) report.Error(broken);
     const auto hand = level.invisibleHandConfig ? level.invisibleHandConfig : DefaultInvisibleHandConfig();
     CheckHand(*hand, report);
     const auto onBoard = BoardMechanics(level, report);

@@ -18,6 +18,30 @@ namespace {
 
 constexpr const char* kOfflineData = "_ProjectResources/OfflineData/";
 
+// Members whose numbers are signed by nature: a curve's slopes, and the
+// open end of a level range.
+bool MaySignedBe(const std::string& member, double value) {
+    if (member == "inTangent" || member == "outTangent") return true;
+    return member == "maxLevel" && value == -1;
+}
+
+// Counts, delays, levels, lengths and amounts: a negative one is a typing
+// slip the records would take as it is.
+void CheckNoNegative(const char* name, const engine::Json& json, const std::string& path, const std::string& member,
+                     std::vector<std::string>& errors) {
+    if (json.is_object()) {
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            CheckNoNegative(name, it.value(), path.empty() ? it.key() : path + "." + it.key(), it.key(), errors);
+        }
+    } else if (json.is_array()) {
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            CheckNoNegative(name, json[i], path + "[" + std::to_string(i) + "]", member, errors);
+        }
+    } else if (json.is_number() && json.get<double>() < 0 && !MaySignedBe(member, json.get<double>())) {
+        errors.push_back(std::string(name) + ": " + path + " is negative (" + engine::DumpJson(json) + ")");
+    }
+}
+
 template <typename Record>
 void CheckFile(const char* name, std::vector<std::string>& errors) {
     const std::string resource = std::string(kOfflineData) + name;
@@ -27,8 +51,10 @@ void CheckFile(const char* name, std::vector<std::string>& errors) {
         return;
     }
     try {
-        for (const auto& member : UnknownMembersOf<Record>(engine::ParseJson(*text)))
+        const engine::Json json = engine::ParseJson(*text);
+        for (const auto& member : UnknownMembersOf<Record>(json))
             errors.push_back(std::string(name) + ": unknown member " + member);
+        CheckNoNegative(name, json, "", "", errors);
     } catch (const engine::JsonError& error) {
         errors.push_back(std::string(name) + ": " + error.what());
     }

@@ -41,6 +41,43 @@ SoundBuffer Bell(double hz, double seconds, double decay) {
     return b;
 }
 
+// A short loop of bars: each bar a bass note, a soft chord beneath and an
+// arpeggio over it, every note dying away before the loop comes round, so
+// the end joins the start without a click.
+struct Bar {
+    int root;            // semitones from the key
+    int chord[3];        // the chord's notes, semitones from the key
+};
+
+SoundBuffer MusicLoop(double key, double beat, const std::vector<Bar>& bars, const std::vector<int>& pattern,
+                      double pluckDecay, bool hats) {
+    const int beatsPerBar = 4;
+    const double seconds = beat * beatsPerBar * static_cast<double>(bars.size());
+    SoundBuffer b(seconds);
+    const double step = beat / 2.0;  // the arpeggio moves in eighths
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const Bar& bar = bars[i];
+        const double start = beat * beatsPerBar * static_cast<double>(i);
+        const double bass = Semitones(key / 2.0, bar.root);
+        b.AddTone(start, bass, bass, 0.55, 0.01, beat * 0.9);
+        b.AddTone(start + beat * 2.0, bass, bass, 0.4, 0.01, beat * 0.6);
+        for (int note : bar.chord) {
+            const double hz = Semitones(key, note);
+            b.AddTone(start, hz, hz, 0.12, beat * 0.5, beat * 1.2);
+        }
+        for (std::size_t n = 0; n < pattern.size(); ++n) {
+            const int index = pattern[n];
+            const int note = index < 3 ? bar.chord[index] : bar.chord[index - 3] + 12;
+            const double hz = Semitones(key * 2.0, note);
+            const double at = start + step * static_cast<double>(n);
+            b.AddTone(at, hz, hz, 0.28, 0.004, pluckDecay);
+            b.AddTone(at, hz * 2.0, hz * 2.0, 0.06, 0.004, pluckDecay * 0.5);
+            if (hats && n % 2 == 1) b.AddNoise(at, 0.04, 5000.0, 9000.0, 0.08, 0.001, 0.012);
+        }
+    }
+    return b;
+}
+
 std::vector<Sound> Catalog() {
     std::vector<Sound> sounds;
     const double clinks[] = {1800.0, 2020.0, 2260.0};
@@ -142,6 +179,23 @@ std::vector<Sound> Catalog() {
         b.AddTone(0.0, 2200.0, 1800.0, 0.35, 0.0005, 0.02);
         b.AddNoise(0.045, 0.01, 2000.0, 6000.0, 0.6, 0.0005, 0.008);
         return b;
+    }});
+    sounds.push_back({"button_tap", [] {
+        // A soft wooden tap: a quick downward blip over a breath of noise.
+        SoundBuffer b(0.08);
+        b.AddTone(0.0, 1250.0, 820.0, 0.9, 0.001, 0.018);
+        b.AddNoise(0.0, 0.012, 1500.0, 4000.0, 0.25, 0.0005, 0.005);
+        return b;
+    }});
+    // The menu's calm loop: I vi IV V in C at 96 beats a minute.
+    sounds.push_back({"music_menu", [] {
+        return MusicLoop(261.63, 60.0 / 96.0, {{0, {0, 4, 7}}, {-3, {-3, 0, 4}}, {-7, {-7, -3, 0}}, {-5, {-5, -1, 2}}},
+                         {0, 1, 2, 4, 3, 2, 1, 2}, 0.22, false);
+    }});
+    // The level's brighter loop: i VI III VII in A minor at 116, with hats.
+    sounds.push_back({"music_play", [] {
+        return MusicLoop(220.0, 60.0 / 116.0, {{0, {0, 3, 7}}, {-4, {-4, 0, 3}}, {3, {3, 7, 10}}, {-2, {-2, 2, 5}}},
+                         {0, 2, 1, 3, 2, 4, 1, 2}, 0.16, true);
     }});
     return sounds;
 }

@@ -86,12 +86,18 @@ int FindCommand(const std::string& dictPath, const BoardRows& board, int minWord
     // for a list with keys beyond a-z.
     const LetterTrie* packed = load.words->Packed();
     const auto found =
-        packed ? FindWordsInGrid(grid, *packed, options) : FindWordsInGrid(grid, load.words->Root(), options);
+        packed ? SearchWordsInGrid(grid, *packed, options) : SearchWordsInGrid(grid, load.words->Root(), options);
     // A word traced along two paths is one word.
     std::set<std::string> distinct;
-    for (const auto& match : *found) distinct.insert(match.word);
+    for (std::size_t match = 0; match < found->size(); ++match) distinct.insert(found->Word(match));
     for (const auto& word : distinct) std::cout << word << "\n";
     std::cout << "words: " << distinct.size() << "\n";
+    // A board of wildcards spells more than one search keeps: the list above
+    // is then a part of the words, and says so.
+    if (found->limitReached) {
+        std::cerr << "lexiburst-words: the listing is cut: a search keeps at most " << options.maxMatches
+                  << " paths from each pass (two passes) and enters at most " << options.maxSteps << " cells\n";
+    }
     return 0;
 }
 

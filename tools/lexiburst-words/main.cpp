@@ -192,7 +192,8 @@ int main(int argc, char** argv) {
             minWordLength = *value;
         } else if (arg == "--max" && i + 1 < argc) {
             const auto value = engine::ParseInt32Invariant(argv[++i]);
-            if (!value || *value < 0) return Usage();
+            // A longest word of no letters finds nothing: surely a slip.
+            if (!value || *value < 1) return Usage();
             maxWordLength = *value;
         } else if (arg == "--board" && i + 1 < argc) {
             board = argv[++i];

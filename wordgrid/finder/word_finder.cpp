@@ -388,6 +388,10 @@ public:
 
     // False when cancelled.
     bool Run(Node root) {
+        // A longest length below one letter (asked for, or all a board of
+        // blocked cells or an empty trie allows) spells nothing; the walks
+        // below take at least one step and size their stacks by it.
+        if (_maxLength < 1) return true;
         const int count = static_cast<int>(_step.size());
         long long startCellsLeft = _startCells;
         for (int index = 0; index < count; ++index) {

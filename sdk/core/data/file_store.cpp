@@ -23,24 +23,10 @@ bool FileExists(const fs::path& path) {
     return !ec && fs::exists(status) && !fs::is_directory(status);
 }
 
-std::string ReadText(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw std::runtime_error("Cannot read " + path.string() + ": " + std::strerror(errno));
-    std::string bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::string reason = std::strerror(errno);
-            ::close(fd);
-            throw std::runtime_error("Cannot read " + path.string() + ": " + reason);
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return DecodeTextFileBytes(bytes);
+std::string ReadText(const fs::path& path, std::uintmax_t maxBytes) {
+    auto bytes = engine::Storage::ReadRegularFile(path, maxBytes);
+    if (!bytes) throw std::runtime_error("Cannot read " + path.string() + ": " + std::strerror(ENOENT));
+    return DecodeTextFileBytes(*bytes);
 }
 
 bool HasDirectoryPart(const fs::path& path) {

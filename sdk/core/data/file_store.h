@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,8 +13,10 @@ namespace bfn::file_store {
 // A file (not a folder) is at the path.
 bool FileExists(const std::filesystem::path& path);
 
-// The whole file as UTF-8 text (see DecodeTextFileBytes).
-std::string ReadText(const std::filesystem::path& path);
+// The whole file as UTF-8 text (see DecodeTextFileBytes). Only a regular
+// file of at most `maxBytes` is read (engine::Storage::ReadRegularFile): a
+// pipe or a device at the path is refused, never waited on.
+std::string ReadText(const std::filesystem::path& path, std::uintmax_t maxBytes = std::uintmax_t{64} << 20);
 
 // Whether the path has a folder part that a save can create: not empty, not
 // a bare file name, not a root alone, no NUL byte.

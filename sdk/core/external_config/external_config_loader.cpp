@@ -52,8 +52,9 @@ ExternalConfigLoader::ExternalConfigLoader(std::shared_ptr<IFileDownloader> down
 }
 
 int ExternalConfigLoader::RetryDelayMilliseconds(long long attempt) {
-    const long long steps = std::clamp<long long>(attempt, 1, MaxRetryWaitMilliseconds / RetryStepMilliseconds);
-    return static_cast<int>(steps * RetryStepMilliseconds);
+    long long wait = RetryStepMilliseconds;
+    for (long long n = 1; n < attempt && wait < MaxRetryWaitMilliseconds; ++n) wait *= 2;
+    return static_cast<int>(std::min<long long>(wait, MaxRetryWaitMilliseconds));
 }
 
 std::shared_ptr<ConfigInfo> ExternalConfigLoader::ConfigInfo() { return _configInfoStorage->Load().Result; }
@@ -136,8 +137,13 @@ engine::Task<bool> ExternalConfigLoader::ProcessConfigInfo(std::shared_ptr<bfn::
     if (!path || cancellationToken.IsCancellationRequested()) co_return false;
 
     ConfigRecord config = ReadConfig(*path, ConfigType::Remote, url);
-    if (!config.has_value() || !ValidateConfig(config, url) || cancellationToken.IsCancellationRequested())
+    if (!config.has_value() || !ValidateConfig(config, url)) {
+        // A body that is refused is not kept either: a later attempt
+        // fetches it afresh instead of meeting the refused copy.
+        DropRefusedDownload(*path, url);
         co_return false;
+    }
+    if (cancellationToken.IsCancellationRequested()) co_return false;
 
     _config = std::move(config);
     _configInfoStorage->Save(configInfo);
@@ -154,7 +160,7 @@ engine::Task<bool> ExternalConfigLoader::ProcessConfigInfo(std::shared_ptr<bfn::
 engine::Task<std::optional<std::string>> ExternalConfigLoader::DownloadFileWithRetries(
     std::string url, engine::CancellationToken cancellationToken) {
     const std::string& typeName = _configDefinition.ConfigType.FullName();
-    for (long long attempt = 1;; ++attempt) {
+    for (long long attempt = 1; attempt <= MaxDownloadAttempts; ++attempt) {
         if (const ILogHandler* info = _logger->Info()) info->Log("Downloading " + typeName + " from " + url);
         const auto download = UnlessCancelled(_downloader->Download(url), cancellationToken);
         const auto path = co_await download;
@@ -164,6 +170,7 @@ engine::Task<std::optional<std::string>> ExternalConfigLoader::DownloadFileWithR
         const std::string message = typeName + " downloading failed";
         if (_analytics) _analytics->OnConfigLoadFailed(ConfigType::Remote, message, url);
         if (const ILogHandler* info = _logger->Info()) info->Log(message);
+        if (attempt == MaxDownloadAttempts) break;
 
         try {
             const auto wait = engine::Delay(RetryDelayMilliseconds(attempt), cancellationToken);
@@ -171,6 +178,21 @@ engine::Task<std::optional<std::string>> ExternalConfigLoader::DownloadFileWithR
         } catch (const engine::OperationCancelledException&) {
             co_return std::nullopt;
         }
+    }
+    if (const ILogHandler* error = _logger->Error())
+        error->Log(typeName + " downloading from " + url + " gave up after " + std::to_string(MaxDownloadAttempts) +
+                   " attempts");
+    co_return std::nullopt;
+}
+
+void ExternalConfigLoader::DropRefusedDownload(const std::string& path, const std::string& url) {
+    // Only what the downloader fetched from the network: a packaged copy or
+    // a local file named by its path is not the download's own.
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return;
+    try {
+        file_store::DeleteIfExists(path);
+    } catch (const std::exception& e) {
+        if (const ILogHandler* error = _logger->Error()) error->Log(e.what());
     }
 }
 

@@ -31,6 +31,10 @@ class ExternalConfigLoader final : public IExternalConfigLoader,
 public:
     static constexpr int RetryStepMilliseconds = 1000;
     static constexpr int MaxRetryWaitMilliseconds = 120000;
+    // A failing address is tried this often in all, the waits doubling from
+    // RetryStepMilliseconds; then the download gives up until the next
+    // reference (or the next start) asks for it again.
+    static constexpr int MaxDownloadAttempts = 6;
 
     // The storage's default record is the reference served before any
     // success.
@@ -50,7 +54,8 @@ public:
     engine::NewSubscription AddUpdatedHandler(std::function<void()> handler) override { return _updated.Add(std::move(handler)); }
     void RemoveUpdatedHandler(engine::EventToken token) override { _updated.Remove(token); }
 
-    // The wait after the given failed attempt (1 for the first).
+    // The wait after the given failed attempt (1 for the first): 1 s, 2 s,
+    // 4 s, ... up to MaxRetryWaitMilliseconds.
     static int RetryDelayMilliseconds(long long attempt);
 
 private:
@@ -58,6 +63,7 @@ private:
                                          engine::CancellationToken cancellationToken);
     engine::Task<std::optional<std::string>> DownloadFileWithRetries(std::string url,
                                                                      engine::CancellationToken cancellationToken);
+    void DropRefusedDownload(const std::string& path, const std::string& url);
     ConfigRecord ReadConfig(const std::string& path, const char* configType, const std::optional<std::string>& url);
     bool ValidateConfig(const ConfigRecord& config, const std::string& url);
 

@@ -197,6 +197,8 @@ engine::Task<std::optional<FileDownloader::Bytes>> FileDownloader::DownloadFile(
     // and the deadline one that drips, so a slow server frees its slot.
     request->SetMaxResponseBytes(_settings.MaxFileBytes);
     request->SetDeadline(std::chrono::seconds(std::max<std::int32_t>(1, _settings.DeadlineSeconds)));
+    if (_settings.MinBytesPerSecond > 1)
+        request->SetMinimumSpeed(_settings.MinBytesPerSecond, std::chrono::seconds(std::max(1, _settings.SlowSeconds)));
     request->Send();
     while (!request->IsDone()) {
         ReportProgress(progressCallback, request->DownloadProgress());
@@ -205,15 +207,20 @@ engine::Task<std::optional<FileDownloader::Bytes>> FileDownloader::DownloadFile(
     }
     ReportProgress(progressCallback, request->DownloadProgress());
 
-    if (const ILogHandler* info = _logger->Info()) {
-        info->Log("Downloaded `" + url + "` " + std::to_string(request->DownloadedBytes()) + " bytes in " +
-                  engine::FormatInvariant(engine::Time::realtimeSinceStartup() - started) + " seconds");
-    }
     const long code = request->ResponseCode();
-    if (request->Result() == engine::WebRequestResult::Success && code >= 200 && code <= 299)
+    if (request->Result() == engine::WebRequestResult::Success && code >= 200 && code <= 299) {
+        if (const ILogHandler* info = _logger->Info()) {
+            info->Log("Downloaded `" + url + "` " + std::to_string(request->DownloadedBytes()) + " bytes in " +
+                      engine::FormatInvariant(engine::Time::realtimeSinceStartup() - started) + " seconds");
+        }
         co_return request->ResponseBytes();
+    }
 
-    const std::string message = "Failed to download `" + url + "` with error: " + request->Error();
+    // What arrived of a refused or cut transfer (a redirect's own body, say)
+    // is no download: only the refusal is told.
+    const std::string reason =
+        request->Error().empty() ? "HTTP " + std::to_string(code) : request->Error();
+    const std::string message = "Failed to download `" + url + "` with error: " + reason;
     if (const ILogHandler* handler = code == 422 ? _logger->Error() : _logger->Info()) handler->Log(message);
     co_return std::nullopt;
 }

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 #include <span>
-#include <vector>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/json/json_text.h"
 #include "engine/net/url_encoding.h"
+#include "engine/text/text_lines.h"
 
 namespace bfn {
 
@@ -59,52 +63,54 @@ bool Redact(engine::Json& json, const SecretNames& secrets) {
     return changed;
 }
 
-// Deeper than this, a body is walked without recursion and never
-// re-serialised (serialising recurses once per level): a hostile answer
-// nested 100,000 deep must not overflow the stack of whoever logs it.
-constexpr std::size_t kMaxRecursiveDepth = 256;
+// Deeper than the JSON reader takes, a body is never built as a value (the
+// reader refuses it, and building, copying and writing it recurse once per
+// level): its events are read one by one to learn whether it holds a secret.
+class SecretFinder final : public nlohmann::json_sax<engine::Json> {
+public:
+    explicit SecretFinder(const SecretNames& secrets) : _secrets(secrets) {}
 
-// How deep arrays and objects nest in the text, strings skipped.
-std::size_t NestingDepth(std::string_view text) {
-    std::size_t depth = 0;
-    std::size_t deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
+    bool found = false;
 
-// Whether any member at any depth has a secret name and a value, walked
-// with a stack of its own.
-bool HoldsSecret(const engine::Json& root, const SecretNames& secrets) {
-    std::vector<const engine::Json*> pending{&root};
-    while (!pending.empty()) {
-        const engine::Json* json = pending.back();
-        pending.pop_back();
-        if (json->is_object()) {
-            for (const auto& [name, value] : json->items()) {
-                if (secrets.Contains(name) && !value.is_null()) return true;
-                if (value.is_structured()) pending.push_back(&value);
-            }
-        } else if (json->is_array()) {
-            for (const auto& element : *json)
-                if (element.is_structured()) pending.push_back(&element);
-        }
+    bool null() override { return Value(false); }
+    bool boolean(bool) override { return Value(true); }
+    bool number_integer(number_integer_t) override { return Value(true); }
+    bool number_unsigned(number_unsigned_t) override { return Value(true); }
+    bool number_float(number_float_t, const string_t&) override { return Value(true); }
+    bool string(string_t&) override { return Value(true); }
+    bool binary(binary_t&) override { return Value(true); }
+    bool start_object(std::size_t) override { return Value(true); }
+    bool key(string_t& name) override {
+        _secretKey = _secrets.Contains(name);
+        return true;
     }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return Value(true); }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        _malformed = true;
+        return false;
+    }
+    bool Malformed() const { return _malformed; }
+
+private:
+    // A member's value follows its key at once; stopping at the first
+    // secret found saves reading the rest.
+    bool Value(bool present) {
+        if (std::exchange(_secretKey, false) && present) found = true;
+        return !found;
+    }
+    const SecretNames& _secrets;
+    bool _secretKey = false;
+    bool _malformed = false;
+};
+
+// Nothing when the text is not JSON.
+std::optional<bool> DeepBodyHoldsSecret(std::string_view body, const SecretNames& secrets) {
+    SecretFinder finder(secrets);
+    engine::Json::sax_parse(body.begin(), body.end(), &finder, nlohmann::json::input_format_t::json, true, true);
+    if (finder.found) return true;
+    if (finder.Malformed()) return std::nullopt;
     return false;
 }
 
@@ -126,14 +132,16 @@ std::string HttpLogRedaction::RedactBody(std::string_view body) { return RedactB
 std::string HttpLogRedaction::RedactBody(std::string_view body, std::span<const std::string_view> extraSecretNames) {
     const SecretNames secrets{extraSecretNames};
     if (engine::IsBlankJsonText(body)) return std::string(body);
-    const bool deep = NestingDepth(body) > kMaxRecursiveDepth;
+    if (engine::JsonNestingDepth(engine::StripUtf8Bom(body)) > engine::kMaxJsonDepth) {
+        const auto secret = DeepBodyHoldsSecret(engine::StripUtf8Bom(body), secrets);
+        return secret.value_or(false) ? std::string(DeepBodyWithSecrets) : std::string(body);
+    }
     engine::Json json;
     try {
         json = engine::ParseJson(body);
     } catch (const std::exception&) {
         return std::string(body);
     }
-    if (deep) return HoldsSecret(json, secrets) ? std::string(DeepBodyWithSecrets) : std::string(body);
     if (!Redact(json, secrets)) return std::string(body);
     return engine::DumpJson(json);
 }

@@ -22,7 +22,7 @@ struct HttpLogRedaction {
 
     // A JSON body with every secret member's value masked, at any depth. A
     // body that is not JSON cannot be told apart and is returned unchanged.
-    // One nested more than 256 levels deep is returned unchanged when it
+    // One nested deeper than the JSON reader takes (engine::kMaxJsonDepth) is returned unchanged when it
     // holds no secret, else as DeepBodyWithSecrets; nothing recurses per
     // level, so no depth overflows the stack.
     static std::string RedactBody(std::string_view body);

@@ -26,7 +26,7 @@ std::string UtcOffsetText() {
     const std::int64_t seconds =
         std::chrono::duration_cast<std::chrono::seconds>(utc.ToLocalTime() - utc).count();
     const std::int64_t magnitude = std::llabs(seconds);
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%s%02lld:%02lld:%02lld", seconds < 0 ? "-" : "",
                   static_cast<long long>(magnitude / 3600), static_cast<long long>(magnitude / 60 % 60),
                   static_cast<long long>(magnitude % 60));

@@ -160,21 +160,21 @@ TEST_F(ComboStateTest, ConfigureForLevelTakesTheConfigAndASavedCombo) {
     test::UseWordGameConfig(wordGame);
     ComboState::HighestCombo = 9;
 
-    auto progression = std::make_shared<LevelProgressionDataModel>();
-    progression->sessionLevelProgression = std::make_shared<SessionLevelProgressionDataModel>();
-    progression->sessionLevelProgression->combo = 3;
-    LevelProgressionService::ProgressionData()->sessionLevelProgression = progression->sessionLevelProgression;
+    auto session = std::make_shared<SessionLevelProgressionDataModel>();
+    session->combo = 3;
+    session->comboActivationState = static_cast<int>(ComboActivationState::Activated);
+    LevelProgressionService::ProgressionData()->sessionLevelProgression = session;
 
     ComboState::ConfigureForLevel();
     EXPECT_EQ(ComboState::CurrentConfig, wordGame->comboConfig);
     EXPECT_EQ(GetComboConfigQry::Execute(), wordGame->comboConfig);
     EXPECT_EQ(ComboState::CurrentCombo(), 3);
     EXPECT_EQ(ComboState::HighestCombo, 0);
-    EXPECT_EQ(ComboState::ActivationState(), ComboActivationState::None);
+    EXPECT_EQ(ComboState::ActivationState(), ComboActivationState::Activated);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "[LX-557] - Loaded Combo: 3"));
     EXPECT_TRUE(events.empty());
 
-    // The restored combo must be armed again; it grows from its saved value.
+    // The restored combo goes on from its saved value.
     EXPECT_EQ(Play(5), 4 * 30);
     EXPECT_EQ(ComboState::ActivationState(), ComboActivationState::Activated);
 
@@ -183,6 +183,52 @@ TEST_F(ComboStateTest, ConfigureForLevelTakesTheConfigAndASavedCombo) {
     ComboState::ConfigureForLevel();
     EXPECT_EQ(ComboState::CurrentCombo(), 0);
     EXPECT_EQ(ComboState::CurrentConfig, nullptr);
+    EXPECT_EQ(ComboState::ActivationState(), ComboActivationState::None);
+}
+
+// A round stopped after some words and resumed pays the next words what the
+// uninterrupted round pays them, wherever its combo stood when it was saved.
+TEST_F(ComboStateTest, AResumedRoundPaysAsTheUninterruptedOne) {
+    struct Case {
+        std::vector<int> before;  // word lengths played before the stop
+        bool keptActivation;      // a save that kept the arming state
+    };
+    const std::vector<int> after = {6, 3, 5, 7, 3, 3, 5};
+    const Case cases[] = {
+        {{5}, true},       {{5, 6}, true},       {{5, 6, 3}, true},   {{5, 6, 3, 3}, true},
+        {{5, 6, 7}, true}, {{5}, false},         {{5, 6}, false},     {{5, 6, 7}, false},
+    };
+    auto wordGame = std::make_shared<WordGameConfigDataModel>();
+    wordGame->comboConfig = Config(2, 3);
+    test::UseWordGameConfig(wordGame);
+    for (const Case& c : cases) {
+        std::string label = c.keptActivation ? "kept:" : "count only:";
+        for (int length : c.before) label += " " + std::to_string(length);
+        SCOPED_TRACE(label);
+
+        LevelProgressionService::ProgressionData()->sessionLevelProgression = nullptr;
+        ComboState::ConfigureForLevel();
+        for (int length : c.before) Play(length);
+        std::vector<int> uninterrupted;
+        for (int length : after) uninterrupted.push_back(Play(length));
+
+        LevelProgressionService::ProgressionData()->sessionLevelProgression = nullptr;
+        ComboState::ConfigureForLevel();
+        for (int length : c.before) Play(length);
+        auto session = std::make_shared<SessionLevelProgressionDataModel>();
+        session->combo = ComboState::CurrentCombo();
+        if (c.keptActivation) {
+            session->comboActivationState = static_cast<int>(ComboState::ActivationState());
+            session->comboMovesCounter = ComboState::MovesCounter();
+        }
+        LevelProgressionService::ProgressionData()->sessionLevelProgression = session;
+        ComboState::ConfigureForLevel();
+        std::vector<int> resumed;
+        for (int length : after) resumed.push_back(Play(length));
+        EXPECT_EQ(resumed, uninterrupted);
+    }
+    LevelProgressionService::ProgressionData()->sessionLevelProgression = nullptr;
+    test::UseWordGameConfig(nullptr);
 }
 
 }  // namespace

@@ -189,6 +189,63 @@ TEST_F(TracingTest, AWordOfABannedLengthIsRefused) {
     EXPECT_FALSE(HighlightOn(cells[0][3]));
 }
 
+// Held letters are judged by the rules their release applies, so a word the
+// release refuses never shows as playable: no green path, no preview.
+TEST_F(TracingTest, HeldLettersAreJudgedAsTheirReleaseWouldBe) {
+    enum class Rule { None, LongestThree, CatFound, FourBanned };
+    struct Case {
+        const char* name;
+        Rule rule;
+        Cells path;
+        WordState expected;
+    };
+    const Case cases[] = {
+        {"a word within the limits", Rule::LongestThree, {{0, 0}, {0, 1}, {0, 2}}, WordState::Correct},
+        {"a word past the longest allowed", Rule::LongestThree, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, WordState::Incorrect},
+        {"another word past the longest allowed", Rule::LongestThree, {{0, 0}, {1, 0}, {1, 1}, {1, 2}},
+         WordState::Incorrect},
+        {"a word already found", Rule::CatFound, {{0, 0}, {0, 1}, {0, 2}}, WordState::PartiallyCorrect},
+        {"a longer word over one already found", Rule::CatFound, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, WordState::Correct},
+        {"a word of a banned length", Rule::FourBanned, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, WordState::PartiallyCorrect},
+        {"a word of an allowed length", Rule::FourBanned, {{0, 0}, {0, 1}, {0, 2}}, WordState::Correct},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto level = std::make_shared<LevelDataModel>();
+        level->levelMinWordLength = 3;
+        level->levelMaxWordLength = c.rule == Rule::LongestThree ? 3 : 8;
+        if (c.rule == Rule::FourBanned) {
+            level->levelConstraints = std::make_shared<LevelConstraintsConfigDataModel>();
+            level->levelConstraints->enabled = true;
+            level->levelConstraints->constraints = {{"bannedWordLengths", R"({"wordLengths": [4]})"}};
+        }
+        GameState::SetGameMode(GameMode::Level);
+        LevelState::SetActiveLevel(level);
+        LevelConstraintsState::ConfigureForLevel();
+        if (c.rule == Rule::CatFound) {
+            auto played = std::make_shared<PlayedWordDataModel>();
+            played->word = "cat";
+            LevelScoreState::PlayWord(played);
+            LevelMovesState::PlayWord(played);
+        }
+
+        Trace(c.path);
+        const auto [row, column] = c.path.back();
+        EXPECT_EQ(input->HeldWordState(), c.expected);
+        EXPECT_EQ(HighlightOf(cells[row][column]), c.expected);
+        EXPECT_EQ(preview->ShownWord() != nullptr, c.expected == WordState::Correct);
+        // A refused word is released and spends nothing; a playable one is
+        // let go of first, keeping the board for the next case.
+        const int movesBefore = LevelMovesState::MovesMade();
+        if (c.expected == WordState::Correct) input->CancelTracking();
+        Up(row, column);
+        EXPECT_EQ(input->HeldWordState(), WordState::None);
+        EXPECT_EQ(LevelMovesState::MovesMade(), movesBefore);
+        StepFrames(3);
+        LevelScoreState::ResetBeforeGameplay();
+    }
+}
+
 TEST_F(TracingTest, AValidationFailureOnReleaseIsLoggedAndCancels) {
     Trace({{0, 0}, {0, 1}, {0, 2}});
     InvisibleHandState::CurrentInvisibleHand = nullptr;

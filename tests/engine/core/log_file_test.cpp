@@ -69,6 +69,29 @@ TEST_F(LogFileTest, AFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(LogFile::Open(file, 1024, token), "cannot write " + file.string());
 }
 
+TEST_F(LogFileTest, ALinkAtTheLogsNameIsMovedAsideAndNeverWrittenThrough) {
+    const auto file = dataDir() / "lexiburst.log";
+    const auto outside = dataDir() / "outside" / "planted.log";
+    std::filesystem::create_directories(outside.parent_path());
+    for (const bool dangling : {true, false}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+        std::filesystem::remove(file);
+        std::filesystem::remove(LogFile::PreviousOf(file));
+        std::filesystem::remove(outside);
+        if (!dangling) std::ofstream(outside) << "kept\n";
+        std::filesystem::create_symlink(outside, file);
+        Log::SinkToken token = 0;
+        ASSERT_EQ(LogFile::Open(file, 1024, token), "");
+        Track(token);
+        Log::Info("inside");
+        EXPECT_FALSE(std::filesystem::is_symlink(file));
+        EXPECT_EQ(Read(file), "[Info] inside\n");
+        EXPECT_EQ(std::filesystem::exists(outside), !dangling);
+        if (!dangling) EXPECT_EQ(Read(outside), "kept\n");
+        Log::RemoveSink(token);
+    }
+}
+
 TEST_F(LogFileTest, TheConsoleShowsItsLevelAndUpAndNeverAnIdentifierKeptOffIt) {
     std::FILE* console = std::tmpfile();
     ASSERT_NE(console, nullptr);

@@ -6,6 +6,7 @@
 
 #include "engine/core/main_thread_queue.h"
 #include "engine/json/json_codec.h"
+#include "engine/json/json_error.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/storage.h"
 #include "tests/engine/tasks_test_fixture.h"
@@ -54,7 +55,7 @@ TEST_F(ResourcesAsyncTest, BadJsonAndRefusedNamesFaultTheTask) {
     auto broken = engine::Resources::LoadJsonAsync("Configs/broken");
     auto outside = engine::Resources::LoadTextAsync("../secrets");
     ASSERT_TRUE(StepUntilWithin([&] { return broken.IsCompleted() && outside.IsCompleted(); }));
-    EXPECT_THROW(broken.Result(), nlohmann::json::parse_error);
+    EXPECT_THROW(broken.Result(), engine::JsonError);
     EXPECT_THROW(outside.Result(), std::invalid_argument);
 }
 

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -140,6 +141,28 @@ TEST_F(StorageSafeWritesTest, StaleTemporariesOfGoneWritersAreRemovedAtStart) {
     for (const auto& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "[Storage] Removed 2 stale temporary files"));
+}
+
+TEST_F(StorageSafeWritesTest, StaleTemporariesOfReusedIdsAndDeepFoldersAreRemovedToo) {
+    const std::string ownPid = std::to_string(::getpid());
+    fs::path deep = dataDir();
+    for (int level = 0; level < 12; ++level) deep /= "d" + std::to_string(level);
+    const fs::path stale[] = {
+        // the id of a crashed writer now taken by another program (the one that started this)
+        dataDir() / ("levels.txt.tmp" + std::to_string(::getppid()) + "-2"),
+        // this run's own id, on a file no write has touched for two hours
+        dataDir() / ("general-progression.json.tmp" + ownPid + "-9"),
+        deep / ("pack.txt.tmp" + std::string(kGonePid) + "-4"),
+    };
+    const fs::path kept = dataDir() / ("running.json.tmp" + ownPid + "-3");
+    for (const auto& path : stale) Touch(path);
+    Touch(kept);
+    fs::last_write_time(stale[1], fs::file_time_type::clock::now() - std::chrono::hours(2));
+
+    EXPECT_EQ(engine::Storage::RemoveStaleTemporaries(dataDir()), 3u);
+
+    for (const auto& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(kept));
 }
 
 TEST_F(StorageSafeWritesTest, StoredSettingsSurviveAFolderInTheirPlaceAndAFullDisk) {

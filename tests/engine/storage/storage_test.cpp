@@ -62,6 +62,22 @@ TEST_F(StorageTest, AnUnreadableSettingsFileIsKeptAsideNotLost) {
     EXPECT_TRUE(fs::exists(dataDir() / "stored-settings.json.corrupt"));
 }
 
+TEST_F(StorageTest, ASettingsFileOfTheWrongShapeIsKeptAsideNotLost) {
+    const std::string cases[] = {"[1, 2]", "7", "\"coins\"", "null",
+                                 "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"b\":1}"};
+    const fs::path file = dataDir() / engine::StoredSettings::kFileName;
+    int kept = 0;
+    for (const auto& text : cases) {
+        engine::Storage::WriteFileAtomic(file, text);
+        engine::StoredSettings::Unload();
+        EXPECT_EQ(engine::StoredSettings::GetInt("coins", 1), 1) << text;
+        const fs::path aside = file.string() + ".corrupt" + (kept ? "." + std::to_string(kept) : "");
+        EXPECT_EQ(engine::Storage::ReadFile(aside), text);
+        EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Error, "Stored settings unreadable, starting empty: "));
+        ++kept;
+    }
+}
+
 TEST_F(StorageTest, OwnerOnlyWritesAndStoredSettingsAreReadableByTheOwnerAlone) {
     const auto access = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
     const fs::path shared = dataDir() / "shared.json";

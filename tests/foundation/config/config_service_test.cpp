@@ -130,8 +130,10 @@ TEST_F(ConfigServiceTest, NoRecordActsExactlyLikeUseOfflineConfig) {
     }
 }
 
-TEST_F(ConfigServiceTest, DamagedStoredCopyIsReportedAndThePackagedDefaultUsed) {
-    for (const std::string text : {"{ broken", R"({"enabled": "yes"})"}) {
+TEST_F(ConfigServiceTest, DamagedStoredCopyIsReportedKeptAsideAndThePackagedDefaultUsed) {
+    const std::string deep = "[" + std::string(100000, '[') + std::string(100001, ']');
+    int kept = 0;
+    for (const std::string& text : {std::string("{ broken"), std::string(R"({"enabled": "yes"})"), deep}) {
         log().Clear();
         received.clear();
         WriteFile(GameFile(), text);
@@ -145,7 +147,12 @@ TEST_F(ConfigServiceTest, DamagedStoredCopyIsReportedAndThePackagedDefaultUsed) 
         EXPECT_TRUE(errors[0].starts_with("[PersistentConfigService][UseOfflineConfig] -> The stored config " +
                                           GameFile().string() + " is not valid, using the packaged default: "))
             << errors[0];
-        EXPECT_EQ(ReadFile(GameFile()), text);  // the copy is left for the next online record to replace
+        // Kept aside, so the next online record written does not replace it unseen.
+        const std::string aside = GameFile().string() + ".corrupt" + (kept ? "." + std::to_string(kept) : "");
+        EXPECT_TRUE(errors[0].ends_with("; kept as " + std::filesystem::path(aside).filename().string())) << errors[0];
+        EXPECT_FALSE(std::filesystem::exists(GameFile()));
+        EXPECT_EQ(ReadFile(aside), text);
+        ++kept;
     }
 }
 

@@ -1,5 +1,8 @@
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -123,7 +126,7 @@ std::vector<std::string> WithBase(std::vector<std::string> members) {
     return members;
 }
 
-TEST_F(PackagedLaterSectionsTest, RewardsChestsAndAdsAreAuthoredInTheirRecordsFormAndOff) {
+TEST_F(PackagedLaterSectionsTest, RewardsAndAdsAreAuthoredInTheirRecordsFormAndOff) {
     const Json settings = PackagedJson("_ProjectResources/OfflineData/GameSettings");
     ExpectAuthoredAndOff(settings["rewardsConfig"], "rewardsConfig",
                          {{{}, WithBase({"rewardBoostConfig", "infiniteLivesConfig"})},
@@ -132,19 +135,6 @@ TEST_F(PackagedLaterSectionsTest, RewardsChestsAndAdsAreAuthoredInTheirRecordsFo
                           {{"rewardBoostConfig", "rewardSchedule"}, {"level", "multiplier", "minutes"}},
                           {{"infiniteLivesConfig"}, WithBase({"rewardSchedule"})},
                           {{"infiniteLivesConfig", "rewardSchedule"}, {"level", "minutes"}}});
-    ExpectAuthoredAndOff(
-        settings["chestsConfig"], "chestsConfig",
-        {{{}, WithBase({"levelChestConfig", "starChestConfig"})},
-         {{"levelChestConfig"}, {"unlockLevel", "repeatingLevelInterval", "initialSchedule", "repeatingSchedule"}},
-         {{"levelChestConfig", "initialSchedule"}, {"level", "rewards"}},
-         {{"levelChestConfig", "repeatingSchedule"}, {"rewards"}},
-         {{"starChestConfig"}, {"unlockLevel", "repeatingStarsInterval", "initialSchedule", "repeatingSchedule"}},
-         {{"starChestConfig", "initialSchedule"}, {"stars", "rewards"}},
-         {{"starChestConfig", "initialSchedule", "0", "rewards"}, {"rewardId", "amount"}}});
-    for (const char* chest : {"levelChestConfig", "starChestConfig"})
-        for (const char* schedule : {"initialSchedule", "repeatingSchedule"})
-            for (const Json& entry : settings["chestsConfig"][chest][schedule])
-                for (const Json& reward : entry["rewards"]) EXPECT_EQ(reward["rewardId"], "coins") << chest;
     ExpectAuthoredAndOff(settings["adsConfig"], "adsConfig",
                          {{{}, WithBase({"interstitialStartLevelConfig", "noAdsConfig"})},
                           {{"interstitialStartLevelConfig"}, WithBase({"placementLevelRequirements"})},
@@ -152,6 +142,51 @@ TEST_F(PackagedLaterSectionsTest, RewardsChestsAndAdsAreAuthoredInTheirRecordsFo
                            {"game_end_win", "game_end_lose", "settings_to_restart"}},
                           {{"noAdsConfig"},
                            {"enabled", "enabledNoAdsBundle", "removeAdsPopupCoolOff", "removeAdsPopupLimitPerDay"}}});
+}
+
+// Each entry's goal (0 for a repeating one) and its one reward, which must
+// be coins.
+template <typename Entry, typename Goal>
+std::vector<std::pair<int, int>> ChestGoals(const std::optional<std::vector<std::shared_ptr<Entry>>>& schedule,
+                                            Goal goal) {
+    std::vector<std::pair<int, int>> goals;
+    if (!schedule) return goals;
+    for (const auto& entry : *schedule) {
+        if (!entry || !entry->rewards || entry->rewards->size() != 1u || !entry->rewards->front()) {
+            ADD_FAILURE() << "an entry without its one reward";
+            continue;
+        }
+        const ChestRewardDataModel& reward = *entry->rewards->front();
+        EXPECT_EQ(reward.rewardId, "coins");
+        goals.emplace_back(goal(*entry), reward.amount);
+    }
+    return goals;
+}
+
+// The chests are on, read through their records: the level chest from two
+// levels completed (below its first goal, so its first span is not empty)
+// and the star chest from five.
+TEST_F(PackagedLaterSectionsTest, TheChestsAreOnAndReadThroughTheirRecords) {
+    const auto settings = engine::FromJson<GameSettingsConfigDataModel>(
+        PackagedJson("_ProjectResources/OfflineData/GameSettings"));
+    const auto& chests = settings.chestsConfig;
+    ASSERT_NE(chests, nullptr);
+    EXPECT_TRUE(chests->enabled);
+    ASSERT_NE(chests->levelChestConfig, nullptr);
+    ASSERT_NE(chests->starChestConfig, nullptr);
+    const LevelChestConfigData& level = *chests->levelChestConfig;
+    const StarChestConfigData& star = *chests->starChestConfig;
+    using Goals = std::vector<std::pair<int, int>>;
+    const auto repeating = [](const ChestScheduleDataModel&) { return 0; };
+    EXPECT_EQ(level.unlockLevel, 2);
+    EXPECT_EQ(level.repeatingLevelInterval, 10);
+    EXPECT_EQ(ChestGoals(level.initialSchedule, [](const auto& e) { return e.level; }),
+              (Goals{{5, 50}, {10, 75}, {20, 100}}));
+    EXPECT_EQ(ChestGoals(level.repeatingSchedule, repeating), (Goals{{0, 100}, {0, 150}}));
+    EXPECT_EQ(star.unlockLevel, 5);
+    EXPECT_EQ(star.repeatingStarsInterval, 40);
+    EXPECT_EQ(ChestGoals(star.initialSchedule, [](const auto& e) { return e.stars; }), (Goals{{15, 50}, {40, 100}}));
+    EXPECT_EQ(ChestGoals(star.repeatingSchedule, repeating), (Goals{{0, 100}, {0, 150}}));
 }
 
 // The profile is on: a player meets its introduction on the fifth level's

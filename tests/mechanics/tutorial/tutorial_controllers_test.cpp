@@ -292,6 +292,16 @@ TEST_F(TutorialControllersTest, TheDescriptionFollowsTheSteps) {
 
     GameEvents::PlayedWordStarted.Raise(std::make_shared<PlayedWordDataModel>());
     EXPECT_TRUE(text->text.empty());
+    GameEvents::SetCurrentPlayedWordText.Raise(nullptr);  // the played word's clear
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    // The next step brings its own words back into view.
+    TutorialState::ProgressTutorialStep();
+    TutorialEvents::TutorialStepStarted.Raise();
+    EXPECT_EQ(text->text, "Trace cd");
+    StepFrames(30);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f) << "shown again for the second step";
+    GameEvents::PlayedWordStarted.Raise(std::make_shared<PlayedWordDataModel>());
+
     TutorialEvents::TutorialCompleted.Raise();
     EXPECT_FALSE(parent->activeSelf());
     TutorialEvents::TutorialStepStarted.Raise();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "engine/core/reset_registry.h"
 #include "engine/json/json.h"
 #include "engine/resources/resources.h"
 #include "engine/storage/storage.h"
@@ -43,6 +45,40 @@ TEST_F(TutorialStateTest, TheCompletedFlagIsWrittenToTheGeneralSaveAtOnce) {
     const auto saved = engine::Storage::ReadFile(dataDir() / "general" / "general-progression.json");
     ASSERT_TRUE(saved.has_value());
     EXPECT_TRUE(engine::ParseJson(*saved).at("hasCompletedTutorial").get<bool>());
+}
+
+TEST_F(TutorialStateTest, ALostGeneralSaveDoesNotPlayTheTutorialAgainForAPlayerPastIt) {
+    struct Case {
+        std::string general;  // none: no file
+        std::string chapters;
+        std::string levels;
+        bool past;
+    };
+    const Case cases[] = {
+        {"{broken", R"({"currentLevelProgress": 4, "totalLevelProgress": 4})", "", true},
+        {"{}", R"({"currentLevelProgress": 4, "totalLevelProgress": 4})", "", true},
+        {"", R"({"encounteredLevelsData": {"0": {"completed": true}}})", "", true},
+        {"{broken", "", R"({"sessionLevelProgression": {"levelIdx": 2, "levelName": "level-3"}})", true},
+        // Nothing says the player went past it: a new player.
+        {"{broken", "", "", false},
+        {"{}", R"({"encounteredLevelsData": {"0": {"completed": false}}})",
+         R"({"sessionLevelProgression": {"levelIdx": 0, "levelName": "level-1"}})", false},
+    };
+    for (const auto& c : cases) {
+        engine::ResetRegistry::ResetAll();
+        std::filesystem::remove_all(dataDir());
+        const auto write = [&](const char* relative, const std::string& text) {
+            if (!text.empty()) engine::Storage::WriteFileAtomic(dataDir() / relative, text);
+        };
+        write("general/general-progression.json", c.general);
+        write("chapter-progression/chapter-progression.json", c.chapters);
+        write("level-progression/level-progression.json", c.levels);
+        EXPECT_EQ(TutorialState::HasCompletedTutorial(), c.past) << c.general << " / " << c.chapters << " / " << c.levels;
+        GeneralProgressionService::ProgressionService().SaveIfNeeded();
+        const auto saved = engine::Storage::ReadFile(dataDir() / "general" / "general-progression.json");
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ(engine::ParseJson(*saved).value("hasCompletedTutorial", false), c.past) << "repaired on disk";
+    }
 }
 
 TEST_F(TutorialStateTest, FinishingWithoutALoadedTutorialChangesNothing) {

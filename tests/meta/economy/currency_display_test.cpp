@@ -64,6 +64,42 @@ TEST_F(CurrencyDisplayTest, AnEnabledTallyIsFoundByItsCurrencyAndFollowsTheInven
     EXPECT_FALSE(CurrencyDisplay::TryGetDisplay("coins", found));
 }
 
+// Coins granted before the flight that brings them never show early, and
+// the count on screen never goes back when the flight starts.
+TEST_F(CurrencyDisplayTest, AHoldKeepsTheAmountUntilItsFlightCountsOnFromIt) {
+    CurrencyDisplay::HoldForComingFlight("coins");
+    CurrencyDisplay::HoldForComingFlight("");  // one hold, however often asked
+    EXPECT_TRUE(display->heldForFlight());
+    EconomyProgressionState::AddItem("coins", 10);
+    EXPECT_EQ(Shown(), "40");
+    display->BeginCoinFlyPresentation(50 - 10);
+    EXPECT_FALSE(display->heldForFlight());
+    EXPECT_EQ(display->presentationLocks(), 1);
+    EXPECT_EQ(Shown(), "40");
+    display->AdjustCoinFlyPresentation(10);
+    EXPECT_EQ(Shown(), "50");
+    CurrencyDisplay::ReleaseHeldFlight("coins");  // the flight owns the lock now
+    EXPECT_EQ(display->presentationLocks(), 1);
+    display->EndCoinFlyPresentation();
+    EXPECT_EQ(display->presentationLocks(), 0);
+    EXPECT_EQ(Shown(), "50");
+}
+
+TEST_F(CurrencyDisplayTest, AHoldWhoseFlightNeverComesIsReleased) {
+    CurrencyDisplay::HoldForComingFlight("coins");
+    CurrencyDisplay::HoldForComingFlight("gems");  // no tally of it: nothing
+    EconomyProgressionState::AddItem("coins", 10);
+    EXPECT_EQ(Shown(), "40");
+    CurrencyDisplay::ReleaseHeldFlight("coins");
+    EXPECT_FALSE(display->heldForFlight());
+    EXPECT_EQ(Shown(), "50");
+    CurrencyDisplay::HoldForComingFlight("coins");
+    display->sceneObject()->SetActive(false);
+    display->sceneObject()->SetActive(true);
+    EXPECT_FALSE(display->heldForFlight());
+    EXPECT_EQ(Shown(), "50");
+}
+
 TEST_F(CurrencyDisplayTest, ADestroyedTallyIsNeverHandedOut) {
     engine::Destroy(display->sceneObject());
     CurrencyDisplay* found = display;

@@ -58,6 +58,33 @@ TEST_F(LoadLevelsTest, ALineOfTheWrongKindIsLoggedAndSetsNothing) {
     EXPECT_TRUE(ChaptersState::RawLevelsData.empty());
 }
 
+TEST_F(LoadLevelsTest, HostileLevelLinesAreRefusedWithTheirReason) {
+    std::string manyMissions = R"({"data": {"name": "crowded", "targets": [)";
+    for (int i = 0; i < 1000; ++i) manyMissions += std::string(i ? "," : "") + R"({"targetType": "words", "value": 1})";
+    manyMissions += "]}}";
+    const std::string deep = R"({"data": {"name": "deep", "x": )" + std::string(100000, '[') + std::string(100000, ']') +
+                             R"(, "maxMoves": 3}})";
+    struct Case {
+        std::string line;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {R"({"data": {"name": "zero", "levelMaxWordLength": 0}})",
+         "level \"zero\": longest word length 0 is below one letter"},
+        {R"({"data": {"name": "below", "levelMaxWordLength": -7}})",
+         "level \"below\": longest word length -7 is below one letter"},
+        {manyMissions, "level \"crowded\": 1000 missions, more than the 16 a level may have"},
+        {deep, "malformed JSON text: nested deeper than 256 levels"},
+    };
+    for (const auto& c : cases) {
+        log().Clear();
+        EXPECT_FALSE(LoadLevels(std::vector<std::string>{LevelLine("a"), c.line}, 1)) << c.reason;
+        EXPECT_TRUE(log().ContainsSubstring(LogLevel::Error, "[LoadLevels] Line 2 is not a level record: " + c.reason))
+            << c.reason;
+        EXPECT_FALSE(ChapterState::ChapterCollection);
+    }
+}
+
 TEST_F(LoadLevelsTest, ABigPackReadInSlicesKeepsItsOrderAndNamesItsFirstBadLine) {
     std::vector<std::string> lines;
     for (int i = 0; i < 600; ++i) lines.push_back(i % 7 == 3 ? std::string("  ") : LevelLine(std::to_string(i), i));

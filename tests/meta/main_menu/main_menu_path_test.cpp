@@ -113,6 +113,26 @@ TEST_F(MainMenuPathTest, ShowsTheCurrentLevelAndTheFiveAfterItAnchoredAtTheBotto
     EXPECT_EQ(snapping->TotalSlotAmount(), 0) << "only the debug view snaps";
 }
 
+// Leaving the path for another tab and coming back shows the same path: no
+// second run of nodes, no second current-level effect.
+TEST_F(MainMenuPathTest, ThePathShownAgainIsThePathFirstShown) {
+    LoadChapters({200});
+    SetProgress(3);
+    MainMenuPathCtrl* path = MakePath();
+    const auto first = ChildNames();
+    ASSERT_EQ(first.size(), 6u);
+    for (int visit = 0; visit < 2; ++visit) {
+        path->sceneObject()->SetActive(false);
+        path->sceneObject()->SetActive(true);
+    }
+    StepFrame();
+    EXPECT_EQ(ChildNames(), first);
+    EXPECT_EQ(path->GeneratedLevels().size(), 6u);
+    int current = 0;
+    for (auto* node : path->GeneratedLevels()) current += node->currentLevelVfx->activeSelf() ? 1 : 0;
+    EXPECT_EQ(current, 1);
+}
+
 TEST_F(MainMenuPathTest, NearTheEndOnlyTheLevelsLeftAreMade) {
     LoadChapters({10});
     SetProgress(7);

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
@@ -52,6 +54,32 @@ TEST_F(CurrentWordLetterAnimTest, AShorterWordEndsThePopOfALetterNoLongerThere) 
     text->text = "ca";
     StepFrames(2);
     EXPECT_FALSE(animator->IsAnimating(2));
+}
+
+// Tracing fast, the first letter still pops when the word grows and is
+// centred again: the letter pops where the word now puts it, next to its
+// neighbour, not where the shorter word had it.
+TEST_F(CurrentWordLetterAnimTest, AnEarlierLetterPopsWhereTheGrownWordPutsIt) {
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->text = "r";
+    animator->AnimateCharacter(text, 0);
+    StepFrame();
+    for (const char* grown : {"re", "rec", "recr", "recre"}) {
+        text->text = grown;
+        text->ForceMeshUpdate();
+        animator->AnimateCharacter(text, static_cast<int>(std::string(grown).size()) - 1);
+        StepFrame();
+    }
+    ASSERT_TRUE(animator->IsAnimating(0));
+    const auto& info = text->textInfo();
+    const auto& vertices = text->drawnMesh().vertices;
+    const auto& first = info.characterInfo[0];
+    const auto& second = info.characterInfo[1];
+    const float firstMiddle = (vertices[static_cast<std::size_t>(first.vertexIndex)].x +
+                               vertices[static_cast<std::size_t>(first.vertexIndex + 2)].x) / 2.0f;
+    EXPECT_NEAR(firstMiddle, first.origin + first.xAdvance / 2.0f, 0.01f) << "about its laid-out middle";
+    EXPECT_LT(vertices[static_cast<std::size_t>(first.vertexIndex)].x, second.origin);
+    EXPECT_GT(firstMiddle, second.origin - first.xAdvance) << "beside its neighbour, not apart";
 }
 
 TEST_F(CurrentWordLetterAnimTest, ASpaceOrAMissingTextPlaysNothing) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "board/events/game_events.h"
+#include "board/model/played_word_data_model.h"
+#include "engine/camera/camera.h"
 #include "engine/media/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
@@ -12,6 +15,8 @@
 #include "presentation/feedback/feedback_text_indicator_ctrl.h"
 #include "presentation/feedback/feedback_text_state.h"
 #include "presentation/indicators/feedback_text_indicator_spawn_dto.h"
+#include "presentation/sequencer/sequence_resource_loader.h"
+#include "presentation/sequencer/sequencer_ctrl.h"
 #include "presentation/text/multi_layer_text_colorisation_ctrl.h"
 #include "tests/board/use_word_game_config.h"
 #include "tests/support/engine_test.h"
@@ -153,6 +158,73 @@ TEST_F(FeedbackTextIndicatorTest, WithoutStylesTheAuthoredColorsAndParticlesStay
     EXPECT_EQ(mainLayer->text, "Text5");
     EXPECT_EQ(mainLayer->color, (engine::Color{0.1f, 0.2f, 0.3f, 1}));
     EXPECT_EQ(motes->emission.bursts[0].count, 7);
+}
+
+// A praise wider than a narrow portrait view shrinks to it and is placed
+// wholly on it; one that fits keeps its size.
+TEST_F(FeedbackTextIndicatorTest, APraiseIsFittedToTheViewItShowsIn) {
+    auto* cameraObject = engine::SceneObject::Create("Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().localPosition = {0, 0, -10};
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 5.0f;
+    camera->SetAspect(432.0f / 768.0f);  // a view 5.625 wide
+    engine::SceneObject* visual = engine::SceneObject::Create("VisualParent", object);
+    indicator->visualParent = visual;
+    indicator->text = mainLayer;
+    mainLayer->font = "DejaVuSans-Bold";
+    mainLayer->fontSize = 0.8f;
+    mainLayer->wordWrap = false;
+    auto* bounds = object->GetComponent<engine::RectTransform>();
+    bounds->SetSizeDelta({4.6f, 1.1f});
+    indicator->rectBounds = bounds;
+    indicator->screenPadding = 0.3f;
+    const float available = camera->viewportBounds().size().x - 2.0f * 0.3f;
+
+    struct Case {
+        int length;
+        bool shrinks;
+    };
+    UseSets({{5, "Blue", {"Nice!"}}, {8, "Gold", {"Outstanding!"}}});
+    for (const Case& c : {Case{8, true}, Case{5, false}}) {
+        SCOPED_TRACE(c.length);
+        object->SetActive(true);
+        indicator->Spawn(std::make_shared<FeedbackTextIndicatorSpawnDto>(engine::Vector3{2.5f, 0, 0}, c.length));
+        const float natural = mainLayer->GetPreferredValues().x;
+        const float scale = visual->transform().localScale.x;
+        if (c.shrinks) {
+            ASSERT_GT(natural, available) << "the case must be wider than the view";
+            EXPECT_NEAR(natural * scale, available, 0.01f);
+        } else {
+            EXPECT_EQ(scale, 1.0f);
+        }
+        const float halfWidth = natural * scale / 2.0f;
+        const float x = object->transform().position().x;
+        EXPECT_LE(x + halfWidth, camera->viewportBounds().max().x - 0.3f + 0.001f);
+        EXPECT_GE(x - halfWidth, camera->viewportBounds().min().x + 0.3f - 0.001f);
+    }
+}
+
+// A praise stands over the board while its sequence plays; the next word's
+// first letters take it away at once, so it never covers the tiles being
+// traced. An empty held word (the trace cleared) leaves it be.
+TEST_F(FeedbackTextIndicatorTest, ThePraiseGivesWayToTheNextTracedWord) {
+    indicator->spawnSequence = SequenceResourceLoader::Attach(*object, AuthoredSequences::PraiseTextSpawn);
+    ASSERT_NE(indicator->spawnSequence.Get(), nullptr);
+    Spawn(5);
+    StepFrames(10);
+    ASSERT_TRUE(indicator->IsShowing());
+    ASSERT_TRUE(object->activeSelf());
+    GameEvents::SetCurrentPlayedWordText.Raise(nullptr);
+    GameEvents::SetCurrentPlayedWordText.Raise(std::make_shared<PlayedWordDataModel>());
+    EXPECT_TRUE(indicator->IsShowing());
+    auto held = std::make_shared<PlayedWordDataModel>();
+    held->word = "s";
+    GameEvents::SetCurrentPlayedWordText.Raise(held);
+    EXPECT_FALSE(indicator->IsShowing());
+    EXPECT_FALSE(object->activeSelf()) << "back to its pool (switched off without one)";
+    StepFrames(120);  // the stopped sequence never releases it a second time
+    EXPECT_FALSE(object->activeSelf());
 }
 
 TEST_F(FeedbackTextIndicatorTest, RecordsOfOtherKindsAreIgnored) {

@@ -5,8 +5,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/start_up/game_state.h"
 #include "round/constraints/level_constraints_state.h"
 #include "round/hud_counters/level_number_display_ctrl.h"
 #include "round/hud_counters/moves_display_ctrl.h"
@@ -57,6 +59,34 @@ TEST_F(HudCountersTest, TheMovesCounterWaitsForTheFirstMovesEventAfterItIsEnable
     LevelMovesState::SetMoves(19);
     GameEvents::MovesModified.Raise();
     EXPECT_EQ(text->text, "20");
+}
+
+// The tutorial's first boards count no moves: the counter stays out of
+// sight until the last board brings the first level's moves.
+TEST_F(HudCountersTest, TheMovesCounterShowsOnlyWhileItCountsALevelsMoves) {
+    GameState::SetGameMode(GameMode::Tutorial);
+    LevelState::SetActiveLevel(nullptr);
+    engine::SceneObject* object = Counter("Moves");
+    object->SetActive(false);
+    auto* moves = object->AddComponent<MovesDisplayCtrl>();
+    moves->movesText = text;
+    auto* group = object->AddComponent<engine::CanvasGroup>();
+    moves->countGroup = group;
+    object->SetActive(true);
+    EXPECT_EQ(group->alpha, 0.0f);
+    GameEvents::MovesModified.Raise();  // a tutorial word spends nothing of a level
+    EXPECT_EQ(group->alpha, 0.0f);
+
+    LevelState::SetActiveLevel(std::make_shared<LevelDataModel>());
+    LevelMovesState::SetMoves(21);
+    GameEvents::MovesModified.Raise();
+    EXPECT_EQ(group->alpha, 1.0f);
+    EXPECT_EQ(text->text, "21");
+
+    GameState::SetGameMode(GameMode::Level);
+    LevelState::SetActiveLevel(nullptr);
+    GameEvents::LevelConfigLoaded.Raise();
+    EXPECT_EQ(group->alpha, 1.0f) << "a level always counts its moves";
 }
 
 TEST_F(HudCountersTest, TheMovesCounterTakesTheLayoutOfTheLevelsConstraints) {

@@ -1,8 +1,12 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "engine/core/reset_registry.h"
+#include "engine/storage/storage.h"
 
 #include "foundation/start_up/chapter_state.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
@@ -16,6 +20,8 @@
 
 namespace lexiburst {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::shared_ptr<LevelDataModel> Level(const std::string& name, const std::string& version = "1") {
     auto level = std::make_shared<LevelDataModel>();
@@ -92,6 +98,9 @@ protected:
         }
         ChapterState::SetChapterCollection(collection);
     }
+    void WriteSave(const std::string& relative, const std::string& text) {
+        engine::Storage::WriteFileAtomic(dataDir() / relative, text);
+    }
 };
 
 TEST_F(LoadCurrentLevelConfigTest, ProgressPicksItsLevelAndProgressBeyondTheEndPlaysTheLastOne) {
@@ -109,6 +118,42 @@ TEST_F(LoadCurrentLevelConfigTest, ProgressPicksItsLevelAndProgressBeyondTheEndP
         ASSERT_TRUE(LevelState::ActiveLevel());
         EXPECT_EQ(LevelState::ActiveLevel()->name, c.expected) << c.chapter << "/" << c.level;
         EXPECT_EQ(LevelState::ActiveLevelIndex, c.expectedIndex);
+    }
+}
+
+TEST_F(LoadCurrentLevelConfigTest, ALostChapterSaveKeepsTheSavedRoundOfALevelAheadAndItsProgress) {
+    struct Case {
+        std::string chapterSave;  // none: no file
+        std::string roundLevelName;
+        std::string expected;
+        bool roundKept;
+    };
+    const Case cases[] = {
+        {"{broken", "c0l3", "c0l3", true},
+        {"", "c0l3", "c0l3", true},
+        {R"({"currentLevelProgress": 1, "totalLevelProgress": 1})", "c0l3", "c0l3", true},
+        // A round that is not of the level at its index is no evidence.
+        {"{broken", "elsewhere", "c0l0", false},
+        // Progress past the round: the round is of an earlier level and goes.
+        {R"({"currentLevelProgress": 4, "totalLevelProgress": 4})", "c0l3", "c0l4", false},
+    };
+    for (const auto& c : cases) {
+        engine::ResetRegistry::ResetAll();
+        fs::remove_all(dataDir() / "chapter-progression");
+        if (!c.chapterSave.empty()) WriteSave("chapter-progression/chapter-progression.json", c.chapterSave);
+        WriteSave("level-progression/level-progression.json",
+                  R"({"sessionLevelProgression": {"levelIdx": 3, "levelName": ")" + c.roundLevelName + R"(", "score": 40}})");
+        LoadChapters({6});
+        LoadCurrentLevelConfigCmd::Execute();
+        ASSERT_TRUE(LevelState::ActiveLevel()) << c.chapterSave;
+        EXPECT_EQ(LevelState::ActiveLevel()->name, c.expected) << c.chapterSave;
+        const auto& session = LevelProgressionService::ProgressionData()->sessionLevelProgression;
+        EXPECT_EQ(session != nullptr, c.roundKept) << c.chapterSave;
+        if (c.roundKept) {
+            EXPECT_EQ(session->score, 40);
+            EXPECT_EQ(ChapterProgressionState::ChapterProgressionData()->currentLevelProgress, 3);
+            EXPECT_EQ(ChapterProgressionState::ChapterProgressionData()->totalLevelProgress, 3);
+        }
     }
 }
 

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "board/events/game_events.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "leaderboards_shop/shop/shop_ui_panel.h"
 #include "meta/economy/economy_progression_state.h"
@@ -21,6 +23,8 @@
 #include "round/level_end/level_failed_ui_panel.h"
 #include "round/level_end/no_moves_left_ui_panel.h"
 #include "presentation/sequencer/sequencer_ctrl.h"
+#include "presentation/visual_data/visual_database_index.h"
+#include "presentation/visual_data/visual_database_scriptable_object_manager.h"
 #include "round/progression/chapter_progression_service.h"
 #include "round/stats/send_game_end_analytics.h"
 #include "tests/host_bridge/host_test_support.h"
@@ -49,6 +53,7 @@ protected:
         panel->currencyParents = {coins};
         panel->currencyButton = test::AddButton("CoinButton", coins);
         panel->currencyCostText = AddText("Cost", coins);
+        panel->purchaseCurrencyImage = engine::CreateUIObject("CoinIcon", coins)->AddComponent<engine::Image>();
         panel->currencyMovesGained = AddText("CoinMoves", coins);
         video = engine::CreateUIObject("Video", object);
         panel->rewardedVideoParents = {video};
@@ -169,6 +174,19 @@ TEST_F(LevelFailedUIPanelTest, TheOffersShowTheirPricesMovesAndTheVideosLeftToda
     EXPECT_TRUE(video->activeSelf());
     EXPECT_EQ(panel->rewardedVideoLeftText->text, "2/3");
     EXPECT_EQ(panel->rewardedVideoRewardAmountText->text, "3");
+}
+
+// The price reads as coins: the coin icon of the currency's look stands
+// beside it.
+TEST_F(LevelFailedUIPanelTest, TheCoinPriceShowsTheCoinIconOfTheCurrencysLook) {
+    engine::SceneObject::Create("VisualDatabases")
+        ->AddComponent<VisualDatabaseScriptableObjectManager>()
+        ->visualDatabase = VisualDatabaseIndex::LoadLogged();
+    OfferRevives(30, 3);
+    AddDenySteps(1);
+    FailWithRevive();
+    ASSERT_NE(panel->purchaseCurrencyImage->sprite, nullptr);
+    EXPECT_EQ(panel->purchaseCurrencyImage->sprite->name, "coin");
 }
 
 TEST_F(LevelFailedUIPanelTest, WithoutAdsTheVideoOfferIsHidden) {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/media/sprite.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "meta/economy/currency_display.h"
@@ -13,6 +15,12 @@
 #include "meta/rewards/currency_reward_data_model.h"
 #include "meta/rewards/currency_reward_display_ctrl.h"
 #include "presentation/coin_fly/coin_fly_service.h"
+#include "presentation/visual_data/visual_database_index.h"
+#include "presentation/visual_data/visual_database_scriptable_object_manager.h"
+#include "meta/rewards/rewards_state.h"
+#include "round/gameplay_ending/gameplay_success_cmds.h"
+#include "round/level/level_data_model.h"
+#include "round/level/level_state.h"
 #include "round/level_end/rewards_display_ctrl.h"
 #include "tests/host_bridge/host_test_support.h"
 #include "tests/round/level_end/level_end_panels_fixture.h"
@@ -26,6 +34,8 @@ engine::Prefab CoinView() {
                               auto* view = object.AddComponent<CurrencyRewardDisplayCtrl>();
                               view->coinFlySourceAnchor = object.AddComponent<engine::RectTransform>();
                               view->amountText = object.AddComponent<engine::Text>();
+                              view->currencyRewardImage =
+                                  engine::CreateUIObject("Picture", &object)->AddComponent<engine::Image>();
                           }};
 }
 
@@ -84,6 +94,25 @@ TEST_F(RewardsDisplayTest, ALevelRewardContainerShowsOnlyTheRewardsMarkedForIt) 
     EXPECT_EQ(Shown(0), "+9");
 }
 
+// "+20" alone says nothing of what is won: the currency's reward picture
+// stands beside it; a currency without a look keeps the view's own.
+TEST_F(RewardsDisplayTest, ACoinRewardShowsTheRewardPictureOfItsCurrency) {
+    engine::SceneObject::Create("VisualDatabases")
+        ->AddComponent<VisualDatabaseScriptableObjectManager>()
+        ->visualDatabase = VisualDatabaseIndex::LoadLogged();
+    display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 20),
+                        std::make_shared<CurrencyRewardDataModel>("gems", 3)});
+    ASSERT_EQ(display->spawnedRewards.size(), 2u);
+    auto picture = [&](std::size_t i) {
+        auto* view = dynamic_cast<CurrencyRewardDisplayCtrl*>(display->spawnedRewards.at(i).Get());
+        return view ? view->currencyRewardImage->sprite : nullptr;
+    };
+    ASSERT_NE(picture(0), nullptr);
+    EXPECT_EQ(picture(0)->name, "coin_pile");
+    EXPECT_EQ(Shown(0), "+20");
+    EXPECT_EQ(picture(1), nullptr);
+}
+
 TEST_F(RewardsDisplayTest, ASecondConfigureChangesNothing) {
     display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 25)});
     display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 1),
@@ -107,6 +136,42 @@ TEST_F(RewardsDisplayTest, AWatchedAdDoublesTheRewardsOnceAndFliesTheCoins) {
     display->MultiplyButtonPressed();
     EXPECT_EQ(ads->shown.size(), 1u);
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 25);
+}
+
+// The coins a win pays reach the tally with the summary's flight: from the
+// grant to the last coin landing, the count on screen only goes up.
+TEST_F(RewardsDisplayTest, TheCoinsOfAWinShowOnlyAsTheyLandAndNeverGoBack) {
+    auto level = std::make_shared<LevelDataModel>();
+    level->rewards.emplace();
+    (*level->rewards)["coins"] = R"({"currencyAmount":10})";
+    LevelState::SetActiveLevel(level);
+    EconomyProgressionState::AddItem("coins", 5);
+    StepFrame();
+    ASSERT_EQ(tally->shownAmount(), 5);
+    std::vector<int> shown{tally->shownAmount()};
+    auto record = [&] {
+        if (shown.back() != tally->shownAmount()) shown.push_back(tally->shownAmount());
+    };
+
+    GrantLevelRewardsCmd::Execute();
+    ASSERT_EQ(EconomyProgressionState::GetItemAmount("coins"), 15);
+    record();
+    for (int frame = 0; frame < 30; ++frame) {
+        StepFrame();
+        record();
+    }
+    display->Configure(*RewardsState::LevelCompletionRewards);
+    display->PlayCurrencyFlyToHud();
+    bool flew = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        StepFrame();
+        record();
+        flew = flew || tally->presentationLocks() > 0;
+    }
+    EXPECT_TRUE(flew);
+    EXPECT_EQ(shown.back(), 15);
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_GT(shown[i], shown[i - 1]) << "step " << i;
+    EXPECT_EQ(tally->presentationLocks(), 0);
 }
 
 TEST_F(RewardsDisplayTest, TheDoubledGrantSaysItIsTheMultipliedLevelWinReward) {

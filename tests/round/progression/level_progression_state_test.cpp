@@ -55,6 +55,8 @@ TEST_F(LevelProgressionStateTest, ASaveKeepsTheRoundWithItsMissionsAndCarriesThe
                           test::Target("levelscore", "", 200)});
     LevelMissionState::ActiveMissions()[0]->AddProgress(2);
     ComboState::SetCurrentCombo(3);
+    ComboState::ChangeActivationState(ComboActivationState::Deactivating);
+    ComboState::SetCurrentCombo(3);
     EnsureLevelSessionExistsCmd::Execute();
     const std::string roundId = *GetGameRoundIdQry::Execute();
     ASSERT_EQ(roundId.size(), 36u);
@@ -70,6 +72,8 @@ TEST_F(LevelProgressionStateTest, ASaveKeepsTheRoundWithItsMissionsAndCarriesThe
     EXPECT_EQ(session->sessionRevives, 1);
     EXPECT_EQ(session->levelName, "level_1");
     EXPECT_EQ(session->combo, 3);
+    EXPECT_EQ(session->comboActivationState, static_cast<int>(ComboActivationState::Deactivating));
+    EXPECT_EQ(session->comboMovesCounter, 0);
     ASSERT_EQ(session->targets.size(), 3u);
     EXPECT_EQ(session->targets[0].targetType, "wordcontains");
     EXPECT_EQ(session->targets[0].targetValue, "e");

@@ -120,7 +120,8 @@ TEST_F(ProgressionFilesTest, TheLevelInProgressIsWrittenUnderItsKeysAndReadBack)
     const auto& saved = json.at("sessionLevelProgression");
     std::string keys;
     for (const auto& [key, value] : saved.items()) keys += key + " ";
-    EXPECT_EQ(keys, "gameRoundId movesMade movesRemaining levelIdx levelName score combo sessionRevives coinsSpent "
+    EXPECT_EQ(keys, "gameRoundId movesMade movesRemaining levelIdx levelName score combo comboActivationState "
+                    "comboMovesCounter sessionRevives coinsSpent "
                     "targets playedWords board ");
     EXPECT_EQ(saved.at("playedWords").at(0).dump(),
               R"({"wordPath":null,"word":"cat","wordScore":5,"wordMultiplier":1,"extraClearedCells":null,"score":5,)"

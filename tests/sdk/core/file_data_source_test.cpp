@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -12,6 +15,7 @@
 #include "sdk/core/data/persistent_raw_data_source.h"
 #include "tests/sdk/core/sdk_test_records.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -143,7 +147,63 @@ TEST_F(FileDataSourceTest, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(source.Save(record).ErrorCode, bfn::ErrorCode::FileSystemError);
     EXPECT_EQ(ReadBytes(File()), before);
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(log().Count(LogLevel::Exception), 1u);
+    EXPECT_EQ(log().Count(LogLevel::Error), 1u);
+    EXPECT_EQ(log().Count(LogLevel::Exception), 0u);
+}
+
+TEST_F(FileDataSourceTest, AFullDiskIsReportedOnceAsAnErrorUntilASaveWorks) {
+    bfn::FileDataSource<ProfileData> source(File());
+    auto record = std::make_shared<ProfileData>();
+    {
+        lexiburst::test::FileSizeLimit full(0);
+        for (int coins = 1; coins <= 3; ++coins) {
+            record->_coins = coins;
+            EXPECT_EQ(source.Save(record).ErrorCode, bfn::ErrorCode::FileSystemError);
+        }
+    }
+    EXPECT_EQ(log().Count(LogLevel::Error), 1u);
+    EXPECT_EQ(log().Count(LogLevel::Exception), 0u);
+    EXPECT_EQ(source.Save(record).ErrorCode, bfn::ErrorCode::None);
+    EXPECT_EQ(source.Load().Result->_coins, 3);
+}
+
+TEST_F(FileDataSourceTest, AnUnusableFileIsKeptAsideAndTheTempCopyRecovered) {
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path&)> damage;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"truncated", [](const fs::path& p) { WriteBytes(p, "{\"player_name\": "); }, true},
+        {"wrong kind", [](const fs::path& p) { WriteBytes(p, "{\"coins\": \"many\"}"); }, true},
+        {"deep", [](const fs::path& p) { WriteBytes(p, std::string(100000, '[') + std::string(100000, ']')); }, true},
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, true},
+        {"blank", [](const fs::path& p) { WriteBytes(p, "  \n"); }, false},
+    };
+    for (const bool withTemp : {true, false}) {
+        for (const auto& c : cases) {
+            fs::remove_all(File().parent_path());
+            bfn::FileDataSource<ProfileData> source(File(), Default());
+            auto record = std::make_shared<ProfileData>();
+            record->_coins = 41;
+            ASSERT_EQ(source.Save(record).ErrorCode, bfn::ErrorCode::None);
+            if (!withTemp) fs::remove(File().string() + ".temp");
+            fs::remove(File());
+            c.damage(File());
+
+            const auto loaded = source.Load();
+            const fs::path aside = File().string() + ".corrupt";
+            EXPECT_EQ(fs::exists(fs::symlink_status(aside)), c.keptAside) << c.name;
+            if (withTemp) {
+                EXPECT_EQ(loaded.ErrorCode, bfn::ErrorCode::None) << c.name;
+                EXPECT_EQ(loaded.Result->_coins, 41) << c.name;
+                EXPECT_EQ(source.Load().Result->_coins, 41) << c.name << ": the file is written back";
+            } else {
+                EXPECT_TRUE(loaded.IsError()) << c.name;
+                EXPECT_EQ(loaded.Result->_playerName, "default") << c.name;
+            }
+        }
+    }
 }
 
 TEST_F(FileDataSourceTest, ALinkPlantedAtTheTempNameIsReplacedNeverWrittenThrough) {

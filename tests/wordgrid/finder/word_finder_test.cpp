@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <optional>
 #include <random>
 #include <set>
@@ -188,6 +189,21 @@ TEST(HintsWordFinder, HonoursLengthBoundsAndBannedLengths) {
     EXPECT_EQ(Words(*Find(grid, *words, options)), (std::set<std::string>{"abc", "abcde"}));
     options.minWordLength = 5;
     EXPECT_EQ(Words(*Find(grid, *words, options)), (std::set<std::string>{"abcde"}));
+}
+
+TEST(HintsWordFinder, ALongestLengthBelowOneLetterFindsNothing) {
+    const auto words = test::MakeWordList({"a", "ab", "abc"});
+    const auto grid = test::MakeGrid({"abc", "cba", "bac"});
+    for (const int maxLength : {0, -1, -1000, std::numeric_limits<int>::min()}) {
+        WordFinderOptions options;
+        options.minWordLength = std::min(maxLength, 1);
+        options.maxWordLength = maxLength;
+        const auto found = Find(grid, *words, options);
+        ASSERT_TRUE(found.has_value()) << maxLength;
+        EXPECT_TRUE(found->empty()) << maxLength;
+    }
+    // Nor does a board whose every cell is blocked, which caps the length at 0.
+    EXPECT_TRUE(Find(test::MakeGrid({"##", "##"}), *words, WordFinderOptions{})->empty());
 }
 
 TEST(HintsWordFinder, ACancelledSearchReturnsNone) {

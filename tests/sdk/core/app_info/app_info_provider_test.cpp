@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "tests/sdk/core/app_info/app_info_test_support.h"
 #include "tests/sdk/core/sdk_test_records.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -92,14 +94,49 @@ TEST_F(AppInfoProviderTest, RunAfterAnUpdateRemembersTheVersionBefore) {
     EXPECT_EQ(FileJson()["app_version"], "1.5.0");
 }
 
-TEST_F(AppInfoProviderTest, ABrokenFileIsAFirstRun) {
+TEST_F(AppInfoProviderTest, ABrokenFileWithoutACompleteCopyIsAFirstRun) {
     std::filesystem::create_directories(File().parent_path());
     for (const std::string broken : {"{not json", "   ", "null"}) {
+        std::filesystem::remove(File().string() + ".temp");
         sdk_test::WriteBytes(File(), broken);
         const auto provider = Start();
         EXPECT_EQ(provider->AppStartCount(), 1) << broken;
         EXPECT_TRUE(provider->InstallId().has_value()) << broken;
     }
+}
+
+TEST_F(AppInfoProviderTest, ABrokenFileIsKeptAsideAndTheCompleteCopyKeepsTheIds) {
+    const auto first = Start();
+    const auto installId = first->InstallId();
+    ASSERT_TRUE(installId.has_value());
+    sdk_test::WriteBytes(File(), R"({"install_id": "trunc)");
+
+    const auto second = Start();
+    EXPECT_EQ(second->InstallId(), installId);
+    EXPECT_EQ(second->AppStartCount(), 2);
+    EXPECT_EQ(sdk_test::ReadBytes(File().string() + ".corrupt"), R"({"install_id": "trunc)");
+    EXPECT_EQ(FileJson()["install_id"], *installId);
+    EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Error, "the last record was recovered from"));
+
+    // Without the copy, the broken file is still kept, never overwritten unseen.
+    std::filesystem::remove(File().string() + ".temp");
+    sdk_test::WriteBytes(File(), "{broken");
+    const auto third = Start();
+    EXPECT_NE(third->InstallId(), installId);
+    EXPECT_EQ(sdk_test::ReadBytes(File().string() + ".corrupt.1"), "{broken");
+}
+
+TEST_F(AppInfoProviderTest, AFullDiskAtStartIsOneErrorAndTheRunGoesOn) {
+    std::shared_ptr<bfn::AppInfoProvider> provider;
+    {
+        lexiburst::test::FileSizeLimit full(0);
+        provider = Start();
+        provider->SetGameServerToken(std::string("token"));
+    }
+    EXPECT_EQ(provider->AppStartCount(), 1);
+    EXPECT_EQ(provider->GameServerToken(), "token");
+    EXPECT_EQ(log().Count(engine::LogLevel::Exception), 0u);
+    EXPECT_EQ(log().Count(engine::LogLevel::Error), 1u);
 }
 
 TEST_F(AppInfoProviderTest, VersionTextThatIsNotSemanticStillBuildsAndKeepsTheText) {

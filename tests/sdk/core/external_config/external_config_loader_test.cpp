@@ -185,19 +185,27 @@ TEST_F(ExternalConfigLoaderTest, ServesThePackagedFallbackBeforeAnySuccess) {
     EXPECT_FALSE(fs::exists(dataDir() / "RemoteConfigInfo" / "configs.localizations"));
 }
 
-TEST_F(ExternalConfigLoaderTest, RetriesWithoutLimitWaitingOneTwoThreeSeconds) {
+TEST_F(ExternalConfigLoaderTest, RetriesBackOffAndStopAfterTheLastAttempt) {
     const auto loader = MakeLoader();
     const std::string url = "https://cdn.example/unreachable.json";
     auto download = loader->Download(Ref(url));
 
-    ASSERT_TRUE(StepUntil([&] { return downloader->calls.size() >= 4; }, 60 * 10));
+    const int attempts = bfn::ExternalConfigLoader::MaxDownloadAttempts;
+    ASSERT_TRUE(StepUntil([&] { return download.IsCompleted(); }, 60 * 60));
+    ASSERT_EQ(downloader->calls.size(), static_cast<std::size_t>(attempts));
     const double frame = 1.0 / 60.0 + 1e-6;
-    EXPECT_NEAR(downloader->calls[1].second - downloader->calls[0].second, 1.0, frame);
-    EXPECT_NEAR(downloader->calls[2].second - downloader->calls[1].second, 2.0, frame);
-    EXPECT_NEAR(downloader->calls[3].second - downloader->calls[2].second, 3.0, frame);
-    EXPECT_FALSE(download.IsCompleted());
+    for (int n = 1; n < attempts; ++n) {
+        EXPECT_NEAR(downloader->calls[n].second - downloader->calls[n - 1].second,
+                    bfn::ExternalConfigLoader::RetryDelayMilliseconds(n) / 1000.0, frame)
+            << n;
+    }
+    // Given up: no more attempts, however long the game runs.
+    for (int frameCount = 0; frameCount < 60 * 300; ++frameCount) StepFrame();
+    EXPECT_EQ(downloader->calls.size(), static_cast<std::size_t>(attempts));
+    EXPECT_TRUE(log().Contains(LogLevel::Error, Prefix + (TypeName() + " downloading from " + url + " gave up after " +
+                                                          std::to_string(attempts) + " attempts")));
 
-    ASSERT_GE(listener->reports.size(), 3u);
+    ASSERT_EQ(listener->reports.size(), static_cast<std::size_t>(attempts));
     const std::string message = TypeName() + " downloading failed";
     EXPECT_EQ(listener->reports[0].kind, "load");
     EXPECT_EQ(listener->reports[0].configType, "remote");
@@ -206,8 +214,9 @@ TEST_F(ExternalConfigLoaderTest, RetriesWithoutLimitWaitingOneTwoThreeSeconds) {
     EXPECT_TRUE(log().Contains(LogLevel::Info, Prefix + message));
     EXPECT_TRUE(log().Contains(LogLevel::Info, Prefix + ("Downloading " + TypeName() + " from " + url)));
 
-    EXPECT_EQ(bfn::ExternalConfigLoader::RetryDelayMilliseconds(120), 120000);
-    EXPECT_EQ(bfn::ExternalConfigLoader::RetryDelayMilliseconds(1'000'000'000'000LL), 120000);
+    const std::pair<long long, int> waits[] = {{1, 1000}, {2, 2000}, {3, 4000}, {5, 16000}, {8, 120000},
+                                               {120, 120000}, {1'000'000'000'000LL, 120000}};
+    for (const auto& [attempt, wait] : waits) EXPECT_EQ(bfn::ExternalConfigLoader::RetryDelayMilliseconds(attempt), wait);
 }
 
 TEST_F(ExternalConfigLoaderTest, ANewUrlCancelsTheOldDownloadAtOnce) {
@@ -303,6 +312,23 @@ TEST_F(ExternalConfigLoaderTest, AFileThatFailsValidationKeepsThePreviousRecord)
     EXPECT_EQ(listener->reports[1].url, malformed);
     // Failures of the file itself are not retried by the loader.
     EXPECT_EQ(downloader->CallsFor(invalid), 1);
+}
+
+TEST_F(ExternalConfigLoaderTest, ARefusedDownloadIsNotKeptAndNeverStored) {
+    const std::string deep = R"({"version": 2, "x": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string cases[] = {deep, "{\"version\": ", File(0)};
+    for (const auto& body : cases) {
+        const std::string url = "https://cdn.example/hostile-" + std::to_string(body.size()) + ".json";
+        downloader->served[url] = body;
+        const auto loader = MakeLoader();
+        auto download = loader->Download(Ref(url));
+        ASSERT_TRUE(StepUntil([&] { return download.IsCompleted(); })) << url;
+        EXPECT_FALSE(loader->Get().has_value()) << url;
+        EXPECT_NE(loader->ConfigInfo()->Url(), url);
+        EXPECT_FALSE(fs::exists(*downloader->GetFilePath(url))) << url << ": the refused body is not kept";
+    }
+    // After a restart nothing of them is read.
+    EXPECT_FALSE(MakeLoader()->Get().has_value());
 }
 
 TEST_F(ExternalConfigLoaderTest, ADamagedLocalCopyIsReportedAsCachedAndReadAgainLater) {

@@ -263,6 +263,47 @@ TEST_F(FileDownloaderTest, AFileOverTheDownloadersCapIsDroppedAndADrippingServer
     EXPECT_EQ(ReadAll(*next.GetResult()), "next");
 }
 
+TEST_F(FileDownloaderTest, SlowDripsAreCutAtTheSpeedFloorAndFreeEverySlot) {
+    // The defaults: three drips must not hold the three slots for minutes.
+    EXPECT_EQ(downloader->Settings().MaxFileBytes, 64ull * 1024 * 1024);
+    EXPECT_GT(downloader->Settings().MinBytesPerSecond, 1u);
+    EXPECT_LE(downloader->Settings().SlowSeconds, 30);
+
+    downloader->Settings().MinBytesPerSecond = 1000;
+    downloader->Settings().SlowSeconds = 1;
+    ScriptedResponse drip(200, std::string(1000, 'd'), "application/octet-stream");
+    drip.dripEvery = std::chrono::milliseconds(50);  // 20 bytes a second: never a stall
+    std::vector<engine::Task<std::optional<std::string>>> drips;
+    for (int i = 0; i < 3; ++i) {
+        const std::string path = "/drip-" + std::to_string(i) + ".bin";
+        server.Route("GET", path, drip);
+        drips.push_back(downloader->Download(server.Url(path)));
+    }
+    server.Route("GET", "/fourth.json", ScriptedResponse(200, "fourth", "application/json"));
+    auto fourth = downloader->Download(server.Url("/fourth.json"));
+
+    ASSERT_TRUE(Finish(fourth));
+    ASSERT_TRUE(fourth.GetResult());
+    EXPECT_EQ(ReadAll(*fourth.GetResult()), "fourth");
+    for (auto& dripping : drips) {
+        ASSERT_TRUE(dripping.IsCompleted());
+        EXPECT_FALSE(dripping.GetResult());
+    }
+    const std::string url = server.Url("/drip-0.bin");
+    EXPECT_TRUE(log().Contains(LogLevel::Info, Line("Failed to download `" + url +
+                                                    "` with error: Request moved fewer than 1000 bytes a second for 1 s: " +
+                                                    url)));
+}
+
+TEST_F(FileDownloaderTest, ARefusedTransferIsLoggedAsRefusedNotAsDownloaded) {
+    server.Route("GET", "/loop", ScriptedResponse(302, "moved", "text/plain", {{"Location", "/loop"}}));
+    const std::string url = server.Url("/loop");
+    EXPECT_FALSE(Fetch(url));
+    EXPECT_FALSE(log().ContainsSubstring(LogLevel::Info, Line("Downloaded `" + url + "`")));
+    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Info, Line("Failed to download `" + url + "` with error: ")));
+    EXPECT_FALSE(downloader->IsDownloaded(url));
+}
+
 TEST_F(FileDownloaderTest, ALimitBelowOneStillLetsOneTransferRun) {
     downloader->Settings().MaxConcurrentDownloads = 0;
     server.Route("GET", "/a.txt", ScriptedResponse(200, "a"));
