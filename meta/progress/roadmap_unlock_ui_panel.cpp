@@ -77,8 +77,8 @@ void RoadmapUnlockUIPanel::StartFly() {
 }
 
 engine::Routine RoadmapUnlockUIPanel::Fly() {
-    // A tap starts it while the touch is still being handed round the UI;
-    // the copy joins the UI in the next frame instead.
+    // The copy is made on the frame after the tap, outside the touch's
+    // delivery through the UI.
     co_await engine::NextFrame{};
     engine::SceneObject* source = unlockedIconParent.Get();
     engine::SceneObject* parent = flyCopyParent.Get();
