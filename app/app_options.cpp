@@ -5,6 +5,7 @@
 
 #include "engine/net/uri.h"
 #include "engine/text/utf8.h"
+#include "sdk/core/logging/log_level.h"
 
 namespace lexiburst::app {
 
@@ -79,7 +80,10 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 
 const std::vector<PassThroughOption>& PassThroughOptions() {
     static const std::vector<PassThroughOption> options = {
-        {"--bfnloglevel", "LEVEL", "the service library's own log level"},
+        {"--bfnloglevel", "LEVEL", "the service library's own log level: Error, Warning,\n"
+                                   "                          Info or Verbose (any case), or a level number",
+         [](const std::string& value) { return bfn::ParseLogLevel(value).has_value(); },
+         "Error, Warning, Info, Verbose or a level number"},
     };
     return options;
 }
@@ -134,6 +138,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             for (const PassThroughOption& option : PassThroughOptions()) {
                 if (TakeValue(args, i, option.name, value, missing)) {
                     if (missing) return fail(std::string(option.name) + " needs a value");
+                    if (!option.accepts(value))
+                        return fail(std::string(option.name) + " needs " + option.expected + ", not " + Shown(value));
                     passThrough = true;
                     break;
                 }

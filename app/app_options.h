@@ -33,6 +33,10 @@ struct PassThroughOption {
     const char* name;
     const char* value;  // shown in the help
     const char* help;
+    // What the plug-in would accept: an option it would ignore is an error
+    // here, like any other, rather than a silent no-op.
+    bool (*accepts)(const std::string& value);
+    const char* expected;  // "--name needs <expected>, not ..."
 };
 const std::vector<PassThroughOption>& PassThroughOptions();
 

@@ -30,6 +30,7 @@
 #include "host_bridge/host/meta_remote_config_data_ctrl.h"
 #include "host_bridge/host/remote_config_data_manager.h"
 #include "meta/levels/chapter_remote_config_data_ctrl.h"
+#include "meta/lives/local_notifications_ctrl.h"
 #include "presentation/audio/audio_layout.h"
 
 namespace lexiburst::app {
@@ -77,6 +78,12 @@ void AddConfigCtrl(RemoteConfigDataManager& manager, const char* name, engine::S
 void BuildHost() {
     CreateObject("HostBuilder", [](engine::SceneObject& o) { o.AddComponent<HostBuilder>(); });
     CreateObject("HostServices", [](engine::SceneObject& o) { o.AddComponent<HostServices>(); });
+    // Listening before the first game settings record can arrive, and for
+    // the whole run, so every record reschedules the reminders.
+    CreateObject("LocalNotificationsCtrl", [](engine::SceneObject& o) {
+        o.AddComponent<LocalNotificationsCtrl>();
+        engine::SceneManager::DontDestroyOnLoad(&o);
+    });
     CreateObject("RemoteConfigDataManager", [](engine::SceneObject& o) {
         auto* manager = o.AddComponent<RemoteConfigDataManager>();
         AddConfigCtrl<GameRemoteConfigDataCtrl>(*manager, "GameRemoteConfigDataCtrl", o);

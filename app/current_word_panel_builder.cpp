@@ -34,6 +34,11 @@ WordDisplayContainer BuildContainer(engine::SceneObject& panel, const char* name
     container.parent = parent->GetComponent<engine::RectTransform>();
     container.wordText = ui::AddText(*ui::Rect("Word", parent, {0.0f, 0.0f}, {0.64f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}),
                                      "", height * 0.62f, engine::TextAnchor::MiddleRight);
+    // A long word or message shrinks into its part of the panel rather than
+    // running over what stands beside it (a landscape screen's level number).
+    container.wordText->enableAutoSizing = true;
+    container.wordText->fontSizeMax = height * 0.62f;
+    container.wordText->fontSizeMin = height * 0.25f;
     container.scoreText = ui::AddText(*ui::Rect("Score", parent, {0.66f, 0.0f}, {0.88f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}),
                                       "", height * 0.4f, engine::TextAnchor::MiddleLeft);
     container.scoreText->color = ScoreColor;

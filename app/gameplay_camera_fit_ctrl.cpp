@@ -1,5 +1,6 @@
 #include "app/gameplay_camera_fit_ctrl.h"
 
+#include "app/screen_shape.h"
 #include "board/events/game_events.h"
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
@@ -11,10 +12,22 @@ namespace lexiburst::app {
 
 void GameplayCameraFitCtrl::OnEnable() {
     subscriptions() += engine::Screen::sizeChanged.Add([this](int, int) { Refit(); });
+    // The board is positioned once it is built, into the area the HUD leaves.
+    PlaceBoardArea();
     subscriptions() += GameEvents::BoardPositioningCompleted.Add([this] { LogView(); });
 }
 
+void GameplayCameraFitCtrl::PlaceBoardArea() {
+    OrthographicCameraBoundsResizer* fit = resizer.Get();
+    if (!fit) return;
+    const engine::Vector2 safe = SafeAreaInReferenceUnits();
+    const BoardArea area = BoardAreaFor(ShapeFor(safe), safe);
+    fit->anchorMin = area.anchorMin;
+    fit->anchorMax = area.anchorMax;
+}
+
 void GameplayCameraFitCtrl::Refit() {
+    PlaceBoardArea();
     BoardPositioningCtrl* board = positioning.Get();
     if (!board || !board->RefitNow()) {
         if (auto* fit = resizer.Get()) fit->Fit(view);

@@ -13,7 +13,8 @@ namespace lexiburst::app {
 // Keeps the board in sight: before the board is built it fits the camera
 // and the frame to the box the board will take; whenever the window
 // changes size it refits them at once to the board's cells (or still to
-// that box); and it logs the fitted view each time the camera moves.
+// that box), into the area the HUD leaves free for the screen's shape; and
+// it logs the fitted view each time the camera moves.
 class GameplayCameraFitCtrl : public engine::Behaviour {
 public:
     engine::Ref<OrthographicCameraBoundsResizer> resizer;
@@ -25,6 +26,8 @@ public:
     void Start() override { Refit(); }
 
 private:
+    // The HUD leaves the board a different area in portrait and landscape.
+    void PlaceBoardArea();
     void Refit();
     void LogView() const;
 };

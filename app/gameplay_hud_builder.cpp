@@ -1,8 +1,12 @@
 #include "app/gameplay_hud_builder.h"
 #include "app/board_art.h"
 
+#include <string>
+
 #include "app/current_word_panel_builder.h"
 #include "app/mission_display_templates.h"
+#include "app/screen_shape.h"
+#include "app/screen_shape_layout_ctrl.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
 #include "engine/ui/layout_group.h"
@@ -40,6 +44,13 @@ constexpr float kMissionSide = 170.0f;
 constexpr float kCurrentWordHeight = 130.0f;
 // Two lines of it fill the current-word panel's height.
 constexpr float kTutorialSize = 44.0f;
+// Landscape: the columns beside the board, inside the safe area's margin
+// and short of the board's frame.
+constexpr float kColumnWidth = ScreenShapeReserves::LandscapeColumn - kMargin - ScreenShapeReserves::ColumnGap;
+constexpr float kLandscapeWordHalfWidth = 320.0f;
+constexpr float kLandscapeTutorialHeight = 420.0f;
+// Three missions side by side are a little wider than a column.
+constexpr float kLandscapeMissionScale = 0.85f;
 
 engine::Text* AddHudText(engine::SceneObject& parent, const char* name, engine::Vector2 anchorMin,
                          engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax, float size,
@@ -64,7 +75,7 @@ engine::Text* AddHudText(engine::SceneObject& parent, const char* name, engine::
 // for it. It takes the current-word panel's place, which it clears when it
 // shows and gives back while a word is traced, so the board's top row stays
 // in sight.
-void AddMechanicTutorialText(engine::SceneObject& safeArea, float top, float height) {
+engine::SceneObject* AddMechanicTutorialText(engine::SceneObject& safeArea, float top, float height) {
     engine::SceneObject* holder = engine::CreateUIObject("MechanicTutorial", &safeArea);
     auto* tutorial = holder->AddComponent<MechanicTutorialCtrl>();
     engine::Text* text = AddHudText(safeArea, "MechanicTutorialText", {0.0f, 1.0f}, {1.0f, 1.0f},
@@ -78,6 +89,15 @@ void AddMechanicTutorialText(engine::SceneObject& safeArea, float top, float hei
     tutorial->textParent = parent;
     tutorial->canvasGroup = group;
     tutorial->text = text;
+    return parent;
+}
+
+engine::RectTransform& RectOf(engine::SceneObject& object) { return *object.GetComponent<engine::RectTransform>(); }
+
+engine::SceneObject* ChildNamed(engine::SceneObject& parent, const std::string& name) {
+    for (engine::SceneObject* child : parent.children())
+        if (child->name() == name) return child;
+    return nullptr;
 }
 
 // The coins held, bottom left: the icon coin flights aim at, and the count
@@ -179,11 +199,43 @@ GameplayHud BuildGameplayHud() {
     parts.missionGenerator = generator;
 
     parts.currentWordText = BuildCurrentWordPanel(*safeArea, missionsBottom - kGap / 2.0f, kCurrentWordHeight);
-    parts.hud->scoreText = AddHudText(*safeArea, "Score", {0.0f, 0.0f}, {1.0f, 0.0f}, {kMargin, kMargin},
-                                      {-kMargin, kMargin + kCounterHeight}, kCounterSize * 0.8f,
-                                      engine::TextAnchor::MiddleCenter);
+    // Its own rectangle moves with the screen's shape; the entrance slides
+    // the text inside it.
+    engine::SceneObject* scoreArea = ui::Rect("ScoreArea", safeArea, {0.0f, 0.0f}, {1.0f, 0.0f}, {kMargin, kMargin},
+                                              {-kMargin, kMargin + kCounterHeight});
+    parts.hud->scoreText = AddHudText(*scoreArea, "Score", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f},
+                                      kCounterSize * 0.8f, engine::TextAnchor::MiddleCenter);
     parts.coinsText = AddCoinTally(*safeArea);
-    AddMechanicTutorialText(*safeArea, missionsBottom - kGap / 2.0f, kCurrentWordHeight);
+    engine::SceneObject* tutorialText =
+        AddMechanicTutorialText(*safeArea, missionsBottom - kGap / 2.0f, kCurrentWordHeight);
+
+    // Landscape: the current word between the level and the moves, the
+    // missions and the score in the left column, the tutorial's text in the
+    // right one, above the powerups.
+    auto* shapes = canvas->AddComponent<ScreenShapeLayoutCtrl>();
+    // Wide enough for the row at full size, which the scale brings down to
+    // the column's width (a row wider than its rectangle runs off one side).
+    constexpr float kMissionsHalfWidth = kColumnWidth / 2.0f / kLandscapeMissionScale;
+    constexpr float kLeftColumnCentre = kMargin + kColumnWidth / 2.0f;
+    shapes->Add(RectOf(*missions),
+                {{0.0f, 1.0f},
+                 {0.0f, 1.0f},
+                 {kLeftColumnCentre - kMissionsHalfWidth, missionsBottom},
+                 {kLeftColumnCentre + kMissionsHalfWidth, missionsTop}},
+                kLandscapeMissionScale);
+    if (engine::SceneObject* word = ChildNamed(*safeArea, "CurrentWordPanel"))
+        shapes->Add(RectOf(*word), {{0.5f, 1.0f},
+                                    {0.5f, 1.0f},
+                                    {-kLandscapeWordHalfWidth, rowBottom},
+                                    {kLandscapeWordHalfWidth, rowBottom + kCurrentWordHeight}});
+    shapes->Add(RectOf(*scoreArea), {{0.0f, 0.0f},
+                                     {0.0f, 0.0f},
+                                     {kMargin, kMargin + kCounterHeight + kGap},
+                                     {kMargin + kColumnWidth, kMargin + 2.0f * kCounterHeight + kGap}});
+    shapes->Add(RectOf(*tutorialText), {{1.0f, 1.0f},
+                                        {1.0f, 1.0f},
+                                        {-kMargin - kColumnWidth, missionsTop - kLandscapeTutorialHeight},
+                                        {-kMargin, missionsTop}});
 
     // Drawn over the HUD, so a display flying in passes over the others.
     parts.detachedMissionsContainer = engine::CreateUIObject("DetachedMissions", safeArea);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/fit_to_safe_area_ctrl.h"
 #include "app/boot_scene.h"
 #include "app/gameplay_celebration.h"
 #include "app/level_end_panels_builder.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/scenes/load_scene_ctrl.h"
+#include "foundation/ui/confirmation_popup_ui_panel.h"
 #include "foundation/ui/ui_manager.h"
 #include "presentation/audio/button_toggle_audio_ctrl.h"
 #include "presentation/haptics/button_toggle_haptics_ctrl.h"
@@ -119,6 +121,7 @@ void BuildGameSettingsPanel(engine::SceneObject& canvas, const GameplayHud& hud)
     auto* panel = AddPanel<GameSettingsUIPanel>("GameSettingsPanel", canvas, true);
     engine::SceneObject* object = panel->sceneObject();
     engine::SceneObject* frame = ui::Centered("Frame", object, {760.0f, 1120.0f});
+    frame->AddComponent<FitToSafeAreaCtrl>();
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
     ui::AddText(*ui::Centered("Title", frame, {700.0f, 120.0f}, {0.0f, 400.0f}), "Paused", 84.0f)->color =
         TitleOnFrameColor;
@@ -141,6 +144,22 @@ void BuildGameSettingsPanel(engine::SceneObject& canvas, const GameplayHud& hud)
         });
 }
 
+// The shared yes-or-no popup, over the settings panel: restarting a level
+// asks through it whether to spend a life.
+void BuildConfirmationPopup(engine::SceneObject& canvas) {
+    auto* panel = AddPanel<ConfirmationPopupUIPanel>("ConfirmationPopup", canvas, true);
+    engine::SceneObject* frame = ui::Centered("Frame", panel->sceneObject(), {760.0f, 720.0f});
+    ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
+    engine::Text* header = ui::AddText(*ui::Centered("Header", frame, {700.0f, 120.0f}, {0.0f, 220.0f}), "", 72.0f);
+    header->color = TitleOnFrameColor;
+    panel->headerText = header;
+    engine::Text* body = ui::AddText(*ui::Centered("Body", frame, {660.0f, 200.0f}, {0.0f, 60.0f}), "", 48.0f);
+    body->color = TitleOnFrameColor;
+    panel->bodyText = body;
+    panel->confirmButton = AddMenuButton(*frame, "ConfirmButton", "Yes", -110.0f, "button_green");
+    panel->denyButton = AddMenuButton(*frame, "DenyButton", "No", -270.0f, "button_blue");
+}
+
 }  // namespace
 
 void BuildGameplayPanels(const GameplayHud& hud) {
@@ -151,6 +170,7 @@ void BuildGameplayPanels(const GameplayHud& hud) {
     engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
     BuildLevelStartPanel(*canvas, hud);
     BuildGameSettingsPanel(*canvas, hud);
+    BuildConfirmationPopup(*canvas);
     const LevelEndPanels levelEnd = BuildLevelEndPanels(*canvas);
     BuildLevelCelebration(*canvas, hud, levelEnd.starBadge, levelEnd.levelCompleteFlow);
     auto* manager = canvas->AddComponent<UIManager>();

@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "app/fit_to_safe_area_ctrl.h"
 #include "app/lazy_atlas.h"
+#include "app/screen_shape.h"
+#include "app/screen_shape_layout_ctrl.h"
 #include "app/scene_object_builder.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
@@ -119,6 +122,19 @@ PowerupsButtonContainerCtrl* BuildButtonRow(engine::SceneObject& canvas) {
     container->buttonContainerParent = row;
     container->powerupsButtonParent = row;
     container->buttonTemplate = ButtonTemplate();
+    // Landscape: at the bottom of the column right of the board, the three
+    // buttons shrunk to its width.
+    constexpr float kMargin = 56.0f;
+    constexpr float kColumnWidth = ScreenShapeReserves::LandscapeColumn - kMargin - ScreenShapeReserves::ColumnGap;
+    constexpr float kLandscapeScale = 0.7f;
+    // Wide enough for the row at full size, which the scale brings down to
+    // the column's width (a row wider than its rectangle runs off one side).
+    constexpr float kHalfWidth = kColumnWidth / 2.0f / kLandscapeScale;
+    constexpr float kCentre = -kMargin - kColumnWidth / 2.0f;
+    canvas.AddComponent<ScreenShapeLayoutCtrl>()->Add(
+        *row->GetComponent<engine::RectTransform>(),
+        {{1.0f, 0.0f}, {1.0f, 0.0f}, {kCentre - kHalfWidth, kMargin}, {kCentre + kHalfWidth, kMargin + kButtonSide}},
+        kLandscapeScale);
     return container;
 }
 
@@ -155,6 +171,7 @@ void BuildOverlay(engine::SceneObject& canvas, PowerupsButtonContainerCtrl* cont
 engine::SceneObject* AddPanelFrame(engine::SceneObject& panel, float height) {
     ui::AddImage(*ui::Fill("Dim", &panel), DimColor)->raycastTarget = true;
     engine::SceneObject* frame = ui::Centered("Frame", &panel, {820.0f, height}, {0.0f, 80.0f});
+    frame->AddComponent<FitToSafeAreaCtrl>();
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
     return frame;
 }

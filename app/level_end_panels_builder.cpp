@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/board_art.h"
+#include "app/fit_to_safe_area_ctrl.h"
 #include "app/mission_display_templates.h"
 #include "app/roadmap_views.h"
 #include "app/ui_art.h"
@@ -62,6 +63,7 @@ Panel* AddPanel(const char* name, engine::SceneObject& canvas) {
 
 engine::SceneObject* Frame(engine::SceneObject& panel, engine::Vector2 size) {
     engine::SceneObject* frame = ui::Centered("Frame", &panel, size);
+    frame->AddComponent<FitToSafeAreaCtrl>();
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
     return frame;
 }

@@ -12,11 +12,13 @@
 
 #include "app/app_options.h"
 #include "app/boot_scene.h"
+#include "app/data_folder_lock.h"
 #include "app/desktop_audio.h"
 #include "app/desktop_plugins.h"
 #include "app/desktop_window.h"
 #include "app/script_verbs.h"
 #include "app/scripted_screenshots.h"
+#include "app/unsaved_notice.h"
 #include "engine/camera/safe_area.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
@@ -30,14 +32,18 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/storage.h"
+#include "engine/text/utf8.h"
 #include "sdk/core/data_overrides/data_source_overrides_entry_point.h"
 
 namespace {
 
-// Exit codes: 2 for a command line or script that cannot be read, 3 for a
-// script that fails while it runs.
+// Exit codes: 1 for a run that could not do its work, 2 for a command line
+// or script that cannot be read (or a data folder in use), 3 for a script
+// that fails while it runs.
 constexpr int kBadArguments = 2;
 constexpr int kScriptFailed = 3;
+// The run could save nothing: its data folder cannot be written.
+constexpr int kNothingSaved = 1;
 constexpr double kSteppedFrameSeconds = 1.0 / 60.0;
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -65,8 +71,9 @@ std::filesystem::path ExecutableDir(const char* argv0) {
     return self.parent_path();
 }
 
-// Sleeps off what is left of this frame's share of a second. Only a window
-// is paced: a headless run goes as fast as the machine does.
+// Sleeps off what is left of this frame's share of a second. A window is
+// paced, and so is a headless run that nothing ends; one with --frames or a
+// script goes as fast as the machine does.
 void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
     const int fps = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
     const auto budget = std::chrono::microseconds(1'000'000 / fps);
@@ -117,9 +124,13 @@ int main(int argc, char** argv) {
             return Fail(error, kBadArguments);
         }
     }
+    // Ctrl-C ends the run like closing the window: the game quits and saves,
+    // in the first frame when it comes during the start.
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
 
     KeepIdentifiersOffTheConsole();
-    engine::Log::AddStderrSink(options.consoleLogLevel);
+    engine::Log::SinkToken console = engine::Log::AddStderrSink(options.consoleLogLevel);
     engine::EngineOptions engineOptions;
     engineOptions.persistentDataPath =
         options.dataDir.empty() ? engine::Storage::ChoosePersistentDataPath(args) : std::filesystem::path(options.dataDir);
@@ -129,10 +140,34 @@ int main(int argc, char** argv) {
     if (ec) {
         return Fail("cannot use the data folder " + engineOptions.persistentDataPath.string() + ": " + ec.message(), 1);
     }
+    // Before anything is written there: a second copy would rotate the first
+    // one's log and overwrite its saves.
+    lexiburst::app::DataFolderLock folderLock;
+    std::string lockProblem;
+    const auto lockOutcome = folderLock.Acquire(engineOptions.persistentDataPath, lockProblem);
+    if (lockOutcome == lexiburst::app::DataFolderLock::Outcome::InUse)
+        return Fail(lockProblem + " (close that one, or give another --data-dir)", kBadArguments);
+    // A folder nothing can be written to is said once, here: every save
+    // after this would fail for the same reason, each with its own error.
+    const std::string notWritable = engine::Storage::WhyNotWritable(engineOptions.persistentDataPath);
+    if (!notWritable.empty()) {
+        const std::string folder = engineOptions.persistentDataPath.string();
+        engine::Log::Error("[App] Nothing can be saved: the data folder " + folder + " cannot be written (" +
+                           notWritable + "); the game plays, but its progress and settings end with it");
+        // From here on the console leaves out the failures this explains.
+        engine::Log::RemoveSink(console);
+        console = engine::Log::AddStreamSink(
+            stderr, options.consoleLogLevel, [folder, notWritable](engine::LogLevel level, const std::string& message) {
+                return level < engine::LogLevel::Error || message.find(folder) == std::string::npos ||
+                       message.find(notWritable) == std::string::npos;
+            });
+    }
     engine::Log::SinkToken logFile = 0;
     const std::string logError = engine::LogFile::Open(engineOptions.persistentDataPath / "lexiburst.log",
                                                        engine::LogFile::kDefaultMaxBytes, logFile);
-    if (!logError.empty()) engine::Log::Warning("[App] No log file: " + logError);
+    if (!logError.empty() && notWritable.empty()) engine::Log::Warning("[App] No log file: " + logError);
+    if (lockOutcome == lexiburst::app::DataFolderLock::Outcome::Unlockable)
+        engine::Log::Info("[App] The data folder is not locked against a second copy: " + lockProblem);
 
     std::string rendererError;
     auto renderer = lexiburst::app::OpenDesktopRenderer(options, rendererError);
@@ -158,7 +193,13 @@ int main(int argc, char** argv) {
     // Images decode headless as well: the scenes load their art either way.
     engine::InstallSdlImageDecoder();
     // Before any scene, so the deep-link module finds it when it starts.
-    if (!options.launchLink.empty()) engine::AppLinks::SetLaunchUrl(options.launchLink);
+    if (!options.launchLink.empty()) {
+        engine::AppLinks::SetLaunchUrl(options.launchLink);
+        // The deep-link service hands the link on to the first part of the
+        // game that listens for links; none does yet, so say it was heard.
+        engine::Log::Info("[App] Launch link \"" + engine::EscapeForLog(options.launchLink) +
+                          "\" handed to the deep-link service; nothing in the game opens links yet");
+    }
     RegisterDesktopPlugins(args);
     if (!options.headless) RegisterDesktopRequests();
     lexiburst::app::ScriptedScreenshots scriptedShots(renderer.get());
@@ -197,10 +238,12 @@ int main(int argc, char** argv) {
 
     lexiburst::app::RegisterScenes(options.seed);
     engine::SceneManager::LoadScene(lexiburst::app::kBootSceneName);
+    // Said in the game too, where a player looks, not only on the console.
+    if (!notWritable.empty())
+        lexiburst::app::ShowUnsavedNotice(engineOptions.persistentDataPath.string(), notWritable);
 
-    // Ctrl-C ends the run like closing the window: the game quits and saves.
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
+    const bool paced = window || (!options.frames && options.scriptFile.empty());
+    if (paced && !window) engine::Log::Info("[App] Headless with no --frames and no script: paced like a window until Ctrl-C");
     int exitCode = 0;
     long long frame = 0;
     while (!engine::Application::quitRequested() && (!options.frames || frame < *options.frames)) {
@@ -217,11 +260,14 @@ int main(int argc, char** argv) {
             exitCode = Fail(shotError, kScriptFailed);
             break;
         }
+        // The script logged its error, on the console too: said once.
         if (!engine::InputScript::RunError().empty()) {
-            exitCode = Fail(engine::InputScript::RunError(), kScriptFailed);
+            exitCode = kScriptFailed;
             break;
         }
-        if (window) {
+        if (paced) {
+            // Headless with nothing to end it nor to play, the run only waits
+            // for Ctrl-C: at the window's pace, not spinning a core.
             PaceFrame(frameStart);
         } else if (engine::InputScript::IsWaiting()) {
             // What a script waits for is mostly work on other threads (the
@@ -229,11 +275,22 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
+    // A check waits for the line that proves it: when the frames run out
+    // before that line came, the check failed, and must not read as success.
+    const bool framesRanOut = options.frames && frame >= *options.frames && !engine::Application::quitRequested();
+    if (exitCode == 0 && framesRanOut) {
+        if (const std::string stuck = engine::InputScript::StuckWait(); !stuck.empty()) {
+            engine::Log::Error("[Script] " + stuck + " when the run ended after " + std::to_string(frame) + " frames");
+            exitCode = kScriptFailed;
+        }
+    }
     if (screenshot && exitCode == 0) {
         std::string error;
         if (!renderer->SaveCapture(options.screenshotFile, error)) exitCode = Fail(error, 1);
     }
     engine::Engine::Shutdown();
+    // Nothing of the run was kept: not a clean end, though the start said why.
+    if (exitCode == 0 && !notWritable.empty()) exitCode = kNothingSaved;
     // Before the renderer, whose going shuts SDL down.
     lexiburst::app::CloseDesktopAudio();
     renderer.reset();

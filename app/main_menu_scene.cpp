@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/fit_to_safe_area_ctrl.h"
+#include "app/screen_shape_layout_ctrl.h"
 #include "app/board_art.h"
 #include "app/ftue_overlay.h"
 #include "app/game_logo.h"
@@ -68,8 +70,17 @@ protected:
         if (!built) return;
         for (MainMenuPathLevelNodeCtrl* node : built->GeneratedLevels()) node->sceneObject()->SetAsFirstSibling();
         if (engine::SceneObject* content = built->content.Get())
-            if (auto* rect = content->GetComponent<engine::RectTransform>())
+            if (auto* rect = content->GetComponent<engine::RectTransform>()) {
                 engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+                // The path shows more levels past the current one than its
+                // first height holds: the content grows to hold them all, so
+                // that fitting it into its room fits every node.
+                if (const auto* layout = content->GetComponent<engine::VerticalLayoutGroup>();
+                    layout && layout->preferredHeight() > rect->size().y) {
+                    rect->SetSizeDelta({rect->sizeDelta().x, layout->preferredHeight()});
+                    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+                }
+            }
     }
 };
 
@@ -123,6 +134,9 @@ MainMenuPathCtrl* BuildPath(engine::SceneObject& parent) {
     engine::SceneObject* content = engine::CreateUIObject("Content", area);
     auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = kNodeSpacing;
+    // Room for the line from the lowest node down to the levels before it,
+    // so that it stays above the Play button.
+    layout->padding.bottom = static_cast<int>(kSegment);
     layout->childAlignment = engine::TextAnchor::LowerCenter;
     layout->childControlWidth = false;
     layout->childControlHeight = false;
@@ -130,6 +144,12 @@ MainMenuPathCtrl* BuildPath(engine::SceneObject& parent) {
     layout->childForceExpandHeight = false;
     const float height = path->maxLevelsToShow * (kNodeSize + kNodeSpacing) + kSegment;
     content->GetComponent<engine::RectTransform>()->SetSizeDelta({0.0f, height});
+    // A path taller than the room it has between the title and the Play
+    // button shrinks into it rather than running through them.
+    auto* fit = content->AddComponent<FitToSafeAreaCtrl>();
+    fit->insideParent = true;
+    // The rings and badges reach past the nodes they stand on.
+    fit->margin = 40.0f;
     path->content = content;
     path->contentVerticalLayoutGroup = layout;
     path->levelNodePrefab = engine::Prefab{"LevelNode", BuildLevelNode};
@@ -218,6 +238,7 @@ void BuildSettingsPanel(engine::SceneObject& canvas) {
     object->AddComponent<engine::CanvasGroup>();
     auto* panel = object->AddComponent<MainMenuSettingsUIPanel>();
     engine::SceneObject* frame = ui::Centered("Frame", object, {800.0f, 1000.0f});
+    frame->AddComponent<FitToSafeAreaCtrl>();
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
     engine::SceneObject* title = ui::Rect("Title", frame, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -150.0f}, {0.0f, -40.0f});
     ui::AddText(*title, "Settings", 64.0f)->color = engine::Color{0.17f, 0.19f, 0.3f, 1.0f};
@@ -295,6 +316,18 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::SceneObject* profileButton = BuildTopBar(*canvas, *content);
     BuildChests(*canvas);
     BuildGameLogo(*canvas);
+    // Landscape: the title and the Play button in the left half, the path
+    // in the right one, between the top bar and the tabs.
+    auto* shapes = canvas->AddComponent<ScreenShapeLayoutCtrl>();
+    for (engine::SceneObject* child : canvas->children()) {
+        auto* rect = child->GetComponent<engine::RectTransform>();
+        if (child->name() == "Path")
+            shapes->Add(*rect, {{0.5f, 0.0f}, {1.0f, 1.0f}, {0.0f, 260.0f}, {-56.0f, -250.0f}});
+        else if (child->name() == "Logo")
+            shapes->Add(*rect, {{0.25f, 0.5f}, {0.25f, 0.5f}, {-320.0f, 60.0f}, {320.0f, 200.0f}});
+        else if (child->name() == HudElementRegistryConsts::LobbyLevelPlayButton)
+            shapes->Add(*rect, {{0.25f, 0.5f}, {0.25f, 0.5f}, {-260.0f, -160.0f}, {260.0f, 0.0f}});
+    }
     canvas->SetActive(true);
 
     engine::SceneObject* panels = engine::CreateUIObject("MainMenuPanels");

@@ -1,7 +1,10 @@
 #include "app/script_verbs.h"
 
 #include "app/app_options.h"
+#include "app/layout_check.h"
+#include "app/screen_shape.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <memory>
@@ -13,6 +16,9 @@
 #include "board/manager/board_manager.h"
 #include "board/tiles/tile_cell.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/safe_area.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/input/input_script.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -21,6 +27,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/selectable.h"
 #include "mechanics/ftue/ftue_events.h"
 
 namespace lexiburst::app {
@@ -90,6 +97,27 @@ void CollectNamed(engine::SceneObject& object, const std::string& name, std::vec
     for (engine::SceneObject* child : object.children()) CollectNamed(*child, name, found);
 }
 
+// The names of the active objects a finger can press (buttons, toggles),
+// each once, sorted: what a tap that found nothing could have meant.
+void CollectPressable(engine::SceneObject& object, std::vector<std::string>& names) {
+    if (!object.activeInHierarchy()) return;
+    if (object.GetComponent<engine::Selectable>() && object.GetComponent<engine::RectTransform>())
+        names.push_back(object.name());
+    for (engine::SceneObject* child : object.children()) CollectPressable(*child, names);
+}
+
+std::string ActivePressableNames() {
+    std::vector<std::string> names;
+    for (engine::Scene* scene : engine::World::LoadedScenes())
+        for (engine::SceneObject* root : scene->GetRootObjects()) CollectPressable(*root, names);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    if (names.empty()) return "no button is active";
+    std::string listed = "the active buttons are";
+    for (std::size_t i = 0; i < names.size(); ++i) listed += (i ? ", " : " ") + engine::EscapeForLog(names[i]);
+    return listed;
+}
+
 std::string CheckTap(const std::vector<std::string>& words) {
     return words.size() == 1 ? std::string() : std::string("tap needs the name of one UI object");
 }
@@ -101,7 +129,7 @@ engine::SceneObject* FindOneNamed(const std::string& name, std::string& error) {
         for (engine::SceneObject* root : scene->GetRootObjects()) CollectNamed(*root, name, found);
     const std::string shown = "\"" + engine::EscapeForLog(name) + "\"";
     if (found.size() != 1) {
-        error = found.empty() ? "no active UI object is named " + shown
+        error = found.empty() ? "no active UI object is named " + shown + "; " + ActivePressableNames()
                               : std::to_string(found.size()) + " active UI objects are named " + shown;
         return nullptr;
     }
@@ -170,6 +198,41 @@ std::string CheckResize(const std::vector<std::string>& words) {
     return {};
 }
 
+std::string CheckLayoutWords(const std::vector<std::string>& words) {
+    return words.size() >= 2 ? std::string()
+                             : std::string("check-layout needs the names of two or more UI objects (or Board)");
+}
+
+// The named elements of the screen must lie inside the safe area and clear
+// of each other, measured from their laid-out boxes, not from a picture.
+std::vector<engine::ScriptTouch> RunCheckLayout(const std::vector<std::string>& words, std::string& error) {
+    std::vector<LaidOutBox> boxes;
+    for (const std::string& name : words) {
+        std::optional<engine::Rect> box;
+        if (name == "Board") {
+            box = BoardBoxOnScreen();
+            if (!box) error = "there is no board to lay out";
+        } else if (engine::SceneObject* object = FindOneNamed(name, error)) {
+            box = DrawnBoxOf(*object);
+            if (!box) error = "\"" + engine::EscapeForLog(name) + "\" draws nothing";
+        }
+        if (!box) return {};
+        boxes.push_back({name, *box});
+    }
+    const std::string size = std::to_string(engine::Screen::width) + "x" + std::to_string(engine::Screen::height);
+    const std::string problem = CheckLayout(boxes, engine::SafeArea::Get());
+    if (!problem.empty()) {
+        error = "layout at " + size + ": " + problem;
+        return {};
+    }
+    std::string listed;
+    for (const LaidOutBox& element : boxes) listed += (listed.empty() ? "" : ", ") + element.name;
+    engine::Log::Info("[Script] Layout at " + size + " (" +
+                      (CurrentScreenShape() == ScreenShape::Landscape ? "landscape" : "portrait") + "): " + listed +
+                      " on screen, none over another");
+    return {};
+}
+
 }  // namespace
 
 void RegisterScriptVerbs(ScreenshotRequest screenshot, ResizeRequest resize) {
@@ -189,6 +252,18 @@ void RegisterScriptVerbs(ScreenshotRequest screenshot, ResizeRequest resize) {
         return std::vector<engine::ScriptTouch>{};
     };
     engine::InputScript::RegisterVerb("resize", {CheckResize, runResize});
+    engine::InputScript::RegisterVerb("check-layout", {CheckLayoutWords, RunCheckLayout});
+    // Ends the run as closing the window does, so a check that has seen what
+    // it came for need not wait out a --frames bound set for a slow machine.
+    auto checkQuit = [](const std::vector<std::string>& words) {
+        return words.empty() ? std::string() : std::string("quit takes nothing after it");
+    };
+    auto runQuit = [](const std::vector<std::string>&, std::string&) {
+        engine::Log::Info("[Script] Quitting");
+        engine::Application::Quit();
+        return std::vector<engine::ScriptTouch>{};
+    };
+    engine::InputScript::RegisterVerb("quit", {checkQuit, runQuit});
 }
 
 }  // namespace lexiburst::app

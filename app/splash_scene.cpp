@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/fit_to_safe_area_ctrl.h"
 #include "app/board_art.h"
 #include "app/game_logo.h"
 #include "app/gameplay_scene.h"
@@ -92,6 +93,7 @@ void BuildGdprPopup(engine::SceneObject& canvas) {
     panel->privacyUrl = kPrivacyUrl;
     ui::AddImage(*ui::Fill("Shade", object), engine::Color{0.0f, 0.0f, 0.0f, 0.45f});
     engine::SceneObject* frame = ui::Centered("Frame", object, {900.0f, 760.0f});
+    frame->AddComponent<FitToSafeAreaCtrl>();
     ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
     engine::SceneObject* heading =
         ui::Rect("Heading", frame, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -170.0f}, {0.0f, -50.0f});

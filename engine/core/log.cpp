@@ -99,9 +99,12 @@ void Log::RemoveSink(SinkToken token) {
 
 Log::SinkToken Log::AddStderrSink(LogLevel minimum) { return AddStreamSink(stderr, minimum); }
 
-Log::SinkToken Log::AddStreamSink(std::FILE* stream, LogLevel minimum) {
-    return AddSink([stream, minimum](LogLevel level, const std::string& message) {
+Log::SinkToken Log::AddStreamSink(std::FILE* stream, LogLevel minimum) { return AddStreamSink(stream, minimum, {}); }
+
+Log::SinkToken Log::AddStreamSink(std::FILE* stream, LogLevel minimum, Filter shown) {
+    return AddSink([stream, minimum, shown = std::move(shown)](LogLevel level, const std::string& message) {
         if (level < minimum) return;
+        if (shown && !shown(level, message)) return;
         std::string shown = message;
         {
             auto& store = Store();

@@ -37,6 +37,9 @@ public:
     static SinkToken AddStderrSink(LogLevel minimum = LogLevel::Info);
     // The same, to any stream.
     static SinkToken AddStreamSink(std::FILE* stream, LogLevel minimum);
+    // The same, for the messages `shown` lets through.
+    using Filter = std::function<bool(LogLevel, const std::string&)>;
+    static SinkToken AddStreamSink(std::FILE* stream, LogLevel minimum, Filter shown);
     // A value (a device or install identifier) the console sinks show as
     // "<hidden>" wherever it appears; other sinks see it unchanged.
     static void KeepOffConsole(std::string value);

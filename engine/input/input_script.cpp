@@ -435,6 +435,14 @@ bool InputScript::IsWaiting() {
            !state.waits->HasEnded(e.waitIndex);
 }
 
+std::string InputScript::StuckWait() {
+    if (!IsWaiting()) return {};
+    const auto& state = State();
+    const ScriptEvent& e = state.events[state.next];
+    return EscapeForLog(state.sourceName) + ":" + std::to_string(e.line) + ": still waiting for a log line holding " +
+           Quote(state.waits->texts[e.waitIndex]);
+}
+
 const std::string& InputScript::RunError() { return State().runError; }
 void InputScript::Unload() { Clear(); }
 

@@ -79,6 +79,9 @@ struct InputScript {
     static bool IsFinished();
     // The script has reached a wait-for whose line has not come yet.
     static bool IsWaiting();
+    // When IsWaiting: "<file>:<line>: still waiting for a log line holding
+    // \"<text>\"", the wait the script is stuck on; else empty.
+    static std::string StuckWait();
     // A verb failed while the script ran: "<file>:<line>: <problem>", also
     // logged as an error; nothing more of the script is delivered.
     static const std::string& RunError();

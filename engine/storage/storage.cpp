@@ -137,6 +137,20 @@ Storage::TemporaryFile Storage::CreateTemporaryBeside(const fs::path& target, Fi
     throw std::runtime_error("Cannot write " + target.string() + ": no free temporary name beside it");
 }
 
+std::string Storage::WhyNotWritable(const fs::path& folder) {
+    const fs::path probe = folder / ".write-probe";
+    const std::string path = probe.string() + ".tmp" + std::to_string(::getpid());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        // Only a name clash says nothing about the folder.
+        if (errno == EEXIST) return {};
+        return std::strerror(errno);
+    }
+    ::close(fd);
+    ::unlink(path.c_str());
+    return {};
+}
+
 void Storage::ReplaceWithTemporary(TemporaryFile& temporary, const fs::path& target) {
     auto fail = [&](const std::string& what) {
         const int error = errno;

@@ -77,6 +77,10 @@ struct Storage {
     // std::runtime_error when it cannot be moved.
     static std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view suffix);
 
+    // Empty when a file can be made in `folder`, else the system's reason
+    // ("Permission denied", "Read-only file system"). Leaves nothing behind.
+    static std::string WhyNotWritable(const std::filesystem::path& folder);
+
     // Removes the temporaries that writes interrupted by a crash left under
     // `folder` (its sub-folders at any depth; links are not followed). Only
     // names of our own pattern are taken, once their writer no longer runs,

@@ -6,9 +6,10 @@
 
 #include "engine/json/json_fwd.h"
 #include "foundation/config/legal_config_data_model.h"
-#include "foundation/config/local_notifications_config_data_model.h"
 #include "foundation/config/rate_us_config_data_model.h"
 #include "meta/economy/chest_config_data_model.h"
+#include "meta/lives/local_notifications_config_data_model.h"
+#include "meta/lives/player_lives_config_data_model.h"
 #include "meta/progress/roadmap_config_data_model.h"
 #include "round/config/word_game_config_data_model.h"
 #include "round/difficulty/dynamic_difficulty_config_data_model.h"
@@ -29,7 +30,7 @@ struct GameSettingsConfigDataModel {
     std::shared_ptr<RoadmapConfigDataModel> roadmapConfig;
     engine::Json adsConfig;
     std::shared_ptr<LocalNotificationsConfigDataModel> localNotificationsConfig;
-    engine::Json playerLivesConfig;
+    std::shared_ptr<PlayerLivesConfigDataModel> playerLivesConfig;
     std::shared_ptr<ChestConfigDataModel> chestsConfig;
 
     static const engine::JsonFieldTable<GameSettingsConfigDataModel>& JsonFields();

@@ -4,9 +4,9 @@
 #include "foundation/config/game_config_data_model.h"
 #include "foundation/config/game_settings_config_data_model.h"
 #include "foundation/config/haptics_config_data_model.h"
-#include "foundation/config/local_notifications_config_data_model.h"
 #include "foundation/config/mechanics_config_data_model.h"
 #include "foundation/config/meta_config_data_model.h"
+#include "meta/lives/local_notifications_config_data_model.h"
 #include "sdk/core/remote_config/remote_config_registry.h"
 
 namespace lexiburst {

@@ -12,7 +12,8 @@ struct EngineEventCommands {
 
     // On regaining focus, catches up on what time brought while the app was
     // away: lives, infinite lives, the timed reward boost, then the simulated
-    // leaderboards. Losing focus does nothing.
+    // leaderboards. Losing focus while a life is on its way schedules the
+    // life-ready reminder, in place of the one kept from before.
     static void OnApplicationFocusChanged(bool hasFocus);
 };
 

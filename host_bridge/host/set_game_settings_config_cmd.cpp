@@ -2,7 +2,7 @@
 
 #include "foundation/config/game_settings_config_state.h"
 #include "meta/lives/player_lives_progression_state.h"
-#include "meta/notifications/local_notification_config_state.h"
+#include "meta/lives/local_notification_config_state.h"
 #include "meta/progress/roadmap_config_set_cmd.h"
 
 namespace lexiburst {

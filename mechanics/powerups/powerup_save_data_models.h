@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/persistence/progression_data_model.h"
-#include "round/progression/chapter_progression_data_model.h"
+#include "host_bridge/ads/rate_limited_rewarded_video_ability_data_model.h"
 
 namespace lexiburst {
 

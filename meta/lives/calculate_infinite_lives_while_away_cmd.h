@@ -1,11 +1,11 @@
 #pragma once
 
-#include "foundation/commands/installable_command.h"
-
 namespace lexiburst {
 
-// Ends a saved infinite-lives period that ran out while the app was away, or
-// restarts its countdown. The lives module installs the work.
-struct CalculateInfiniteLivesWhileAwayCmd : InstallableCommand<CalculateInfiniteLivesWhileAwayCmd> {};
+// Ends a saved infinite-lives grant that ran out while the app was away, or
+// resumes its countdown; drops it silently while the feature is off.
+struct CalculateInfiniteLivesWhileAwayCmd {
+    static void Execute();
+};
 
 }  // namespace lexiburst

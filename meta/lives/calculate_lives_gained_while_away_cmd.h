@@ -1,11 +1,12 @@
 #pragma once
 
-#include "foundation/commands/installable_command.h"
-
 namespace lexiburst {
 
-// Adds the lives that refilled while the app was away and restarts the refill
-// timer unless lives are full. The lives module installs the work.
-struct CalculateLivesGainedWhileAwayCmd : InstallableCommand<CalculateLivesGainedWhileAwayCmd> {};
+// Credits the lives that refilled since the stored period start (one for the
+// period that ended, one for each further whole period) and resumes the
+// countdown unless lives are full.
+struct CalculateLivesGainedWhileAwayCmd {
+    static void Execute();
+};
 
 }  // namespace lexiburst

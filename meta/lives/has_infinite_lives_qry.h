@@ -1,24 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-
-#include "engine/core/reset_registry.h"
-
 namespace lexiburst {
 
-// Whether an infinite-lives boost is running. The lives module installs the
-// answer; until then the player never has infinite lives.
+// Whether an infinite-lives grant is saved. A grant that ran out while the
+// app was away counts until the next while-away check ends it.
 struct HasInfiniteLivesQry {
-    using Source = std::function<bool()>;
-
-    static bool Execute() { return _source && _source(); }
-
-    static void SetSource(Source source) { _source = std::move(source); }
-
-private:
-    static inline Source _source;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _source = nullptr; });
+    static bool Execute();
 };
 
 }  // namespace lexiburst

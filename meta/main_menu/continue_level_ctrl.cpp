@@ -6,7 +6,7 @@
 #include "foundation/start_up/chapter_state.h"
 #include "foundation/start_up/game_state.h"
 #include "meta/chapters/chapter_collection_data_model.h"
-#include "meta/lives/player_lives_config.h"
+#include "meta/lives/player_lives_config_data_model.h"
 #include "meta/lives/player_lives_queries.h"
 #include "meta/main_menu/main_menu_events.h"
 #include "meta/menus/show_player_lives_panel_cmds.h"
@@ -28,7 +28,7 @@ bool HasCurrentLevel() {
 }  // namespace
 
 void ContinueLevelCtrl::Continue() {
-    if (!PlayerLivesConfig::Exists() || !PlayerLivesConfig::Enabled() || PlayerHasLivesLeftQry::Execute()) {
+    if (!PlayerLivesEnabled() || PlayerHasLivesLeftQry::Execute()) {
         ContinueLevel();
         return;
     }

@@ -30,7 +30,9 @@ void HapticsService::Initialize(std::shared_ptr<bfn::IHapticFeedback> hapticFeed
         engine::Log::Warning("[HapticsService] settingsConfig = null");
         return;
     }
-    engine::Log::Warning("[HapticsService] Implement haptics settings loading");
+    // Only a note: the settings are read just below, so nothing on the
+    // console should call for attention at every start.
+    engine::Log::Info("[HapticsService] Implement haptics settings loading");
     // A typed record's field cannot fail to read, so "Failed to load
     // settings" has no path here.
     isHapticEnabled = settingsConfig->HapticEnabled;

@@ -4,6 +4,7 @@
 #include "mechanics/clear_preview/clear_preview_visual_data.h"
 #include "mechanics/powerups/powerup_visual_data.h"
 #include "meta/economy/currency_visual_data.h"
+#include "meta/lives/infinite_lives_visual_data.h"
 #include "meta/progress/profile/profile_visual_data_model.h"
 #include "presentation/coin_fly/coin_fly_effect_config.h"
 #include "presentation/feedback/feedback_text_visual_data.h"
@@ -14,7 +15,8 @@
 namespace lexiburst::visual_data_kinds {
 
 // The clear preview, powerups, feedback texts, the level's celebration and
-// difficulty looks, the coin flight, the currencies and the avatars.
+// difficulty looks, the coin flight, the currencies, the avatars and infinite
+// lives.
 void RegisterEffectKinds() {
     VisualDataTypeRegistry::Register<ClearPreviewVisualData>("ClearPreviewVisualData");
     VisualDataTypeRegistry::Register<PowerupVisualData>("PowerupVisualData");
@@ -27,6 +29,7 @@ void RegisterEffectKinds() {
     VisualDataTypeRegistry::Register<CoinFlyEffectConfig>("CoinFlyEffectConfig");
     VisualDataTypeRegistry::Register<CurrencyVisualData>("CurrencyVisualData");
     VisualDataTypeRegistry::Register<ProfileVisualDataModel>("ProfileVisualDataModel");
+    VisualDataTypeRegistry::Register<InfiniteLivesVisualData>("InfiniteLivesVisualData");
 }
 
 }  // namespace lexiburst::visual_data_kinds

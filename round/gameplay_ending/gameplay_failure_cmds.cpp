@@ -7,7 +7,7 @@
 #include "foundation/ui/ui_manager.h"
 #include "meta/economy/economy_config_state.h"
 #include "meta/lives/dec_player_live_cmd.h"
-#include "meta/lives/player_lives_config.h"
+#include "meta/lives/player_lives_config_data_model.h"
 #include "meta/lives/player_lives_progression_service.h"
 #include "round/gameplay_ending/level_end_panel_data.h"
 #include "round/gameplay_ending/revive_state.h"
@@ -47,12 +47,12 @@ bool GameplayFailedCmd::ReviveEnabled() {
 }
 
 void GameplayFailedCmd::ChargeLife(bool reviveEnabled) {
-    if (!PlayerLivesConfig::Exists() && !reviveEnabled) return;
+    if (!CurrentPlayerLivesConfig() && !reviveEnabled) return;
     if (reviveEnabled) {
         // Charged only if the player turns the revive down.
         PlayerLivesProgressionService::ProgressionData()->pendingLifeLossFromLevel = true;
         PlayerLivesProgressionService::ProgressionService().MarkSaveDirty();
-    } else if (PlayerLivesConfig::Enabled()) {
+    } else if (PlayerLivesEnabled()) {
         DecPlayerLiveCmd::Execute();
     }
 }

@@ -24,7 +24,7 @@
 #include "meta/economy/currency_visual_data.h"
 #include "meta/lives/dec_player_live_cmd.h"
 #include "meta/lives/has_infinite_lives_qry.h"
-#include "meta/lives/player_lives_config.h"
+#include "meta/lives/player_lives_config_data_model.h"
 #include "meta/lives/player_lives_progression_service.h"
 #include "meta/lives/player_lives_queries.h"
 #include "presentation/coin_fly/coin_fly_service.h"
@@ -226,7 +226,7 @@ void LevelFailedUIPanel::IncrementReviveDenyCounter() {
 }
 
 void LevelFailedUIPanel::DenyRevive() {
-    if (PlayerLivesConfig::Enabled()) {
+    if (PlayerLivesEnabled()) {
         PlayerLivesProgressionService::ProgressionData()->pendingLifeLossFromLevel = false;
         PlayerLivesProgressionService::ProgressionService().MarkSaveDirty();
         AnalyticsContext context;
@@ -262,7 +262,7 @@ void LevelFailedUIPanel::OnContinuePressed() {
     ShowInterstitialAdCmd::Execute(InterstitialGameEndLose, [] {
         // Lives that are off never run out: an unfilled lives save would
         // read as none left.
-        if (PlayerLivesConfig::Enabled() && GetPlayerLivesQry::Execute() <= 0) {
+        if (PlayerLivesEnabled() && GetPlayerLivesQry::Execute() <= 0) {
             ExitGameplayCmd::Execute();
         } else {
             EndGameplayCmd::Execute(GameEndReason::Restart);

@@ -6,7 +6,7 @@
 #include "foundation/start_up/game_state.h"
 #include "host_bridge/ads/show_interstitial_ad_cmd.h"
 #include "mechanics/tutorial/finish_tutorial_cmd.h"
-#include "meta/lives/player_lives_config.h"
+#include "meta/lives/player_lives_config_data_model.h"
 #include "meta/lives/player_lives_queries.h"
 #include "meta/menus/show_player_lives_panel_cmds.h"
 #include "round/gameplay_ending/end_gameplay_cmd.h"
@@ -34,7 +34,7 @@ void GameSettingsUIPanel::Restart() {
     auto interstitial = [self] {
         if (GameSettingsUIPanel* panel = self.Get()) panel->TriggerRestartInterstitial();
     };
-    if (!PlayerLivesConfig::Enabled()) {
+    if (!PlayerLivesEnabled()) {
         interstitial();
     } else if (PlayerHasLivesLeftQry::Execute()) {
         ShowPlayerLoseLivesPanelCmd::Execute(interstitial, {});

@@ -15,13 +15,6 @@ DynamicDifficultyLevelProgressionDataModel::JsonFields() {
     return table;
 }
 
-const engine::JsonFieldTable<RateLimitedRewardedVideoAbilityDataModel>&
-RateLimitedRewardedVideoAbilityDataModel::JsonFields() {
-    using M = RateLimitedRewardedVideoAbilityDataModel;
-    static const auto table = engine::MakeJsonFields<M>(JsonField("rewardedVideosWatched", &M::rewardedVideosWatched));
-    return table;
-}
-
 const engine::JsonFieldTable<EncounteredLevelProgressionDataModel>& EncounteredLevelProgressionDataModel::JsonFields() {
     using M = EncounteredLevelProgressionDataModel;
     static const auto table = engine::MakeJsonFields<M>(

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/persistence/progression_data_model.h"
+#include "host_bridge/ads/rate_limited_rewarded_video_ability_data_model.h"
 
 namespace lexiburst {
 
@@ -14,15 +15,6 @@ struct DynamicDifficultyLevelProgressionDataModel {
     float averageAttemptsWhenAssigned = 0.0f;
 
     static const engine::JsonFieldTable<DynamicDifficultyLevelProgressionDataModel>& JsonFields();
-};
-
-// How many rewarded videos of a limited offer were watched in its period.
-struct RateLimitedRewardedVideoAbilityDataModel {
-    int rewardedVideosWatched = 0;
-
-    void RestoreDaily() { rewardedVideosWatched = 0; }
-
-    static const engine::JsonFieldTable<RateLimitedRewardedVideoAbilityDataModel>& JsonFields();
 };
 
 // The history of one level the player has met.

@@ -53,6 +53,8 @@ TEST(AppOptionsTest, WhatIsNotUnderstoodIsAnErrorNamingItAndPointingAtHelp) {
         {{"--window-size", "0x768"}, "--window-size needs WIDTHxHEIGHT in pixels (1 to 8192), not \"0x768\""},
         {{"--window-size", "432"}, "--window-size needs WIDTHxHEIGHT in pixels (1 to 8192), not \"432\""},
         {{"--bfnloglevel"}, "--bfnloglevel needs a value"},
+        {{"--bfnloglevel", "Loud"}, "--bfnloglevel needs Error, Warning, Info, Verbose or a level number, not \"Loud\""},
+        {{"--bfnloglevel=debug"}, "--bfnloglevel needs Error, Warning, Info, Verbose or a level number, not \"debug\""},
         {{"--liveops-server", "ftp://x"}, "--liveops-server needs an http or https address, not \"ftp://x\""},
         {{"--liveops-server", "x"}, "--liveops-server needs an http or https address, not \"x\""},
         {{"--liveops-server"}, "--liveops-server needs an http or https address, not \"\""},
@@ -70,7 +72,8 @@ TEST(AppOptionsTest, ThePlatformPlugInsOptionsAndOneLaunchLinkAreAccepted) {
     EXPECT_EQ(options.error, "");
     EXPECT_EQ(options.launchLink, "lexiburst://level/3");
     EXPECT_EQ(options.frames, 5);
-    EXPECT_EQ(Parse({"--bfnloglevel=debug"}).error, "");
+    for (const char* level : {"Error", "warning", "INFO", "Verbose", "-1", "3"})
+        EXPECT_EQ(Parse({std::string("--bfnloglevel=") + level}).error, "") << level;
 }
 
 TEST(AppOptionsTest, ALiveOpsServerIsAnHttpOrHttpsAddress) {

@@ -1,7 +1,8 @@
 # The end of a round of the first built-in level, played from a prepared
 # saved round (see prepared_level_round.cmake) with one scripted word:
 #   MODE=fail  1 move left, the mission far off: the round fails, the level
-#              counts an attempt and no saved round remains;
+#              counts an attempt and no saved round remains; the revive offer
+#              stays open, so its life is owed until the next start charges it;
 #   MODE=win   the mission one word short: the round is won and the chapter
 #              progress moves on to the second level.
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -DMODE=fail|win -P check_level_end.cmake
@@ -37,6 +38,24 @@ if(MODE STREQUAL "fail")
   endif()
   if(NOT levels MATCHES "\"sessionLevelProgression\":null")
     message(FATAL_ERROR "the failed round is still saved: ${levels}")
+  endif()
+  # The revive offer is left open: its life is owed, not yet charged...
+  set(lives_file "${DATA}/player-lives/player-lives-progression.json")
+  file(READ "${lives_file}" lives)
+  if(NOT lives MATCHES "\"playerLives\":5," OR NOT lives MATCHES "\"pendingLifeLossFromLevel\":true")
+    message(FATAL_ERROR "the open revive offer did not leave its life owed: ${lives}")
+  endif()
+  # ...until the next start charges it, once.
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+            "${GAME}" --headless --frames 420 --log-level info --data-dir "${DATA}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE second ERROR_VARIABLE second)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the second start exited with ${rc}:\n${second}")
+  endif()
+  file(READ "${lives_file}" lives)
+  if(NOT lives MATCHES "\"playerLives\":4," OR NOT lives MATCHES "\"pendingLifeLossFromLevel\":false")
+    message(FATAL_ERROR "the second start did not charge the owed life once: ${lives}")
   endif()
 else()
   if(NOT out MATCHES "\\[LX-319\\]\\[EndGameplayCmd\\] -> gameEndReason: Success")

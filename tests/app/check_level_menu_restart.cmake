@@ -1,12 +1,15 @@
-# Restarts the first level from the in-level menu and checks that the
-# restart went through the interstitial and loaded the level again.
+# Restarts the first level from the in-level menu and checks that, once the
+# player agreed to spend a life on it, the restart went through the
+# interstitial and loaded the level again.
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -P check_level_menu_restart.cmake
 file(REMOVE_RECURSE "${DATA}")
 include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 mark_tutorial_completed("${DATA}")
 include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
 run_scripted_game(1200 out)
-foreach(line "\\[Ads\\] No interstitial on the desktop for \"settings_to_restart\""
+foreach(line "\\[Gameplay\\] Panel shown: ConfirmationPopupUIPanel"
+             "\\[Gameplay\\] Panel text: Lose a life\\?"
+             "\\[Ads\\] No interstitial on the desktop for \"settings_to_restart\""
              "\\[GameSettingsUIPanel\\] Restarting the level")
   if(NOT out MATCHES "${line}")
     message(FATAL_ERROR "the log does not say ${line}")

@@ -6,12 +6,10 @@
 # for, and the rate-us save records the rating and ends the prompts.
 #   cmake -DGAME=... -DSCRIPT=... -DDATA=... -DDIR=... [-DXVFB_RUN=...] -P check_rate_us.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/prepared_level_round.cmake")
-include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
 set(shots rate-us.png rate-us-four.png)
 file(MAKE_DIRECTORY "${DIR}")
-foreach(shot IN LISTS shots)
-  file(REMOVE "${DIR}/${shot}")
-endforeach()
+expect_png_screenshots(${shots})
 prepared_board_cells(cells)
 file(REMOVE_RECURSE "${DATA}")
 mark_tutorial_completed("${DATA}")
@@ -27,36 +25,18 @@ file(WRITE "${DATA}/level-progression/level-progression.json"
   "{\"value\":4,\"progress\":3,\"targetType\":\"wordcontains\",\"targetValue\":\"a\"}],\"playedWords\":[],"
   "\"board\":{\"board\":{\"cells\":[${cells}]}}}}")
 
-with_start_script(game "${GAME}" --seed 7 --frames 3000 --data-dir "${DATA}" --log-level info --script "${SCRIPT}")
-if(XVFB_RUN)
-  set(command "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game})
-else()
-  set(command "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${game})
-endif()
-execute_process(COMMAND ${command} WORKING_DIRECTORY "${DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE out)
-message("${out}")
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the game exited with ${rc}")
-endif()
+run_window_game(3000 out --script "${SCRIPT}")
 
-foreach(line "\\[Gameplay\\] Played word \"cat\"" "\\[Gameplay\\] Panel shown: RateUsUIPanelCtrl"
+expect_log("${out}" "\\[Gameplay\\] Played word \"cat\"" "\\[Gameplay\\] Panel shown: RateUsUIPanelCtrl"
         "There should be a system rating prompt here\\.")
-  if(NOT out MATCHES "${line}")
-    message(FATAL_ERROR "the log does not say \"${line}\"")
-  endif()
-endforeach()
 foreach(shot IN LISTS shots)
   file(READ "${DIR}/${shot}" head LIMIT 8 HEX)
   if(NOT head STREQUAL "89504e470d0a1a0a")
     message(FATAL_ERROR "no PNG screenshot at ${DIR}/${shot}")
   endif()
 endforeach()
-file(SHA256 "${DIR}/rate-us.png" all_lit)
-file(SHA256 "${DIR}/rate-us-four.png" four_lit)
-if(all_lit STREQUAL four_lit)
-  message(FATAL_ERROR "choosing four stars did not change the panel")
-endif()
+# Choosing four stars changes the panel.
+expect_each_shot_differs(${shots})
 
 set(save_file "${DATA}/rate-us/rate-us-progression.json")
 if(NOT EXISTS "${save_file}")

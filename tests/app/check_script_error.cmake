@@ -1,5 +1,5 @@
 # A script whose trace names a cell off the board stops the run with exit
-# code 3 and the script's line.
+# code 3 and the script's line, said once.
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -P check_script_error.cmake
 file(WRITE "${SCRIPT}" "# off the board\n1 wait-for [Gameplay] Ready to play\n2 trace 6,0 9,9\n")
 file(REMOVE_RECURSE "${DATA}")
@@ -19,6 +19,8 @@ endif()
 file(STRINGS "${script}" lines)
 list(FIND lines "2 trace 6,0 9,9" at)
 math(EXPR line "${at} + 1")
-if(NOT out MATCHES "lexiburst: [^\n]*:${line}: the cell 6,0 is not on the 5 x 5 board")
-  message(FATAL_ERROR "the error does not name the line and the cell")
+string(REGEX MATCHALL "\\[Script\\] [^\n]*:${line}: the cell 6,0 is not on the 5 x 5 board" said "${out}")
+list(LENGTH said count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "the error naming the line and the cell is said ${count} times, not once")
 endif()

@@ -11,6 +11,7 @@
 
 #include "app/gameplay_board_layout.h"
 #include "app/gameplay_hud_builder.h"
+#include "app/layout_check.h"
 #include "engine/scene/scene_manager.h"
 #include "mechanics/grid_items/mechanic_tutorial_ctrl.h"
 #include "engine/camera/safe_area.h"
@@ -35,18 +36,10 @@ struct WindowCase {
 
 void PrintTo(const WindowCase& window, std::ostream* out) { *out << window.width << "x" << window.height; }
 
-// The box a one-line text covers on the screen, in pixels: its laid-out
-// width and height, placed in its rectangle by its alignment.
+// The box a text inks on the screen, in pixels: its laid-out characters.
 Rect InkBox(const engine::Text& text) {
-    const auto corners = text.rectTransform()->GetWorldCorners();
-    const Rect box{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-    const float scale = box.width / text.rectTransform()->rect().width;
-    const float width = text.preferredWidth() * scale;
-    const float height = text.fontSize * engine::TextMetrics::lineHeight * scale;
-    float x = box.x + (box.width - width) / 2.0f;
-    if (text.alignment == engine::TextAnchor::MiddleLeft) x = box.x;
-    if (text.alignment == engine::TextAnchor::MiddleRight) x = box.x + box.width - width;
-    return {x, box.y + (box.height - height) / 2.0f, width, height};
+    const auto box = lexiburst::app::DrawnBoxOf(*text.sceneObject());
+    return box ? *box : Rect{};
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {
@@ -138,24 +131,31 @@ TEST_P(GameplayHudTutorialTextTest, TheMechanicTutorialTextLeavesTheBoardsTopRow
 
     const auto corners = tutorial->text->rectTransform()->GetWorldCorners();
     // Cells are one unit square, the top row's centred at y = 5.
-    const float topRowTop = layout.camera->WorldToScreenPoint({2.0f, 5.5f, 0.0f}).y;
-    const float topRowBottom = layout.camera->WorldToScreenPoint({2.0f, 4.5f, 0.0f}).y;
-    EXPECT_GE(corners[0].y, std::max(topRowTop, topRowBottom) - 0.5f)
-        << "the text reaches down to " << corners[0].y << ", the top row spans " << topRowBottom << " to "
-        << topRowTop;
+    const engine::Vector3 topLeft = layout.camera->WorldToScreenPoint({-0.5f, 5.5f, 0.0f});
+    const engine::Vector3 bottomRight = layout.camera->WorldToScreenPoint({4.5f, 4.5f, 0.0f});
+    const Rect topRow{topLeft.x, bottomRight.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
+    const Rect textBox{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    const Rect inset{textBox.x + 0.5f, textBox.y + 0.5f, textBox.width - 1.0f, textBox.height - 1.0f};
+    EXPECT_FALSE(Overlap(inset, topRow)) << "the text spans " << textBox.x << "," << textBox.y << " "
+                                         << textBox.width << "x" << textBox.height << ", the top row "
+                                         << topRow.x << "," << topRow.y << " " << topRow.width << "x"
+                                         << topRow.height;
     EXPECT_LE(corners[2].y, static_cast<float>(window.height)) << "and stays on the screen";
+    EXPECT_GE(corners[0].y, 0.0f);
+    EXPECT_LE(corners[2].x, static_cast<float>(window.width));
 }
 
-// In a landscape window the board fills the height, under the HUD's panels.
-INSTANTIATE_TEST_SUITE_P(PortraitWindows, GameplayHudTutorialTextTest,
-                         ::testing::Values(WindowCase{432, 768}, WindowCase{540, 960}, WindowCase{1080, 1920}),
+// In a landscape window the text stands in the column beside the board.
+INSTANTIATE_TEST_SUITE_P(Windows, GameplayHudTutorialTextTest,
+                         ::testing::Values(WindowCase{432, 768}, WindowCase{540, 960}, WindowCase{1080, 1920},
+                                           WindowCase{1280, 720}, WindowCase{960, 540}),
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
 INSTANTIATE_TEST_SUITE_P(Windows, GameplayHudLayoutTest,
                          ::testing::Values(WindowCase{432, 768}, WindowCase{540, 960}, WindowCase{1080, 1920},
-                                           WindowCase{960, 540}),
+                                           WindowCase{960, 540}, WindowCase{1280, 720}),
                          [](const ::testing::TestParamInfo<WindowCase>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

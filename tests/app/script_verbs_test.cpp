@@ -66,9 +66,13 @@ TEST_F(TapVerbTest, AMissingOrAmbiguousNameStopsTheScriptWithItsLine) {
     StepFrames(2);
     EXPECT_EQ(InputScript::RunError(), "s:1: 2 active UI objects are named \"Play\"");
 
+    // A name that matches nothing lists what could have been meant: the
+    // active buttons, each name once.
+    AddButton("Back", {0.0f, 0.0f});
+    AddButton("Hidden", {0.0f, 200.0f})->sceneObject()->SetActive(false);
     ASSERT_EQ(InputScript::Load("# none\n1 tap Shop\n", "s"), "");
     StepFrames(2);
-    EXPECT_EQ(InputScript::RunError(), "s:2: no active UI object is named \"Shop\"");
+    EXPECT_EQ(InputScript::RunError(), "s:2: no active UI object is named \"Shop\"; the active buttons are Back, Play");
     EXPECT_EQ(clicked, "");
 }
 
@@ -118,7 +122,7 @@ TEST_F(TapVerbTest, AHintIsRaisedOnTheOneActiveObjectOfThatNameWithTheHandAsked)
     EXPECT_TRUE(raised[0]->useHand);
     EXPECT_EQ(raised[0]->handAnchor, lexiburst::HandAnchor::TopLeft);
     EXPECT_FALSE(raised[1]->useHand);
-    EXPECT_EQ(InputScript::RunError(), "s:3: no active UI object is named \"Shop\"");
+    EXPECT_EQ(InputScript::RunError(), "s:3: no active UI object is named \"Shop\"; the active buttons are Leaderboards");
     EXPECT_EQ(clicked, "") << "a hint taps nothing itself";
 
     const std::string needs =

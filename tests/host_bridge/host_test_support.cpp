@@ -1,5 +1,7 @@
 #include "tests/host_bridge/host_test_support.h"
 
+#include <algorithm>
+
 namespace lexiburst::test {
 
 HostBuilder* CreateHostBuilder(std::function<void(HostComposerTable&)> adjust) {
@@ -45,6 +47,74 @@ std::shared_ptr<bfn::IHapticFeedback> FakeHapticFeedbackComposer::HapticFeedback
 HostBuilder* CreateHostBuilderWithHaptics(std::shared_ptr<bfn::IHapticFeedback> feedback) {
     return CreateHostBuilder([feedback = std::move(feedback)](HostComposerTable& table) {
         table.Set<bfn::HapticFeedbackComposer>(std::make_shared<FakeHapticFeedbackComposer>(feedback));
+    });
+}
+
+RecordingPushNotifications::RecordingPushNotifications() = default;
+RecordingPushNotifications::~RecordingPushNotifications() = default;
+
+void RecordingPushNotifications::Record(Call call) {
+    const std::string what = call.what;
+    calls.push_back(std::move(call));
+    if (std::find(failing.begin(), failing.end(), what) != failing.end())
+        throw std::runtime_error(what + " failed on the device");
+}
+
+void RecordingPushNotifications::SetupCategories(const std::vector<bfn::CategoryRequest>& categories) {
+    Call call;
+    call.what = "SetupCategories";
+    call.categories = categories;
+    Record(std::move(call));
+}
+
+std::vector<std::string> RecordingPushNotifications::ScheduleNotification(const bfn::NotificationRequest& request,
+                                                                          const bfn::NotificationTimeRequest& timeRequest) {
+    Call call;
+    call.what = "ScheduleNotification";
+    call.request = request;
+    call.time = timeRequest;
+    Record(std::move(call));
+    return {"id-" + std::to_string(CallsOf("ScheduleNotification").size())};
+}
+
+void RecordingPushNotifications::Cancel(const std::string& id) {
+    Call call;
+    call.what = "Cancel";
+    call.id = id;
+    Record(std::move(call));
+}
+
+void RecordingPushNotifications::CancelAll() {
+    Call call;
+    call.what = "CancelAll";
+    Record(std::move(call));
+}
+std::optional<std::string> RecordingPushNotifications::PushToken() const { return std::nullopt; }
+
+std::vector<std::string> RecordingPushNotifications::What() const {
+    std::vector<std::string> out;
+    for (const auto& call : calls) out.push_back(call.what);
+    return out;
+}
+
+std::vector<const RecordingPushNotifications::Call*> RecordingPushNotifications::CallsOf(const std::string& what) const {
+    std::vector<const Call*> out;
+    for (const auto& call : calls)
+        if (call.what == what) out.push_back(&call);
+    return out;
+}
+
+FakePushNotificationsComposer::FakePushNotificationsComposer(bfn::ILifecycleEvents& lifecycle,
+                                                             std::shared_ptr<bfn::IPushNotifications> service)
+    : PushNotificationsComposer(*bfn::LoggerFactory::Default(), nullptr, lifecycle, nullptr, nullptr),
+      _service(std::move(service)) {}
+FakePushNotificationsComposer::~FakePushNotificationsComposer() = default;
+std::shared_ptr<bfn::IPushNotifications> FakePushNotificationsComposer::PushNotifications() const { return _service; }
+
+HostBuilder* CreateHostBuilderWithPushNotifications(std::shared_ptr<bfn::IPushNotifications> service) {
+    return CreateHostBuilder([service = std::move(service)](HostComposerTable& table) {
+        table.Set<bfn::PushNotificationsComposer>(std::make_shared<FakePushNotificationsComposer>(
+            table.Get<bfn::AppLifecycleComposer>()->LifecycleEvents(), service));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -55,6 +56,52 @@ public:
 private:
     std::shared_ptr<bfn::IHapticFeedback> _feedback;
 };
+
+// The host's push-notification service as the game calls it: every call in
+// order, with what it was handed. A call named in `failing` throws instead
+// (after being recorded), as a platform package may.
+class RecordingPushNotifications final : public bfn::IPushNotifications {
+public:
+    struct Call {
+        std::string what;  // "SetupCategories", "ScheduleNotification", "Cancel" or "CancelAll"
+        std::vector<bfn::CategoryRequest> categories;      // for "SetupCategories"
+        std::optional<bfn::NotificationRequest> request;   // for "ScheduleNotification"
+        std::optional<bfn::NotificationTimeRequest> time;  // for "ScheduleNotification"
+        std::string id;                                    // for "Cancel"
+    };
+
+    RecordingPushNotifications();
+    ~RecordingPushNotifications() override;
+    void SetupCategories(const std::vector<bfn::CategoryRequest>& categories) override;
+    // Answers "id-1", "id-2", ... one per call.
+    std::vector<std::string> ScheduleNotification(const bfn::NotificationRequest& request,
+                                                  const bfn::NotificationTimeRequest& timeRequest) override;
+    void Cancel(const std::string& id) override;
+    void CancelAll() override;
+    std::optional<std::string> PushToken() const override;
+
+    std::vector<std::string> What() const;
+    std::vector<const Call*> CallsOf(const std::string& what) const;
+
+    std::vector<Call> calls;
+    std::vector<std::string> failing;
+
+private:
+    void Record(Call call);
+};
+
+class FakePushNotificationsComposer final : public bfn::PushNotificationsComposer {
+public:
+    FakePushNotificationsComposer(bfn::ILifecycleEvents& lifecycle, std::shared_ptr<bfn::IPushNotifications> service);
+    ~FakePushNotificationsComposer() override;
+    std::shared_ptr<bfn::IPushNotifications> PushNotifications() const override;
+
+private:
+    std::shared_ptr<bfn::IPushNotifications> _service;
+};
+
+// A host whose push row hands out the given service (none: no service).
+HostBuilder* CreateHostBuilderWithPushNotifications(std::shared_ptr<bfn::IPushNotifications> service);
 
 // A host whose haptics row hands out the given device (none: no haptics).
 HostBuilder* CreateHostBuilderWithHaptics(std::shared_ptr<bfn::IHapticFeedback> feedback);

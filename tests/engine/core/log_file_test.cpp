@@ -108,4 +108,20 @@ TEST_F(LogFileTest, TheConsoleShowsItsLevelAndUpAndNeverAnIdentifierKeptOffIt) {
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "device 3d1219c7c4c5404a is new"));
 }
 
+TEST_F(LogFileTest, AConsoleWithAFilterShowsOnlyWhatItLetsThroughAndOtherSinksStillSeeAll) {
+    std::FILE* console = std::tmpfile();
+    ASSERT_NE(console, nullptr);
+    Track(Log::AddStreamSink(console, engine::LogLevel::Warning, [](engine::LogLevel, const std::string& message) {
+        return message.find("explained") == std::string::npos;
+    }));
+    Log::Error("explained already");
+    Log::Error("news");
+    std::rewind(console);
+    char buffer[256] = {};
+    const std::size_t read = std::fread(buffer, 1, sizeof buffer - 1, console);
+    std::fclose(console);
+    EXPECT_EQ(std::string(buffer, read), "[Error] news\n");
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "explained already"));
+}
+
 }  // namespace

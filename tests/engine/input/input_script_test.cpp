@@ -161,6 +161,17 @@ TEST_F(InputScriptTest, FramesAfterAWaitCountFromTheFrameTheLogLineCameIn) {
     EXPECT_TRUE(InputScript::IsFinished());
 }
 
+TEST_F(InputScriptTest, AStuckWaitNamesItsLineAndTextOnlyOnceItsFrameHasCome) {
+    ASSERT_EQ(InputScript::Load("# waits\n3 wait-for Board ready\n1 key return\n", "s"), "");
+    StepFrame();
+    EXPECT_EQ(InputScript::StuckWait(), "") << "the wait's frame has not come yet";
+    StepFrames(3);
+    EXPECT_EQ(InputScript::StuckWait(), "s:2: still waiting for a log line holding \"Board ready\"");
+    engine::Log::Info("Board ready");
+    StepFrame();
+    EXPECT_EQ(InputScript::StuckWait(), "");
+}
+
 TEST_F(InputScriptTest, ARegisteredVerbChecksItsWordsAndTouchesAtItsFrame) {
     std::vector<std::string> seen;
     InputScript::RegisterVerb(

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -182,6 +183,16 @@ TEST_F(StorageSafeWritesTest, StoredSettingsSurviveAFolderInTheirPlaceAndAFullDi
     EXPECT_EQ(engine::StoredSettings::GetInt("coins"), 6);
     StepFrame();  // the changes are still to be written, and now they land
     EXPECT_EQ(Read(file), R"({"coins":6})");
+}
+
+TEST_F(StorageSafeWritesTest, AFolderIsWritableWhenAFileCanBeMadeThereAndTheProbeLeavesNothing) {
+    const fs::path folder = TestEnvironment::DataDir() / "probed";
+    fs::create_directories(folder);
+    EXPECT_EQ(engine::Storage::WhyNotWritable(folder), "");
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(engine::Storage::WhyNotWritable(folder / "missing"), std::strerror(ENOENT));
+    Touch(folder / "a-file");
+    EXPECT_EQ(engine::Storage::WhyNotWritable(folder / "a-file"), std::strerror(ENOTDIR));
 }
 
 }  // namespace

@@ -78,18 +78,30 @@ TEST_F(ConfigRecordsTest, SectionsWithoutTheirOwnRecordsSurviveARoundTrip) {
         "legalConfig": {"privacyPolicyUrl": "https://example/p", "termsOfServiceUrl": "https://example/t",
                         "supportEmail": {"email": "help@example", "subject": "Help", "body": "", "addIdfvToBody": true}},
         "rateUsConfig": {"enabled": true, "startingRatingValue": 3, "levelsToShowPrompt": [10, 30]},
-        "playerLivesConfig": {"maxLives": 5, "refillMinutes": 30.5},
-        "localNotificationsConfig": {"enabled": true, "notifications": [{"id": "daily"}], "categories": []}
+        "playerLivesConfig": {"enabled": true, "initialLives": 5, "lifeRefillPeriodInMin": 30},
+        "localNotificationsConfig": {"enabled": true, "notifications": [{"categoryId": "daily", "title": "Play",
+                                     "body": "Words wait", "minFromNow": 60}, null], "categories": []}
     })");
     const auto settings = engine::FromJson<GameSettingsConfigDataModel>(text);
     EXPECT_EQ(settings.legalConfig->supportEmail->email, "help@example");
     EXPECT_TRUE(settings.legalConfig->supportEmail->addIdfvToBody);
     EXPECT_EQ(settings.rateUsConfig->showSystemRatePromptIfStarsGreaterOrEqualTo, 5);
     EXPECT_EQ(settings.rateUsConfig->levelsToShowPrompt, (std::vector<int>{10, 30}));
-    EXPECT_EQ(settings.localNotificationsConfig->notifications, Json::parse(R"([{"id": "daily"}])"));
+    const auto& notifications = settings.localNotificationsConfig->notifications;
+    ASSERT_TRUE(notifications.has_value());
+    ASSERT_EQ(notifications->size(), 2u);
+    EXPECT_EQ((*notifications)[0]->categoryId, "daily");
+    EXPECT_EQ((*notifications)[0]->minFromNow, 60);
+    EXPECT_EQ((*notifications)[1], nullptr) << "a null entry stays, for the scheduler to skip";
+    ASSERT_TRUE(settings.localNotificationsConfig->categories.has_value()) << "empty is not none";
+    EXPECT_TRUE(settings.localNotificationsConfig->categories->empty());
 
     const Json written = engine::ToJson(settings, engine::JsonWriterProfile{true, false, -1});
-    for (const char* section : {"rewardsConfig", "playerLivesConfig"}) EXPECT_EQ(written[section], text[section]) << section;
+    EXPECT_EQ(written["rewardsConfig"], text["rewardsConfig"]);
+    ASSERT_NE(settings.playerLivesConfig, nullptr) << "the lives section is read as its record";
+    EXPECT_TRUE(settings.playerLivesConfig->enabled);
+    EXPECT_EQ(settings.playerLivesConfig->initialLives, 5);
+    EXPECT_EQ(settings.playerLivesConfig->lifeRefillPeriodInMin, 30);
     EXPECT_EQ(written["legalConfig"], text["legalConfig"]);
     EXPECT_TRUE(written["chestsConfig"].is_null());
 }

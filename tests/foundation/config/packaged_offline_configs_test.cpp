@@ -58,23 +58,34 @@ class PackagedLaterSectionsTest : public test::EngineTest {};
 
 // The notifications record is also registered under a key of its own; the
 // packaged copy there is the game settings member, so either reads the same.
+// The packaged game schedules its reminders.
 TEST_F(PackagedLaterSectionsTest, TheNotificationsKeyHoldsTheGameSettingsMember) {
     const Json remote = PackagedJson("RemoteConfig");
     ASSERT_TRUE(remote.contains("local_notifications_config"));
     EXPECT_EQ(remote["local_notifications_config"], remote["game_settings_config"]["localNotificationsConfig"]);
-    EXPECT_EQ(remote["local_notifications_config"]["enabled"], false);
+    EXPECT_EQ(remote["local_notifications_config"]["enabled"], true);
 }
 
 // Sections of modules still to come are authored whole but switched off, so
-// nothing meets a feature that is not there yet.
+// nothing meets a feature that is not there yet. Lives are in, and on; their
+// life-ready reminder waits for a push service on the desktop.
 TEST_F(PackagedLaterSectionsTest, LivesAndLeaderboardsAreAuthoredAndOff) {
     const auto settings = engine::FromJson<GameSettingsConfigDataModel>(
         PackagedJson("_ProjectResources/OfflineData/GameSettings"));
-    const Json& lives = settings.playerLivesConfig;
-    ASSERT_TRUE(lives.is_object());
-    EXPECT_EQ(lives["enabled"], false);
-    EXPECT_EQ(lives["initialLives"], 5);
-    EXPECT_EQ(lives["lifeRefillPeriodInMin"], 30);
+    const auto& lives = settings.playerLivesConfig;
+    ASSERT_NE(lives, nullptr);
+    EXPECT_TRUE(lives->enabled);
+    EXPECT_EQ(lives->initialLives, 5);
+    EXPECT_EQ(lives->lifeRefillPeriodInMin, 30);
+    EXPECT_TRUE(lives->infiniteLivesEnabled);
+    EXPECT_EQ(lives->infiniteLivesDurationMinutes, 60);
+    EXPECT_FALSE(lives->localNotificationOnLifeReady);
+    ASSERT_NE(lives->localNotificationTemplate, nullptr);
+    EXPECT_EQ(lives->localNotificationTemplate->categoryId, "lives");
+    ASSERT_NE(lives->endLevelPopupConfig, nullptr);
+    EXPECT_EQ(lives->endLevelPopupConfig->headingText, "Lose a life?");
+    ASSERT_NE(lives->addLivesPopupConfig, nullptr);
+    EXPECT_EQ(lives->addLivesPopupConfig->headingText, "Out of lives");
 
     const auto meta = engine::FromJson<MetaConfigDataModel>(PackagedJson("_ProjectResources/OfflineData/Meta"));
     const Json& leaderboards = meta.leaderboardsConfig;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "board/events/game_events.h"
 #include "engine/camera/safe_area.h"
 #include "engine/core/application.h"
+#include "engine/text/date_time.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform_requests.h"
 #include "engine/scene/object_copy.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/renderer.h"
 #include "engine/ui/text.h"
+#include "foundation/config/game_settings_config_state.h"
 #include "foundation/drawing/end_game_layer_handle_ctrl.h"
 #include "foundation/events/engine_event_commands.h"
 #include "foundation/input/text_word_clicked_ctrl.h"
@@ -27,8 +30,8 @@
 #include "foundation/links/open_url_ctrl.h"
 #include "foundation/widgets/fade_on_input_text_ctrl.h"
 #include "leaderboards_shop/leaderboards/simulate_leaderboards_update_cmd.h"
-#include "meta/lives/calculate_infinite_lives_while_away_cmd.h"
-#include "meta/lives/calculate_lives_gained_while_away_cmd.h"
+#include "meta/lives/player_lives_constants.h"
+#include "meta/lives/player_lives_progression_service.h"
 #include "meta/rewards/calculate_timed_rewards_boost_while_away_cmd.h"
 #include "tests/support/engine_test.h"
 
@@ -353,8 +356,22 @@ TEST_F(LinksTest, ALinkOpensItsUrlOrAGivenOneButNeverAnEmptyOne) {
 
 TEST_F(LayoutHelpersTest, RegainingFocusCatchesUpInOrderAndLosingItDoesNothing) {
     std::vector<std::string> calls;
-    CalculateLivesGainedWhileAwayCmd::SetImplementation([&] { calls.push_back("lives"); });
-    CalculateInfiniteLivesWhileAwayCmd::SetImplementation([&] { calls.push_back("infinite lives"); });
+    // Lives are heard by the two that refilled, infinite lives by the end of
+    // a grant that ran out while away.
+    auto settings = std::make_shared<GameSettingsConfigDataModel>();
+    settings->playerLivesConfig = std::make_shared<PlayerLivesConfigDataModel>();
+    settings->playerLivesConfig->enabled = true;
+    settings->playerLivesConfig->initialLives = 5;
+    settings->playerLivesConfig->lifeRefillPeriodInMin = 30;
+    settings->playerLivesConfig->infiniteLivesEnabled = true;
+    GameSettingsConfigState::SetConfig(settings);
+    const auto& lives = PlayerLivesProgressionService::ProgressionData();
+    lives->playerLives = 2;
+    lives->lastLivesUsedTime = (engine::DateTime::Now() - std::chrono::minutes(75)).TicksValue();
+    lives->infiniteLives = std::make_shared<PlayerInfiniteLivesDataModel>();
+    PlayerLivesEvents::OnLivesChanged.Add([&] { calls.push_back("lives"); });
+    PlayerLivesEvents::InfiniteLivesActiveChanged.Add(
+        [&](bool active) { calls.push_back(active ? "infinite lives began" : "infinite lives"); });
     CalculateTimedRewardsBoostWhileAwayCmd::SetImplementation([&] { calls.push_back("boost"); });
     SimulateLeaderboardsUpdateCmd::SetImplementation(
         [&](bool forceRequireSave) { calls.push_back(forceRequireSave ? "leaderboards forced" : "leaderboards"); });

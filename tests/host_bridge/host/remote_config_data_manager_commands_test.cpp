@@ -15,8 +15,9 @@
 #include "mechanics/powerups/powerups_config_state.h"
 #include "meta/chapters/chapter_collection_data_model.h"
 #include "meta/economy/economy_config_state.h"
-#include "meta/lives/player_lives_progression_state.h"
-#include "meta/notifications/local_notification_config_state.h"
+#include "meta/lives/local_notification_config_state.h"
+#include "meta/lives/player_lives_constants.h"
+#include "meta/lives/player_lives_progression_service.h"
 #include "meta/progress/roadmap_config_data_model.h"
 #include "meta/progress/roadmap_progression_service.h"
 #include "meta/progress/profile/user_profile_config_state.h"
@@ -32,9 +33,10 @@ TEST_F(RemoteConfigDataTest, TheConfigCommandsHandEachModuleItsSectionInOrder) {
     // The roadmap has run once its ranges are saved.
     const auto roadmapBuilt = [] { return RoadmapProgressionService::ProgressionData()->mechanicLevelRanges.has_value(); };
     LocalNotificationConfigState::OnConfigChanged.Add([&] { calls.push_back("notifications"); });
-    PlayerLivesProgressionState::ConfigSetPass::SetImplementation([&] {
-        calls.push_back(roadmapBuilt() ? "roadmap" : "lives");
-    });
+    // The lives pass is heard by the life it charges for a failed level.
+    PlayerLivesProgressionService::ProgressionData()->playerLives = 3;
+    PlayerLivesProgressionService::ProgressionData()->pendingLifeLossFromLevel = true;
+    PlayerLivesEvents::OnLivesChanged.Add([&] { calls.push_back(roadmapBuilt() ? "roadmap" : "lives"); });
     auto collection = std::make_shared<ChapterCollectionDataModel>();
     collection->chapters.push_back(std::make_shared<ChapterDataModel>());
     collection->chapters[0]->levelCollection.levels.push_back(std::make_shared<LevelDataModel>());
@@ -44,6 +46,9 @@ TEST_F(RemoteConfigDataTest, TheConfigCommandsHandEachModuleItsSectionInOrder) {
     settings->localNotificationsConfig = std::make_shared<LocalNotificationsConfigDataModel>();
     settings->roadmapConfig = std::make_shared<RoadmapConfigDataModel>();
     settings->roadmapConfig->enabled = true;
+    settings->playerLivesConfig = std::make_shared<PlayerLivesConfigDataModel>();
+    settings->playerLivesConfig->enabled = true;
+    settings->playerLivesConfig->initialLives = 5;
     SetGameSettingsConfigCmd::Execute(settings);
     EXPECT_EQ(GameSettingsConfigState::GameSettingsConfig, settings);
     EXPECT_EQ(LocalNotificationConfigState::GetConfig(), settings->localNotificationsConfig);

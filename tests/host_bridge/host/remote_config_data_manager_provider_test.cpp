@@ -8,7 +8,7 @@
 #include "foundation/config/meta_config_state.h"
 #include "host_bridge/host/host_builder.h"
 #include "meta/levels/chapter_set_config.h"
-#include "meta/notifications/local_notification_config_state.h"
+#include "meta/lives/local_notification_config_state.h"
 #include "tests/host_bridge/host/remote_config_data_test_fixture.h"
 
 namespace lexiburst {

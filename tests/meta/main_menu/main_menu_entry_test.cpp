@@ -18,6 +18,7 @@
 #include "meta/menus/show_player_lives_panel_cmds.h"
 #include "round/level/level_state.h"
 #include "tests/foundation/ui_test_panels.h"
+#include "tests/meta/lives/player_lives_test_support.h"
 #include "tests/meta/main_menu/main_menu_test_support.h"
 
 namespace lexiburst {
@@ -42,7 +43,7 @@ protected:
         StepFrame();
     }
     static void SetLives(bool enabled, int lives) {
-        GameSettingsConfigState::GameSettingsConfig->playerLivesConfig = engine::Json{{"enabled", enabled}};
+        GameSettingsConfigState::GameSettingsConfig->playerLivesConfig = test::PlayerLivesRecord(engine::Json{{"enabled", enabled}});
         PlayerLivesProgressionService::ProgressionData()->playerLives = lives;
     }
 

@@ -45,7 +45,10 @@ protected:
 
 TEST_F(HapticsServiceTest, ThePackagedSettingsRegisterEverythingAndTheOfflineCopyMatches) {
     HapticsService* service = MakeService();
-    EXPECT_TRUE(log().Contains(LogLevel::Warning, "[HapticsService] Implement haptics settings loading"));
+    // The settings are loaded: the note stays in the log, off a console that
+    // shows warnings.
+    EXPECT_TRUE(log().Contains(LogLevel::Info, "[HapticsService] Implement haptics settings loading"));
+    EXPECT_FALSE(log().Contains(LogLevel::Warning, "[HapticsService] Implement haptics settings loading"));
     EXPECT_TRUE(log().Contains(LogLevel::Info, "[HapticsService] Initialized successfully"));
     ASSERT_NE(service->SettingsConfig(), nullptr);
     EXPECT_TRUE(service->IsHapticEnabled()) << "the packaged record switches the service on";

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "meta/lives/has_infinite_lives_qry.h"
 #include "meta/lives/player_infinite_lives_sequencer_step_condition_ctrl.h"
+#include "meta/lives/player_lives_progression_service.h"
 #include "presentation/sequencer/sequencer_ctrl.h"
 #include "tests/presentation/sequencer/sequencer_test_helpers.h"
 
@@ -89,11 +90,9 @@ TEST_F(SequencerStepConditionsTest, TheInfiniteLivesConditionFollowsTheQueryAndI
                           Case{true, true, true, true}, Case{true, true, false, false},
                           Case{true, false, true, false}, Case{true, false, false, true}}) {
         SCOPED_TRACE(std::to_string(c.installed) + std::to_string(c.infinite) + std::to_string(c.returnsTrue));
-        if (c.installed) {
-            HasInfiniteLivesQry::SetSource([infinite = c.infinite] { return infinite; });
-        } else {
-            HasInfiniteLivesQry::SetSource(nullptr);
-        }
+        // Not installed: a lives save that was never touched holds no grant.
+        PlayerLivesProgressionService::ProgressionData()->infiniteLives =
+            c.installed && c.infinite ? std::make_shared<PlayerInfiniteLivesDataModel>() : nullptr;
         auto* condition =
             engine::SceneObject::Create("Lives")->AddComponent<PlayerInfiniteLivesSequencerStepConditionCtrl>();
         condition->infiniteLivesReturnsTrue = c.returnsTrue;

@@ -16,6 +16,7 @@
 #include "round/level_end/no_moves_left_ui_panel.h"
 #include "round/progression/chapter_progression_state.h"
 #include "tests/foundation/ui_test_panels.h"
+#include "tests/meta/lives/player_lives_test_support.h"
 #include "tests/round/gameplay_ending/round_test_fixture.h"
 
 namespace lexiburst {
@@ -109,7 +110,7 @@ class FailureLivesTest : public EndGameplayTest, public ::testing::WithParamInte
 
 TEST_P(FailureLivesTest, WithoutARevivePlayOnALifeIsTakenAtOnceWhenLivesAreOn) {
     auto settings = std::make_shared<GameSettingsConfigDataModel>();
-    settings->playerLivesConfig = GetParam().livesConfig;
+    settings->playerLivesConfig = test::PlayerLivesRecord(GetParam().livesConfig);
     GameSettingsConfigState::SetConfig(settings);
     PlayerLivesProgressionService::ProgressionData()->playerLives = 3;
     EndGameplayCmd::Execute(GameEndReason::Fail);

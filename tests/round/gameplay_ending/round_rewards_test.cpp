@@ -24,6 +24,7 @@
 #include "round/progression/chapter_progression_state.h"
 #include "tests/host_bridge/host_test_support.h"
 #include "tests/foundation/ui_test_panels.h"
+#include "tests/meta/lives/player_lives_test_support.h"
 #include "tests/round/gameplay_ending/round_test_fixture.h"
 
 namespace lexiburst {
@@ -57,7 +58,7 @@ protected:
     }
     static void LivesOn() {
         auto settings = std::make_shared<GameSettingsConfigDataModel>();
-        settings->playerLivesConfig = {{"enabled", true}};
+        settings->playerLivesConfig = test::PlayerLivesRecord({{"enabled", true}});
         GameSettingsConfigState::SetConfig(settings);
         PlayerLivesProgressionService::ProgressionData()->playerLives = 5;
     }

@@ -1,6 +1,7 @@
 #include "tests/round/level_end/level_end_panels_fixture.h"
 
 #include "engine/json/json.h"
+#include "tests/meta/lives/player_lives_test_support.h"
 
 namespace lexiburst::test {
 
@@ -56,7 +57,7 @@ void LevelEndPanelsTest::OfferRevives(int price, int videosPerDay) {
 
 void LevelEndPanelsTest::LivesOn(int lives) {
     auto settings = std::make_shared<GameSettingsConfigDataModel>();
-    settings->playerLivesConfig = {{"enabled", true}};
+    settings->playerLivesConfig = test::PlayerLivesRecord({{"enabled", true}});
     GameSettingsConfigState::SetConfig(settings);
     PlayerLivesProgressionService::ProgressionData()->playerLives = lives;
 }

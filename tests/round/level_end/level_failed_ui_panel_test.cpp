@@ -15,7 +15,7 @@
 #include "meta/economy/economy_progression_state.h"
 #include "meta/levels/chapters_state.h"
 #include "meta/levels/gs_level_data_wrapper.h"
-#include "meta/lives/has_infinite_lives_qry.h"
+#include "meta/lives/player_lives_progression_service.h"
 #include "round/gameplay_ending/end_gameplay_cmd.h"
 #include "round/gameplay_ending/gameplay_failure_cmds.h"
 #include "round/gameplay_ending/level_end_panel_data.h"
@@ -274,7 +274,7 @@ TEST_F(LevelFailedUIPanelTest, WithInfiniteLivesExitGoesStraightToTheFailedLookW
     OfferRevives();
     LivesOn(5);
     AddDenySteps(2);
-    HasInfiniteLivesQry::SetSource([] { return true; });
+    PlayerLivesProgressionService::ProgressionData()->infiniteLives = std::make_shared<PlayerInfiniteLivesDataModel>();
     FailWithRevive();
     Press(panel->exitButton);
     StepFrames(2);

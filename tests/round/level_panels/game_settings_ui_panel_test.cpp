@@ -21,6 +21,7 @@
 #include "mechanics/tutorial/tutorial_state.h"
 #include "round/level_panels/game_settings_ui_panel.h"
 #include "tests/foundation/ui_test_panels.h"
+#include "tests/meta/lives/player_lives_test_support.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -53,7 +54,7 @@ protected:
     }
     int Restarts() const { return restarts; }
     static void EnableLives(int livesLeft) {
-        GameSettingsConfigState::GameSettingsConfig->playerLivesConfig = engine::Json{{"enabled", true}};
+        GameSettingsConfigState::GameSettingsConfig->playerLivesConfig = test::PlayerLivesRecord(engine::Json{{"enabled", true}});
         PlayerLivesProgressionService::ProgressionData()->playerLives = livesLeft;
     }
 

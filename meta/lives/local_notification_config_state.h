@@ -4,12 +4,13 @@
 
 #include "engine/core/event.h"
 #include "engine/core/reset_registry.h"
-#include "foundation/config/local_notifications_config_data_model.h"
+#include "meta/lives/local_notifications_config_data_model.h"
 
 namespace lexiburst {
 
-// The local notifications' settings in force, from the game settings. The
-// local-notifications module schedules from here.
+// The local notifications' settings in force, from the game settings. Every
+// new record raises OnConfigChanged, on which the reminders are scheduled
+// afresh.
 struct LocalNotificationConfigState {
     static inline std::shared_ptr<LocalNotificationsConfigDataModel> currentConfig;
     static inline engine::Event<> OnConfigChanged;
@@ -19,6 +20,9 @@ struct LocalNotificationConfigState {
         currentConfig = std::move(config);
         OnConfigChanged.Raise();
     }
+    // Whether the record in force asks for anything to be scheduled; the
+    // first reason it does not is logged.
+    static bool IsConfigValid();
 
 private:
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
