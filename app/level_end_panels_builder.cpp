@@ -7,6 +7,7 @@
 #include "app/board_art.h"
 #include "app/fit_to_safe_area_ctrl.h"
 #include "app/mission_display_templates.h"
+#include "app/roadmap_views.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
 #include "engine/scene/scene_manager.h"
@@ -333,6 +334,7 @@ LevelEndPanels BuildLevelCompletedPanel(engine::SceneObject& canvas) {
     auto* registration = frame->AddComponent<HudElementRegistrationCtrl>();
     registration->id = std::string(kLevelCompleteStarBadgeId);
     registration->hudTransform = stars->starsEarnedText->sceneObject();
+    BuildGameRoadmapBar(*panel);
     return LevelEndPanels{stars, AddLevelCompleteFlow(*panel)};
 }
 

@@ -11,6 +11,7 @@
 #include "app/gameplay_scene.h"
 #include "app/main_menu_chests.h"
 #include "app/main_menu_profile.h"
+#include "app/roadmap_views.h"
 #include "app/scene_music.h"
 #include "app/scene_object_builder.h"
 #include "app/ui_art.h"
@@ -304,6 +305,7 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::SceneObject* pathTab = ui::Fill("PathContent", canvas);
     BuildPath(*pathTab);
     BuildPlayButton(*pathTab);
+    BuildLobbyRoadmapBar(*pathTab);
     engine::SceneObject* leaderboards =
         EmptyTabContent(*canvas, "LeaderboardsContent", "Leaderboards", "No leaderboards yet");
     engine::SceneObject* bar = ui::Rect("Tabs", canvas, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 200.0f});
@@ -336,11 +338,13 @@ void BuildMainMenuScene(engine::Scene&) {
     BuildSettingsPanel(*panels);
     BuildProfilePanels(*panels);
     BuildChestRevealPanel(*panels);
+    BuildRoadmapUnlockPanel(*panels);
     auto* manager = panels->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;
     panels->SetActive(true);
     // The flow starts on its first frame, with the hint's button built.
     AddProfileIntroduction(*flow, *profileButton);
+    AddRoadmapUnlockFlowItem(*flow);
 
     // Hints point at the menu's buttons from above it and its panels.
     BuildFtueOverlay();

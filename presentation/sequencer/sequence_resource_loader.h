@@ -26,6 +26,7 @@ struct AuthoredSequences {
     static constexpr const char* FtueShow = "Sequences/FtueShow";
     static constexpr const char* FtueHide = "Sequences/FtueHide";
     static constexpr const char* PowerupWordFlash = "Sequences/PowerupWordFlash";
+    static constexpr const char* RoadmapUnlockFly = "Sequences/RoadmapUnlockFly";
 };
 
 // Fills a sequencer from an authored sequence resource under "Sequences/":

@@ -76,6 +76,17 @@ TEST_F(AuthoredSequencesTest, TheFoundWordBannerFlashesInAndOut) {
     EXPECT_EQ(group->alpha, 0.0f);
 }
 
+TEST_F(AuthoredSequencesTest, TheRoadmapUnlockBouncesBeforeItsFlight) {
+    auto* object = engine::CreateUIObject("FlyLayer");
+    SequencerCtrl* bounce = SequenceResourceLoader::Attach(*object, AuthoredSequences::RoadmapUnlockFly);
+    bool done = false;
+    bounce->Play([&] { done = true; });
+    StepFrames(11);
+    EXPECT_GT(object->transform().localScale.x, 1.1f) << "swells first";
+    ASSERT_TRUE(StepUntil([&] { return done; }, 120));
+    EXPECT_EQ(object->transform().localScale, Vector3::one()) << "and sets off at its own size";
+}
+
 TEST_F(AuthoredSequencesTest, TheConstraintsPopupAndPanelsFadeInAndOut) {
     const std::pair<const char*, const char*> pairs[] = {
         {AuthoredSequences::ConstraintsPopupShow, AuthoredSequences::ConstraintsPopupHide},
