@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/json.h"
 #include "engine/math/decimal.h"
 #include "sdk/analytics/pipeline/analytics_logger.h"
 #include "sdk/analytics/sinks/firebase_analytics_sink.h"
 #include "sdk/analytics/sinks/firebase_initializer.h"
+#include "sdk/analytics/sinks/host_firebase_config.h"
 #include "sdk/core/logging/logger_factory.h"
 #include "tests/sdk/analytics/sinks/vendor_fakes.h"
 #include "tests/support/engine_test.h"
@@ -52,9 +54,10 @@ protected:
         return event;
     }
 
-    void AllowOnly(std::set<std::string> names) {
-        proxy->firebaseConfig = std::make_shared<vendor_test::FirebaseConfig>();
-        proxy->firebaseConfig->allowlist = std::move(names);
+    // The record as remote configuration reads it from "firebase_config".
+    void UseFirebaseConfig(const std::string& json) {
+        proxy->firebaseConfig =
+            std::make_shared<bfn::HostFirebaseConfig>(engine::FromJsonText<bfn::HostFirebaseConfig>(json).value());
     }
 
     std::shared_ptr<vendor_test::RecordingFirebaseAnalyticsApi> api =
@@ -164,7 +167,7 @@ TEST_F(FirebaseAnalyticsSinkTest, EachEventIsLoggedVerboseUnderItsNameAsItArrive
 // --- allow list ---------------------------------------------------------------
 
 TEST_F(FirebaseAnalyticsSinkTest, TheAllowListNamesEventsAsTheyArrived) {
-    AllowOnly({"Level Complete [Hard]", "Shop_Opened"});
+    UseFirebaseConfig(R"({"event_allowlist": ["Level Complete [Hard]", "Shop_Opened"]})");
     auto sink = StartedSink();
     sink->SendEvent(Event("Level Complete [Hard]"));
     sink->SendEvent(Event("Shop Opened"));  // listed only under its adapted name
@@ -175,7 +178,7 @@ TEST_F(FirebaseAnalyticsSinkTest, TheAllowListNamesEventsAsTheyArrived) {
 TEST_F(FirebaseAnalyticsSinkTest, WithoutAConfigurationOrAnAllowListEveryEventPasses) {
     auto sink = StartedSink();
     sink->SendEvent(Event("Game_End"));
-    proxy->firebaseConfig = std::make_shared<vendor_test::FirebaseConfig>();  // no allow list in it
+    UseFirebaseConfig("{}");  // no allow list in it
     sink->SendEvent(Event("Game_Start"));
     EXPECT_EQ(api->EventNames(), (std::vector<std::string>{"Game_End", "Game_Start"}));
 }

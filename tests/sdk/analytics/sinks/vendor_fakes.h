@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -114,12 +113,6 @@ public:
     std::optional<bfn::AnalyticsMilestoneTable> milestones;
 };
 
-class FirebaseConfig final : public bfn::IFirebaseConfig {
-public:
-    const std::optional<std::set<std::string>>& EventAllowlist() const override { return allowlist; }
-    std::optional<std::set<std::string>> allowlist;
-};
-
 // The host proxy with the vendor hooks recorded in order: "InitAppsFlyer",
 // "SendAppsFlyerEvent(name)", "InitAdjust", "SendAdjustEvent(name)"; the
 // Adjust payloads kept beside.
@@ -154,7 +147,7 @@ public:
 
     bool idfaAuthorized = false;
     std::shared_ptr<ConfigData> config = std::make_shared<ConfigData>();
-    std::shared_ptr<FirebaseConfig> firebaseConfig;
+    std::shared_ptr<bfn::IFirebaseConfig> firebaseConfig;  // none: no configuration
     engine::Event<> idfaUpdated;
     std::vector<std::string> calls;
     std::vector<bfn::OrderedDictionary<std::string, std::string>> adjustPayloads;
