@@ -9,7 +9,9 @@
 
 #include "engine/json/json.h"
 #include "engine/math/decimal.h"
+#include "sdk/analytics/pipeline/analytics.h"
 #include "sdk/analytics/pipeline/analytics_logger.h"
+#include "sdk/analytics/sinks/adjust_analytics_sink.h"
 #include "sdk/analytics/sinks/firebase_analytics_sink.h"
 #include "sdk/analytics/sinks/firebase_initializer.h"
 #include "sdk/analytics/sinks/host_firebase_config.h"
@@ -34,13 +36,13 @@ protected:
         bfn::FirebaseAnalyticsApi::SetInstance(api);
     }
 
-    std::unique_ptr<FirebaseAnalyticsSink> MakeSink() {
-        return std::make_unique<FirebaseAnalyticsSink>(
+    std::shared_ptr<FirebaseAnalyticsSink> MakeSink() {
+        return std::make_shared<FirebaseAnalyticsSink>(
             bfn::AnalyticsLoggerFactoryExtensions::GetAnalyticsLogger<FirebaseAnalyticsSink>(*bfn::LoggerFactory::Default()),
             proxy);
     }
     // A started sink over a Firebase that answered Available at once.
-    std::unique_ptr<FirebaseAnalyticsSink> StartedSink() {
+    std::shared_ptr<FirebaseAnalyticsSink> StartedSink() {
         auto sink = MakeSink();
         sink->Initialize();
         return sink;
@@ -234,6 +236,16 @@ TEST_F(FirebaseAnalyticsSinkTest, AVendorFailureReachesTheCaller) {
     auto sink = StartedSink();
     api->throwOnLog = true;
     EXPECT_THROW(sink->SendEvent(Event("Game_End")), std::runtime_error);
+}
+
+TEST_F(FirebaseAnalyticsSinkTest, InThePipelineAFailingFirebaseIsLoggedAndTheOtherSinksStillHearTheEvent) {
+    bfn::Analytics analytics(proxy, nullptr, nullptr, nullptr, nullptr);
+    analytics.AddSinks({MakeSink(), std::make_shared<bfn::AdjustAnalyticsSink>(proxy)}, {"Global"});
+    analytics.Init();
+    api->throwOnLog = true;
+    analytics.SendEvent(Event("Shop_Opened"));
+    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Exception, "Firebase refused Shop_Opened"));
+    EXPECT_EQ(proxy->calls, (std::vector<std::string>{"InitAdjust", "SendAdjustEvent(Shop_Opened)"}));
 }
 
 TEST_F(FirebaseAnalyticsSinkTest, TheDeprecatedConstructorLogsThroughTheDefaultAnalyticsLogger) {
