@@ -149,14 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FirebaseAnalyticsSinkTest, ParametersKeepThePayloadOrderAndTheirNamesAndTextsAsTheyAre) {
     auto sink = StartedSink();
-    auto event = Event("Level Complete", {{"Level Name [1]", "Forest - Part 1"}, {"nested", bfn::AnalyticsContentData()},
+    auto event = Event("Level Complete", {{"Level Name [1]", "Forest - Stage 1"}, {"nested", bfn::AnalyticsContentData()},
                                           {"a", 2}});
     event->Data.Set("screen_name", "menu");  // descriptive entries are not parameters
     sink->SendEvent(event);
     ASSERT_EQ(api->events.size(), 1u);
     ASSERT_TRUE(api->events[0].parameters.has_value());
     EXPECT_EQ(*api->events[0].parameters,
-              (Parameters{{"Level Name [1]", std::string("Forest - Part 1")}, {"a", std::int64_t{2}}}));
+              (Parameters{{"Level Name [1]", std::string("Forest - Stage 1")}, {"a", std::int64_t{2}}}));
 }
 
 TEST_F(FirebaseAnalyticsSinkTest, EachEventIsLoggedVerboseUnderItsNameAsItArrived) {
