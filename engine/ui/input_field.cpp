@@ -74,7 +74,10 @@ void InputField::SetCaretPosition(int position) {
 }
 
 void InputField::RefreshDisplay() {
-    if (Text* shown = textComponent.Get()) shown->text = _text;
+    if (Text* shown = textComponent.Get()) {
+        shown->text = _text;
+        if (multiLine()) shown->wordWrap = true;
+    }
     if (Graphic* hint = placeholder.Get()) hint->SetEnabled(_text.empty());
     ScrollToCaret();
 }

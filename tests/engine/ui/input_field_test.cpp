@@ -111,7 +111,9 @@ TEST_F(InputFieldTest, ALineBreakCountsTowardsTheCharacterLimit) {
 // scrolls up, just far enough that the caret's line shows.
 TEST_F(InputFieldTest, AMultiLineTextTallerThanTheFieldScrollsToTheCaretsLine) {
     InputField* field = MakeField(InputField::LineType::MultiLineNewline);
+    shown->wordWrap = false;
     field->SetText("short");
+    EXPECT_TRUE(shown->wordWrap) << "a multi-line field's text always wraps";
     EXPECT_FLOAT_EQ(field->scrollOffset(), 0.0f);
     EXPECT_FLOAT_EQ(textRect->size().y, 100.0f) << "never shorter than the field";
 
