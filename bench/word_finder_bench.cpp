@@ -119,6 +119,26 @@ void BM_DistinctWordsFromPaths(benchmark::State& state) {
 }
 BENCHMARK(BM_DistinctWordsFromPaths)->Apply(SizesAndWeightings);
 
+// The same words marked inside the search, each once with its first path
+// and its text: what the callers that want words read now.
+void BM_DistinctWords(benchmark::State& state) {
+    const LetterTrie& trie = *DefaultList().Packed();
+    const auto boards = Boards(state);
+    const WordFinderOptions options;
+    std::size_t next = 0;
+    std::size_t words = 0;
+    for (auto _ : state) {
+        auto result = SearchDistinctWordsInGrid(boards[next], trie, options);
+        words += result->WordCount();
+        benchmark::DoNotOptimize(result);
+        next = (next + 1) % boards.size();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.counters["words_per_board"] =
+        benchmark::Counter(static_cast<double>(words) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_DistinctWords)->Apply(SizesAndWeightings);
+
 void BM_FindWordsInGrid(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));
     const WordList& words = DefaultList();
