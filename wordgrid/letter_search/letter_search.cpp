@@ -44,6 +44,22 @@ struct LetterSearch::RunContext {
     // Each cell's neighbour in each direction, -1 off the board.
     std::vector<int> neighbours;
     std::size_t directionCount = 0;
+    // Each cell's letter as the walk steps onto it: 0 for a cell no path
+    // crosses (a marker, a cell kept out of words) or whose letter no trie
+    // holds. Laid out once a cell to fill, so a step reads one byte.
+    std::vector<char> keys;
+    bool cellWalkable = false;
+
+    void MeasureKeys() {
+        keys.assign(grid.cells.size(), 0);
+        for (std::size_t at = 0; at < grid.cells.size(); ++at) {
+            const LetterSearchCell& c = grid.cells[at];
+            if (c.preventLetter || c.blocked || c.preventPlayable) continue;
+            if (c.letter >= 'a' && c.letter <= 'z') keys[at] = c.letter;
+        }
+        const LetterSearchCell& target = grid.cells[static_cast<std::size_t>(cell)];
+        cellWalkable = !target.preventLetter && !target.blocked && !target.preventPlayable;
+    }
 
     void MeasureNeighbours(const std::vector<std::pair<int, int>>& directions) {
         directionCount = directions.size();
@@ -105,6 +121,92 @@ bool Contains(const std::vector<char>& letters, char letter) {
 }
 
 }  // namespace
+
+// Depth first from a start cell, every path that may still spell a word
+// through the cell being filled, in the order of the plain search (start
+// cells in row order, directions in order). A step is only taken where it
+// leads somewhere: the neighbour is free, its letter continues the text
+// and, before the path reaches the cell, the cell is still within reach of
+// the longest word below; the tests are made before the step rather than
+// on entering it, most neighbours failing one.
+struct LetterSearch::OneWalk {
+    LetterSearch& search;
+    RunContext& run;
+    const LetterTrie& trie;
+
+    void FromStart(int start) {
+        const LetterTrie::Children children = trie.ChildrenOf(trie.Root());
+        if (start == run.cell) {
+            if (run.cellWalkable) EnterCellToFill(start, children, 0);
+            return;
+        }
+        const char key = run.keys[static_cast<std::size_t>(start)];
+        if (!key) return;
+        const LetterTrie::Node child = ChildFor(children, key);
+        if (child != LetterTrie::None) Enter(start, child, 0, -1);
+    }
+
+    // Keys are a–z letters here.
+    static LetterTrie::Node ChildFor(const LetterTrie::Children& children, char key) {
+        const std::uint32_t bit = 1u << static_cast<unsigned>(key - 'a');
+        return (children.bits & bit) ? children.At(bit) : LetterTrie::None;
+    }
+
+    // The steps on from the cell `at` (the text, depth + 1 letters, leads to
+    // node); letter: what the cell being filled holds on this path, -1
+    // before the path reaches it.
+    void WalkOn(int at, LetterTrie::Node node, int depth, int letter) {
+        if (!trie.HasChildren(node) || depth + 1 >= MaxWordLength) return;
+        const LetterTrie::Children children = trie.ChildrenOf(node);
+        const int* neighbours = run.neighbours.data() + static_cast<std::size_t>(at) * run.directionCount;
+        const std::uint8_t* visited = search._visited.data();
+        const char* keys = run.keys.data();
+        for (std::size_t d = 0; d < run.directionCount; ++d) {
+            const int next = neighbours[d];
+            if (next < 0 || visited[next]) continue;
+            // A path that has not reached the cell yet and cannot within the
+            // longest word below it spells nothing that counts.
+            if (letter < 0) {
+                const int needed = run.DistanceToCell(next) + 1;
+                if (depth + 1 + needed > run.maxLength || search._heights[node] < needed) continue;
+            }
+            if (next == run.cell) {
+                if (run.cellWalkable) EnterCellToFill(next, children, depth + 1);
+                continue;
+            }
+            const char key = keys[next];
+            if (!key) continue;
+            const LetterTrie::Node child = ChildFor(children, key);
+            if (child != LetterTrie::None) Enter(next, child, depth + 1, letter);
+        }
+    }
+
+    // Onto a cell whose letter leads to child.
+    void Enter(int at, LetterTrie::Node child, int depth, int letter) {
+        search._visited[static_cast<std::size_t>(at)] = 1;
+        search._buffer[static_cast<std::size_t>(depth)] = run.keys[static_cast<std::size_t>(at)];
+        if (letter >= 0 && trie.IsEndOfWord(child)) search.Record(run, child, depth, letter);
+        WalkOn(at, child, depth, letter);
+        search._visited[static_cast<std::size_t>(at)] = 0;
+    }
+
+    // Onto the cell being filled: every allowed letter at once, the path so
+    // far shared by all.
+    void EnterCellToFill(int at, const LetterTrie::Children& children, int depth) {
+        search._visited[static_cast<std::size_t>(at)] = 1;
+        std::uint32_t bits = children.LetterBits() & run.allowed;
+        while (bits) {
+            const std::uint32_t bit = bits & (~bits + 1u);
+            bits &= bits - 1u;
+            const int letter = __builtin_ctz(bit);
+            const LetterTrie::Node child = children.At(bit);
+            search._buffer[static_cast<std::size_t>(depth)] = static_cast<char>('a' + letter);
+            if (trie.IsEndOfWord(child)) search.Record(run, child, depth, letter);
+            WalkOn(at, child, depth, letter);
+        }
+        search._visited[static_cast<std::size_t>(at)] = 0;
+    }
+};
 
 LetterSearch::LetterSearch() : _directions(DefaultDirections()) {
     for (int i = 0; i < 26; ++i) _alphabet[static_cast<std::size_t>(i)] = static_cast<char>('a' + i);
@@ -300,11 +402,12 @@ std::optional<LetterSearch::Choice> LetterSearch::RunWordRuleOneWalk(RunContext&
         run.maxLength = std::min(MaxWordLength, trie->Height());
         run.allowed = allowed;
         run.MeasureDistances(_directions);
+        run.MeasureKeys();
         for (int start = 0; start < static_cast<int>(run.grid.cells.size()); ++start) {
             if (run.grid.cells[static_cast<std::size_t>(start)].preventPlayable) continue;
             // No path from here reaches the cell within the longest word.
             if (1 + run.DistanceToCell(start) > run.maxLength) continue;
-            Walk(run, start, trie->Root(), 0, -1);
+            OneWalk{*this, run, *trie}.FromStart(start);
         }
     }
 
@@ -347,55 +450,6 @@ std::optional<LetterSearch::Choice> LetterSearch::RunWordRuleOneWalk(RunContext&
     Choice choice{static_cast<char>('a' + chosen), {}};
     newWordCount(chosen, &choice.words);
     return choice;
-}
-
-void LetterSearch::Walk(RunContext& run, int position, LetterTrie::Node node, int depth, int letterAtCell) {
-    const LetterTrie& trie = *run.trie;
-    if (!trie.HasChildren(node) || depth >= MaxWordLength) return;
-    const std::size_t at = static_cast<std::size_t>(position);
-    if (_visited[at]) return;
-    const LetterSearchCell& cell = run.grid.cells[at];
-    if (cell.preventLetter || cell.blocked || cell.preventPlayable) return;
-
-    const int* neighbours = run.neighbours.data() + at * run.directionCount;
-    const auto walkOn = [&](LetterTrie::Node child, int letter) {
-        for (std::size_t d = 0; d < run.directionCount; ++d) {
-            const int next = neighbours[d];
-            if (next < 0) continue;
-            // A path that has not reached the cell yet and cannot within the
-            // longest word below it spells nothing that counts.
-            if (letter < 0) {
-                const int needed = run.DistanceToCell(next) + 1;
-                if (depth + 1 + needed > run.maxLength || _heights[child] < needed) continue;
-            }
-            Walk(run, next, child, depth + 1, letter);
-        }
-    };
-
-    _visited[at] = 1;
-    if (position == run.cell) {
-        // Every allowed letter at once: the path so far is shared by all.
-        const LetterTrie::Children children = trie.ChildrenOf(node);
-        std::uint32_t bits = children.LetterBits() & run.allowed;
-        while (bits) {
-            const std::uint32_t bit = bits & (~bits + 1u);
-            bits &= bits - 1u;
-            const int letter = __builtin_ctz(bit);
-            const LetterTrie::Node child = children.At(bit);
-            _buffer[static_cast<std::size_t>(depth)] = static_cast<char>('a' + letter);
-            if (trie.IsEndOfWord(child)) Record(run, child, depth, letter);
-            walkOn(child, letter);
-        }
-    } else {
-        const LetterTrie::Node child =
-            trie.Child(node, static_cast<TrieNode::Key>(static_cast<unsigned char>(cell.letter)));
-        if (child != LetterTrie::None) {
-            _buffer[static_cast<std::size_t>(depth)] = cell.letter;
-            if (letterAtCell >= 0 && trie.IsEndOfWord(child)) Record(run, child, depth, letterAtCell);
-            walkOn(child, letterAtCell);
-        }
-    }
-    _visited[at] = 0;
 }
 
 void LetterSearch::MeasureHeights(const std::shared_ptr<const LetterTrie>& trie) {
