@@ -44,11 +44,12 @@ struct LetterSearch::RunContext {
     // Each cell's neighbour in each direction, -1 off the board.
     std::vector<int> neighbours;
     std::size_t directionCount = 0;
+    // What keys[] holds for the cell being filled while it is free.
+    static constexpr char CellToFill = 1;
     // Each cell's letter as the walk steps onto it: 0 for a cell no path
     // crosses (a marker, a cell kept out of words) or whose letter no trie
     // holds. Laid out once a cell to fill, so a step reads one byte.
     std::vector<char> keys;
-    bool cellWalkable = false;
 
     void MeasureKeys() {
         keys.assign(grid.cells.size(), 0);
@@ -58,7 +59,24 @@ struct LetterSearch::RunContext {
             if (c.letter >= 'a' && c.letter <= 'z') keys[at] = c.letter;
         }
         const LetterSearchCell& target = grid.cells[static_cast<std::size_t>(cell)];
-        cellWalkable = !target.preventLetter && !target.blocked && !target.preventPlayable;
+        const bool walkable = !target.preventLetter && !target.blocked && !target.preventPlayable;
+        keys[static_cast<std::size_t>(cell)] = walkable ? CellToFill : 0;
+    }
+
+    // Each cell's neighbours on the board, in the order of the directions.
+    std::vector<int> steps;
+    std::vector<std::uint32_t> stepStarts;
+
+    void MeasureSteps() {
+        steps.clear();
+        stepStarts.assign(1, 0);
+        for (std::size_t at = 0; at < grid.cells.size(); ++at) {
+            for (std::size_t d = 0; d < directionCount; ++d) {
+                const int next = neighbours[at * directionCount + d];
+                if (next >= 0) steps.push_back(next);
+            }
+            stepStarts.push_back(static_cast<std::uint32_t>(steps.size()));
+        }
     }
 
     void MeasureNeighbours(const std::vector<std::pair<int, int>>& directions) {
@@ -130,20 +148,21 @@ bool Contains(const std::vector<char>& letters, char letter) {
 // the longest word below; the tests are made before the step rather than
 // on entering it, most neighbours failing one.
 struct LetterSearch::OneWalk {
+    static constexpr char CellToFill = RunContext::CellToFill;
+
     LetterSearch& search;
     RunContext& run;
     const LetterTrie& trie;
 
     void FromStart(int start) {
         const LetterTrie::Children children = trie.ChildrenOf(trie.Root());
-        if (start == run.cell) {
-            if (run.cellWalkable) EnterCellToFill(start, children, 0);
-            return;
-        }
         const char key = run.keys[static_cast<std::size_t>(start)];
-        if (!key) return;
-        const LetterTrie::Node child = ChildFor(children, key);
-        if (child != LetterTrie::None) Enter(start, child, 0, -1);
+        if (key == CellToFill) {
+            EnterCellToFill(start, children, 0);
+        } else if (key) {
+            const LetterTrie::Node child = ChildFor(children, key);
+            if (child != LetterTrie::None) Enter<false>(start, child, 0, -1);
+        }
     }
 
     // Keys are a–z letters here.
@@ -153,47 +172,52 @@ struct LetterSearch::OneWalk {
     }
 
     // The steps on from the cell `at` (the text, depth + 1 letters, leads to
-    // node); letter: what the cell being filled holds on this path, -1
-    // before the path reaches it.
+    // node); letter: what the cell being filled holds on this path, once
+    // the path has Reached it. A cell on the path reads as key 0.
+    template <bool Reached>
     void WalkOn(int at, LetterTrie::Node node, int depth, int letter) {
         if (!trie.HasChildren(node) || depth + 1 >= MaxWordLength) return;
         const LetterTrie::Children children = trie.ChildrenOf(node);
-        const int* neighbours = run.neighbours.data() + static_cast<std::size_t>(at) * run.directionCount;
-        const std::uint8_t* visited = search._visited.data();
+        const int* neighbours = run.steps.data() + run.stepStarts[static_cast<std::size_t>(at)];
+        const int* end = run.steps.data() + run.stepStarts[static_cast<std::size_t>(at) + 1];
         const char* keys = run.keys.data();
-        for (std::size_t d = 0; d < run.directionCount; ++d) {
-            const int next = neighbours[d];
-            if (next < 0 || visited[next]) continue;
-            // A path that has not reached the cell yet and cannot within the
-            // longest word below it spells nothing that counts.
-            if (letter < 0) {
-                const int needed = run.DistanceToCell(next) + 1;
-                if (depth + 1 + needed > run.maxLength || search._heights[node] < needed) continue;
-            }
-            if (next == run.cell) {
-                if (run.cellWalkable) EnterCellToFill(next, children, depth + 1);
-                continue;
-            }
+        // A path that has not reached the cell yet, and cannot within the
+        // longest word below it, spells nothing that counts: the steps
+        // still needed from a neighbour must stay under this.
+        int reach = 0;
+        if constexpr (!Reached) reach = std::min(run.maxLength - depth - 1, static_cast<int>(search._heights[node]));
+        for (; neighbours != end; ++neighbours) {
+            const int next = *neighbours;
             const char key = keys[next];
             if (!key) continue;
+            if constexpr (!Reached) {
+                if (run.DistanceToCell(next) >= reach) continue;
+                if (key == CellToFill) {
+                    EnterCellToFill(next, children, depth + 1);
+                    continue;
+                }
+            }
             const LetterTrie::Node child = ChildFor(children, key);
-            if (child != LetterTrie::None) Enter(next, child, depth + 1, letter);
+            if (child != LetterTrie::None) Enter<Reached>(next, child, depth + 1, letter);
         }
     }
 
     // Onto a cell whose letter leads to child.
+    template <bool Reached>
     void Enter(int at, LetterTrie::Node child, int depth, int letter) {
-        search._visited[static_cast<std::size_t>(at)] = 1;
-        search._buffer[static_cast<std::size_t>(depth)] = run.keys[static_cast<std::size_t>(at)];
-        if (letter >= 0 && trie.IsEndOfWord(child)) search.Record(run, child, depth, letter);
-        WalkOn(at, child, depth, letter);
-        search._visited[static_cast<std::size_t>(at)] = 0;
+        char& key = run.keys[static_cast<std::size_t>(at)];
+        const char letterHere = key;
+        key = 0;
+        search._buffer[static_cast<std::size_t>(depth)] = letterHere;
+        if (Reached && trie.IsEndOfWord(child)) search.Record(run, child, depth, letter);
+        WalkOn<Reached>(at, child, depth, letter);
+        key = letterHere;
     }
 
     // Onto the cell being filled: every allowed letter at once, the path so
     // far shared by all.
     void EnterCellToFill(int at, const LetterTrie::Children& children, int depth) {
-        search._visited[static_cast<std::size_t>(at)] = 1;
+        run.keys[static_cast<std::size_t>(at)] = 0;
         std::uint32_t bits = children.LetterBits() & run.allowed;
         while (bits) {
             const std::uint32_t bit = bits & (~bits + 1u);
@@ -202,9 +226,9 @@ struct LetterSearch::OneWalk {
             const LetterTrie::Node child = children.At(bit);
             search._buffer[static_cast<std::size_t>(depth)] = static_cast<char>('a' + letter);
             if (trie.IsEndOfWord(child)) search.Record(run, child, depth, letter);
-            WalkOn(at, child, depth, letter);
+            WalkOn<true>(at, child, depth, letter);
         }
-        search._visited[static_cast<std::size_t>(at)] = 0;
+        run.keys[static_cast<std::size_t>(at)] = CellToFill;
     }
 };
 
@@ -238,8 +262,8 @@ std::optional<LetterSearchOutcome> LetterSearch::Run(LetterSearchGrid& grid, std
         for (const std::string& word : rules[i].madeWords) run.scratch[i].Mark(trie, word);
     }
     if (_seenStamp.size() < largestTrie) _seenStamp.resize(largestTrie, 0);
-    _visited.assign(grid.cells.size(), 0);
     run.MeasureNeighbours(_directions);
+    run.MeasureSteps();
 
     // Goal letters never run out during a search.
     for (const std::string& goal : settings.goalLetters) {

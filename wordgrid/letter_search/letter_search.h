@@ -171,7 +171,6 @@ private:
     };
     std::array<std::vector<Found>, 26> _found;
     std::string _foundText;
-    std::vector<std::uint8_t> _visited;
     std::array<char, MaxWordLength> _buffer{};
     std::vector<std::uint32_t> _seenStamp;
     std::uint32_t _stamp = 0;
