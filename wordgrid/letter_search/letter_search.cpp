@@ -61,7 +61,21 @@ struct LetterSearch::RunContext {
         const LetterSearchCell& target = grid.cells[static_cast<std::size_t>(cell)];
         const bool walkable = !target.preventLetter && !target.blocked && !target.preventPlayable;
         keys[static_cast<std::size_t>(cell)] = walkable ? CellToFill : 0;
+        // The letters next to each cell (every letter next to the cell to
+        // fill): a text none of them continues goes no further.
+        nextLetters.assign(grid.cells.size(), 0);
+        for (std::size_t at = 0; at < grid.cells.size(); ++at) {
+            for (std::uint32_t n = stepStarts[at]; n < stepStarts[at + 1]; ++n) {
+                const char key = keys[static_cast<std::size_t>(steps[n])];
+                if (key == CellToFill) {
+                    nextLetters[at] = ~0u;
+                } else if (key) {
+                    nextLetters[at] |= 1u << static_cast<unsigned>(key - 'a');
+                }
+            }
+        }
     }
+    std::vector<std::uint32_t> nextLetters;
 
     // Each cell's neighbours on the board, in the order of the directions.
     std::vector<int> steps;
@@ -176,8 +190,8 @@ struct LetterSearch::OneWalk {
     // the path has Reached it. A cell on the path reads as key 0.
     template <bool Reached>
     void WalkOn(int at, LetterTrie::Node node, int depth, int letter) {
-        if (!trie.HasChildren(node) || depth + 1 >= MaxWordLength) return;
         const LetterTrie::Children children = trie.ChildrenOf(node);
+        if (!(children.LetterBits() & run.nextLetters[static_cast<std::size_t>(at)]) || depth + 1 >= MaxWordLength) return;
         const int* neighbours = run.steps.data() + run.stepStarts[static_cast<std::size_t>(at)];
         const int* end = run.steps.data() + run.stepStarts[static_cast<std::size_t>(at) + 1];
         const char* keys = run.keys.data();
