@@ -76,6 +76,28 @@ struct LetterSearch::RunContext {
         }
     }
     std::vector<std::uint32_t> nextLetters;
+    // The same for the neighbours fewer than `reach` steps from the cell to
+    // fill, reach 1 to MaxWordLength: all a path that has not reached it
+    // may step onto.
+    std::vector<std::uint32_t> lettersWithin;
+    std::uint32_t LettersWithin(int at, int reach) const {
+        return lettersWithin[static_cast<std::size_t>(at) * (MaxWordLength + 1) +
+                             static_cast<std::size_t>(std::min(reach, MaxWordLength))];
+    }
+    void MeasureLettersWithin() {
+        constexpr std::size_t row = MaxWordLength + 1;
+        lettersWithin.assign(grid.cells.size() * row, 0);
+        for (std::size_t at = 0; at < grid.cells.size(); ++at) {
+            std::uint32_t* letters = lettersWithin.data() + at * row;
+            for (std::uint32_t n = stepStarts[at]; n < stepStarts[at + 1]; ++n) {
+                const auto next = static_cast<std::size_t>(steps[n]);
+                const char key = keys[next];
+                if (!key || distance[next] >= MaxWordLength) continue;
+                const std::uint32_t bits = key == CellToFill ? ~0u : 1u << static_cast<unsigned>(key - 'a');
+                for (int reach = distance[next] + 1; reach <= MaxWordLength; ++reach) letters[reach] |= bits;
+            }
+        }
+    }
 
     // Each cell's neighbours on the board, in the order of the directions.
     std::vector<int> steps;
@@ -199,7 +221,10 @@ struct LetterSearch::OneWalk {
         // longest word below it, spells nothing that counts: the steps
         // still needed from a neighbour must stay under this.
         int reach = 0;
-        if constexpr (!Reached) reach = std::min(run.maxLength - depth - 1, static_cast<int>(search._heights[node]));
+        if constexpr (!Reached) {
+            reach = std::min(run.maxLength - depth - 1, static_cast<int>(search._heights[node]));
+            if (reach <= 0 || !(children.LetterBits() & run.LettersWithin(at, reach))) return;
+        }
         for (; neighbours != end; ++neighbours) {
             const int next = *neighbours;
             const char key = keys[next];
@@ -441,6 +466,7 @@ std::optional<LetterSearch::Choice> LetterSearch::RunWordRuleOneWalk(RunContext&
         run.allowed = allowed;
         run.MeasureDistances(_directions);
         run.MeasureKeys();
+        run.MeasureLettersWithin();
         for (int start = 0; start < static_cast<int>(run.grid.cells.size()); ++start) {
             if (run.grid.cells[static_cast<std::size_t>(start)].preventPlayable) continue;
             // No path from here reaches the cell within the longest word.
