@@ -81,21 +81,21 @@ struct LetterSearch::RunContext {
     // may step onto.
     std::vector<std::uint32_t> lettersWithin;
     std::uint32_t LettersWithin(int at, int reach) const {
-        return lettersWithin[static_cast<std::size_t>(at) * (MaxWordLength + 1) +
-                             static_cast<std::size_t>(std::min(reach, MaxWordLength))];
+        return lettersWithin[static_cast<std::size_t>(at) * static_cast<std::size_t>(maxLength + 1) +
+                             static_cast<std::size_t>(std::min(reach, maxLength))];
     }
     void MeasureLettersWithin() {
-        constexpr std::size_t row = MaxWordLength + 1;
+        const std::size_t row = static_cast<std::size_t>(maxLength) + 1;
         lettersWithin.assign(grid.cells.size() * row, 0);
         for (std::size_t at = 0; at < grid.cells.size(); ++at) {
             std::uint32_t* letters = lettersWithin.data() + at * row;
             for (std::uint32_t n = stepStarts[at]; n < stepStarts[at + 1]; ++n) {
                 const auto next = static_cast<std::size_t>(steps[n]);
                 const char key = keys[next];
-                if (!key || distance[next] >= MaxWordLength) continue;
-                const std::uint32_t bits = key == CellToFill ? ~0u : 1u << static_cast<unsigned>(key - 'a');
-                for (int reach = distance[next] + 1; reach <= MaxWordLength; ++reach) letters[reach] |= bits;
+                if (!key || distance[next] >= maxLength) continue;
+                letters[distance[next] + 1] |= key == CellToFill ? ~0u : 1u << static_cast<unsigned>(key - 'a');
             }
+            for (std::size_t reach = 1; reach < row; ++reach) letters[reach] |= letters[reach - 1];
         }
     }
 
