@@ -76,6 +76,13 @@ struct LetterSearch::RunContext {
         }
     }
     std::vector<std::uint32_t> nextLetters;
+    // A key's letter bit (every bit for the cell to fill, none for 0).
+    std::vector<std::uint32_t> letterBits = [] {
+        std::vector<std::uint32_t> bits(256, 0);
+        for (int c = 'a'; c <= 'z'; ++c) bits[static_cast<std::size_t>(c)] = 1u << (c - 'a');
+        bits[static_cast<std::size_t>(CellToFill)] = ~0u;
+        return bits;
+    }();
     // The same for the neighbours fewer than `reach` steps from the cell to
     // fill, reach 1 to MaxWordLength: all a path that has not reached it
     // may step onto.
@@ -225,19 +232,33 @@ struct LetterSearch::OneWalk {
             reach = std::min(run.maxLength - depth - 1, static_cast<int>(search._heights[node]));
             if (reach <= 0 || !(children.LetterBits() & run.LettersWithin(at, reach))) return;
         }
-        for (; neighbours != end; ++neighbours) {
-            const int next = *neighbours;
-            const char key = keys[next];
-            if (!key) continue;
-            if constexpr (!Reached) {
-                if (run.DistanceToCell(next) >= reach) continue;
-                if (key == CellToFill) {
+        // Which neighbours a step goes to, gathered first without a branch
+        // each (the branches of the walk follow the board and the words,
+        // and mispredicting them is what costs), then taken in order. A
+        // step below changes no cell for good, so the gathering holds.
+        const int* distance = run.distance.data();
+        const std::uint32_t* letterBits = run.letterBits.data();
+        const std::uint32_t bits = children.LetterBits();
+        while (neighbours != end) {
+            const int count = static_cast<int>(std::min<std::ptrdiff_t>(end - neighbours, 32));
+            std::uint32_t steps = 0;
+            for (int k = 0; k < count; ++k) {
+                const int next = neighbours[k];
+                std::uint32_t wanted = letterBits[static_cast<unsigned char>(keys[next])] & bits;
+                if constexpr (!Reached) wanted &= 0u - static_cast<std::uint32_t>(distance[next] < reach);
+                steps |= static_cast<std::uint32_t>(wanted != 0) << k;
+            }
+            while (steps) {
+                const int next = neighbours[__builtin_ctz(steps)];
+                steps &= steps - 1u;
+                const char key = keys[next];
+                if (!Reached && key == CellToFill) {
                     EnterCellToFill(next, children, depth + 1);
-                    continue;
+                } else {
+                    Enter<Reached>(next, children.At(1u << static_cast<unsigned>(key - 'a')), depth + 1, letter);
                 }
             }
-            const LetterTrie::Node child = ChildFor(children, key);
-            if (child != LetterTrie::None) Enter<Reached>(next, child, depth + 1, letter);
+            neighbours += count;
         }
     }
 
