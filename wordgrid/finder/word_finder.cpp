@@ -11,10 +11,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "wordgrid/trie/letter_trie.h"
 #include "wordgrid/words/word_text.h"
 
@@ -862,22 +858,13 @@ private:
     }
 
     // Which of a cell's eight neighbours hold a letter of `bits`, a bit per
-    // slot: a few vector instructions instead of eight loads and tests.
+    // slot, from one row of the board's slot letters: no load waits on
+    // another, and the compiler's vector instructions may do all eight.
     [[gnu::always_inline]] static unsigned ViableOfEight(const std::uint32_t* slotBits, std::uint32_t bits) {
-#if defined(__SSE2__)
-        const __m128i wanted = _mm_set1_epi32(static_cast<int>(bits));
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i low = _mm_cmpeq_epi32(
-            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(slotBits)), wanted), zero);
-        const __m128i high = _mm_cmpeq_epi32(
-            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(slotBits + 4)), wanted), zero);
-        const __m128i none = _mm_packs_epi16(_mm_packs_epi32(low, high), zero);
-        return ~static_cast<unsigned>(_mm_movemask_epi8(none)) & 0xFFu;
-#else
         unsigned viable = 0;
+#pragma GCC unroll 8
         for (int k = 0; k < 8; ++k) viable |= static_cast<unsigned>((slotBits[k] & bits) != 0) << k;
         return viable;
-#endif
     }
 
     // The walk finds a step's trie node by counting the bits below its
