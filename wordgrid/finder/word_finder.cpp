@@ -156,6 +156,11 @@ public:
         _results._cellKeyStarts.assign(cells + 1, 0);
         _results._cellKeys.reserve(cells);  // one key a cell, as a rule
     }
+    void SetCellKey(std::size_t cell, char16_t key) {
+        _results._cellKeyStarts[cell] = static_cast<std::uint32_t>(_results._cellKeys.size());
+        _results._cellKeys.push_back(key);
+        _results._cellKeyStarts[cell + 1] = static_cast<std::uint32_t>(_results._cellKeys.size());
+    }
     void SetCellKeys(std::size_t cell, std::u16string_view keys) {
         _results._cellKeyStarts[cell] = static_cast<std::uint32_t>(_results._cellKeys.size());
         _results._cellKeys.append(keys);
@@ -202,7 +207,9 @@ public:
     // WordFinderWords).
     void ListWords(WordFinderWords words) {
         _words = words;
-        if (_words != WordFinderWords::NotListed) _keys.Clear();
+        if (_words == WordFinderWords::NotListed) return;
+        _keys.Clear();
+        if (_results._wordStarts.empty()) _results._wordStarts.push_back(0);
     }
     bool ListsWords() const { return _words != WordFinderWords::NotListed; }
 
@@ -527,16 +534,18 @@ struct NeighbourTable {
 
     // The table for this grid's size and these directions; each thread keeps
     // the last few it used, boards seldom change size.
-    static std::shared_ptr<const NeighbourTable> For(const WordFinderGrid& grid,
+    // The table stays the thread's while a search of the thread uses it: only
+    // a later call of this, on another size, lets one go.
+    static const NeighbourTable* For(const WordFinderGrid& grid,
                                                      const std::vector<WordFinderPosition>& steps) {
         thread_local std::vector<std::shared_ptr<const NeighbourTable>> recent;
         for (const auto& table : recent) {
-            if (table->Fits(grid, steps)) return table;
+            if (table->Fits(grid, steps)) return table.get();
         }
         auto table = Build(grid, steps);
         if (recent.size() >= 4) recent.erase(recent.begin());
         recent.push_back(table);
-        return table;
+        return recent.back().get();
     }
 };
 
@@ -570,6 +579,18 @@ public:
         _wildcard.assign(count, false);
         for (std::size_t i = 0; i < count; ++i) {
             const std::string& letter = grid.letters[i];
+            if (letter.size() == 1 && static_cast<unsigned char>(letter[0]) < 0x80 && letter[0] != '*') {
+                // The usual tile, one ASCII letter: its key at once.
+                const char c = letter[0];
+                const auto key = static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+                _out.SetCellKey(i, key);
+                if (!grid.playable[i]) continue;
+                _units[i] = 1;
+                ++boardUnits;
+                ++_startCells;
+                _step[i] = key;
+                continue;
+            }
             CellKeysOf(letter, keys);
             _out.SetCellKeys(i, keys);
             _units[i] = UnitsOf(letter, grid.playable[i], keys);
@@ -1167,7 +1188,7 @@ private:
     std::vector<int>& _units = _scratch.units;
     std::vector<bool>& _wildcard = _scratch.wildcard;
     long long _startCells = 0;
-    std::shared_ptr<const NeighbourTable> _neighbourTable;
+    const NeighbourTable* _neighbourTable = nullptr;
     const std::uint32_t* _neighbourStarts = nullptr;
     const std::uint16_t* _neighbours = nullptr;
     int _maxNeighbours = 0;

@@ -96,7 +96,7 @@ private:
     friend class WordFinderResultsWriter;
 
     std::string _wordTexts;
-    std::vector<std::uint32_t> _wordStarts{0};
+    std::vector<std::uint32_t> _wordStarts;  // WordCount() + 1 entries once words are listed
     std::vector<std::uint32_t> _wordMatches;
     std::vector<std::uint32_t> _matchWords;
 
