@@ -168,6 +168,13 @@ public:
     }
     void Reserve(std::size_t matches, std::size_t steps) {
         _results._starts.reserve(matches + 1);
+        if (_words != WordFinderWords::NotListed) {
+            // As many words as paths at most, and as many letters as cells.
+            _results._wordMatches.reserve(matches);
+            _results._wordStarts.reserve(matches + 1);
+            _results._wordTexts.reserve(steps);
+            if (_words == WordFinderWords::Listed) _results._matchWords.reserve(matches);
+        }
         if (_buffer.size() < _used + steps) _buffer.resize(_used + steps);
     }
     // Called for every match: a few cells each.
@@ -220,7 +227,7 @@ public:
         if (length > WordKeys::PackedLetters) return AddWord(path, length);
         bool fresh = false;
         const auto word = _keys.Find(packedKey, static_cast<std::uint32_t>(_results._wordMatches.size()), fresh);
-        return Keep(path, length, word, fresh);
+        return Keep(path, length, word, fresh, packedKey);
     }
     // Any match: its text spelled to find its word.
     bool AddWord(const WordFinderStep* path, int length) {
@@ -306,16 +313,29 @@ public:
     }
 
 private:
-    bool Keep(const WordFinderStep* path, int length, std::uint32_t word, bool fresh) {
+    // packedKey: the text's packed key when the caller has it (its letters
+    // are then read from it), else 0.
+    bool Keep(const WordFinderStep* path, int length, std::uint32_t word, bool fresh, std::uint64_t packedKey = 0) {
         if (!fresh && _words == WordFinderWords::EachWordOnce) return false;
         if (fresh) {
             _results._wordMatches.push_back(static_cast<std::uint32_t>(Count()));
-            AppendText(path, length);
+            if (packedKey) {
+                AppendPackedText(packedKey, length);
+            } else {
+                AppendText(path, length);
+            }
             _results._wordStarts.push_back(static_cast<std::uint32_t>(_results._wordTexts.size()));
         }
         if (_words == WordFinderWords::Listed) _results._matchWords.push_back(word);
         Add(path, length);
         return true;
+    }
+    void AppendPackedText(std::uint64_t key, int length) {
+        std::string& text = _results._wordTexts;
+        const std::size_t start = text.size();
+        text.resize(start + static_cast<std::size_t>(length));
+        char* out = text.data() + start;
+        for (int i = length; i-- > 0; key >>= 5) out[i] = static_cast<char>('a' - 1 + static_cast<int>(key & 31u));
     }
     void AppendText(const WordFinderStep* path, int length) {
         std::string& text = _results._wordTexts;
