@@ -397,3 +397,19 @@ TEST_F(EventCatalogueTest, AnOperationBeforeInitSendsNothingAndDoesNotThrow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventCatalogueTest, ConstantEntriesComeFirstInDataWhateverTheArguments) {
+    analytics->SendPushNotificationReceivedEvent("t-1");
+    analytics->SendWordGame_UserFunnelEvent(C, "first_open");
+    analytics->SendHostSessionStartEvent("cold", 3, "3");
+    ASSERT_EQ(sink->events.size(), 3u);
+    EXPECT_EQ(bfn::ToJson(sink->events[0].Data).dump(), R"({"argument_type":"type","screen_name":"Notification"})");
+    EXPECT_EQ(bfn::ToJson(sink->events[0].Payload).dump(), R"({"template_id":"t-1"})");
+    EXPECT_EQ(bfn::ToJson(sink->events[1].Data).dump(), R"({"argument_type":"ftue","argument_value":"first_open"})");
+    EXPECT_EQ(bfn::ToJson(sink->events[2].Data).dump(), R"({"argument_type":"count","argument_value":"3"})");
+    EXPECT_EQ(bfn::ToJson(sink->events[2].Payload).dump(), R"({"state":"cold","count":3})");
+}
+
+}  // namespace
