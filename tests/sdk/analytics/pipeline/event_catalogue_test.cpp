@@ -47,7 +47,7 @@ constexpr float F = 1.5f;
 constexpr double D = 2.5;
 const engine::Decimal M(1999, 2);
 
-// One operation of the catalogue as the specification lists it. Data entries
+// One typed send and the event it must build. Data entries
 // are "key=constant" or "key:type", Payload entries "key:type", in order.
 struct CatalogueRow {
     std::string operation;
@@ -60,6 +60,7 @@ struct CatalogueRow {
 
 void PrintTo(const CatalogueRow& row, std::ostream* os) { *os << row.operation; }
 
+// Every text argument is "s", so any other text in Data is a constant.
 std::vector<std::string> Describe(const bfn::AnalyticsDictionary& entries, bool constantsAsValues) {
     std::vector<std::string> described;
     for (const auto& [key, value] : entries) {
@@ -72,8 +73,8 @@ std::vector<std::string> Describe(const bfn::AnalyticsDictionary& entries, bool 
     return described;
 }
 
-// Written out from the catalogue's tables, not from the table the operations
-// are made from.
+// Written out by hand, event by event: nothing here reads the table the
+// operations are made from, so a slip in either shows.
 const std::vector<CatalogueRow>& Rows() {
     static const std::vector<CatalogueRow> rows = {
         // Word-game events.
