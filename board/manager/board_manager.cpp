@@ -9,6 +9,7 @@
 #include "board/hints/board_word_finder_ctrl.h"
 #include "board/manager/board_modified_cmd.h"
 #include "board/manager/board_positioning.h"
+#include "board/manager/board_size_rule.h"
 #include "board/tiles/tile.h"
 #include "board/tiles/tile_cell.h"
 #include "board/tiles/tile_pool_ctrl.h"
@@ -76,9 +77,8 @@ void BoardManager::InitializeBoard() {
 }
 
 bool BoardManager::SetSize(std::int32_t rows, std::int32_t columns) {
-    if (rows < 1 || columns < 1 || rows > maxGridSize || columns > maxGridSize) {
-        engine::Log::Error("Invalid board size " + std::to_string(rows) + " x " + std::to_string(columns) +
-                           "; rows and columns must be between 1 and " + std::to_string(maxGridSize) + ".");
+    if (const auto invalid = InvalidBoardSizeMessage(rows, columns, maxGridSize)) {
+        engine::Log::Error(*invalid);
         return false;
     }
     _rows = rows;
