@@ -52,8 +52,7 @@ std::shared_ptr<Host> Builder::Build() {
                                                                                  nativePopup->NativePopup(), analytics));
     // The deep links report their openings once the analytics module can take them.
     const auto& deepLinks = Register(
-        _deepLinks, std::make_shared<bfn::DeepLinksComposer>(std::dynamic_pointer_cast<bfn::IDeepLinksAnalytics>(analytics),
-                                                             loggerFactory));
+        _deepLinks, std::make_shared<bfn::DeepLinksComposer>(analytics, loggerFactory));
     // The desktop has no ad network: its ad manager refuses every show.
     const auto& ads = Register(
         _ads, std::shared_ptr<bfn::AdsComposer>(std::make_shared<DesktopAdsComposer>(
