@@ -29,9 +29,10 @@ LeagueOutcome FinishLeagueCmd::OutcomeOfRank(const LeaguesConfigDataModel& leagu
     return LeagueOutcome::Stay;
 }
 
-void FinishLeagueCmd::Execute(const LeaderboardsSimulationContext& context) {
+FinishLeagueCmd::Ranking FinishLeagueCmd::Execute(const LeaderboardsSimulationContext& context) {
+    Ranking ranking;
     const auto& league = context.data.league;
-    if (!league) return;
+    if (!league) return ranking;
     const auto& leagues = context.Leagues();
     league->leagueCompletionPending = true;
 
@@ -55,6 +56,7 @@ void FinishLeagueCmd::Execute(const LeaderboardsSimulationContext& context) {
             ++rank;
             placed = true;
         }
+        ranking.bots.push_back({bot, rank});
         if (!bot || !bot->league) {
             engine::Log::Error(std::string("either bot or bot.league is null??? bot is null: ") + BoolText(!bot) +
                                ", bot.league is null " + BoolText(!bot || !bot->league));
@@ -76,6 +78,8 @@ void FinishLeagueCmd::Execute(const LeaderboardsSimulationContext& context) {
     LeagueAnalytics::LeagueEnded(context, playerStars, LeagueAnalytics::TierNameOf(leagues, league->leagueTierID),
                                  LeagueAnalytics::StatusOf(league->pendingLeagueCompletionOutcome), position,
                                  context.data.leaguesFinished);
+    ranking.playerPosition = position;
+    return ranking;
 }
 
 void FinishLeagueCmd::ValidateLeagueRankChange(const LeaderboardsSimulationContext& context,

@@ -11,7 +11,19 @@ namespace lexiburst {
 // the player), marks who is promoted, kept or demoted, and moves the
 // player's tier. Does nothing without a league.
 struct FinishLeagueCmd {
-    static void Execute(const LeaderboardsSimulationContext& context);
+    // Where everyone finished, for those who show or check it.
+    struct Ranking {
+        // 0 when there was no league.
+        int playerPosition = 0;
+        struct Entry {
+            LeaderboardBotProgressionDataModel* bot;
+            int rank;
+        };
+        // The league's bots still in the save, best first.
+        std::vector<Entry> bots;
+    };
+
+    static Ranking Execute(const LeaderboardsSimulationContext& context);
 
     // A promotion from the top tier or a demotion from the bottom one
     // changes nothing: the player, and the bots with the player's outcome,
