@@ -69,7 +69,10 @@ FinishLeagueCmd::Ranking FinishLeagueCmd::Execute(const LeaderboardsSimulationCo
     if (outcome == LeagueOutcome::Promotion || outcome == LeagueOutcome::Demotion) {
         league->previousLeagueTierID = league->leagueTierID;
         league->leagueChangePending = true;
-        league->leagueTierID = GetNextLeagueQry::Execute(context, outcome);
+        // With leagues switched off there is no next tier: the player keeps
+        // the one they have rather than being left with none.
+        const std::string next = GetNextLeagueQry::Execute(context, outcome);
+        if (!next.empty()) league->leagueTierID = next;
     }
     league->pendingLeagueCompletionOutcome = outcome;
     ValidateLeagueRankChange(context, ranked);

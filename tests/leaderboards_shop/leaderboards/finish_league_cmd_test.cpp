@@ -121,6 +121,17 @@ TEST_F(LeagueFinishTest, NoOneLeavesTheTopTierUpwardsNorTheBottomTierDownwards) 
     }
 }
 
+TEST_F(LeagueFinishTest, WithLeaguesSwitchedOffThePlayerKeepsTheirTier) {
+    auto& league = League("league_silver", {30, 20, 10}, 50);
+    world.config.leaguesConfig.enabled = false;
+    const auto ranking = FinishLeagueCmd::Execute(world.Context());
+    EXPECT_EQ(ranking.playerPosition, 1);
+    EXPECT_EQ(league.leagueTierID, "league_silver");
+    EXPECT_EQ(league.pendingLeagueCompletionOutcome, LeagueOutcome::Stay);
+    EXPECT_FALSE(league.leagueChangePending);
+    EXPECT_EQ(league.previousLeagueTierID, "");
+}
+
 TEST_F(LeagueFinishTest, DemotionCountsFromTheConfiguredSizeEvenInASmallLeague) {
     League("league_silver", {30, 20, 10}, 0);
     world.config.leaguesConfig.promotion = 1;
