@@ -20,6 +20,7 @@
 #include "board/tiles/tile.h"
 #include "board/tiles/tile_cell.h"
 #include "engine/core/log.h"
+#include "foundation/start_up/game_state.h"
 #include "engine/core/reset_registry.h"
 #include "engine/input/input_script.h"
 #include "engine/scene/scene_manager.h"
@@ -174,8 +175,10 @@ std::string BoardText(const BoardManager& board, std::string* firstEmpty) {
                     *firstEmpty = std::to_string(row) + "," + std::to_string(column);
             } else if (cell->HasLetterData()) {
                 text += cell->tileData->letterData->letter;
-            } else {
+            } else if (cell->tileData->HasLetterPrevention() || cell->HasLetterPrevention()) {
                 text += '@';  // a tile whose mechanic keeps its letter off
+            } else {
+                text += '?';  // a tile waiting for its letter
             }
         }
     }
@@ -247,8 +250,13 @@ bool PlayerBotCtrl::Settled(const BoardManager& board) {
     _sameFrames = letters == _lastLetters ? _sameFrames + 1 : 0;
     if (letters != _lastLetters) _lastLetters = letters;
     if (GameplayEndingState::GameEndTriggered || LevelMovesState::MovesRemaining() <= 0) return false;
+    // The tutorial asks for its own words; the bot plays levels.
+    const GameMode mode = GameState::GetGameMode();
+    if (mode != GameMode::Level && mode != GameMode::CustomLevel) return false;
     if (!input || !input->TrackingAllowed() || input->IsTracking() || !board.BoardRevealed()) return false;
     if (!engine::InputScript::IsFinished() || _sameFrames < kSettleFrames) return false;
+    // The invisible hand has letters still to hand over.
+    if (letters.find('?') != std::string::npos) return false;
     // A finger picks up no falling tile.
     for (int row = 0; row < board.Rows(); ++row)
         for (int column = 0; column < board.Columns(); ++column) {
