@@ -137,6 +137,39 @@ double MissionReach(const std::set<Position>& cleared, const std::shared_ptr<Pla
     return total;
 }
 
+// Whether the cell holds what an unfinished collectable mission counts.
+bool HoldsTarget(const TileCellData* cell, MechanicType type) {
+    switch (type) {
+        case MechanicType::Ice:
+        case MechanicType::Camera:
+        case MechanicType::Scanner: return CellHas(cell, type);
+        default: return TileHas(cell, type);
+    }
+}
+
+// How many cells of the path stand beside (not on) what an unfinished
+// collectable mission counts: clearing them brings new letters around it.
+int CellsBesideTargets(const std::set<Position>& path, const BoardManager& board) {
+    std::vector<MechanicType> kinds;
+    for (const auto& mission : LevelMissionState::ActiveMissions())
+        if (mission && !mission->IsComplete())
+            if (const auto* collectable = dynamic_cast<const CollectableMission*>(mission.get()))
+                kinds.push_back(collectable->TargetValue());
+    if (kinds.empty()) return 0;
+    int beside = 0;
+    for (const Position& at : path) {
+        bool near = false;
+        for (int dr = -1; dr <= 1 && !near; ++dr)
+            for (int dc = -1; dc <= 1 && !near; ++dc) {
+                if (dr == 0 && dc == 0) continue;
+                const TileCellData* cell = CellAt(board, at.row + dr, at.column + dc);
+                for (MechanicType kind : kinds) near = near || HoldsTarget(cell, kind);
+            }
+        beside += near ? 1 : 0;
+    }
+    return beside;
+}
+
 // The first look: what the path alone reaches of the collectable missions,
 // and one for each letter a letter mission still wants.
 double PathReach(const std::set<Position>& path, const std::string& word, const BoardManager& board) {
@@ -218,10 +251,13 @@ PlayerBotCtrl::WordValue PlayerBotCtrl::ValueOf(const FoundWord& word) {
     const BoardManager* board = BoardManager::Instance();
     if (!board) return value;
     std::vector<TileCell*> path;
+    std::set<Position> positions;
     for (const auto& cell : word.path) {
-        if (!cell.Get()) return value;
+        if (!cell.Get() || !cell.Get()->Data()) return value;
         path.push_back(cell.Get());
+        positions.insert({cell.Get()->Data()->row, cell.Get()->Data()->column});
     }
+    value.besideTargets = CellsBesideTargets(positions, *board);
     const auto played = CreatePlayedWordQry::Execute(path, true, true);
     if (!played) return value;
     value.missions = MissionReach(ClearedBy(*played), played, *board);
@@ -286,6 +322,7 @@ void PlayerBotCtrl::PlayTurn(const BoardManager& board) {
     struct Candidate {
         const FoundWord* word;
         double pathReach;
+        int beside;
     };
     std::vector<Candidate> candidates;
     if (found) {
@@ -299,11 +336,12 @@ void PlayerBotCtrl::PlayTurn(const BoardManager& board) {
                 if (live) path.insert({tileCell->Data()->row, tileCell->Data()->column});
             }
             if (!live) continue;
-            candidates.push_back({&word, PathReach(path, word.word, board)});
+            candidates.push_back({&word, PathReach(path, word.word, board), CellsBesideTargets(path, board)});
         }
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         if (a.pathReach != b.pathReach) return a.pathReach > b.pathReach;
+        if (a.beside != b.beside) return a.beside > b.beside;
         return a.word->word.size() > b.word->word.size();
     });
     if (candidates.size() > kWordsWeighed) candidates.resize(kWordsWeighed);
@@ -312,7 +350,9 @@ void PlayerBotCtrl::PlayTurn(const BoardManager& board) {
     for (const Candidate& candidate : candidates) {
         const WordValue value = ValueOf(*candidate.word);
         if (!best || value.missions > bestValue.missions ||
-            (value.missions == bestValue.missions && value.score > bestValue.score)) {
+            (value.missions == bestValue.missions && value.besideTargets > bestValue.besideTargets) ||
+            (value.missions == bestValue.missions && value.besideTargets == bestValue.besideTargets &&
+             value.score > bestValue.score)) {
             best = candidate.word;
             bestValue = value;
         }

@@ -29,11 +29,14 @@ namespace lexiburst::app {
 //      extra cells) would reach of its kind: ice, boxes and butterflies
 //      cleared, cells cleared beside a camera, below a scanner or below an
 //      apple (which then falls, and is collected at the bottom row);
-//   2. then the higher score (what a score mission counts);
-//   3. then the earlier word in the finder's order.
+//   2. then the more cells of its path beside what an unfinished
+//      collectable mission counts (new letters fall in around it, so a
+//      target no word reaches now gets words that reach it);
+//   3. then the higher score (what a score mission counts);
+//   4. then the earlier word in the finder's order.
 // Words are weighed in full (with the cells the word's length clears
 // besides its path) among the best kWordsWeighed by a first look at their
-// paths alone: mission reach, then length.
+// paths alone: mission reach, cells beside the targets, then length.
 // When no word adds mission progress and the player owns a powerup the
 // level allows, the bot fires it instead: the board blast, else the cross
 // clear aimed at the cell that serves the missions most.
@@ -59,9 +62,10 @@ public:
     };
     const Figures& figures() const { return _figures; }
 
-    // What the rule gives a word: mission progress, then score.
+    // What the rule weighs of a word, in its order.
     struct WordValue {
         double missions = 0.0;
+        int besideTargets = 0;
         int score = 0;
     };
     static WordValue ValueOf(const FoundWord& word);
