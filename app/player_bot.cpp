@@ -55,11 +55,18 @@ const TileCellData* CellAt(const BoardManager& board, int row, int column) {
     return cell ? cell->Data().get() : nullptr;
 }
 
-bool TileHas(const TileCellData* cell, MechanicType type) {
-    return cell && cell->tileData && cell->tileData->tileMechanics().HasMechanic(type);
+// A mechanic worn down to nothing (broken ice, a box knocked out) may stay
+// on its cell or tile a while; it counts no more.
+bool Holds(const MechanicsContainer& mechanics, MechanicType type) {
+    const auto value = mechanics.Get(type);
+    return value && value->value > 0;
 }
 
-bool CellHas(const TileCellData* cell, MechanicType type) { return cell && cell->cellMechanics().HasMechanic(type); }
+bool TileHas(const TileCellData* cell, MechanicType type) {
+    return cell && cell->tileData && Holds(cell->tileData->tileMechanics(), type);
+}
+
+bool CellHas(const TileCellData* cell, MechanicType type) { return cell && Holds(cell->cellMechanics(), type); }
 
 int ClearedBelow(const std::set<Position>& cleared, int row, int column) {
     int count = 0;

@@ -32,6 +32,8 @@
 #include "foundation/start_up/game_state.h"
 #include "mechanics/model/mechanic_type_names.h"
 #include "mechanics/powerups/powerup_save_data_models.h"
+#include "mechanics/powerups/powerup_config_data_models.h"
+#include "mechanics/powerups/powerups_config_state.h"
 #include "mechanics/powerups/powerups_progression_service.h"
 #include "meta/chapters/chapter_collection_data_model.h"
 #include "round/gameplay_ending/game_end_reason.h"
@@ -130,8 +132,6 @@ struct PlayerBotRounds::Impl {
     engine::Log::SinkToken sink = 0;
     engine::Log::SinkToken echo = 0;
     GameEndReason endReason = GameEndReason::None;
-    // Each powerup's stock once the game is up, given back after each round.
-    std::map<std::string, int> owned;
 
     void Frame() {
         clock->Advance(kFrameSeconds);
@@ -139,20 +139,15 @@ struct PlayerBotRounds::Impl {
         handClock->Advance(kFrameSeconds * 1000.0);
     }
 
-    void KeepPowerups() {
-        owned.clear();
-        if (const auto& progress = PowerupsProgressionState::PowerupsProgressionData())
-            for (const auto& [id, save] : progress->powerupsSaveData)
-                if (save) owned[id] = save->amountOwned;
-    }
-
-    void GiveBackPowerups() {
-        const auto& progress = PowerupsProgressionState::PowerupsProgressionData();
-        if (!progress) return;
-        for (const auto& [id, save] : progress->powerupsSaveData) {
-            if (!save) continue;
-            const auto kept = owned.find(id);
-            if (kept != owned.end()) save->amountOwned = kept->second;
+    // As a player who has just reached the level: each powerup unlocked by
+    // then holds the stock its unlock gives, the others none.
+    static void StockPowerupsFor(int level) {
+        if (!PowerupsConfigState::IsEnabled()) return;
+        for (const auto& powerup : PowerupsConfigState::GetAllPowerups()) {
+            if (!powerup) continue;
+            const auto record = PowerupsProgressionState::GetPowerupSaveData(powerup->powerupID);
+            record->unlocked = powerup->totalUnlockLevel <= level;
+            record->amountOwned = record->unlocked ? powerup->amountGivenOnUnlock : 0;
         }
     }
 };
@@ -202,7 +197,6 @@ PlayerBotRounds::PlayerBotRounds(const fs::path& resourceRoot, bool echoLog) : _
     }
     if (LevelCount() == 0) _startError = "the built-in chapter set holds no levels";
     for (int frame = 0; frame < 30; ++frame) _impl->Frame();
-    _impl->KeepPowerups();
     _impl->errors.clear();
 }
 
@@ -244,7 +238,7 @@ PlayerBotRound PlayerBotRounds::Play(int level, unsigned seed) {
         progress->encounteredLevelsData.clear();
     }
     LevelProgressionState::ResetSession();
-    _impl->GiveBackPowerups();
+    Impl::StockPowerupsFor(level);
     AppState::SetRandomSeed(static_cast<std::int32_t>(seed), static_cast<std::int32_t>(seed));
     GameState::SetGameMode(GameMode::Level);
     LevelState::ActiveLevelIndex = level - 1;

@@ -31,8 +31,8 @@ struct PlayerBotRound {
 // folder (the tutorial behind it, the start's popup agreed to), then each
 // round opens the gameplay scene on the level asked for, with the random
 // generators seeded as `--seed` seeds them, and lets the player bot play it
-// to its end. The powerups the player owns are given back after each round,
-// so every round starts alike. One per program at a time (the game's state
+// to its end. Each round starts alike: the level met for the first time,
+// with the powerups unlocked by then holding the stock their unlock gives. One per program at a time (the game's state
 // is program-wide).
 class PlayerBotRounds {
 public:
