@@ -138,8 +138,13 @@ double MissionReach(const std::set<Position>& cleared, const std::shared_ptr<Pla
             reach = CollectableReach(collectable->TargetValue(), cleared, board);
         } else if (played && dynamic_cast<const LetterMission*>(mission.get())) {
             reach = GetMissionPotentialProgressFromPlayedWordQry::Execute(mission, played);
+        } else if (played && dynamic_cast<const LevelScoreMission*>(mission.get())) {
+            reach = GetMissionPotentialProgressFromPlayedWordQry::Execute(mission, played);
         }
-        total += std::min(reach, static_cast<double>(std::max(mission->ProgressLeft(), 0)));
+        // Each mission by the share of its goal the word would bring, so
+        // points and collected items weigh alike.
+        const double left = std::max(mission->ProgressLeft(), 0);
+        total += std::min(reach, left) / std::max(mission->TargetAmount(), 1);
     }
     return total;
 }
@@ -177,25 +182,22 @@ int CellsBesideTargets(const std::set<Position>& path, const BoardManager& board
     return beside;
 }
 
-// The first look: what the path alone reaches of the collectable missions,
-// and one for each letter a letter mission still wants.
+// The first look: the shares of their goals the path alone reaches of the
+// collectable missions, and of a letter mission that wants one of its
+// letters (longer words, which score more, come first among equals).
 double PathReach(const std::set<Position>& path, const std::string& word, const BoardManager& board) {
     double total = 0.0;
     for (const auto& mission : LevelMissionState::ActiveMissions()) {
         if (!mission || mission->IsComplete()) continue;
+        const double goal = std::max(mission->TargetAmount(), 1);
         if (const auto* collectable = dynamic_cast<const CollectableMission*>(mission.get()))
-            total += CollectableReach(collectable->TargetValue(), path, board);
+            total += CollectableReach(collectable->TargetValue(), path, board) / goal;
         else if (const auto* letters = dynamic_cast<const LetterMission*>(mission.get()))
-            total += word.find(letters->TargetValue()) != std::string::npos ? 1.0 : 0.0;
+            total += word.find(letters->TargetValue()) != std::string::npos ? 1.0 / goal : 0.0;
     }
     return total;
 }
 
-bool ScoreMissionOpen() {
-    for (const auto& mission : LevelMissionState::ActiveMissions())
-        if (mission && !mission->IsComplete() && dynamic_cast<const LevelScoreMission*>(mission.get())) return true;
-    return false;
-}
 
 // The letters row by row; "." for a cell that should hold a tile and holds
 // none, "#" for a cell that never holds one.
@@ -364,7 +366,7 @@ void PlayerBotCtrl::PlayTurn(const BoardManager& board) {
             bestValue = value;
         }
     }
-    const bool advances = best && (bestValue.missions > 0.0 || (ScoreMissionOpen() && bestValue.score > 0));
+    const bool advances = best && bestValue.missions > 0.0;
     if (!advances && TryFirePowerup(board)) return;
     if (!best) {
         // Nothing to trace: the game's own shuffle or refill has to help.
@@ -388,38 +390,43 @@ void PlayerBotCtrl::PlayTurn(const BoardManager& board) {
 }
 
 bool PlayerBotCtrl::TryFirePowerup(const BoardManager& board) {
-    for (const char* id : {PowerupsConstants::PowerupBoardBlast, PowerupsConstants::PowerupCrossClear}) {
-        if (!PowerupUsable(id)) continue;
-        const auto config = GetPowerupFromIdQry<BasePowerupConfigDataModel>::Execute(id);
-        std::string script = "1 tap PowerupButton_" + std::string(id) + "\n";
-        if (!config || config->confirmationPanelEnabled) script += "31 tap PowerupConfirmButton\n";
-        if (std::string(id) == PowerupsConstants::PowerupCrossClear) {
-            // Aimed where its row and column reach the most of the missions.
-            Position aim{board.Rows() / 2, board.Columns() / 2};
-            double most = -1.0;
-            for (int row = 0; row < board.Rows(); ++row) {
-                for (int column = 0; column < board.Columns(); ++column) {
-                    const TileCellData* cell = CellAt(board, row, column);
-                    if (!cell || !cell->HasLetterData()) continue;
-                    std::set<Position> cleared;
-                    for (int c = 0; c < board.Columns(); ++c) cleared.insert({row, c});
-                    for (int r = 0; r < board.Rows(); ++r) cleared.insert({r, column});
-                    const double reach = MissionReach(cleared, nullptr, board);
-                    if (reach > most) {
-                        most = reach;
-                        aim = {row, column};
-                    }
+    const std::string cross = PowerupsConstants::PowerupCrossClear;
+    const std::string blast = PowerupsConstants::PowerupBoardBlast;
+    // The cross clear where its row and column reach the most of the
+    // missions; fired first when it reaches any, else the board blast
+    // (new letters everywhere), else the cross clear all the same.
+    Position aim{board.Rows() / 2, board.Columns() / 2};
+    double most = -1.0;
+    const bool crossUsable = PowerupUsable(cross);
+    if (crossUsable) {
+        for (int row = 0; row < board.Rows(); ++row) {
+            for (int column = 0; column < board.Columns(); ++column) {
+                const TileCellData* cell = CellAt(board, row, column);
+                if (!cell || !cell->HasLetterData()) continue;
+                std::set<Position> cleared;
+                for (int c = 0; c < board.Columns(); ++c) cleared.insert({row, c});
+                for (int r = 0; r < board.Rows(); ++r) cleared.insert({r, column});
+                const double reach = MissionReach(cleared, nullptr, board);
+                if (reach > most) {
+                    most = reach;
+                    aim = {row, column};
                 }
             }
-            script += "91 trace " + std::to_string(aim.row) + "," + std::to_string(aim.column) + "\n";
         }
-        engine::Log::Info("[PlayerBot] Fires " + std::string(id));
-        ++_figures.powerupsFired;
-        _sameFrames = 0;
-        Perform(script);
-        return true;
     }
-    return false;
+    std::string id;
+    if (crossUsable && most > 0.0) id = cross;
+    else if (PowerupUsable(blast)) id = blast;
+    else if (crossUsable) id = cross;
+    else return false;
+    const auto config = GetPowerupFromIdQry<BasePowerupConfigDataModel>::Execute(id);
+    std::string script = "1 tap PowerupButton_" + id + "\n";
+    if (!config || config->confirmationPanelEnabled) script += "31 tap PowerupConfirmButton\n";
+    if (id == cross) script += "91 trace " + std::to_string(aim.row) + "," + std::to_string(aim.column) + "\n";
+    engine::Log::Info("[PlayerBot] Fires " + id);
+    ++_figures.powerupsFired;
+    Perform(script);
+    return true;
 }
 
 void PlayerBotCtrl::Perform(const std::string& script) {

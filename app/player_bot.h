@@ -24,11 +24,13 @@ namespace lexiburst::app {
 // word finder for every word on the board as it stands, keeps those the
 // round would take (not found before, of an allowed length), and plays the
 // one that serves the missions most:
-//   1. the most mission progress: the letters a letter mission needs, and,
-//      for each unfinished collectable mission, what the clear (path and
-//      extra cells) would reach of its kind: ice, boxes and butterflies
-//      cleared, cells cleared beside a camera, below a scanner or below an
-//      apple (which then falls, and is collected at the bottom row);
+//   1. the most mission progress, each unfinished mission weighed by the
+//      share of its goal the word brings (at most what is left of it): the
+//      points of a score mission, the letters a letter mission needs, and
+//      what the clear (path and extra cells) would reach of a collectable
+//      mission's kind: ice, boxes and butterflies cleared, cells cleared
+//      beside a camera, below a scanner or below an apple (which then
+//      falls, and is collected at the bottom row);
 //   2. then the more cells of its path beside what an unfinished
 //      collectable mission counts (new letters fall in around it, so a
 //      target no word reaches now gets words that reach it);
@@ -38,8 +40,9 @@ namespace lexiburst::app {
 // besides its path) among the best kWordsWeighed by a first look at their
 // paths alone: mission reach, cells beside the targets, then length.
 // When no word adds mission progress and the player owns a powerup the
-// level allows, the bot fires it instead: the board blast, else the cross
-// clear aimed at the cell that serves the missions most.
+// level allows, the bot fires it instead: the cross clear aimed at the cell
+// whose row and column serve the missions most, when they serve any; else
+// the board blast (new letters everywhere); else the cross clear anyway.
 class PlayerBotCtrl : public engine::Behaviour {
 public:
     // Frames the board must stay unchanged before a turn.
