@@ -58,14 +58,13 @@ function(expect_failure name expected file member value)
 endfunction()
 
 file(REMOVE_RECURSE "${DIR}")
-# The bot's play of the untouched set is the packaged check's; here the
-# reading checks pass.
+# The bot plays the untouched set in the packaged checks; here, and for the
+# faults in the data, the reading checks serve.
 set(check_args --no-play)
 check_with_change("" "" "")
 if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
   message(FATAL_ERROR "the untouched levels: exit ${rc}:\n${out}${err}")
 endif()
-unset(check_args)
 
 expect_failure("unknown member" "level-004: unknown member data\\.maxMovez"
                level-004.json maxMovez 3)
@@ -84,12 +83,13 @@ expect_failure("letter no rule places" "level-002: letter mission \"e\": no rule
 expect_failure("rule order naming no rule" "level-001: rule order names \"XX\""
                level-001.json "invisibleHandConfig;ruleOrder;0" "\"XX\"")
 # Two moves cannot score the first level's 150 points: the bot loses every
-# seed, and the check names the level, the count and how a round ended.
+# seed, and the check names the level, the count and how a round ended. A
+# first round is played on the budget of the normal difficulty key.
 set(check_args --level 1)
 expect_failure("too few moves to win"
                "level-001: the player bot won on 0 of 20 seeds, fewer than 18 \\(seed 1 ended with score [0-9]+/150\\)"
-               level-001.json maxMoves 2)
-unset(check_args)
+               level-001.json "dynamicDifficultyConfig;levelDifficulties;1;maxMoves" 2)
+set(check_args --no-play)
 expect_failure("longest word of no letters" "level-005: longest word length 0 is below one letter"
                level-005.json levelMaxWordLength 0)
 expect_failure("unknown mission type" "level-001: unknown mission type \"levelscor\""
