@@ -34,6 +34,7 @@
 #include "meta/lives/local_notifications_ctrl.h"
 #include "meta/lives/player_activity_check_ctrl.h"
 #include "presentation/audio/audio_layout.h"
+#include "sdk/engagement/flow/reskin/skin_resource_locator.h"
 
 namespace lexiburst::app {
 
@@ -112,6 +113,8 @@ void BuildBootScene(std::optional<std::int32_t> seedOverride) {
     // first launch draws its stored seed from it, so it must differ from
     // device to device.
     engine::Random::InitState(static_cast<std::int32_t>(std::random_device{}()));
+    // Before the splash screen asks for anything by address.
+    bfn::flow::SkinResourceLocatorInitializer::AddSkinResourceLocator();
     BuildPersistentServices();
     BuildHost();
     AddVisualDatabaseHolder();
