@@ -20,7 +20,9 @@
 #include "host_bridge/ads/show_interstitial_ad_cmd.h"
 #include "host_bridge/ads/show_interstitial_ad_ctrl.h"
 #include "host_bridge/ads/show_rewarded_ad_cmd.h"
+#include "meta/lives/player_infinite_lives_cmds.h"
 #include "meta/lives/player_lives_constants.h"
+#include "meta/lives/player_lives_timer_commands.h"
 #include "meta/lives/player_lives_progression_service.h"
 #include "round/progression/chapter_progression_service.h"
 #include "round/stats/game_stats.h"
@@ -129,6 +131,26 @@ INSTANTIATE_TEST_SUITE_P(
                       InterstitialCase{"refused", false,
                                        "[ShowInterstitialAdCmd] FINISH show interstitial ad - result = False"}),
     [](const ::testing::TestParamInfo<InterstitialCase>& info) { return std::string(info.param.name); });
+
+// The countdowns are rebuilt lives first, then infinite lives: the order the
+// registry then ticks them in.
+TEST_F(ShowInterstitialAdCmdTest, TheCountdownsAreRebuiltLivesFirst) {
+    RunningCountdownsRemoved();
+    PlayerInfiniteLivesTimerCommands::StartTimer();
+    PlayerLivesTimerCommands::StartTimer();
+    std::vector<std::string> ticks;
+    PlayerLivesEvents::OnLivesRestoringTimerTick.Add([&](int) { ticks.push_back("lives"); });
+    PlayerLivesEvents::OnInfiniteLivesTimerTick.Add([&](int) { ticks.push_back("infinite"); });
+    TimeElapsedCmd::Second();
+    ASSERT_EQ(ticks, (std::vector<std::string>{"infinite", "lives"}));
+    ticks.clear();
+    ads->wasShown = false;
+    ShowInterstitialAdCmd::Execute("game_end_lose", Callback());
+    StepFrames(7);
+    ASSERT_EQ(calls, 1);
+    TimeElapsedCmd::Second();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"lives", "infinite"}));
+}
 
 TEST_F(ShowInterstitialAdCmdTest, AThrowingAdLayerLogsOneErrorAndCallsBackOnce) {
     ads->throwOnShow = true;
