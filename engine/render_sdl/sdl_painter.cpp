@@ -59,6 +59,11 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlFonts* fonts, SdlTextureCache&
 
 SdlPainter::~SdlPainter() = default;
 
+void SdlPainter::SetSurfaceFill(const SurfaceFill& fill) {
+    _batch.SetSurfaceFill(fill);
+    _particles->SetSurfaceFill(fill);
+}
+
 void SdlPainter::SetClip(const SDL_Rect& clip) {
     if (_clipSet && SDL_RectEquals(&clip, &_clip)) return;
     _batch.SetClip(clip);  // draws what was queued for the old one first
