@@ -14,9 +14,10 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
 namespace {
+// Never freed, so a group destroyed with the last scene at exit still finds it.
 std::vector<LayoutGroup*>& Registry() {
-    static std::vector<LayoutGroup*> groups;
-    return groups;
+    static auto* groups = new std::vector<LayoutGroup*>;
+    return *groups;
 }
 }  // namespace
 
