@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas_group.h"
 #include "foundation/activity/tickable_communicator_ctrl.h"
@@ -31,7 +32,9 @@
 #include "host_bridge/host/remote_config_data_manager.h"
 #include "meta/levels/chapter_remote_config_data_ctrl.h"
 #include "meta/lives/local_notifications_ctrl.h"
+#include "meta/lives/player_activity_check_ctrl.h"
 #include "presentation/audio/audio_layout.h"
+#include "sdk/engagement/flow/reskin/skin_resource_locator.h"
 
 namespace lexiburst::app {
 
@@ -91,6 +94,13 @@ void BuildHost() {
         AddConfigCtrl<MetaRemoteConfigDataCtrl>(*manager, "MetaRemoteConfigDataCtrl", o);
         AddConfigCtrl<MechanicsRemoteConfigDataCtrl>(*manager, "MechanicsRemoteConfigDataCtrl", o);
         AddConfigCtrl<ChapterRemoteConfigDataCtrl>(*manager, "ChapterRemoteConfigDataCtrl", o);
+        // The periods are checked once every config is in force, so the
+        // restored features read their saves with their settings; the tick
+        // checks again every minute from then on.
+        engine::Ref<PlayerActivityCheckCtrl> activity = o.AddComponent<PlayerActivityCheckCtrl>();
+        manager->InitialisationStepsComplete.Add([activity] {
+            if (auto* check = activity.Get()) check->TriggerCheck();
+        });
     });
     CreateObject("TickableCommunicator", [](engine::SceneObject& o) {
         o.AddComponent<TickableCommunicatorCtrl>();
@@ -103,6 +113,8 @@ void BuildBootScene(std::optional<std::int32_t> seedOverride) {
     // first launch draws its stored seed from it, so it must differ from
     // device to device.
     engine::Random::InitState(static_cast<std::int32_t>(std::random_device{}()));
+    // Before the splash screen asks for anything by address.
+    bfn::flow::SkinResourceLocatorInitializer::AddSkinResourceLocator();
     BuildPersistentServices();
     BuildHost();
     AddVisualDatabaseHolder();

@@ -82,6 +82,20 @@ constexpr bool IsNullable() {
     }
 }
 
+// A map keyed by text, written as an object in the map's own order.
+template <typename Map>
+Json WriteTextKeyedObject(const Map& map, JsonWriteContext& ctx) {
+    Json out = EmptyJsonObject();
+    for (const auto& [key, value] : map) {
+        try {
+            out[key] = JsonCodec<std::remove_cvref_t<decltype(value)>>::Write(value, ctx);
+        } catch (const JsonError& e) {
+            throw e.InMember(key);
+        }
+    }
+    return out;
+}
+
 }  // namespace json_detail
 
 template <>
@@ -208,17 +222,7 @@ struct JsonCodec<std::vector<T, Alloc>> {
 template <typename V>
 struct JsonCodec<nlohmann::ordered_map<std::string, V>> {
     using Map = nlohmann::ordered_map<std::string, V>;
-    static Json Write(const Map& map, JsonWriteContext& ctx) {
-        Json out = EmptyJsonObject();
-        for (const auto& [key, value] : map) {
-            try {
-                out[key] = JsonCodec<V>::Write(value, ctx);
-            } catch (const JsonError& e) {
-                throw e.InMember(key);
-            }
-        }
-        return out;
-    }
+    static Json Write(const Map& map, JsonWriteContext& ctx) { return json_detail::WriteTextKeyedObject(map, ctx); }
     static void Read(const Json& json, Map& map) {
         if (!json.is_object()) json_detail::Mismatch("an object", json);
         Map result;

@@ -35,4 +35,11 @@ std::optional<Prefab> PrefabRegistry::Find(const std::string& path) {
     return found->second;
 }
 
+std::vector<std::string> PrefabRegistry::Paths() {
+    std::vector<std::string> paths;
+    paths.reserve(_prefabs.size());
+    for (const auto& entry : _prefabs) paths.push_back(entry.first);
+    return paths;
+}
+
 }  // namespace engine

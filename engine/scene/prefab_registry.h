@@ -19,6 +19,8 @@ public:
     // A copy of the path's template (a template may register others while
     // it builds), or nothing when none is registered.
     static std::optional<Prefab> Find(const std::string& path);
+    // Every registered path, in the order first registered.
+    static std::vector<std::string> Paths();
 
 private:
     friend struct PrefabRegistryReset;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/player_activity/player_activity_progression_state.h"
+#include "meta/lives/player_activity_progression_state.h"
 
 #include <memory>
 #include <string>

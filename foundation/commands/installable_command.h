@@ -10,7 +10,7 @@ namespace lexiburst {
 // A command whose work belongs to a module that installs it at start; until
 // then Execute does nothing. Each command derives from it with its own type,
 // so each keeps its own installed work:
-//   struct CalculateTimedRewardsBoostWhileAwayCmd : InstallableCommand<CalculateTimedRewardsBoostWhileAwayCmd> {};
+//   struct CheckLevelEndConditionsCmd : InstallableCommand<CheckLevelEndConditionsCmd> {};
 template <typename Command>
 struct InstallableCommand {
     static void Execute() {

@@ -28,6 +28,11 @@ void PowerupsProgressionDataModel::Initialise() {
     dailyRewardedVideoAbility = std::make_shared<RateLimitedRewardedVideoAbilityDataModel>();
 }
 
+void PowerupsProgressionDataModel::RestoreDaily() {
+    if (!dailyRewardedVideoAbility) dailyRewardedVideoAbility = std::make_shared<RateLimitedRewardedVideoAbilityDataModel>();
+    dailyRewardedVideoAbility->RestoreDaily();
+}
+
 void PowerupsProgressionDataModel::Validate() {
     ProgressionDataModel::Validate();
     if (!dailyRewardedVideoAbility) dailyRewardedVideoAbility = std::make_shared<RateLimitedRewardedVideoAbilityDataModel>();

@@ -6,6 +6,7 @@
 
 #include "foundation/persistence/progression_data_model.h"
 #include "host_bridge/ads/rate_limited_rewarded_video_ability_data_model.h"
+#include "meta/lives/i_restorable.h"
 
 namespace lexiburst {
 
@@ -28,7 +29,7 @@ using PowerupSaveDataDictionary = std::map<std::string, std::shared_ptr<PowerupS
 
 // The powerups file, "powerups/powerups-progression.json": one record per
 // powerup id, and today's count of rewarded videos watched for powerups.
-class PowerupsProgressionDataModel : public ProgressionDataModel {
+class PowerupsProgressionDataModel : public ProgressionDataModel, public IRestorable {
 public:
     PowerupSaveDataDictionary powerupsSaveData;
     std::shared_ptr<RateLimitedRewardedVideoAbilityDataModel> dailyRewardedVideoAbility;
@@ -37,6 +38,8 @@ public:
     // A file may hold null or leave out the map, a record or the daily
     // count: each is made again, so no reader meets a missing one.
     void Validate() override;
+    // A new day: rewarded videos for powerups may be watched again.
+    void RestoreDaily() override;
 
     static const engine::JsonFieldTable<PowerupsProgressionDataModel>& JsonFields();
 };

@@ -35,8 +35,8 @@ void TriggerGameStartedActionsCmd::Execute() {
     if (PowerupsConfigState::IsEnabled()) TriggerPowerupsUnlockingCmd::Execute(0);
 }
 
-void RestoreAbilitiesCmd::Daily() {
-    PowerupsProgressionService::ProgressionData()->dailyRewardedVideoAbility->RestoreDaily();
+void RestorePowerupsAbilitiesCmd::Daily() {
+    PowerupsProgressionService::ProgressionData()->RestoreDaily();
     PowerupsProgressionService::ProgressionService().MarkSaveDirty();
 }
 

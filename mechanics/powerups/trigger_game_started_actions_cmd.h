@@ -26,7 +26,7 @@ struct TriggerGameStartedActionsCmd {
 };
 
 // Restores the powerups' limited abilities.
-struct RestoreAbilitiesCmd {
+struct RestorePowerupsAbilitiesCmd {
     // A new day: rewarded videos for powerups may be watched again.
     static void Daily();
 };

@@ -1,24 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-
-#include "engine/core/reset_registry.h"
-
 namespace lexiburst {
 
-// The factor the round's rewards are multiplied by. The timed boosts install
-// it; until then it is 1.
+// The factor the round's rewards are multiplied by: the saved boost's
+// multiplier, or 1 without a boost or for a multiplier below 2. A saved boost
+// counts until it is ended, even one whose time ran out while the app was
+// closed and that the next while-away check has not ended yet.
 struct GetRewardsMultiplierQry {
-    using Source = std::function<int()>;
-
-    static int Execute() { return _source ? _source() : 1; }
-
-    static void SetSource(Source source) { _source = std::move(source); }
-
-private:
-    static inline Source _source;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _source = nullptr; });
+    static int Execute();
 };
 
 }  // namespace lexiburst

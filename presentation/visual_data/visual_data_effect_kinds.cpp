@@ -6,6 +6,7 @@
 #include "meta/economy/currency_visual_data.h"
 #include "meta/lives/infinite_lives_visual_data.h"
 #include "meta/progress/profile/profile_visual_data_model.h"
+#include "meta/rewards/timed_reward_boost_visual_data.h"
 #include "presentation/coin_fly/coin_fly_effect_config.h"
 #include "presentation/feedback/feedback_text_visual_data.h"
 #include "presentation/visual_data/visual_data_model.h"
@@ -15,8 +16,8 @@
 namespace lexiburst::visual_data_kinds {
 
 // The clear preview, powerups, feedback texts, the level's celebration and
-// difficulty looks, the coin flight, the currencies, the avatars and infinite
-// lives.
+// difficulty looks, the coin flight, the currencies, the avatars, infinite
+// lives and the timed reward boost.
 void RegisterEffectKinds() {
     VisualDataTypeRegistry::Register<ClearPreviewVisualData>("ClearPreviewVisualData");
     VisualDataTypeRegistry::Register<PowerupVisualData>("PowerupVisualData");
@@ -30,6 +31,7 @@ void RegisterEffectKinds() {
     VisualDataTypeRegistry::Register<CurrencyVisualData>("CurrencyVisualData");
     VisualDataTypeRegistry::Register<ProfileVisualDataModel>("ProfileVisualDataModel");
     VisualDataTypeRegistry::Register<InfiniteLivesVisualData>("InfiniteLivesVisualData");
+    VisualDataTypeRegistry::Register<TimedRewardBoostVisualData>("TimedRewardBoostVisualData");
 }
 
 }  // namespace lexiburst::visual_data_kinds

@@ -17,9 +17,19 @@ public:
     virtual std::shared_ptr<IAdvertisingIdManager> AdvertisingIdManager() const { return _advertisingIdManager; }
 
 private:
+    // Answers every fetch at once with none, so nothing ever changes and the
+    // change event is never raised.
     class NoAdvertisingIdManager final : public IAdvertisingIdManager {
     public:
         std::optional<std::string> AdvertisingId() const override { return std::nullopt; }
+        engine::Task<std::optional<std::string>> FetchAdvertisingId(int /*timeoutInMilliseconds*/,
+                                                                    bool /*shouldTriggerChangedEvent*/) override {
+            return engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
+        }
+        engine::NewSubscription AddAdvertisingIdChangedHandler(AdvertisingIdChangedHandler /*handler*/) override {
+            return {};
+        }
+        void RemoveAdvertisingIdChangedHandler(engine::EventToken /*token*/) override {}
     };
 
     std::shared_ptr<IAdvertisingIdManager> _advertisingIdManager = std::make_shared<NoAdvertisingIdManager>();

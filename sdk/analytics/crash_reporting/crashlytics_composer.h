@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/tasks/task.h"
+#include "sdk/analytics/crash_reporting/crashlytics.h"
 #include "sdk/core/app_info/advertising_id_manager.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/lifecycle/host_composer.h"
@@ -9,20 +11,31 @@
 
 namespace bfn {
 
-// Crash reporting as later modules reach it.
-class ICrashlytics {
-public:
-    virtual ~ICrashlytics() = default;
-};
-
-// The crash-reporting module's place in the host. Until crash reporting
-// lands it builds nothing and hands out no reporter.
+// The crash-reporting module's place in the host: metadata goes to Firebase
+// Crashlytics, then to the engine's crash report handler. When the host
+// initialises it, it tags crash reports with the player's identifiers.
 class CrashlyticsComposer : public IHostComposer {
 public:
-    CrashlyticsComposer(ILoggerFactory& /*loggerFactory*/, std::shared_ptr<IAppInfoProvider> /*appInfoProvider*/,
-                        std::shared_ptr<IAdvertisingIdManager> /*advertisingIdManager*/) {}
+    static constexpr int AdvertisingIdTimeoutInMilliseconds = 10000;
 
-    virtual std::shared_ptr<ICrashlytics> Crashlytics() const { return nullptr; }
+    CrashlyticsComposer(ILoggerFactory& loggerFactory, std::shared_ptr<IAppInfoProvider> appInfoProvider,
+                        std::shared_ptr<IAdvertisingIdManager> advertisingIdManager);
+
+    virtual std::shared_ptr<ICrashlytics> Crashlytics() const { return _crashlytics; }
+
+    // Sets "external_id" and "idfv", then "idfa" once the advertising id has
+    // been fetched, without waiting for it. A failure on the way is logged by
+    // the task system and ends the routine.
+    void Initialize() override;
+
+private:
+    static engine::Task<> SetDefaultMetadata(std::shared_ptr<ICrashlytics> crashlytics,
+                                             std::shared_ptr<IAppInfoProvider> appInfoProvider,
+                                             std::shared_ptr<IAdvertisingIdManager> advertisingIdManager);
+
+    std::shared_ptr<IAppInfoProvider> _appInfoProvider;
+    std::shared_ptr<IAdvertisingIdManager> _advertisingIdManager;
+    std::shared_ptr<ICrashlytics> _crashlytics;
 };
 
 }  // namespace bfn

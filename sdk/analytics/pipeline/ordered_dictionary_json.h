@@ -11,17 +11,7 @@ namespace engine {
 template <typename V>
 struct JsonCodec<bfn::OrderedDictionary<std::string, V>> {
     using Map = bfn::OrderedDictionary<std::string, V>;
-    static Json Write(const Map& map, JsonWriteContext& ctx) {
-        Json out = EmptyJsonObject();
-        for (const auto& [key, value] : map) {
-            try {
-                out[key] = JsonCodec<V>::Write(value, ctx);
-            } catch (const JsonError& e) {
-                throw e.InMember(key);
-            }
-        }
-        return out;
-    }
+    static Json Write(const Map& map, JsonWriteContext& ctx) { return json_detail::WriteTextKeyedObject(map, ctx); }
     static void Read(const Json& json, Map& map) {
         if (!json.is_object()) json_detail::Mismatch("an object", json);
         Map result;

@@ -32,7 +32,8 @@
 #include "leaderboards_shop/leaderboards/simulate_leaderboards_update_cmd.h"
 #include "meta/lives/player_lives_constants.h"
 #include "meta/lives/player_lives_progression_service.h"
-#include "meta/rewards/calculate_timed_rewards_boost_while_away_cmd.h"
+#include "meta/rewards/reward_events.h"
+#include "meta/rewards/rewards_progression_service.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -372,7 +373,13 @@ TEST_F(LayoutHelpersTest, RegainingFocusCatchesUpInOrderAndLosingItDoesNothing) 
     PlayerLivesEvents::OnLivesChanged.Add([&] { calls.push_back("lives"); });
     PlayerLivesEvents::InfiniteLivesActiveChanged.Add(
         [&](bool active) { calls.push_back(active ? "infinite lives began" : "infinite lives"); });
-    CalculateTimedRewardsBoostWhileAwayCmd::SetImplementation([&] { calls.push_back("boost"); });
+    // The boost is heard by the end of one that ran out while away.
+    auto boost = std::make_shared<TimedRewardBoostDataModel>();
+    boost->timedRewardStartTime = (engine::DateTime::UtcNow() - std::chrono::minutes(25)).ToUnixSeconds();
+    boost->rewardsMultiplier = 2;
+    boost->durationMinutes = 20;
+    RewardsProgressionService::ProgressionData()->timedRewardBoost = boost;
+    RewardEvents::RewardBoostActiveChanged.Add([&](bool active) { calls.push_back(active ? "boost began" : "boost"); });
     SimulateLeaderboardsUpdateCmd::SetImplementation(
         [&](bool forceRequireSave) { calls.push_back(forceRequireSave ? "leaderboards forced" : "leaderboards"); });
 

@@ -7,10 +7,12 @@
 
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/date_time.h"
 #include "foundation/persistence/persistent_json_data_service.h"
 #include "host_bridge/host/host_builder.h"
 #include "host_bridge/host/remote_config_data_manager.h"
-#include "meta/rewards/calculate_timed_rewards_boost_while_away_cmd.h"
+#include "meta/rewards/reward_events.h"
+#include "meta/rewards/rewards_progression_service.h"
 #include "tests/host_bridge/host_test_support.h"
 
 namespace lexiburst::test {
@@ -19,7 +21,16 @@ RemoteConfigDataTest::RemoteConfigDataTest() = default;
 RemoteConfigDataTest::~RemoteConfigDataTest() = default;
 
 void RemoteConfigDataTest::SetUp() {
-    CalculateTimedRewardsBoostWhileAwayCmd::SetImplementation([this] { ++boostChecks; });
+    // A boost that ran out while the app was closed: the first while-away
+    // check ends it.
+    auto boost = std::make_shared<TimedRewardBoostDataModel>();
+    boost->timedRewardStartTime = (engine::DateTime::UtcNow() - std::chrono::minutes(25)).ToUnixSeconds();
+    boost->rewardsMultiplier = 2;
+    boost->durationMinutes = 20;
+    RewardsProgressionService::ProgressionData()->timedRewardBoost = boost;
+    RewardEvents::RewardBoostActiveChanged.Add([this](bool active) {
+        if (!active) ++boostChecks;
+    });
 }
 
 HostBuilder* RemoteConfigDataTest::UpHost() {

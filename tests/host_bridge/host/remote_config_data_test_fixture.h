@@ -31,6 +31,7 @@ protected:
     // file lock past the program reset.
     void WaitForSaves();
 
+    // Ends of the expired boost that SetUp saves: the while-away checks.
     int boostChecks = 0;
     int completions = 0;
 };

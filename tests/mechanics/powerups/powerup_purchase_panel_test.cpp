@@ -83,7 +83,7 @@ TEST_F(PowerupPurchasePanelTest, WithTheDaysAdsWatchedTheAdButtonDoesNothingUnti
     EXPECT_TRUE(ads->shown.empty());
     EXPECT_EQ(fired, 0);
 
-    RestoreAbilitiesCmd::Daily();
+    RestorePowerupsAbilitiesCmd::Daily();
     manager->PopPanel();
     StepFrames(2);
     Open(PowerupsConstants::PowerupCrossClear);

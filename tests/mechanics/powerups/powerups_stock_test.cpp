@@ -103,7 +103,7 @@ TEST_F(PowerupsStockTest, AWatchedAdCountsForTheDayAndGivesItsAmountAnUnwatchedO
     EXPECT_EQ(added, (std::vector<Added>{{CrossClear, 1, PowerupRewardSource::Ad}}));
     EXPECT_EQ(ads->shown, (std::vector<std::string>(2, "powerups_rewarded")));
 
-    RestoreAbilitiesCmd::Daily();
+    RestorePowerupsAbilitiesCmd::Daily();
     EXPECT_EQ(PowerupsProgressionService::ProgressionData()->dailyRewardedVideoAbility->rewardedVideosWatched, 0);
 }
 

@@ -11,7 +11,7 @@
 #include "meta/rewards/currency_reward_data_model.h"
 #include "meta/rewards/get_active_level_rewards_qry.h"
 #include "meta/rewards/get_level_schedule_rewards_qry.h"
-#include "meta/rewards/get_rewards_multiplier_qry.h"
+#include "meta/rewards/begin_timed_rewards_boost_cmd.h"
 #include "meta/rewards/reward_factory.h"
 #include "meta/rewards/rewards_state.h"
 #include "round/level/level_state.h"
@@ -58,7 +58,7 @@ TEST_F(LevelRewardsTest, DifficultyThenLevelThenScheduleAllMultipliedOnce) {
     PlayLevel("level_difficulty_hard", nlohmann::ordered_map<std::string, std::string>{{"coins", R"({"currencyAmount":25})"}});
     auto scheduled = std::make_shared<CurrencyRewardDataModel>("coins", 7);
     GetLevelScheduleRewardsQry::SetSource([scheduled] { return RewardList{scheduled}; });
-    GetRewardsMultiplierQry::SetSource([] { return 2; });
+    BeginTimedRewardsBoostCmd::Execute(2, 20);
 
     EXPECT_EQ(Describe(GetActiveLevelRewardsQry::Execute()), (std::vector<std::string>{"coins 60", "coins 50", "coins 14"}));
     // The failed panel and the win of the same round read the same list.

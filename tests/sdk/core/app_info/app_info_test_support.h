@@ -15,6 +15,11 @@ namespace app_info_test {
 class FakeAdvertisingIdManager final : public bfn::IAdvertisingIdManager {
 public:
     std::optional<std::string> AdvertisingId() const override { return id; }
+    engine::Task<std::optional<std::string>> FetchAdvertisingId(int, bool) override {
+        return engine::Task<std::optional<std::string>>::FromResult(id);
+    }
+    engine::NewSubscription AddAdvertisingIdChangedHandler(AdvertisingIdChangedHandler) override { return {}; }
+    void RemoveAdvertisingIdChangedHandler(engine::EventToken) override {}
     std::optional<std::string> id;
 };
 
