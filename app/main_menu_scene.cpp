@@ -10,6 +10,7 @@
 #include "app/gameplay_difficulty_badge.h"
 #include "app/gameplay_scene.h"
 #include "app/main_menu_chests.h"
+#include "app/main_menu_debug_tools.h"
 #include "app/main_menu_profile.h"
 #include "app/main_menu_reward_boost.h"
 #include "app/roadmap_views.h"
@@ -126,6 +127,7 @@ void BuildLevelNode(engine::SceneObject& object) {
     node->levelNumberText = ui::AddText(*number, "", 64.0f);
     auto* button = object.AddComponent<engine::Button>();
     button->onClick.Add([node] { node->PlayLevel(); });
+    if (MainMenuPathCtrl::IsDebugView()) AddLevelNodeDebugLabel(object, *node);
 }
 
 MainMenuPathCtrl* BuildPath(engine::SceneObject& parent) {
@@ -347,6 +349,8 @@ void BuildMainMenuScene(engine::Scene&) {
     // The flow starts on its first frame, with the hint's button built.
     AddProfileIntroduction(*flow, *profileButton);
     AddRoadmapUnlockFlowItem(*flow);
+
+    if (MainMenuPathCtrl::IsDebugView()) BuildMainMenuDebugTools();
 
     // Hints point at the menu's buttons from above it and its panels.
     BuildFtueOverlay();

@@ -9,6 +9,7 @@
 #include "board/hints/board_word_finder_ctrl.h"
 #include "board/manager/board_modified_cmd.h"
 #include "board/manager/board_positioning.h"
+#include "board/manager/board_size_rule.h"
 #include "board/tiles/tile.h"
 #include "board/tiles/tile_cell.h"
 #include "board/tiles/tile_pool_ctrl.h"
@@ -76,9 +77,8 @@ void BoardManager::InitializeBoard() {
 }
 
 bool BoardManager::SetSize(std::int32_t rows, std::int32_t columns) {
-    if (rows < 1 || columns < 1 || rows > maxGridSize || columns > maxGridSize) {
-        engine::Log::Error("Invalid board size " + std::to_string(rows) + " x " + std::to_string(columns) +
-                           "; rows and columns must be between 1 and " + std::to_string(maxGridSize) + ".");
+    if (const auto invalid = InvalidBoardSizeMessage(rows, columns, maxGridSize)) {
+        engine::Log::Error(*invalid);
         return false;
     }
     _rows = rows;
@@ -511,13 +511,11 @@ engine::Task<> BoardManager::FindWordsOnBoard() {
     if (!finder) co_return;
 
     engine::Ref<BoardManager> self(this);
-    const BoardWordFinderCtrl::Result result = co_await finder->FindAllWords();
+    std::optional<FoundBoardWords> result = co_await finder->FindBoardWords();
     if (!self || !result) co_return;
 
-    std::set<std::string> words;
-    for (const FoundWord& found : *result) words.insert(found.word);
-    foundWordsOnBoard = *result;
-    wordsOnBoard = std::move(words);
+    foundWordsOnBoard = std::move(result->paths);
+    wordsOnBoard = std::move(result->words);
 }
 
 void BoardManager::ClearCell(std::int32_t row, std::int32_t column) {

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/scene/object.h"
 
 namespace engine {
+
+class SceneObject;
 
 // Base of the data a bundle may carry: records in the program's own
 // formats, never code.
@@ -33,8 +36,15 @@ public:
     // The request holds the bundle until it completes; one unloaded by then
     // completes with no assets.
     std::shared_ptr<AssetBundleRequest> LoadAllAssetsAsync();
+    // One asset by name, completing on a later frame; an object template
+    // becomes objects then (the request's loadedObject()), owned by this
+    // bundle. Throws std::runtime_error for a name the bundle lacks or once
+    // it is unloaded.
+    std::shared_ptr<AssetBundleRequest> LoadAssetAsync(const std::string& assetName);
 
-    void Unload() { _unloaded = true; }
+    // Later loads fail; with `unloadAllLoadedObjects` every object loaded
+    // from the bundle is destroyed too.
+    void Unload(bool unloadAllLoadedObjects = false);
     bool IsUnloaded() const { return _unloaded; }
 
     // Requests started and not yet completed, over every bundle.
@@ -43,7 +53,9 @@ public:
 private:
     std::string _name;
     std::vector<std::shared_ptr<Asset>> _assets;
+    std::vector<Ref<SceneObject>> _loadedObjects;
     bool _unloaded = false;
+    friend struct AssetBundleRequests;
 };
 
 class AssetBundleRequest {
@@ -52,6 +64,12 @@ public:
     float progress() const { return _done ? 1.0f : 0.0f; }
     // Empty until done, and for a bundle unloaded before that.
     const std::vector<std::shared_ptr<Asset>>& allAssets() const { return _assets; }
+    // For a load of one asset: the asset, and the root of the objects made
+    // from a template; none until done, and when the load failed.
+    std::shared_ptr<Asset> asset() const { return _assets.empty() ? nullptr : _assets.front(); }
+    SceneObject* loadedObject() const;
+    // Why a load of one asset failed; empty otherwise.
+    const std::string& error() const { return _error; }
 
     Event<AssetBundleRequest&> completed;
 
@@ -62,6 +80,9 @@ private:
     int _startFrame = 0;
     bool _done = false;
     std::vector<std::shared_ptr<Asset>> _assets;
+    std::string _assetName;  // empty for a load of all assets
+    Ref<SceneObject> _loadedObject;
+    std::string _error;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -67,15 +68,60 @@ void InputField::Apply(std::string value, bool notify) {
 void InputField::SetText(std::string value) { Apply(std::move(value), true); }
 void InputField::SetTextWithoutNotify(std::string value) { Apply(std::move(value), false); }
 
+void InputField::SetCaretPosition(int position) {
+    _caretPosition = ClampPosition(position);
+    ScrollToCaret();
+}
+
 void InputField::RefreshDisplay() {
-    if (Text* shown = textComponent.Get()) shown->text = _text;
+    if (Text* shown = textComponent.Get()) {
+        shown->text = _text;
+        if (multiLine()) shown->wordWrap = true;
+    }
     if (Graphic* hint = placeholder.Get()) hint->SetEnabled(_text.empty());
+    ScrollToCaret();
+}
+
+// The text component grows to the height its wrapped lines take (never
+// less than the field's) and moves up by the scroll offset; the offset
+// changes only as far as it must to bring the caret's line into the field.
+void InputField::ScrollToCaret() {
+    if (!multiLine()) return;
+    Text* shown = textComponent.Get();
+    if (!shown || !sceneObject() || !shown->sceneObject()) return;
+    auto* fieldRect = sceneObject()->GetComponent<RectTransform>();
+    auto* textRect = shown->sceneObject()->GetComponent<RectTransform>();
+    if (!fieldRect || !textRect) return;
+    const float view = fieldRect->size().y;
+    const float height = std::max(view, shown->GetPreferredValues(textRect->size().x).y);
+    textRect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
+
+    const TextInfo& info = shown->textInfo();
+    float lineTop = 0.0f, lineBottom = 0.0f;
+    if (info.lineCount() > 0) {
+        int line = 0;
+        for (const TextCharacterInfo& character : info.characterInfo) {
+            if (character.index >= _caretPosition) break;
+            // After a line break the caret stands at the start of the next line.
+            line = character.character == U'\n' ? character.lineNumber + 1 : character.lineNumber;
+        }
+        const TextLineInfo& caretLine = info.lineInfo[static_cast<std::size_t>(std::min(line, info.lineCount() - 1))];
+        const float top = textRect->rect().yMax();
+        lineTop = top - caretLine.top;
+        lineBottom = top - caretLine.bottom;
+    }
+    if (lineBottom > _scrollOffset + view) _scrollOffset = lineBottom - view;
+    if (lineTop < _scrollOffset) _scrollOffset = lineTop;
+    _scrollOffset = std::clamp(_scrollOffset, 0.0f, height - view);
+    textRect->SetAnchoredPosition({textRect->anchoredPosition().x, _scrollOffset});
 }
 
 void InputField::ActivateInputField() {
     if (!IsInteractable()) return;
+    const bool wasFocused = _focused;
     _focused = true;
     if (sceneObject()) EventSystem::SetSelectedGameObject(sceneObject());
+    if (!wasFocused) onSelect.Raise(_text);
 }
 
 void InputField::DeactivateInputField() {
@@ -119,6 +165,11 @@ void InputField::Update() {
         if (!c) continue;
         if (*c == U'\b') {
             RemoveLastCodePoint(value);
+        } else if ((*c == U'\n' || *c == U'\r') && multiLine()) {
+            // "\r\n" is one break.
+            if (*c == U'\r' && pos < typed.size() && typed[pos] == '\n') continue;
+            if (characterLimit <= 0 || CountCodePoints(value) < static_cast<std::size_t>(characterLimit))
+                value += '\n';
         } else if (*c == U'\n' || *c == U'\r') {
             Apply(value, true);
             MovePositionsToEnd();
@@ -136,6 +187,7 @@ void InputField::Update() {
 
 void InputField::MovePositionsToEnd() {
     _caretPosition = _selectionAnchorPosition = _selectionFocusPosition = CharacterCount();
+    ScrollToCaret();
 }
 
 }  // namespace engine

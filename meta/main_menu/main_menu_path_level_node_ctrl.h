@@ -30,6 +30,8 @@ public:
     void PlayLevel();
 
     bool IsLocked() const { return isLocked; }
+    // The level the node was configured with; none before.
+    const std::shared_ptr<LevelDataModel>& Level() const { return _levelDataModel; }
     int ChapterIdx() const { return _chapterIdx; }
     int LevelIdx() const { return _levelIdx; }
     int TotalLevelIdx() const { return _totalLevelIdx; }

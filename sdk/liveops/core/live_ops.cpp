@@ -18,6 +18,8 @@
 #include "sdk/liveops/core/response_distributor.h"
 #include "sdk/liveops/core/server_access_monitor.h"
 #include "sdk/liveops/core/trigger_request_handler.h"
+#include "sdk/liveops/files/live_ops_file.h"
+#include "sdk/liveops/files/live_ops_queued_downloader_installer.h"
 
 namespace bfn::liveops {
 
@@ -77,6 +79,11 @@ LiveOps::LiveOps(std::string installId, std::shared_ptr<ILiveOpsProxy> liveOpsPr
         std::make_shared<ServerAccessMonitorHttpClientProxy>(std::move(httpConnection), serverAccessMonitor);
     serviceLocator->RegisterService<IHttpConnection>(monitoredConnection);
 
+    // 8: the in-use trackers the creative containers add themselves to.
+    const auto filesInUse = std::make_shared<LiveOpsFilesInUseList>();
+    serviceLocator->RegisterService<LiveOpsFilesInUseList>(filesInUse);
+    serviceLocator->RegisterService<ILiveOpsFilesInUse>(std::make_shared<CompositeLiveOpsFilesInUse>(filesInUse));
+
     // 9-11: the user (its attributes and trigger queue load here), app links
     // and the clock.
     liveOpsUser = std::make_shared<liveops::LiveOpsUser>(loggerFactory, std::move(installId));
@@ -119,6 +126,10 @@ LiveOps::LiveOps(std::string installId, std::shared_ptr<ILiveOpsProxy> liveOpsPr
                          ? std::move(givenTriggersFacade)
                          : std::make_shared<TriggersFacade>(triggerRequestHandler, liveOpsUser, *loggerFactory);
     serviceLocator->RegisterService<ITriggersFacade>(triggersFacade);
+
+    // 21: the modules' installers, in the order that fixes the order of the
+    // shared lists' members.
+    LiveOpsQueuedDownloaderInstaller(liveFileDownloader).Install(*serviceLocator);
 }
 
 engine::Task<bool> LiveOps::Init(std::shared_ptr<ILiveOpsTrigger> liveOpsTrigger) {

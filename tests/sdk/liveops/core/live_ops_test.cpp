@@ -17,6 +17,8 @@
 #include "sdk/liveops/core/platform_blocker_request_handler.h"
 #include "sdk/liveops/core/server_access_monitor.h"
 #include "sdk/liveops/core/trigger_request_handler.h"
+#include "sdk/liveops/files/live_ops_file.h"
+#include "sdk/liveops/files/live_ops_file_downloaders.h"
 #include "tests/sdk/liveops/core/live_ops_test_fixture.h"
 #include "tests/sdk/liveops/core/scripted_connection.h"
 #include "tests/support/local_zone.h"
@@ -107,6 +109,18 @@ TEST_F(LiveOpsFacadeTest, BuildingRegistersTheSharedServicesAndSendsNothing) {
     EXPECT_NE(locator.GetService<TriggerRequestHandler>(), nullptr);
     EXPECT_NE(locator.GetService<ITriggersFacade>(), nullptr);
     EXPECT_TRUE(connection->sent.empty());
+    EXPECT_EQ(log().Count(LogLevel::Error), 0u);
+}
+
+TEST_F(LiveOpsFacadeTest, BuildingInstallsTheFileDownloadChainOverTheFilesInUseList) {
+    const auto& locator = *liveOps->ServiceLocator();
+    const auto members = locator.GetService<bfn::liveops::LiveOpsFilesInUseList>();
+    ASSERT_NE(members, nullptr);
+    EXPECT_TRUE(members->empty());
+    EXPECT_NE(locator.GetService<bfn::liveops::ILiveOpsFilesInUse>(), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<bfn::liveops::LiveOpsQueuedDownloader>(
+                  locator.GetService<bfn::liveops::ILiveOpsFileDownloader>()),
+              nullptr);
     EXPECT_EQ(log().Count(LogLevel::Error), 0u);
 }
 
