@@ -4,6 +4,9 @@
 #include <typeindex>
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -33,6 +36,11 @@ void RegisterBuiltInTypes() {
         ComponentTypeParts<Button> button;
         button.events.emplace_back("on_click", [](Button& b) -> Event<>& { return b.onClick; });
         ComponentTypeRegistry::Register<Button>("Button", std::move(button));
+        // Widgets a template's elements draw with; their look is the
+        // elements' to set.
+        ComponentTypeRegistry::Register<Text>("Text");
+        ComponentTypeRegistry::Register<Image>("Image");
+        ComponentTypeRegistry::Register<Canvas>("Canvas");
         return true;
     }();
     (void)done;
