@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "wordgrid/finder/word_finder.h"
 #include "board/letters/letter_factory.h"
 #include "foundation/random/tracked_random.h"
+#include "wordgrid/letters/letter_draws.h"
 
 namespace {
 
@@ -43,6 +45,99 @@ std::vector<WordFinderGrid> RandomBoards(int size, int count) {
     }
     return boards;
 }
+
+// The two ways boards are drawn here: the game's letter weights, and the
+// letters' frequencies in English text (per thousand letters).
+enum Weighting { GameWeights = 0, EnglishFrequencies = 1 };
+
+std::vector<WordFinderGrid> EnglishBoards(int size, int count) {
+    const FloatLetterWeights frequencies = {
+        {'a', 82}, {'b', 15}, {'c', 28}, {'d', 43}, {'e', 127}, {'f', 22}, {'g', 20}, {'h', 61}, {'i', 70},
+        {'j', 2},  {'k', 8},  {'l', 40}, {'m', 24}, {'n', 67},  {'o', 75}, {'p', 19}, {'q', 1},  {'r', 60},
+        {'s', 63}, {'t', 91}, {'u', 28}, {'v', 10}, {'w', 24},  {'x', 2},  {'y', 20}, {'z', 1}};
+    TrackedRandom random(20261231);
+    std::vector<WordFinderGrid> boards;
+    for (int b = 0; b < count; ++b) {
+        WordFinderGrid grid(size, size);
+        for (auto& cell : grid.letters) cell = std::string(1, *LetterDraws::DrawFromWeights(frequencies, {}, random));
+        boards.push_back(std::move(grid));
+    }
+    return boards;
+}
+
+std::vector<WordFinderGrid> Boards(const benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    return state.range(1) == EnglishFrequencies ? EnglishBoards(size, 256) : RandomBoards(size, 256);
+}
+
+void SizesAndWeightings(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"size", "english"});
+    for (const int size : {4, 5, 8})
+        for (const int weighting : {GameWeights, EnglishFrequencies}) bench->Args({size, weighting});
+    bench->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+// The compact search as the game runs it after every board change, on the
+// packed list: boards per second is the figure to watch.
+void BM_CompactSearch(benchmark::State& state) {
+    const LetterTrie& trie = *DefaultList().Packed();
+    const auto boards = Boards(state);
+    const WordFinderOptions options;
+    std::size_t next = 0;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        auto result = SearchWordsInGrid(boards[next], trie, options);
+        found += result->size();
+        benchmark::DoNotOptimize(result);
+        next = (next + 1) % boards.size();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.counters["paths_per_board"] =
+        benchmark::Counter(static_cast<double>(found) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_CompactSearch)->Apply(SizesAndWeightings);
+
+// The board's distinct words as their callers made them from the paths: the
+// search, then each path's text spelled and put in a set.
+void BM_DistinctWordsFromPaths(benchmark::State& state) {
+    const LetterTrie& trie = *DefaultList().Packed();
+    const auto boards = Boards(state);
+    const WordFinderOptions options;
+    std::size_t next = 0;
+    std::size_t words = 0;
+    for (auto _ : state) {
+        auto result = SearchWordsInGrid(boards[next], trie, options);
+        std::set<std::string> distinct;
+        for (std::size_t match = 0; match < result->size(); ++match) distinct.insert(result->Word(match));
+        words += distinct.size();
+        benchmark::DoNotOptimize(distinct);
+        next = (next + 1) % boards.size();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.counters["words_per_board"] =
+        benchmark::Counter(static_cast<double>(words) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_DistinctWordsFromPaths)->Apply(SizesAndWeightings);
+
+// The same words marked inside the search, each once with its first path
+// and its text: what the callers that want words read now.
+void BM_DistinctWords(benchmark::State& state) {
+    const LetterTrie& trie = *DefaultList().Packed();
+    const auto boards = Boards(state);
+    const WordFinderOptions options;
+    std::size_t next = 0;
+    std::size_t words = 0;
+    for (auto _ : state) {
+        auto result = SearchDistinctWordsInGrid(boards[next], trie, options);
+        words += result->WordCount();
+        benchmark::DoNotOptimize(result);
+        next = (next + 1) % boards.size();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.counters["words_per_board"] =
+        benchmark::Counter(static_cast<double>(words) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_DistinctWords)->Apply(SizesAndWeightings);
 
 void BM_FindWordsInGrid(benchmark::State& state) {
     const int size = static_cast<int>(state.range(0));

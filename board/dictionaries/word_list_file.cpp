@@ -6,11 +6,26 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/compression/gzip.h"
 #include "engine/storage/storage.h"
 
 namespace lexiburst {
 namespace {
+
+// Building the list takes several times the memory the list keeps (the
+// inflated text, the trie before it is minimized). The allocator keeps what
+// was freed for the process to reuse, and the game never needs that much
+// again: it goes back to the system, so the game holds the list and little
+// more.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+}
 
 std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -64,6 +79,8 @@ WordListFile::DefaultLoad WordListFile::LoadDefaultWordList(const std::filesyste
     }
     DefaultLoad load = WordListText::LoadDefaultWordList(read.text, stop);
     load.error = read.prefix.error;
+    bytes = {};
+    ReturnFreedMemory();
     return load;
 }
 

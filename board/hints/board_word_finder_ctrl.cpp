@@ -30,6 +30,15 @@ std::shared_ptr<const WordList> WordsFor(bool useInvisibleHandDictionary) {
 engine::Task<BoardWordFinderCtrl::Result> BoardWordFinderCtrl::FindAllWords(
     OnComplete onComplete, std::optional<std::vector<Direction>> wordFindingDirections,
     bool useInvisibleHandDictionary) {
+    std::optional<FoundBoardWords> found =
+        co_await FindBoardWords(std::move(onComplete), std::move(wordFindingDirections), useInvisibleHandDictionary);
+    if (!found) co_return std::nullopt;
+    co_return std::move(found->paths);
+}
+
+engine::Task<std::optional<FoundBoardWords>> BoardWordFinderCtrl::FindBoardWords(
+    OnComplete onComplete, std::optional<std::vector<Direction>> wordFindingDirections,
+    bool useInvisibleHandDictionary) {
     const std::uint64_t searchId = ++_searchId;
     _finder.Cancel();
     std::shared_ptr<const WordList> words = WordsFor(useInvisibleHandDictionary);
@@ -42,8 +51,8 @@ engine::Task<BoardWordFinderCtrl::Result> BoardWordFinderCtrl::FindAllWords(
         co_await _finder.FindAllResults(std::move(grid), std::move(words), std::move(options));
     // A later search, or the finder's end, drops this one.
     if (!matches || !self || _searchId != searchId) co_return std::nullopt;
-    std::vector<FoundWord> found = ToLiveCells(*matches);
-    if (onComplete) onComplete(found);
+    FoundBoardWords found = ToLiveCells(*matches);
+    if (onComplete) onComplete(found.paths);
     co_return found;
 }
 
@@ -58,7 +67,7 @@ BoardWordFinderCtrl::Result BoardWordFinderCtrl::FindWords(std::optional<std::ve
     const auto matches = words->Packed() ? SearchWordsInGrid(grid, *words->Packed(), options, cancelled)
                                          : SearchWordsInGrid(grid, words->Root(), options, cancelled);
     if (!matches) return std::nullopt;
-    return ToLiveCells(*matches);
+    return std::move(ToLiveCells(*matches).paths);
 }
 
 WordFinderGrid BoardWordFinderCtrl::TakeSnapshot(const BoardManager& board) {
@@ -102,14 +111,20 @@ WordFinderOptions BoardWordFinderCtrl::OptionsFor(const std::optional<std::vecto
         if (ViolatesWordLengthConstraintQry::Execute(length)) options.bannedWordLengths.push_back(length);
     }
     options.directions = StepsFor(directions ? *directions : directionsToCheck);
+    // Every path (hints and tracing read them), and each word marked once
+    // in the search (the board's word set).
+    options.words = WordFinderWords::Listed;
     return options;
 }
 
-std::vector<FoundWord> BoardWordFinderCtrl::ToLiveCells(const WordFinderResults& matches) {
-    std::vector<FoundWord> found;
+FoundBoardWords BoardWordFinderCtrl::ToLiveCells(const WordFinderResults& matches) {
+    FoundBoardWords out;
+    std::vector<FoundWord>& found = out.paths;
     const BoardManager* board = BoardManager::Instance();
-    if (!board) return found;
+    if (!board) return out;
     found.reserve(matches.size());
+    const bool wordOfEachMatch = matches.HasWordOfEachMatch() && matches.WordCount() > 0;
+    bool dropped = false;
     for (std::size_t i = 0; i < matches.size(); ++i) {
         FoundWord word;
         const auto path = matches.Path(i);
@@ -124,11 +139,19 @@ std::vector<FoundWord> BoardWordFinderCtrl::ToLiveCells(const WordFinderResults&
             }
             word.path.emplace_back(cell);
         }
-        if (!complete) continue;
-        word.word = matches.Word(i);
+        if (!complete) {
+            dropped = true;
+            continue;
+        }
+        word.word = wordOfEachMatch ? std::string(matches.WordText(matches.WordOf(i))) : matches.Word(i);
         found.push_back(std::move(word));
     }
-    return found;
+    if (wordOfEachMatch && !dropped) {
+        for (std::size_t w = 0; w < matches.WordCount(); ++w) out.words.emplace(matches.WordText(w));
+    } else {
+        for (const FoundWord& word : found) out.words.insert(word.word);
+    }
+    return out;
 }
 
 }  // namespace lexiburst

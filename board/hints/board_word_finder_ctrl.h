@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "board/hints/board_word_finder.h"
@@ -16,6 +18,13 @@
 namespace lexiburst {
 
 class BoardManager;
+
+// Every path the finder traced on the board, and the distinct words they
+// spell (marked inside the search, not gathered from the paths).
+struct FoundBoardWords {
+    std::vector<FoundWord> paths;
+    std::set<std::string> words;
+};
 
 // Lists every word that can be traced on the live board. The search runs on
 // a worker thread over a snapshot of the board taken when it starts (letters
@@ -43,6 +52,11 @@ public:
                                       std::optional<std::vector<Direction>> wordFindingDirections = std::nullopt,
                                       bool useInvisibleHandDictionary = false);
 
+    // The same search, with the distinct words of the paths beside them.
+    engine::Task<std::optional<FoundBoardWords>> FindBoardWords(
+        OnComplete onComplete = {}, std::optional<std::vector<Direction>> wordFindingDirections = std::nullopt,
+        bool useInvisibleHandDictionary = false);
+
     // The same search on the calling thread (the main thread), for tools and
     // checks; nullopt when `cancelled` reads true.
     Result FindWords(std::optional<std::vector<Direction>> directions, bool useInvisibleHandDictionary,
@@ -63,8 +77,9 @@ private:
     // The level's limits, the longest no further than the grid can spell.
     WordFinderOptions OptionsFor(const std::optional<std::vector<Direction>>& directions,
                                  const WordFinderGrid& grid) const;
-    // The paths as live cells; a path through a cell that is gone is dropped.
-    static std::vector<FoundWord> ToLiveCells(const WordFinderResults& matches);
+    // The paths as live cells; a path through a cell that is gone is dropped
+    // (and a word none of whose paths is left, from the words).
+    static FoundBoardWords ToLiveCells(const WordFinderResults& matches);
 
     BoardWordFinder _finder;
     std::uint64_t _searchId = 0;

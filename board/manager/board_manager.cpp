@@ -511,13 +511,11 @@ engine::Task<> BoardManager::FindWordsOnBoard() {
     if (!finder) co_return;
 
     engine::Ref<BoardManager> self(this);
-    const BoardWordFinderCtrl::Result result = co_await finder->FindAllWords();
+    std::optional<FoundBoardWords> result = co_await finder->FindBoardWords();
     if (!self || !result) co_return;
 
-    std::set<std::string> words;
-    for (const FoundWord& found : *result) words.insert(found.word);
-    foundWordsOnBoard = *result;
-    wordsOnBoard = std::move(words);
+    foundWordsOnBoard = std::move(result->paths);
+    wordsOnBoard = std::move(result->words);
 }
 
 void BoardManager::ClearCell(std::int32_t row, std::int32_t column) {

@@ -51,8 +51,7 @@ std::shared_ptr<Host> Builder::Build() {
                                                                                  nativePopup->NativePopup(), analytics));
     // The deep links report their openings once the analytics module can take them.
     const auto& deepLinks = Register(
-        _deepLinks, std::make_shared<bfn::DeepLinksComposer>(std::dynamic_pointer_cast<bfn::IDeepLinksAnalytics>(analytics),
-                                                             loggerFactory));
+        _deepLinks, std::make_shared<bfn::DeepLinksComposer>(analytics, loggerFactory));
     const auto& ads = Register(
         _ads, std::make_shared<bfn::AdsComposer>(utilities->FileDownloader(), dateTime, appInfoProvider, lifecycleEvents,
                                                  advertisingIdManager, crashlytics->Crashlytics(), remoteConfigProvider,

@@ -15,6 +15,13 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "usage: lexiburst-words" OR NOT err STREQUA
   message(FATAL_ERROR "--help: exit ${rc}, stdout \"${out}\", stderr \"${err}\"")
 endif()
 
+# stats gives the list's structure and what the process holds for it.
+run(out rc err stats)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "(^|\n)memory: [0-9.]+ MB\n"
+   OR NOT out MATCHES "\nheld for the list: -?[0-9.]+ MB \\(the structure [0-9.]+ MB\\)\n")
+  message(FATAL_ERROR "stats: exit ${rc}: ${out}${err}")
+endif()
+
 # Without --dict the packaged list is used; a board as the game logs it.
 run(logged rc err find BTLMB IYEIC INFEP BAEAC IPEEL RWLOW)
 if(NOT rc EQUAL 0 OR NOT logged MATCHES "(^|\n)ace\n" OR NOT logged MATCHES "words: [1-9]")

@@ -2,9 +2,10 @@
 
 #include "find_command.h"
 
+#include <algorithm>
 #include <iostream>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/dictionaries/word_list_file.h"
@@ -85,11 +86,16 @@ int FindCommand(const std::string& dictPath, const BoardRows& board, int minWord
     // The packed trie the list already holds; the pointer trie is built only
     // for a list with keys beyond a-z.
     const LetterTrie* packed = load.words->Packed();
+    // Each word once (a word traced along two paths is one word), marked
+    // inside the search. Every path is still kept, so a board that reaches
+    // the caps lists the words of the same paths as ever.
+    options.words = WordFinderWords::Listed;
     const auto found =
         packed ? SearchWordsInGrid(grid, *packed, options) : SearchWordsInGrid(grid, load.words->Root(), options);
-    // A word traced along two paths is one word.
-    std::set<std::string> distinct;
-    for (std::size_t match = 0; match < found->size(); ++match) distinct.insert(found->Word(match));
+    std::vector<std::string_view> distinct;
+    distinct.reserve(found->WordCount());
+    for (std::size_t word = 0; word < found->WordCount(); ++word) distinct.push_back(found->WordText(word));
+    std::sort(distinct.begin(), distinct.end());
     for (const auto& word : distinct) std::cout << word << "\n";
     std::cout << "words: " << distinct.size() << "\n";
     // A board of wildcards spells more than one search keeps: the list above

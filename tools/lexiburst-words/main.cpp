@@ -133,8 +133,14 @@ int Stats(const std::string& path) {
               << "nodes: " << words.NodeCount() << "\n"
               << "memory: " << Megabytes(static_cast<double>(words.MemoryBytes())) << "\n";
     if (residentAfter && residentBefore) {
+        // The load returns the build's scratch to the system, as it does in
+        // the game: what the process holds for the list, beside the list's
+        // own structure above.
+        const double held = static_cast<double>(*residentAfter - *residentBefore) * 1024.0;
         std::cout << "resident: " << Megabytes(static_cast<double>(*residentAfter) * 1024.0) << " (the list added "
-                  << Megabytes(static_cast<double>(*residentAfter - *residentBefore) * 1024.0) << ")\n";
+                  << Megabytes(held) << ")\n"
+                  << "held for the list: " << Megabytes(held) << " (the structure "
+                  << Megabytes(static_cast<double>(words.MemoryBytes())) << ")\n";
     }
     if (residentPeak) std::cout << "peak resident: " << Megabytes(static_cast<double>(*residentPeak) * 1024.0) << "\n";
     std::cout << "build: " << engine::FormatInvariant(static_cast<double>(static_cast<long long>(milliseconds * 10)) / 10)

@@ -5,14 +5,134 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <unordered_set>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "wordgrid/trie/letter_trie.h"
 #include "wordgrid/words/word_text.h"
 
 namespace lexiburst {
+
+namespace {
+
+// The words a search has met, each by a key of its text: a word of up to
+// twelve letters a–z is its letters packed five bits each ('a' is 1, so no
+// two texts share a key and none is 0), found in a small open table; any
+// other text is its own key. Kept on the thread from one search to the next.
+class WordKeys {
+public:
+    static constexpr int PackedLetters = 12;
+    static constexpr std::uint32_t None = 0xFFFFFFFFu;
+
+    // A slot is empty unless stamped by the current search, so a search
+    // starts without clearing the table.
+    void Clear() {
+        if (++_stamp == 0) {
+            std::fill(_table.begin(), _table.end(), Slot{});
+            _stamp = 1;
+        }
+        _count = 0;
+        if (!_texts.empty()) _texts.clear();
+        _order.clear();
+    }
+
+    // The key of a text of trie keys; 0 when it is not a short a–z text.
+    static std::uint64_t PackedKeyOf(std::u16string_view keys) {
+        if (keys.size() > static_cast<std::size_t>(PackedLetters)) return 0;
+        std::uint64_t key = 0;
+        for (const char16_t unit : keys) {
+            const unsigned letter = static_cast<unsigned>(unit) - u'a';
+            if (letter >= 26) return 0;
+            key = (key << 5) | (letter + 1);
+        }
+        return key;
+    }
+
+    // The word's index: the one it had, or `next` when it is new (fresh).
+    std::uint32_t Find(std::uint64_t key, std::uint32_t next, bool& fresh) {
+        std::size_t mask = _table.size() - 1;
+        std::size_t at = Hash(key) & mask;
+        for (;;) {
+            Slot& slot = _table[at];
+            if (slot.stamp != _stamp) break;
+            if (slot.key == key) {
+                fresh = false;
+                return slot.word;
+            }
+            at = (at + 1) & mask;
+        }
+        fresh = true;
+        _table[at] = {key, next, _stamp};
+        _order.push_back(key);
+        if (2 * ++_count > _table.size()) Grow();
+        return next;
+    }
+    std::uint32_t Find(std::u16string_view text, std::uint32_t next, bool& fresh) {
+        const auto [it, inserted] = _texts.try_emplace(std::u16string(text), next);
+        fresh = inserted;
+        if (inserted) _order.push_back(0);
+        return it->second;
+    }
+
+    // Forgets the words from index `words` on (a walk cut short is walked
+    // again); rare, so the table is laid out again from the words kept.
+    void KeepFirst(std::size_t words) {
+        if (_order.size() <= words) return;
+        _order.resize(words);
+        for (auto it = _texts.begin(); it != _texts.end();) {
+            it = it->second >= words ? _texts.erase(it) : std::next(it);
+        }
+        if (++_stamp == 0) {
+            std::fill(_table.begin(), _table.end(), Slot{});
+            _stamp = 1;
+        }
+        _count = 0;
+        for (std::size_t w = 0; w < _order.size(); ++w) {
+            if (_order[w] != 0) Place(_order[w], static_cast<std::uint32_t>(w));
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint32_t word = 0;
+        std::uint32_t stamp = 0;
+    };
+    static constexpr std::size_t InitialSize = 1024;
+
+    static std::size_t Hash(std::uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40); }
+    void Place(std::uint64_t key, std::uint32_t word) {
+        const std::size_t mask = _table.size() - 1;
+        std::size_t at = Hash(key) & mask;
+        while (_table[at].stamp == _stamp) at = (at + 1) & mask;
+        _table[at] = {key, word, _stamp};
+        ++_count;
+    }
+    [[gnu::noinline]] void Grow() {
+        std::vector<Slot> old(_table.size() * 2);
+        old.swap(_table);
+        _count = 0;
+        for (const Slot& slot : old) {
+            if (slot.stamp == _stamp) Place(slot.key, slot.word);
+        }
+    }
+
+    std::vector<Slot> _table = std::vector<Slot>(InitialSize);
+    std::uint32_t _stamp = 0;
+    std::size_t _count = 0;
+    std::unordered_map<std::u16string, std::uint32_t> _texts;
+    std::vector<std::uint64_t> _order;  // each word's packed key, 0 for a text key
+};
+
+WordKeys& ThreadWordKeys() {
+    thread_local WordKeys keys;
+    return keys;
+}
+
+}  // namespace
 
 // Fills a WordFinderResults from inside the search. The paths' cells go into
 // a buffer the thread keeps from one search to the next, already sized, so a
@@ -36,6 +156,11 @@ public:
         _results._cellKeyStarts.assign(cells + 1, 0);
         _results._cellKeys.reserve(cells);  // one key a cell, as a rule
     }
+    void SetCellKey(std::size_t cell, char16_t key) {
+        _results._cellKeyStarts[cell] = static_cast<std::uint32_t>(_results._cellKeys.size());
+        _results._cellKeys.push_back(key);
+        _results._cellKeyStarts[cell + 1] = static_cast<std::uint32_t>(_results._cellKeys.size());
+    }
     void SetCellKeys(std::size_t cell, std::u16string_view keys) {
         _results._cellKeyStarts[cell] = static_cast<std::uint32_t>(_results._cellKeys.size());
         _results._cellKeys.append(keys);
@@ -43,6 +168,13 @@ public:
     }
     void Reserve(std::size_t matches, std::size_t steps) {
         _results._starts.reserve(matches + 1);
+        if (_words != WordFinderWords::NotListed) {
+            // As many words as paths at most, and as many letters as cells.
+            _results._wordMatches.reserve(matches);
+            _results._wordStarts.reserve(matches + 1);
+            _results._wordTexts.reserve(steps);
+            if (_words == WordFinderWords::Listed) _results._matchWords.reserve(matches);
+        }
         if (_buffer.size() < _used + steps) _buffer.resize(_used + steps);
     }
     // Called for every match: a few cells each.
@@ -58,7 +190,7 @@ public:
     // depends on it (the walks' paths are of every length in turn, and
     // mispredicting that end was a good part of keeping a match).
     static constexpr std::size_t PathBlock = 16;
-    void AddFromPathBlock(const WordFinderStep* path, int length) {
+    [[gnu::always_inline]] void AddFromPathBlock(const WordFinderStep* path, int length) {
         const auto count = static_cast<std::size_t>(length);
         if (count > PathBlock) {
             Add(path, length);
@@ -74,8 +206,93 @@ public:
     void Truncate(std::size_t count) {
         _results._starts.resize(count + 1);
         _used = _results._starts.back();
+        TruncateWords(count);
     }
     void LimitReached() { _results.limitReached = true; }
+
+    // From here on each match's word is marked as it is found (see
+    // WordFinderWords).
+    void ListWords(WordFinderWords words) {
+        _words = words;
+        if (_words == WordFinderWords::NotListed) return;
+        _keys.Clear();
+        if (_results._wordStarts.empty()) _results._wordStarts.push_back(0);
+    }
+    bool ListsWords() const { return _words != WordFinderWords::NotListed; }
+
+    // A match of a walk over a–z cells whose text's packed key (see
+    // WordKeys) the walk kept as it went; length: cells on the path.
+    // Returns whether the match was kept.
+    [[gnu::always_inline]] bool AddWordFromPathBlock(const WordFinderStep* path, int length, std::uint64_t packedKey) {
+        if (length > WordKeys::PackedLetters) return AddWord(path, length);
+        bool fresh = false;
+        const auto word = _keys.Find(packedKey, static_cast<std::uint32_t>(_results._wordMatches.size()), fresh);
+        return Keep(path, length, word, fresh, packedKey);
+    }
+    // Any match: its text spelled to find its word.
+    bool AddWord(const WordFinderStep* path, int length) {
+        SpellKeys(path, length, _spelled);
+        bool fresh = false;
+        const auto next = static_cast<std::uint32_t>(_results._wordMatches.size());
+        const std::uint64_t packed = WordKeys::PackedKeyOf(_spelled);
+        const auto word = packed ? _keys.Find(packed, next, fresh) : _keys.Find(_spelled, next, fresh);
+        return Keep(path, length, word, fresh);
+    }
+    // Whatever the mode: a path, kept, its word marked when words are listed.
+    void AddMatch(const WordFinderStep* path, int length) {
+        if (_words == WordFinderWords::NotListed) {
+            Add(path, length);
+        } else {
+            AddWord(path, length);
+        }
+    }
+
+    // The trie keys a path spells.
+    void SpellKeys(const WordFinderStep* path, int length, std::u16string& keys) const {
+        keys.clear();
+        for (int i = 0; i < length; ++i) {
+            if (path[i].wildcardKey) {
+                keys.push_back(path[i].wildcardKey);
+            } else {
+                keys.append(KeysOf(path[i].cell));
+            }
+        }
+    }
+
+    // The words listed so far, and each match's word, cut back to the first
+    // `matches` matches (a walk cut short is walked again).
+    void TruncateWords(std::size_t matches) {
+        if (_words == WordFinderWords::NotListed) return;
+        auto& words = _results._wordMatches;
+        std::size_t keep = words.size();
+        while (keep > 0 && words[keep - 1] >= matches) --keep;
+        words.resize(keep);
+        _results._wordStarts.resize(keep + 1);
+        _results._wordTexts.resize(_results._wordStarts.back());
+        if (_words == WordFinderWords::Listed) _results._matchWords.resize(matches);
+        _keys.KeepFirst(keep);
+    }
+
+    // A search's words afterwards, from its matches' texts: for results put
+    // together from several searches. EachWordOnce drops every path but the
+    // first of each word.
+    static void ListWordsOf(WordFinderResults& results, WordFinderWords words) {
+        if (words == WordFinderWords::NotListed) return;
+        WordFinderResults listed;
+        listed._columns = results._columns;
+        listed._cellKeys = results._cellKeys;
+        listed._cellKeyStarts = results._cellKeyStarts;
+        listed.limitReached = results.limitReached;
+        {
+            WordFinderResultsWriter out(listed);
+            out.ListWords(words);
+            for (std::size_t i = 0; i < results.size(); ++i) {
+                const auto path = results.Path(i);
+                out.AddWord(path.data(), static_cast<int>(path.size()));
+            }
+        }
+        results = std::move(listed);
+    }
 
     // The matches of two searches of one grid, those of first first.
     static WordFinderResults Append(WordFinderResults first, const WordFinderResults& second) {
@@ -96,6 +313,52 @@ public:
     }
 
 private:
+    // packedKey: the text's packed key when the caller has it (its letters
+    // are then read from it), else 0.
+    bool Keep(const WordFinderStep* path, int length, std::uint32_t word, bool fresh, std::uint64_t packedKey = 0) {
+        if (!fresh && _words == WordFinderWords::EachWordOnce) return false;
+        if (fresh) {
+            _results._wordMatches.push_back(static_cast<std::uint32_t>(Count()));
+            if (packedKey) {
+                AppendPackedText(packedKey, length);
+            } else {
+                AppendText(path, length);
+            }
+            _results._wordStarts.push_back(static_cast<std::uint32_t>(_results._wordTexts.size()));
+        }
+        if (_words == WordFinderWords::Listed) _results._matchWords.push_back(word);
+        Add(path, length);
+        return true;
+    }
+    void AppendPackedText(std::uint64_t key, int length) {
+        std::string& text = _results._wordTexts;
+        const std::size_t start = text.size();
+        text.resize(start + static_cast<std::size_t>(length));
+        char* out = text.data() + start;
+        for (int i = length; i-- > 0; key >>= 5) out[i] = static_cast<char>('a' - 1 + static_cast<int>(key & 31u));
+    }
+    void AppendText(const WordFinderStep* path, int length) {
+        std::string& text = _results._wordTexts;
+        bool ascii = true;
+        const std::size_t start = text.size();
+        for (int i = 0; i < length && ascii; ++i) {
+            if (path[i].wildcardKey) {
+                ascii = path[i].wildcardKey < 0x80;
+                text.push_back(static_cast<char>(path[i].wildcardKey));
+            } else {
+                for (const char16_t unit : KeysOf(path[i].cell)) {
+                    ascii = ascii && unit < 0x80;
+                    text.push_back(static_cast<char>(unit));
+                }
+            }
+        }
+        if (ascii) return;
+        text.resize(start);
+        std::u16string keys;
+        SpellKeys(path, length, keys);
+        word_text::AppendUnits(text, keys);
+    }
+
     [[gnu::noinline]] void Grow(std::size_t count) { _buffer.resize(std::max(_buffer.size() * 2, _used + count)); }
     static std::vector<WordFinderStep>& ThreadBuffer() {
         thread_local std::vector<WordFinderStep> buffer;
@@ -105,6 +368,9 @@ private:
     WordFinderResults& _results;
     std::vector<WordFinderStep>& _buffer;
     std::size_t _used;  // steps written
+    WordFinderWords _words = WordFinderWords::NotListed;
+    WordKeys& _keys = ThreadWordKeys();
+    std::u16string _spelled;
 };
 
 std::string WordFinderResults::Word(std::size_t match) const {
@@ -230,6 +496,11 @@ struct NeighbourTable {
     std::vector<std::uint32_t> starts;  // cells + 1 entries
     std::vector<std::uint16_t> cells;
     std::vector<std::uint16_t> slots;  // maxNeighbours a cell
+    // The slots again, each with the bit of the slot that leads back from
+    // the neighbour (bits 16 up; none when no direction leads back): a walk
+    // never steps back onto the cell it came from, so it leaves that slot
+    // out without reading whether the cell is free.
+    std::vector<std::uint32_t> links;
     int maxNeighbours = 0;
 
     bool Fits(const WordFinderGrid& grid, const std::vector<WordFinderPosition>& steps) const {
@@ -265,21 +536,36 @@ struct NeighbourTable {
         for (std::size_t i = 0; i < count; ++i)
             for (std::uint32_t n = table->starts[i]; n < table->starts[i + 1]; ++n)
                 table->slots[i * slots + (n - table->starts[i])] = table->cells[n];
+        table->links.assign(table->slots.begin(), table->slots.end());
+        for (std::size_t i = 0; i < count; ++i) {
+            for (std::uint32_t n = table->starts[i]; n < table->starts[i + 1]; ++n) {
+                const std::uint16_t next = table->cells[n];
+                for (std::uint32_t back = table->starts[next]; back < table->starts[next + 1u]; ++back) {
+                    const std::uint32_t slot = back - table->starts[next];
+                    if (table->cells[back] == i && slot < 16) {
+                        table->links[i * slots + (n - table->starts[i])] |= (1u << slot) << 16;
+                        break;
+                    }
+                }
+            }
+        }
         return table;
     }
 
     // The table for this grid's size and these directions; each thread keeps
     // the last few it used, boards seldom change size.
-    static std::shared_ptr<const NeighbourTable> For(const WordFinderGrid& grid,
+    // The table stays the thread's while a search of the thread uses it: only
+    // a later call of this, on another size, lets one go.
+    static const NeighbourTable* For(const WordFinderGrid& grid,
                                                      const std::vector<WordFinderPosition>& steps) {
         thread_local std::vector<std::shared_ptr<const NeighbourTable>> recent;
         for (const auto& table : recent) {
-            if (table->Fits(grid, steps)) return table;
+            if (table->Fits(grid, steps)) return table.get();
         }
         auto table = Build(grid, steps);
         if (recent.size() >= 4) recent.erase(recent.begin());
         recent.push_back(table);
-        return table;
+        return recent.back().get();
     }
 };
 
@@ -313,6 +599,18 @@ public:
         _wildcard.assign(count, false);
         for (std::size_t i = 0; i < count; ++i) {
             const std::string& letter = grid.letters[i];
+            if (letter.size() == 1 && static_cast<unsigned char>(letter[0]) < 0x80 && letter[0] != '*') {
+                // The usual tile, one ASCII letter: its key at once.
+                const char c = letter[0];
+                const auto key = static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+                _out.SetCellKey(i, key);
+                if (!grid.playable[i]) continue;
+                _units[i] = 1;
+                ++boardUnits;
+                ++_startCells;
+                _step[i] = key;
+                continue;
+            }
             CellKeysOf(letter, keys);
             _out.SetCellKeys(i, keys);
             _units[i] = UnitsOf(letter, grid.playable[i], keys);
@@ -345,6 +643,22 @@ public:
                 if (_step[_neighbours[n]] == Complex) _plainNeighbours[i] = 0;
             }
         }
+        // The pruned walk keeps a cell's slots in bit masks of 16.
+        if (_maxNeighbours > 16) _plainBoard = false;
+        if (_plainBoard) {
+            // Each slot's letter bit: what the pruned walk tests a
+            // neighbour's letter against, without reading the cell.
+            const std::vector<std::uint16_t>& slots = _neighbourTable->slots;
+            _slotBits.resize(slots.size());
+            for (std::size_t i = 0; i < slots.size(); ++i) _slotBits[i] = _cellBit[slots[i]];
+        }
+        // Words are marked in the search that keeps what the caller gets;
+        // a search cut by its caps lists them afterwards. The search for
+        // one path through wildcards for each word tells words apart by
+        // their texts.
+        _out.ListWords(mode == SearchMode::Exact           ? options.words
+                       : mode == SearchMode::WildcardWords ? WordFinderWords::EachWordOnce
+                                                           : WordFinderWords::NotListed);
 
         // No text is longer than the board's letters spell or the trie's
         // longest word, whatever the options ask.
@@ -440,14 +754,15 @@ private:
     // left out are still counted as steps (when they are found rather than
     // when the plain walk would enter them). False when a cap on matches or
     // steps is reached: the caller then walks the cell again with WalkPlain.
-    template <bool HardwareCount>
+    template <bool HardwareCount, bool ListWords>
     [[gnu::always_inline]] inline bool WalkPruned(int start, Node root) {
         const Node first = _trie.Child(root, static_cast<TrieNode::Key>(_step[start]));
         if (first == Trie::None) return true;
         std::uint32_t* const cellBit = _cellBit.data();
         const std::uint8_t* const lengthOk = _lengthOk.data();
         const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
-        const std::uint16_t* const slotRows = _neighbourTable->slots.data();
+        const std::uint32_t* const linkRows = _neighbourTable->links.data();
+        const std::uint32_t* const slotBitRows = _slotBits.data();
         PrunedNext* const nextRows = _prunedNexts.data();
         WordFinderStep* const path = _path.data();
         Frame* const frames = _frames.data();
@@ -470,50 +785,67 @@ private:
             here = {static_cast<std::uint32_t>(_trie.IsEndOfWord(first) & (lengthOk[1] != 0)), children.bits,
                     children.first, static_cast<std::uint32_t>(start)};
         }
+        const auto keep = [&](int length, std::uint64_t key) __attribute__((always_inline)) {
+            if constexpr (ListWords) {
+                matches += _out.AddWordFromPathBlock(path, length, key) ? 1 : 0;
+            } else {
+                (void)key;
+                _out.AddFromPathBlock(path, length);
+                ++matches;
+            }
+        };
         for (;;) {
             Frame& frame = frames[depth];
             frame.cell = cell;
             frame.bit = cellBit[cell];
             frame.count = 0;
             frame.next = 0;
+            if constexpr (ListWords) {
+                frame.key = (depth ? frames[depth - 1].key << 5 : 0) |
+                            static_cast<std::uint64_t>(__builtin_ctz(frame.bit) + 1);
+            }
             cellBit[cell] = 0;
             path[depth] = {static_cast<std::uint16_t>(cell), 0};
             const int length = depth + 1;
             if (here.word) {
                 if (matches >= matchLimit) return Restore(depth);
-                if (keepMatches) {
-                    _out.AddFromPathBlock(path, length);
-                    ++matches;
-                }
+                if (keepMatches) keep(length, frame.key);
             }
             const std::uint32_t bits = here.bits;
             if (length != maxLength && (bits & neighbourLetters[cell])) {
-                const std::uint16_t* slots = slotRows + static_cast<std::size_t>(cell) * slotCount;
+                const std::uint32_t* links = linkRows + static_cast<std::size_t>(cell) * slotCount;
+                // The neighbours whose letter continues the text, from the
+                // board's letters (read once a board): the cell stepped from
+                // is left out, any other cell of the path is found taken
+                // below, where its letter is read anyway.
                 unsigned viable = 0;
                 if (slotCount == 8) {
-                    // Unrolled: the loop's end, reached once a gathering,
-                    // was itself a mispredicted branch each time.
-#pragma GCC unroll 8
-                    for (int k = 0; k < 8; ++k)
-                        viable |= static_cast<unsigned>((cellBit[slots[k]] & bits) != 0) << k;
+                    viable = ViableOfEight(slotBitRows + static_cast<std::size_t>(cell) * 8, bits);
                 } else {
+                    const std::uint32_t* slotBits = slotBitRows + static_cast<std::size_t>(cell) * slotCount;
                     for (std::size_t k = 0; k < slotCount; ++k)
-                        viable |= static_cast<unsigned>((cellBit[slots[k]] & bits) != 0) << k;
+                        viable |= static_cast<unsigned>((slotBits[k] & bits) != 0) << k;
                 }
+                viable &= ~(here.cell >> 16);
                 const long long before = steps;
                 PrunedNext* nexts = nextRows + static_cast<std::size_t>(length) * slotCount;
                 const std::uint32_t wordOk = lengthOk[length + 1] != 0;
                 const bool canGoOn = length + 1 != maxLength;
                 int count = 0;
                 while (viable) {
-                    const int next = slots[__builtin_ctz(viable)];
+                    const std::uint32_t link = links[__builtin_ctz(viable)];
                     viable &= viable - 1;
-                    ++steps;
+                    const std::uint32_t next = link & 0xFFFFu;
+                    // 0 for a cell the path has taken: then nothing is kept,
+                    // and the node read is the first child, always there.
+                    const std::uint32_t letter = cellBit[next] & bits;
+                    const std::uint32_t free = letter != 0;
+                    steps += free;
                     Node child;
                     if constexpr (HardwareCount) {
-                        child = here.first + static_cast<Node>(__builtin_popcount(bits & ((cellBit[next] & bits) - 1u)));
+                        child = here.first + static_cast<Node>(__builtin_popcount(bits & (letter - free)));
                     } else {
-                        child = LetterTrie::Children{bits, here.first}.At(cellBit[next] & bits);
+                        child = LetterTrie::Children{bits, here.first}.At(letter | (free ^ 1u));
                     }
                     const auto grandchildren = _trie.ChildrenOf(child);
                     const std::uint32_t word = _trie.IsEndOfWord(child) & wordOk;
@@ -524,8 +856,8 @@ private:
                     // word: 1 for a word the text goes on from, 3 for one it
                     // cannot (taken without entering the cell).
                     nexts[count] = {word | (word << static_cast<int>(!goesOn)), grandchildren.bits, grandchildren.first,
-                                    static_cast<std::uint32_t>(next)};
-                    count += static_cast<int>(word | static_cast<std::uint32_t>(goesOn));
+                                    link};
+                    count += static_cast<int>((word | static_cast<std::uint32_t>(goesOn)) & free);
                 }
                 if (steps >= stepLimit) return Restore(depth);
                 if (((steps ^ before) & ~static_cast<long long>(CancelCheckMask)) && Cancelled()) {
@@ -538,17 +870,21 @@ private:
                 Frame& top = frames[depth];
                 if (top.next < top.count) {
                     here = nextRows[static_cast<std::size_t>(depth + 1) * slotCount + static_cast<std::size_t>(top.next++)];
+                    const std::uint32_t nextCell = here.cell & 0xFFFFu;
                     if (here.word == 3) {
                         // A word that ends the text: kept, the cell never taken.
                         if (matches >= matchLimit) return Restore(depth);
-                        path[depth + 1] = {static_cast<std::uint16_t>(here.cell), 0};
+                        path[depth + 1] = {static_cast<std::uint16_t>(nextCell), 0};
                         if (keepMatches) {
-                            _out.AddFromPathBlock(path, depth + 2);
-                            ++matches;
+                            std::uint64_t key = 0;
+                            if constexpr (ListWords) {
+                                key = (top.key << 5) | static_cast<std::uint64_t>(__builtin_ctz(cellBit[nextCell]) + 1);
+                            }
+                            keep(depth + 2, key);
                         }
                         continue;
                     }
-                    cell = static_cast<int>(here.cell);
+                    cell = static_cast<int>(nextCell);
                     ++depth;
                     break;
                 }
@@ -562,16 +898,30 @@ private:
         }
     }
 
+    // Which of a cell's eight neighbours hold a letter of `bits`, a bit per
+    // slot, from one row of the board's slot letters: no load waits on
+    // another, and the compiler's vector instructions may do all eight.
+    [[gnu::always_inline]] static unsigned ViableOfEight(const std::uint32_t* slotBits, std::uint32_t bits) {
+        unsigned viable = 0;
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k) viable |= static_cast<unsigned>((slotBits[k] & bits) != 0) << k;
+        return viable;
+    }
+
     // The walk finds a step's trie node by counting the bits below its
     // letter, once for every step it takes: the machine's own bit count (not
     // in the baseline instruction set the build targets, so chosen when the
     // program runs) shortens the wait before each node is read.
     bool WalkPrunedAsFastAsTheMachineCan(int start, Node root) {
         static const bool hardwareCount = __builtin_cpu_supports("popcnt");
-        return hardwareCount ? WalkPrunedCountingInHardware(start, root) : WalkPruned<false>(start, root);
+        if (_out.ListsWords()) {
+            return hardwareCount ? WalkPrunedCountingInHardware<true>(start, root) : WalkPruned<false, true>(start, root);
+        }
+        return hardwareCount ? WalkPrunedCountingInHardware<false>(start, root) : WalkPruned<false, false>(start, root);
     }
+    template <bool ListWords>
     [[gnu::target("popcnt")]] [[gnu::noinline]] bool WalkPrunedCountingInHardware(int start, Node root) {
-        return WalkPruned<true>(start, root);
+        return WalkPruned<true, ListWords>(start, root);
     }
 
     // Frees the cells of the path up to depth; false, for a walk cut short.
@@ -634,7 +984,11 @@ private:
                     if (_out.Count() >= matchLimit) {
                         halted = true;
                     } else if (keepMatches) {
-                        _out.AddFromPathBlock(path, length);
+                        if (_out.ListsWords()) {
+                            _out.AddMatch(path, length);
+                        } else {
+                            _out.AddFromPathBlock(path, length);
+                        }
                     }
                 }
                 const auto children = _trie.ChildrenOf(node);
@@ -745,9 +1099,11 @@ private:
                 return;
             }
             if (_mode != SearchMode::WildcardWords) {
-                _out.Add(_path.data(), depth);
-            } else if (_wildcardsOnPath > 0 && _wordsSeen.insert(node).second) {
-                _out.Add(_path.data(), depth);
+                _out.AddMatch(_path.data(), depth);
+            } else if (_wildcardsOnPath > 0) {
+                // One path for each word, told apart by its text: in the
+                // shared-suffix trie one node ends many words.
+                _out.AddMatch(_path.data(), depth);
             }
         }
         if (length == _maxLength || !_trie.HasChildren(node)) return;
@@ -819,6 +1175,7 @@ private:
         std::uint32_t bit;
         int count;
         int next;
+        std::uint64_t key;  // the packed key of the text so far (WalkPruned listing words)
     };
 
     // The search's tables, kept from one search to the next on a thread:
@@ -836,6 +1193,7 @@ private:
         std::vector<WordFinderStep> path;
         std::vector<Next> nexts;
         std::vector<PrunedNext> prunedNexts;
+        std::vector<std::uint32_t> slotBits;
     };
     static Scratch& ThreadScratch() {
         thread_local Scratch scratch;
@@ -850,7 +1208,7 @@ private:
     std::vector<int>& _units = _scratch.units;
     std::vector<bool>& _wildcard = _scratch.wildcard;
     long long _startCells = 0;
-    std::shared_ptr<const NeighbourTable> _neighbourTable;
+    const NeighbourTable* _neighbourTable = nullptr;
     const std::uint32_t* _neighbourStarts = nullptr;
     const std::uint16_t* _neighbours = nullptr;
     int _maxNeighbours = 0;
@@ -867,6 +1225,7 @@ private:
     std::vector<WordFinderStep>& _path = _scratch.path;
     std::vector<Next>& _nexts = _scratch.nexts;
     std::vector<PrunedNext>& _prunedNexts = _scratch.prunedNexts;
+    std::vector<std::uint32_t>& _slotBits = _scratch.slotBits;
     int _maxLength = 0;
     std::size_t _maxMatches = 0;
     long long _maxSteps = 0;
@@ -877,7 +1236,6 @@ private:
     bool _wasCancelled = false;
     SearchMode _mode;
     int _wildcardsOnPath = 0;
-    std::unordered_set<Node> _wordsSeen;
 };
 
 void CheckGrid(const WordFinderGrid& grid) {
@@ -920,13 +1278,18 @@ std::optional<WordFinderResults> RunGridSearch(Trie trie, typename Trie::Node ro
         if (!search.Run(root)) return std::nullopt;
     }
     plain.limitReached = true;
-    if (!wildcards) return plain;
+    if (!wildcards) {
+        WordFinderResultsWriter::ListWordsOf(plain, options.words);
+        return plain;
+    }
     WordFinderResults throughWildcards;
     {
         GridSearch<Trie> search(trie, grid, options, cancelled, throughWildcards, SearchMode::WildcardWords);
         if (!search.Run(root)) return std::nullopt;
     }
-    return WordFinderResultsWriter::Append(std::move(plain), throughWildcards);
+    WordFinderResults both = WordFinderResultsWriter::Append(std::move(plain), throughWildcards);
+    WordFinderResultsWriter::ListWordsOf(both, options.words);
+    return both;
 }
 
 std::optional<std::vector<WordFinderMatch>> ToMatches(const std::optional<WordFinderResults>& results) {
@@ -957,6 +1320,20 @@ std::optional<WordFinderResults> SearchWordsInGrid(const WordFinderGrid& grid, c
                                                    const WordFinderOptions& options,
                                                    const std::atomic<bool>* cancelled) {
     return RunGridSearch(NodeTrieView{}, &root, grid, options, cancelled);
+}
+
+std::optional<WordFinderResults> SearchDistinctWordsInGrid(const WordFinderGrid& grid, const LetterTrie& trie,
+                                                           WordFinderOptions options,
+                                                           const std::atomic<bool>* cancelled) {
+    options.words = WordFinderWords::EachWordOnce;
+    return SearchWordsInGrid(grid, trie, options, cancelled);
+}
+
+std::optional<WordFinderResults> SearchDistinctWordsInGrid(const WordFinderGrid& grid, const TrieNode& root,
+                                                           WordFinderOptions options,
+                                                           const std::atomic<bool>* cancelled) {
+    options.words = WordFinderWords::EachWordOnce;
+    return SearchWordsInGrid(grid, root, options, cancelled);
 }
 
 std::optional<std::vector<WordFinderMatch>> FindWordsInGrid(const WordFinderGrid& grid, const TrieNode& root,

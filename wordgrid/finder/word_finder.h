@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "wordgrid/trie/letter_trie.h"
@@ -73,12 +74,31 @@ public:
     WordFinderMatch Match(std::size_t match) const;
     std::vector<WordFinderMatch> ToMatches() const;
 
+    // The distinct words among the matches, when the search was asked to
+    // list them (WordFinderOptions::words): each word once, in the order
+    // first found, its lower-cased text (UTF-8) and the first match that
+    // spells it. Empty otherwise.
+    std::size_t WordCount() const { return _wordMatches.size(); }
+    std::string_view WordText(std::size_t word) const {
+        return std::string_view(_wordTexts).substr(_wordStarts[word], _wordStarts[word + 1] - _wordStarts[word]);
+    }
+    std::size_t WordMatch(std::size_t word) const { return _wordMatches[word]; }
+    // The word a match spells, by its place in the list above; only for a
+    // search that kept every path and listed the words.
+    std::size_t WordOf(std::size_t match) const { return _matchWords[match]; }
+    bool HasWordOfEachMatch() const { return _matchWords.size() == size(); }
+
     // The search stopped short of some matches: it kept as many as
     // WordFinderOptions allows, or did as much work.
     bool limitReached = false;
 
 private:
     friend class WordFinderResultsWriter;
+
+    std::string _wordTexts;
+    std::vector<std::uint32_t> _wordStarts;  // WordCount() + 1 entries once words are listed
+    std::vector<std::uint32_t> _wordMatches;
+    std::vector<std::uint32_t> _matchWords;
 
     int _columns = 1;
     // Each cell's lower-cased letter as trie keys, and where it starts.
@@ -87,6 +107,14 @@ private:
     std::vector<WordFinderStep> _steps;
     std::vector<std::uint32_t> _starts{0};
 };
+
+// What a search keeps of words besides paths. Listed: every path, and each
+// distinct word once (for callers that want both, as the board does: paths
+// for hints and tracing, words for counts). EachWordOnce: only the first
+// path of each word, and the words: for callers that want words rather
+// than paths. The words are marked inside the search, not spelled and
+// compared afterwards.
+enum class WordFinderWords { NotListed, Listed, EachWordOnce };
 
 struct WordFinderOptions {
     // Both inclusive, in UTF-16 code units, the trie's keys.
@@ -107,6 +135,7 @@ struct WordFinderOptions {
     // ordinary board stays far below both.
     int maxMatches = 20000;
     long long maxSteps = 4'000'000;
+    WordFinderWords words = WordFinderWords::NotListed;
 
     static std::vector<WordFinderPosition> DefaultDirections() {
         return {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}};
@@ -137,6 +166,16 @@ std::optional<WordFinderResults> SearchWordsInGrid(const WordFinderGrid& grid, c
 std::optional<WordFinderResults> SearchWordsInGrid(const WordFinderGrid& grid, const TrieNode& root,
                                                    const WordFinderOptions& options,
                                                    const std::atomic<bool>* cancelled = nullptr);
+
+// The distinct words on the grid: the search with options.words set to
+// EachWordOnce (whatever it was), so each word comes once with the first
+// path that spells it, and WordText gives its text.
+std::optional<WordFinderResults> SearchDistinctWordsInGrid(const WordFinderGrid& grid, const LetterTrie& trie,
+                                                           WordFinderOptions options,
+                                                           const std::atomic<bool>* cancelled = nullptr);
+std::optional<WordFinderResults> SearchDistinctWordsInGrid(const WordFinderGrid& grid, const TrieNode& root,
+                                                           WordFinderOptions options,
+                                                           const std::atomic<bool>* cancelled = nullptr);
 
 // The same searches, every match with its own text and positions.
 std::optional<std::vector<WordFinderMatch>> FindWordsInGrid(const WordFinderGrid& grid, const TrieNode& root,

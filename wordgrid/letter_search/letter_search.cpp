@@ -44,6 +44,83 @@ struct LetterSearch::RunContext {
     // Each cell's neighbour in each direction, -1 off the board.
     std::vector<int> neighbours;
     std::size_t directionCount = 0;
+    // What keys[] holds for the cell being filled while it is free.
+    static constexpr char CellToFill = 1;
+    // Each cell's letter as the walk steps onto it: 0 for a cell no path
+    // crosses (a marker, a cell kept out of words) or whose letter no trie
+    // holds. Laid out once a cell to fill, so a step reads one byte.
+    std::vector<char> keys;
+
+    void MeasureKeys() {
+        keys.assign(grid.cells.size(), 0);
+        for (std::size_t at = 0; at < grid.cells.size(); ++at) {
+            const LetterSearchCell& c = grid.cells[at];
+            if (c.preventLetter || c.blocked || c.preventPlayable) continue;
+            if (c.letter >= 'a' && c.letter <= 'z') keys[at] = c.letter;
+        }
+        const LetterSearchCell& target = grid.cells[static_cast<std::size_t>(cell)];
+        const bool walkable = !target.preventLetter && !target.blocked && !target.preventPlayable;
+        keys[static_cast<std::size_t>(cell)] = walkable ? CellToFill : 0;
+        // The letters next to each cell (every letter next to the cell to
+        // fill): a text none of them continues goes no further.
+        nextLetters.assign(grid.cells.size(), 0);
+        for (std::size_t at = 0; at < grid.cells.size(); ++at) {
+            for (std::uint32_t n = stepStarts[at]; n < stepStarts[at + 1]; ++n) {
+                const char key = keys[static_cast<std::size_t>(steps[n])];
+                if (key == CellToFill) {
+                    nextLetters[at] = ~0u;
+                } else if (key) {
+                    nextLetters[at] |= 1u << static_cast<unsigned>(key - 'a');
+                }
+            }
+        }
+    }
+    std::vector<std::uint32_t> nextLetters;
+    // A key's letter bit (every bit for the cell to fill, none for 0).
+    std::vector<std::uint32_t> letterBits = [] {
+        std::vector<std::uint32_t> bits(256, 0);
+        for (int c = 'a'; c <= 'z'; ++c) bits[static_cast<std::size_t>(c)] = 1u << (c - 'a');
+        bits[static_cast<std::size_t>(CellToFill)] = ~0u;
+        return bits;
+    }();
+    // The same for the neighbours fewer than `reach` steps from the cell to
+    // fill, reach 1 to MaxWordLength: all a path that has not reached it
+    // may step onto.
+    std::vector<std::uint32_t> lettersWithin;
+    std::uint32_t LettersWithin(int at, int reach) const {
+        return lettersWithin[static_cast<std::size_t>(at) * static_cast<std::size_t>(maxLength + 1) +
+                             static_cast<std::size_t>(std::min(reach, maxLength))];
+    }
+    void MeasureLettersWithin() {
+        const std::size_t row = static_cast<std::size_t>(maxLength) + 1;
+        lettersWithin.assign(grid.cells.size() * row, 0);
+        for (std::size_t at = 0; at < grid.cells.size(); ++at) {
+            std::uint32_t* letters = lettersWithin.data() + at * row;
+            for (std::uint32_t n = stepStarts[at]; n < stepStarts[at + 1]; ++n) {
+                const auto next = static_cast<std::size_t>(steps[n]);
+                const char key = keys[next];
+                if (!key || distance[next] >= maxLength) continue;
+                letters[distance[next] + 1] |= key == CellToFill ? ~0u : 1u << static_cast<unsigned>(key - 'a');
+            }
+            for (std::size_t reach = 1; reach < row; ++reach) letters[reach] |= letters[reach - 1];
+        }
+    }
+
+    // Each cell's neighbours on the board, in the order of the directions.
+    std::vector<int> steps;
+    std::vector<std::uint32_t> stepStarts;
+
+    void MeasureSteps() {
+        steps.clear();
+        stepStarts.assign(1, 0);
+        for (std::size_t at = 0; at < grid.cells.size(); ++at) {
+            for (std::size_t d = 0; d < directionCount; ++d) {
+                const int next = neighbours[at * directionCount + d];
+                if (next >= 0) steps.push_back(next);
+            }
+            stepStarts.push_back(static_cast<std::uint32_t>(steps.size()));
+        }
+    }
 
     void MeasureNeighbours(const std::vector<std::pair<int, int>>& directions) {
         directionCount = directions.size();
@@ -106,6 +183,115 @@ bool Contains(const std::vector<char>& letters, char letter) {
 
 }  // namespace
 
+// Depth first from a start cell, every path that may still spell a word
+// through the cell being filled, in the order of the plain search (start
+// cells in row order, directions in order). A step is only taken where it
+// leads somewhere: the neighbour is free, its letter continues the text
+// and, before the path reaches the cell, the cell is still within reach of
+// the longest word below; the tests are made before the step rather than
+// on entering it, most neighbours failing one.
+struct LetterSearch::OneWalk {
+    static constexpr char CellToFill = RunContext::CellToFill;
+
+    LetterSearch& search;
+    RunContext& run;
+    const LetterTrie& trie;
+
+    void FromStart(int start) {
+        const LetterTrie::Children children = trie.ChildrenOf(trie.Root());
+        const char key = run.keys[static_cast<std::size_t>(start)];
+        if (key == CellToFill) {
+            EnterCellToFill(start, children, 0);
+        } else if (key) {
+            const LetterTrie::Node child = ChildFor(children, key);
+            if (child != LetterTrie::None) Enter<false>(start, child, 0, -1);
+        }
+    }
+
+    // Keys are a–z letters here.
+    static LetterTrie::Node ChildFor(const LetterTrie::Children& children, char key) {
+        const std::uint32_t bit = 1u << static_cast<unsigned>(key - 'a');
+        return (children.bits & bit) ? children.At(bit) : LetterTrie::None;
+    }
+
+    // The steps on from the cell `at` (the text, depth + 1 letters, leads to
+    // node); letter: what the cell being filled holds on this path, once
+    // the path has Reached it. A cell on the path reads as key 0.
+    template <bool Reached>
+    void WalkOn(int at, LetterTrie::Node node, int depth, int letter) {
+        const LetterTrie::Children children = trie.ChildrenOf(node);
+        if (!(children.LetterBits() & run.nextLetters[static_cast<std::size_t>(at)]) || depth + 1 >= MaxWordLength) return;
+        const int* neighbours = run.steps.data() + run.stepStarts[static_cast<std::size_t>(at)];
+        const int* end = run.steps.data() + run.stepStarts[static_cast<std::size_t>(at) + 1];
+        const char* keys = run.keys.data();
+        // A path that has not reached the cell yet, and cannot within the
+        // longest word below it, spells nothing that counts: the steps
+        // still needed from a neighbour must stay under this.
+        int reach = 0;
+        if constexpr (!Reached) {
+            reach = std::min(run.maxLength - depth - 1, static_cast<int>(search._heights[node]));
+            if (reach <= 0 || !(children.LetterBits() & run.LettersWithin(at, reach))) return;
+        }
+        // Which neighbours a step goes to, gathered first without a branch
+        // each (the branches of the walk follow the board and the words,
+        // and mispredicting them is what costs), then taken in order. A
+        // step below changes no cell for good, so the gathering holds.
+        const int* distance = run.distance.data();
+        const std::uint32_t* letterBits = run.letterBits.data();
+        const std::uint32_t bits = children.LetterBits();
+        while (neighbours != end) {
+            const int count = static_cast<int>(std::min<std::ptrdiff_t>(end - neighbours, 32));
+            std::uint32_t steps = 0;
+            for (int k = 0; k < count; ++k) {
+                const int next = neighbours[k];
+                std::uint32_t wanted = letterBits[static_cast<unsigned char>(keys[next])] & bits;
+                if constexpr (!Reached) wanted &= 0u - static_cast<std::uint32_t>(distance[next] < reach);
+                steps |= static_cast<std::uint32_t>(wanted != 0) << k;
+            }
+            while (steps) {
+                const int next = neighbours[__builtin_ctz(steps)];
+                steps &= steps - 1u;
+                const char key = keys[next];
+                if (!Reached && key == CellToFill) {
+                    EnterCellToFill(next, children, depth + 1);
+                } else {
+                    Enter<Reached>(next, children.At(1u << static_cast<unsigned>(key - 'a')), depth + 1, letter);
+                }
+            }
+            neighbours += count;
+        }
+    }
+
+    // Onto a cell whose letter leads to child.
+    template <bool Reached>
+    void Enter(int at, LetterTrie::Node child, int depth, int letter) {
+        char& key = run.keys[static_cast<std::size_t>(at)];
+        const char letterHere = key;
+        key = 0;
+        search._buffer[static_cast<std::size_t>(depth)] = letterHere;
+        if (Reached && trie.IsEndOfWord(child)) search.Record(run, child, depth, letter);
+        WalkOn<Reached>(at, child, depth, letter);
+        key = letterHere;
+    }
+
+    // Onto the cell being filled: every allowed letter at once, the path so
+    // far shared by all.
+    void EnterCellToFill(int at, const LetterTrie::Children& children, int depth) {
+        run.keys[static_cast<std::size_t>(at)] = 0;
+        std::uint32_t bits = children.LetterBits() & run.allowed;
+        while (bits) {
+            const std::uint32_t bit = bits & (~bits + 1u);
+            bits &= bits - 1u;
+            const int letter = __builtin_ctz(bit);
+            const LetterTrie::Node child = children.At(bit);
+            search._buffer[static_cast<std::size_t>(depth)] = static_cast<char>('a' + letter);
+            if (trie.IsEndOfWord(child)) search.Record(run, child, depth, letter);
+            WalkOn<true>(at, child, depth, letter);
+        }
+        run.keys[static_cast<std::size_t>(at)] = CellToFill;
+    }
+};
+
 LetterSearch::LetterSearch() : _directions(DefaultDirections()) {
     for (int i = 0; i < 26; ++i) _alphabet[static_cast<std::size_t>(i)] = static_cast<char>('a' + i);
 }
@@ -136,8 +322,8 @@ std::optional<LetterSearchOutcome> LetterSearch::Run(LetterSearchGrid& grid, std
         for (const std::string& word : rules[i].madeWords) run.scratch[i].Mark(trie, word);
     }
     if (_seenStamp.size() < largestTrie) _seenStamp.resize(largestTrie, 0);
-    _visited.assign(grid.cells.size(), 0);
     run.MeasureNeighbours(_directions);
+    run.MeasureSteps();
 
     // Goal letters never run out during a search.
     for (const std::string& goal : settings.goalLetters) {
@@ -300,11 +486,13 @@ std::optional<LetterSearch::Choice> LetterSearch::RunWordRuleOneWalk(RunContext&
         run.maxLength = std::min(MaxWordLength, trie->Height());
         run.allowed = allowed;
         run.MeasureDistances(_directions);
+        run.MeasureKeys();
+        run.MeasureLettersWithin();
         for (int start = 0; start < static_cast<int>(run.grid.cells.size()); ++start) {
             if (run.grid.cells[static_cast<std::size_t>(start)].preventPlayable) continue;
             // No path from here reaches the cell within the longest word.
             if (1 + run.DistanceToCell(start) > run.maxLength) continue;
-            Walk(run, start, trie->Root(), 0, -1);
+            OneWalk{*this, run, *trie}.FromStart(start);
         }
     }
 
@@ -347,55 +535,6 @@ std::optional<LetterSearch::Choice> LetterSearch::RunWordRuleOneWalk(RunContext&
     Choice choice{static_cast<char>('a' + chosen), {}};
     newWordCount(chosen, &choice.words);
     return choice;
-}
-
-void LetterSearch::Walk(RunContext& run, int position, LetterTrie::Node node, int depth, int letterAtCell) {
-    const LetterTrie& trie = *run.trie;
-    if (!trie.HasChildren(node) || depth >= MaxWordLength) return;
-    const std::size_t at = static_cast<std::size_t>(position);
-    if (_visited[at]) return;
-    const LetterSearchCell& cell = run.grid.cells[at];
-    if (cell.preventLetter || cell.blocked || cell.preventPlayable) return;
-
-    const int* neighbours = run.neighbours.data() + at * run.directionCount;
-    const auto walkOn = [&](LetterTrie::Node child, int letter) {
-        for (std::size_t d = 0; d < run.directionCount; ++d) {
-            const int next = neighbours[d];
-            if (next < 0) continue;
-            // A path that has not reached the cell yet and cannot within the
-            // longest word below it spells nothing that counts.
-            if (letter < 0) {
-                const int needed = run.DistanceToCell(next) + 1;
-                if (depth + 1 + needed > run.maxLength || _heights[child] < needed) continue;
-            }
-            Walk(run, next, child, depth + 1, letter);
-        }
-    };
-
-    _visited[at] = 1;
-    if (position == run.cell) {
-        // Every allowed letter at once: the path so far is shared by all.
-        const LetterTrie::Children children = trie.ChildrenOf(node);
-        std::uint32_t bits = children.LetterBits() & run.allowed;
-        while (bits) {
-            const std::uint32_t bit = bits & (~bits + 1u);
-            bits &= bits - 1u;
-            const int letter = __builtin_ctz(bit);
-            const LetterTrie::Node child = children.At(bit);
-            _buffer[static_cast<std::size_t>(depth)] = static_cast<char>('a' + letter);
-            if (trie.IsEndOfWord(child)) Record(run, child, depth, letter);
-            walkOn(child, letter);
-        }
-    } else {
-        const LetterTrie::Node child =
-            trie.Child(node, static_cast<TrieNode::Key>(static_cast<unsigned char>(cell.letter)));
-        if (child != LetterTrie::None) {
-            _buffer[static_cast<std::size_t>(depth)] = cell.letter;
-            if (letterAtCell >= 0 && trie.IsEndOfWord(child)) Record(run, child, depth, letterAtCell);
-            walkOn(child, letterAtCell);
-        }
-    }
-    _visited[at] = 0;
 }
 
 void LetterSearch::MeasureHeights(const std::shared_ptr<const LetterTrie>& trie) {

@@ -153,7 +153,9 @@ private:
     // paths spell, counted, and the chosen letter's words spelt out.
     std::optional<Choice> RunWordRuleOneWalk(RunContext& run, std::size_t ruleIndex, int cell,
                                              std::uint32_t allowed);
-    void Walk(RunContext& run, int position, LetterTrie::Node node, int depth, int letterAtCell);
+    // The walk of one cell (see the source).
+    struct OneWalk;
+    friend struct OneWalk;
     void MeasureHeights(const std::shared_ptr<const LetterTrie>& trie);
     void Record(RunContext& run, LetterTrie::Node node, int depth, int letterAtCell);
 
@@ -169,7 +171,6 @@ private:
     };
     std::array<std::vector<Found>, 26> _found;
     std::string _foundText;
-    std::vector<std::uint8_t> _visited;
     std::array<char, MaxWordLength> _buffer{};
     std::vector<std::uint32_t> _seenStamp;
     std::uint32_t _stamp = 0;

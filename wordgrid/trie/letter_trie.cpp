@@ -191,38 +191,34 @@ LetterTrie LetterTrie::Minimized() const {
         if (canon[i] != fresh) shared.pop_back();
     }
 
-    // Laid out again depth first from the root, each shared array once.
+    // Laid out again breadth first from the root, each shared array once:
+    // the nodes near the root, which every search reads over and over, then
+    // sit together in a few dozen kilobytes that stay in the cache, rather
+    // than spread through the whole graph between the deep nodes below them.
     LetterTrie out;
     out._height = _height;
     out._nodes.reserve(arrayItems.size() + 1);
     std::vector<Node> placed(arrayStarts.size() - 1, None);
-    struct Emitter {
-        LetterTrie& out;
-        const std::vector<Shared>& shared;
-        const std::vector<std::uint32_t>& items;
-        const std::vector<std::uint32_t>& starts;
-        std::vector<Node>& placed;
-        Node Emit(std::uint32_t array) {
-            if (placed[array] != None) return placed[array];
-            const Node first = static_cast<Node>(out._nodes.size());
-            placed[array] = first;
-            const std::uint32_t begin = starts[array];
-            const std::uint32_t end = starts[array + 1];
-            for (std::uint32_t k = begin; k < end; ++k) out._nodes.push_back({None, shared[items[k]].bits});
-            for (std::uint32_t k = begin; k < end; ++k) {
-                const std::uint32_t below = shared[items[k]].array;
-                if (below == NoArray) continue;
-                const Node grandchildren = Emit(below);
-                out._nodes[first + (k - begin)].firstChild = grandchildren;
-            }
-            return first;
-        }
+    std::vector<std::uint32_t> queue;
+    queue.reserve(arrayStarts.size() - 1);
+    const auto place = [&](std::uint32_t array) {
+        if (placed[array] != None) return placed[array];
+        placed[array] = static_cast<Node>(out._nodes.size());
+        for (std::uint32_t k = arrayStarts[array]; k < arrayStarts[array + 1]; ++k)
+            out._nodes.push_back({None, shared[arrayItems[k]].bits});
+        queue.push_back(array);
+        return placed[array];
     };
     const Shared& root = shared[canon[0]];
     out._nodes.push_back({None, root.bits});
-    if (root.array != NoArray) {
-        const Node first = Emitter{out, shared, arrayItems, arrayStarts, placed}.Emit(root.array);
-        out._nodes[0].firstChild = first;
+    if (root.array != NoArray) out._nodes[0].firstChild = place(root.array);
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const std::uint32_t array = queue[next];
+        const Node first = placed[array];
+        for (std::uint32_t k = arrayStarts[array]; k < arrayStarts[array + 1]; ++k) {
+            const std::uint32_t below = shared[arrayItems[k]].array;
+            if (below != NoArray) out._nodes[first + (k - arrayStarts[array])].firstChild = place(below);
+        }
     }
     out._nodes.shrink_to_fit();
     return out;

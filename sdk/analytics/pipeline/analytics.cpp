@@ -10,18 +10,6 @@ namespace bfn {
 
 namespace {
 
-const std::vector<std::int32_t>& GameMilestones() {
-    static const std::vector<std::int32_t> values = {1,   10,  25,  50,  75,  100,  125,  150,
-                                                     200, 300, 400, 500, 750, 1000, 1500, 2000};
-    return values;
-}
-
-const std::vector<std::int32_t>& ImpressionMilestones() {
-    static const std::vector<std::int32_t> values = {5,  10, 15, 20,  25,  30,  40,  50,  60,
-                                                     70, 80, 90, 100, 110, 120, 130, 140, 150};
-    return values;
-}
-
 // Runs each handler of each of the event's categories, categories in the
 // event's order, handlers in registration order.
 template <typename Handler, typename Call>
@@ -50,15 +38,12 @@ Analytics::Analytics(std::shared_ptr<IAnalyticsProxy> proxy,
                                    : std::make_shared<HandlerRegistry<IAnalyticsPreprocessor>>()),
       _sinks(sinks ? std::move(sinks) : std::make_shared<HandlerRegistry<IAnalyticsSink>>()),
       _milestoneHelper(*this, _proxy) {
-    AttributeMilestones.Set("Game_End", GameMilestones());
-    AttributeMilestones.Set("Level_Progression", GameMilestones());
-    AttributeMilestones.Set("Ad_Impression", ImpressionMilestones());
-    AttributeMilestones.Set("Ad_Impression_Interstitial", ImpressionMilestones());
-    AttributeMilestones.Set("Ad_Impression_Rewarded", ImpressionMilestones());
-    MilestoneFormats.Set("Ad_Impression", "Ad_Impression{0}");
-    MilestoneFormats.Set("Ad_Impression_Interstitial", "Ad_Impression_Interstitial{0}");
-    MilestoneFormats.Set("Ad_Impression_Rewarded", "Ad_Impression_Rewarded{0}");
-    SendMilestonesOnly.insert("Ad_Impression");
+    // The catalogue is the one source of these tables.
+    for (const auto& row : EventCatalogueMilestones()) {
+        AttributeMilestones.Set(row.EventName, *row.Counts);
+        if (row.Format) MilestoneFormats.Set(row.EventName, row.Format);
+        if (row.SendMilestonesOnly) SendMilestonesOnly.insert(row.EventName);
+    }
 }
 
 Analytics::~Analytics() = default;

@@ -50,6 +50,11 @@ public:
     void SendToSinks(const std::shared_ptr<AnalyticsEvent>& analyticsEvent);
 
     bool IsInitialized() const { return _initialized; }
+    // The registries as they stand, for the builder's checks and the debug tools.
+    const HandlerRegistry<IAnalyticsDecorator>& Decorators() const { return *_decorators; }
+    const HandlerRegistry<IAnalyticsPostprocessor>& Postprocessors() const { return *_postprocessors; }
+    const HandlerRegistry<IAnalyticsPreprocessor>& Preprocessors() const { return *_preprocessors; }
+    const HandlerRegistry<IAnalyticsSink>& Sinks() const { return *_sinks; }
 
     // The built-in milestone tables.
     OrderedDictionary<std::string, std::vector<std::int32_t>> AttributeMilestones;

@@ -6,18 +6,14 @@
 namespace bfn {
 
 // The category names the event catalogue routes by, in the order the
-// analytics builder offers them.
+// analytics builder offers them (analytics_categories.inc).
 struct AnalyticsCategories {
-    static constexpr std::array<std::string_view, 32> All = {
-        "GameEnd",        "GamePlayCore",      "Global",          "Game_Resume",
-        "Game_Start",     "Game_Suspend",      "Player_Progression", "CoreEvent",
-        "Game_Center",    "App_Start",         "GamePlayOther",   "Level_Progression",
-        "Powerups_Transaction", "Reward_Received", "User_Funnel", "Screen_Interaction",
-        "Ui",             "Screen_Shown",      "Session_End",     "SessionState",
-        "Session_Resume", "Session_Start",     "LAT_NOT_LAT",     "Init_Call_Completed",
-        "Install_Init_Call_Completed", "MemoryInfo", "client_ad_revenue", "TimeFramed",
-        "ccrtcumulative", "CustomClientRevenueThresholdReached", "Ads", "PushNotification",
+    static constexpr std::array All = {
+#define ANALYTICS_CATEGORY(name) std::string_view(#name),
+#include "sdk/analytics/pipeline/analytics_categories.inc"
+#undef ANALYTICS_CATEGORY
     };
+    static_assert(All.size() == 32);
 };
 
 }  // namespace bfn

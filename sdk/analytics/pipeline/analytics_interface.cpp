@@ -1,60 +1,70 @@
 #include "sdk/analytics/pipeline/analytics_interface.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
 namespace bfn {
 
 namespace {
 
-std::shared_ptr<AnalyticsEvent> NewEvent(std::string name, std::vector<std::string> categories) {
+constexpr std::string_view GlobalCategory = "Global";
+
+// The keys that describe an event rather than parameterise it.
+bool IsDataKey(std::string_view key) {
+    return key == "argument_type" || key == "argument_value" || key == "screen_name" || key == "game_type";
+}
+
+std::shared_ptr<AnalyticsEvent> NewCatalogueEvent(const char* name, std::initializer_list<const char*> categories) {
     auto event = std::make_shared<AnalyticsEvent>();
-    event->Name = std::move(name);
-    event->Categories = std::move(categories);
+    event->Name = name;
+    event->Categories.assign(categories.begin(), categories.end());
+    if (std::find(event->Categories.begin(), event->Categories.end(), GlobalCategory) == event->Categories.end())
+        event->Categories.emplace_back(GlobalCategory);
     return event;
+}
+
+void AddField(AnalyticsEvent& event, const char* key, AnalyticsValue value) {
+    (IsDataKey(key) ? event.Data : event.Payload).Set(key, std::move(value));
+}
+
+// Content data travels as one entry under its own key, whatever the
+// parameter's name, until the game's preprocessor spreads it.
+void AddField(AnalyticsEvent& event, const char* /*key*/, const AnalyticsContentData& content) {
+    event.Payload.Set(AnalyticsContentData::Key, content);
 }
 
 }  // namespace
 
-void IAnalytics::SendWordGame_GameEndEvent(const AnalyticsContentData& analyticsContentData, int chapter_set_id,
-                                           int level_bank_id, const std::optional<std::string>& level_id, int level,
-                                           const std::optional<std::string>& game_round_id, int game_round_ordinal,
-                                           const std::optional<std::string>& game_result,
-                                           const std::optional<std::string>& layout_hash, float game_length,
-                                           int move_count, int longest_word, int move_limit, int stars_collected,
-                                           int max_combo, const std::optional<std::string>& grid_size,
-                                           const std::optional<std::string>& dda_adjustment,
-                                           const std::optional<std::string>& argument_value) {
-    auto event = NewEvent("Game_End", {"GameEnd", "GamePlayCore", "Global"});
-    event->Data.Set("argument_value", argument_value);
-    auto& payload = event->Payload;
-    payload.Set(AnalyticsContentData::Key, analyticsContentData);
-    payload.Set("chapter_set_id", chapter_set_id);
-    payload.Set("level_bank_id", level_bank_id);
-    payload.Set("level_id", level_id);
-    payload.Set("level", level);
-    payload.Set("game_round_id", game_round_id);
-    payload.Set("game_round_ordinal", game_round_ordinal);
-    payload.Set("game_result", game_result);
-    payload.Set("layout_hash", layout_hash);
-    payload.Set("game_length", game_length);
-    payload.Set("move_count", move_count);
-    payload.Set("longest_word", longest_word);
-    payload.Set("move_limit", move_limit);
-    payload.Set("stars_collected", stars_collected);
-    payload.Set("max_combo", max_combo);
-    payload.Set("grid_size", grid_size);
-    payload.Set("dda_adjustment", dda_adjustment);
-    SendEvent(event);
-}
+#define BFN_CATALOGUE_CONSTANT(key, value) AddField(*event, key, value);
+#define BFN_CATALOGUE_FIELD(type, name) AddField(*event, #name, name);
+#define ANALYTICS_EVENT(Declaration, name, categories, constants, parameters, milestones, servedBy) \
+    void IAnalytics::Send##Declaration(BFN_CATALOGUE_LIST(BFN_CATALOGUE_PARAMETER, parameters)) {  \
+        const auto event = NewCatalogueEvent(name, {BFN_CATALOGUE_UNPACK categories});            \
+        BFN_CATALOGUE_EACH(BFN_CATALOGUE_CONSTANT, constants)                                      \
+        BFN_CATALOGUE_EACH(BFN_CATALOGUE_FIELD, parameters)                                        \
+        SendEvent(event);                                                                          \
+    }
+#include "sdk/analytics/pipeline/event_catalogue.inc"
+#undef ANALYTICS_EVENT
+#undef BFN_CATALOGUE_FIELD
+#undef BFN_CATALOGUE_CONSTANT
 
-void IAnalytics::SendWordGame_ScreenInteractionEvent(const AnalyticsContentData& analyticsContentData,
-                                                     const std::optional<std::string>& screen_name,
-                                                     const std::optional<std::string>& argument_type,
-                                                     const std::optional<std::string>& argument_value) {
-    auto event = NewEvent("Screen_Interaction", {"Screen_Interaction", "Ui", "Global"});
-    event->Data.Set("screen_name", screen_name);
-    event->Data.Set("argument_type", argument_type);
-    event->Data.Set("argument_value", argument_value);
-    event->Payload.Set(AnalyticsContentData::Key, analyticsContentData);
-    SendEvent(event);
+const std::vector<CatalogueMilestones>& EventCatalogueMilestones() {
+#define BFN_CATALOGUE_MILESTONES(name, ...) __VA_OPT__(BFN_CATALOGUE_MILESTONES_ROW(name, __VA_ARGS__))
+#define BFN_CATALOGUE_MILESTONES_I(name, ...) BFN_CATALOGUE_MILESTONES(name, __VA_ARGS__)
+#define BFN_CATALOGUE_MILESTONES_ROW(name, counts, sendMilestonesOnly, format) \
+    CatalogueMilestones{name, &counts, sendMilestonesOnly, format},
+#define ANALYTICS_EVENT(Declaration, name, categories, constants, parameters, milestones, servedBy) \
+    BFN_CATALOGUE_MILESTONES_I(name, BFN_CATALOGUE_UNPACK milestones)
+    static const std::vector<CatalogueMilestones> rows = {
+#include "sdk/analytics/pipeline/event_catalogue.inc"
+    };
+#undef ANALYTICS_EVENT
+#undef BFN_CATALOGUE_MILESTONES_ROW
+#undef BFN_CATALOGUE_MILESTONES_I
+#undef BFN_CATALOGUE_MILESTONES
+    return rows;
 }
 
 }  // namespace bfn

@@ -1,22 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/math/decimal.h"
 #include "sdk/analytics/pipeline/analytics_event.h"
 #include "sdk/analytics/pipeline/analytics_handlers.h"
 #include "sdk/analytics/pipeline/analytics_value.h"
+#include "sdk/analytics/pipeline/event_catalogue.h"
 #include "sdk/analytics/pipeline/event_counter.h"
+#include "sdk/analytics/remote_config/remote_config_analytics.h"
+#include "sdk/core/deep_links/deep_links_analytics.h"
 
 namespace bfn {
 
 // The one entry point of every analytics event. Handlers are added before
 // Init; afterwards senders send. A send never fails towards its caller.
-class IAnalytics {
+// Remote configuration's listener and deep links are handed the pipeline
+// itself, through the narrowed views they need.
+class IAnalytics : public IRemoteConfigAnalytics, public IDeepLinksAnalytics {
 public:
-    virtual ~IAnalytics() = default;
+    ~IAnalytics() override = default;
 
     // The process-wide event counter.
     virtual std::shared_ptr<IEventCounter> EventCounter() = 0;
@@ -31,27 +38,17 @@ public:
     virtual void AddPostprocessors(const HandlerList<IAnalyticsPostprocessor>& postprocessors,
                                    const std::vector<std::string>& eventCategories) = 0;
 
-    // The event catalogue's typed sends. Each builds its event the same way
-    // (the declared categories, then "Global"; the reserved keys
-    // "argument_type", "argument_value", "screen_name" and "game_type" in
-    // Data, every other parameter in Payload, in parameter order, content
-    // data under "AnalyticsContentData") and hands it to SendEvent.
-
-    // "Game_End" in "GameEnd", "GamePlayCore".
-    void SendWordGame_GameEndEvent(const AnalyticsContentData& analyticsContentData, int chapter_set_id,
-                                   int level_bank_id, const std::optional<std::string>& level_id, int level,
-                                   const std::optional<std::string>& game_round_id, int game_round_ordinal,
-                                   const std::optional<std::string>& game_result,
-                                   const std::optional<std::string>& layout_hash, float game_length, int move_count,
-                                   int longest_word, int move_limit, int stars_collected, int max_combo,
-                                   const std::optional<std::string>& grid_size,
-                                   const std::optional<std::string>& dda_adjustment,
-                                   const std::optional<std::string>& argument_value);
-    // "Screen_Interaction" in "Screen_Interaction", "Ui".
-    void SendWordGame_ScreenInteractionEvent(const AnalyticsContentData& analyticsContentData,
-                                             const std::optional<std::string>& screen_name,
-                                             const std::optional<std::string>& argument_type,
-                                             const std::optional<std::string>& argument_value);
+    // The typed sends, one per row of event_catalogue.inc, in its order:
+    // Send<Declaration>(parameters of the row). Each builds its event (the
+    // row's categories and then "Global" unless listed; the row's constants
+    // and then its reserved parameters in Data; every other parameter in
+    // Payload, content data under "AnalyticsContentData"; an absent text
+    // stays an absent value) and hands it to SendEvent.
+#define ANALYTICS_EVENT(Declaration, name, categories, constants, parameters, milestones, servedBy) \
+    void Send##Declaration(BFN_CATALOGUE_LIST(BFN_CATALOGUE_PARAMETER, parameters))              \
+        BFN_CATALOGUE_SPECIFIER_##servedBy;
+#include "sdk/analytics/pipeline/event_catalogue.inc"
+#undef ANALYTICS_EVENT
 };
 
 }  // namespace bfn

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/tasks/task.h"
 #include "sdk/core/deep_links/deep_link_info.h"
+#include "sdk/core/deep_links/deep_links_analytics.h"
 #include "sdk/core/logging/logger_factory.h"
 
 namespace bfn {
@@ -25,14 +26,6 @@ class IDeepLinksResolver {
 public:
     virtual ~IDeepLinksResolver() = default;
     virtual engine::Task<std::string> ResolveDeepLink(std::string url) = 0;
-};
-
-// What deep links need of the analytics pipeline: the event "DeepLink_Opened"
-// for every link. Never fails towards the caller.
-class IDeepLinksAnalytics {
-public:
-    virtual ~IDeepLinksAnalytics() = default;
-    virtual void SendDeepLinkOpenedEvent(const std::string& details, const std::string& screenName) = 0;
 };
 
 class IDeepLinks {

@@ -40,12 +40,15 @@ public:
     std::optional<std::string> Token() const override { return std::nullopt; }
     engine::Task<> InitCallTask() override { co_return; }
     engine::Task<> SendAnalyticsEventsAsync(std::string) override { co_return; }
-    std::shared_ptr<bfn::ISessionInfo> GetSessionInfo() override { return nullptr; }
-    std::shared_ptr<bfn::IAnalyticsData> GetAnalyticsData() override { return nullptr; }
-    void SetAnalyticsData(std::shared_ptr<bfn::IAnalyticsData>) override {}
+    std::shared_ptr<bfn::ISessionInfo> GetSessionInfo() override { return sessionInfo; }
+    std::shared_ptr<bfn::IAnalyticsData> GetAnalyticsData() override { return analyticsData; }
+    void SetAnalyticsData(std::shared_ptr<bfn::IAnalyticsData> data) override {
+        analyticsData = std::move(data);
+        ++analyticsDataSaves;
+    }
     bool IsIdfaAuthorized() const override { return false; }
     void InitAppsFlyer() override {}
-    std::shared_ptr<bfn::IMemoryInfo> GetMemoryInfo() override { return nullptr; }
+    std::shared_ptr<bfn::IMemoryInfo> GetMemoryInfo() override { return memoryInfo; }
     engine::DateTime GetDateTimeNowUtc() override { return now; }
     void SendAppsFlyerEvent(const std::string&) override {}
     void InitAdjust() override {}
@@ -60,6 +63,10 @@ public:
     engine::DateTime now = engine::DateTime::UnixEpoch();
     std::shared_ptr<FakeConfigData> config = std::make_shared<FakeConfigData>();
     int configReads = 0;
+    std::shared_ptr<bfn::ISessionInfo> sessionInfo;
+    std::shared_ptr<bfn::IAnalyticsData> analyticsData;
+    int analyticsDataSaves = 0;
+    std::shared_ptr<bfn::IMemoryInfo> memoryInfo;
     engine::Event<> idfaUpdated;
 };
 

@@ -1,22 +1,27 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/json/json.h"
 #include "engine/platform/app_links.h"
 #include "engine/tasks/task_completion_source.h"
+#include "sdk/analytics/pipeline/analytics.h"
 #include "sdk/core/deep_links/deep_links_composer.h"
 #include "sdk/core/logging/log_level.h"
 #include "sdk/core/logging/logger_factory.h"
+#include "tests/sdk/analytics/pipeline/analytics_test_support.h"
 #include "tests/support/engine_test.h"
 
 namespace {
 
 class RecordingAnalytics final : public bfn::IDeepLinksAnalytics {
 public:
-    void SendDeepLinkOpenedEvent(const std::string& details, const std::string& screenName) override {
-        sent.push_back(details + " @" + screenName);
+    void SendDeepLinkOpenedEvent(const std::optional<std::string>& details,
+                                 const std::optional<std::string>& screen_name) override {
+        sent.push_back(details.value_or("<none>") + " @" + screen_name.value_or("<none>"));
     }
     std::vector<std::string> sent;
 };
@@ -146,6 +151,36 @@ TEST_F(DeepLinksTest, FailuresDropTheLinkAndKeepTheModuleWorking) {
     Listen(late);
     EXPECT_EQ(heard, (std::vector<std::string>{"myapp://open/good", "myapp://open/next"}));
     EXPECT_EQ(late, std::vector<std::string>{"myapp://open/next"});
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps each delivered event's name and entries.
+class KeepingSink final : public bfn::IAnalyticsSink {
+public:
+    void Initialize() override {}
+    void SendEvent(const std::shared_ptr<bfn::AnalyticsEvent>& event) override { events.emplace_back(*event); }
+    std::vector<bfn::AnalyticsEventProxy> events;
+};
+
+TEST_F(DeepLinksTest, GivenThePipelineEachLinkReachesTheSinksAsDeepLinkOpened) {
+    const auto pipeline = analytics_test::MakeAnalytics(std::make_shared<analytics_test::FakeProxy>());
+    const auto sink = std::make_shared<KeepingSink>();
+    pipeline->AddSinks({sink}, {"Global"});
+    pipeline->Init();
+    deepLinks.reset();
+    composer = std::make_unique<bfn::DeepLinksComposer>(pipeline, loggerFactory);
+    deepLinks = composer->DeepLinks();
+    std::vector<std::string> heard;
+    Listen(heard);
+
+    engine::AppLinks::Open("myapp://open/level?id=3");
+    ASSERT_EQ(sink->events.size(), 1u);
+    EXPECT_EQ(sink->events[0].Name, "DeepLink_Opened");
+    EXPECT_EQ(bfn::ToJson(sink->events[0].Data).dump(), R"({"screen_name":"deeplink"})");
+    EXPECT_EQ(bfn::ToJson(sink->events[0].Payload).dump(), R"({"details":"myapp://open/level?id=3"})");
 }
 
 }  // namespace
