@@ -6,6 +6,7 @@
 
 #include "engine/json/json.h"
 #include "engine/json/json_error.h"
+#include "engine/json/json_text.h"
 
 namespace bfn::liveops {
 
@@ -188,6 +189,18 @@ engine::Json ContainerManifest::ToJson() const {
     engine::Json json = BaseElementManifest::ToJson();
     json["components"] = engine::Json::array();
     for (const auto& component : Components) json["components"].push_back(component->ToJson());
+    return json;
+}
+
+engine::Json PopupManifest::ToJson() const {
+    engine::Json json = engine::Json::object();
+    json["internal_name"] = Name;
+    json["type"] = liveops::ToString(Type);
+    json["preview_image"] = PreviewFileName;
+    json["layout"] = engine::Json::array();
+    for (const auto& element : Layout) json["layout"].push_back(element->ToJson());
+    json["bundles"] = Bundles ? engine::ToJson(*Bundles) : engine::Json();
+    json["min_supported_version"] = MinSupportedVersion;
     return json;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/json/json_fwd.h"
 #include "engine/text/date_time.h"
+#include "sdk/liveops/files/file_models.h"
 #include "sdk/liveops/modules/shop/shop_records.h"
 
 namespace engine {
@@ -167,5 +168,16 @@ struct SequentialOffersManifest : BaseElementManifest {};
 struct TextLocalizedManifest : BaseElementManifest {};
 struct TextManifest : BaseElementManifest {};
 struct TimerManifest : BaseElementManifest {};
+
+// One template as the web panel knows it.
+struct PopupManifest {
+    std::string Name;
+    ManifestCreativeType Type = ManifestCreativeType::None;
+    std::string PreviewFileName;
+    std::vector<std::shared_ptr<BaseElementManifest>> Layout;
+    std::optional<BundlesModel> Bundles;
+    std::string MinSupportedVersion;
+    engine::Json ToJson() const;
+};
 
 }  // namespace bfn::liveops

@@ -268,6 +268,15 @@ TEST_F(CreativeModuleTest, GetLayoutGivesTheTemplatesManifestTree) {
     EXPECT_EQ(tree, Json::array({element("title", "text"), element("subtitle", "text_localised"), group,
                                  element("link", "app_link_button"), element("hidden", "text"),
                                  element("hidden_close", "creative_close"), element("close", "creative_close")}));
+
+    bfn::liveops::PopupManifest manifest;
+    manifest.Name = "creative_popup";
+    manifest.Type = popup->Type();
+    manifest.Layout = popup->GetLayout();
+    const Json written = manifest.ToJson();
+    EXPECT_EQ(written["type"], "offer");
+    EXPECT_EQ(written["layout"], tree);
+    EXPECT_TRUE(written["bundles"].is_null());
 }
 
 TEST(CreativeModelTest, OffersAndStoreProductIds) {
@@ -417,6 +426,42 @@ TEST_F(CreativePicturesTest, APictureThatFailedToDownloadFailsTheShow) {
     EXPECT_TRUE(log().Contains(LogLevel::Error, "[BFNLiveOps][Pictures] Picture data download failed: " + server.Url("/img/gone.png")));
     EXPECT_EQ(Run(module->Creatives()[0]->ShowPopupAsync()), nullptr);
     EXPECT_TRUE(log().Contains(LogLevel::Error, "[BFNLiveOps][Creative] Failed to instantiate popup \"creative_popup\""));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CreativesTest, TheInteractivityReactsByElementType) {
+    const auto model = bfn::liveops::CreativeModel::Read(Json{
+        {"id", 12},
+        {"layout", Json::array({Json{{"type", "app_link_button"}, {"internal_name", "shop"}, {"value", {{"app_link", "https://a.example/1"}}}},
+                                Json{{"type", "app_link_button"}, {"internal_name", "shop"}, {"value", {{"app_link", "https://a.example/2"}}}},
+                                Json{{"type", "timer"}, {"internal_name", "t"}, {"value", Json::object()}}})}});
+    const auto interactivity = fabric->CreateLayoutInteractivity(model);
+    using Type = bfn::liveops::ElementTypeManifest;
+    const struct {
+        const char* name;
+        Type type;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"shop", Type::AppLinkButton, {"app link https://a.example/2", "trigger creative_action"}},  // the later entry of a name wins
+        {"offer", Type::OfferContainer, {"trigger creative_action"}},
+        {"x", Type::CreativeClose, {"trigger creative_action"}},
+        {"t", Type::Timer, {}},
+        {"icon", Type::CreativeIconButton, {}},
+        {"missing", Type::AppLinkButton, {"trigger creative_action"}},
+    };
+    for (const auto& c : cases) {
+        journal->entries.clear();
+        interactivity->Interact(c.name, c.type);
+        EXPECT_EQ(journal->entries, c.told) << c.name;
+    }
+    EXPECT_TRUE(log().Contains(LogLevel::Error,
+                               "[BFNLiveOps][AppLink] Error searching app_link into creative for the ap_link button missing"));
+    const auto* timer = dynamic_cast<const bfn::liveops::ElementLayout<bfn::liveops::TimerLayoutValue>*>((*model->Layout)[2].get());
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->Value()->TimeStamp(), engine::DateTime());
 }
 
 }  // namespace
