@@ -12,6 +12,7 @@
 #include "sdk/analytics/pipeline/analytics_proxy.h"
 #include "sdk/analytics/sinks/vendor/firebase_analytics_api.h"
 #include "sdk/analytics/sinks/vendor/firebase_crashlytics_api.h"
+#include "tests/sdk/analytics/pipeline/analytics_test_support.h"
 
 // Recording back-ends of the vendor adapters, and a host proxy that records
 // the vendor hooks the sinks call.
@@ -99,19 +100,7 @@ public:
 };
 
 // The analytics configuration a test sets.
-class ConfigData final : public bfn::IAnalyticsConfigData {
-public:
-    const std::optional<std::vector<std::string>>& AppsflyerEventAllowlist() const override { return allowlist; }
-    const std::optional<std::string>& AppsflyerEventWhitelist() const override { return whitelist; }
-    std::int32_t AnalyticsBatchingStartupDuration() const override { return 0; }
-    std::int32_t AnalyticsBatchingDelay() const override { return 0; }
-    std::int32_t AnalyticsBatchingDelayStartup() const override { return 0; }
-    const std::optional<bfn::AnalyticsMilestoneTable>& AnalyticsMilestones() const override { return milestones; }
-
-    std::optional<std::vector<std::string>> allowlist;
-    std::optional<std::string> whitelist;
-    std::optional<bfn::AnalyticsMilestoneTable> milestones;
-};
+using ConfigData = analytics_test::FakeConfigData;
 
 // The host proxy with the vendor hooks recorded in order: "InitAppsFlyer",
 // "SendAppsFlyerEvent(name)", "InitAdjust", "SendAdjustEvent(name)"; the
