@@ -91,7 +91,8 @@ void AddTexts(PlayerLiveBaseUIPanelCtrl& panel, engine::SceneObject& frame, floa
     heading->color = OnFrameColor;
     panel.txtHeading = heading;
     engine::Text* description =
-        ui::AddText(*ui::Centered("Description", &frame, {760.0f, 160.0f}, {0.0f, top - 130.0f}), "", 44.0f);
+        ui::AddText(*ui::Centered("Description", &frame, {720.0f, 160.0f}, {0.0f, top - 130.0f}), "", 42.0f);
+    description->wordWrap = true;
     description->color = OnFrameColor;
     panel.txtDescription = description;
 }
