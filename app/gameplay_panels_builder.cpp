@@ -5,6 +5,7 @@
 #include "app/fit_to_safe_area_ctrl.h"
 #include "app/boot_scene.h"
 #include "app/confirmation_popup_builder.h"
+#include "app/player_lives_builder.h"
 #include "app/gameplay_celebration.h"
 #include "app/level_end_panels_builder.h"
 #include "app/main_menu_scene.h"
@@ -154,6 +155,7 @@ void BuildGameplayPanels(const GameplayHud& hud) {
     engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
     BuildLevelStartPanel(*canvas, hud);
     BuildGameSettingsPanel(*canvas, hud);
+    BuildPlayerLivesPanels(*canvas);
     BuildConfirmationPopup(*canvas);
     const LevelEndPanels levelEnd = BuildLevelEndPanels(*canvas);
     BuildLevelCelebration(*canvas, hud, levelEnd.starBadge, levelEnd.levelCompleteFlow);

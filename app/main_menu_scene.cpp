@@ -14,6 +14,7 @@
 #include "app/main_menu_debug_tools.h"
 #include "app/main_menu_profile.h"
 #include "app/main_menu_reward_boost.h"
+#include "app/player_lives_builder.h"
 #include "app/roadmap_views.h"
 #include "app/scene_music.h"
 #include "app/scene_object_builder.h"
@@ -271,12 +272,13 @@ void BuildCoinDisplay(engine::SceneObject& bar) {
 }
 
 // Across the top: the coins held with a running reward boost beside them,
-// the player's avatar and the settings button. Returns the avatar's button.
+// the lives in the middle, the player's avatar and the settings button. Returns the avatar's button.
 engine::SceneObject* BuildTopBar(engine::SceneObject& canvas, MainMenuContentCtrl& content) {
     engine::SceneObject* bar = ui::Rect("TopBar", &canvas, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -220.0f}, {0.0f, 0.0f});
     ui::AddImage(*bar, engine::Color{0.1f, 0.12f, 0.2f, 0.6f});
     BuildCoinDisplay(*bar);
     BuildRewardBoostBadge(*bar);
+    BuildPlayerLivesDisplay(*bar);
     engine::SceneObject* settings =
         ui::Rect("SettingsButton", bar, {1.0f, 1.0f}, {1.0f, 1.0f}, {-220.0f, -180.0f}, {-40.0f, -60.0f});
     content.settingsButtons.emplace_back(ui::AddButton(*settings, "Settings", 34.0f, UiArt::Get("button_blue")));
@@ -345,6 +347,7 @@ void BuildMainMenuScene(engine::Scene&) {
     BuildProfilePanels(*panels);
     BuildChestRevealPanel(*panels);
     BuildRoadmapUnlockPanel(*panels);
+    BuildPlayerLivesPanels(*panels);
     BuildConfirmationPopup(*panels);
     auto* manager = panels->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;

@@ -9,7 +9,7 @@
 #include "meta/lives/player_lives_config_data_model.h"
 #include "meta/lives/player_lives_queries.h"
 #include "meta/main_menu/main_menu_events.h"
-#include "meta/menus/show_player_lives_panel_cmds.h"
+#include "meta/lives/player_lives_panels.h"
 #include "round/level/load_current_level_config_cmd.h"
 #include "round/progression/chapter_progression_service.h"
 

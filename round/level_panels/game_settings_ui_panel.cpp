@@ -8,7 +8,7 @@
 #include "mechanics/tutorial/finish_tutorial_cmd.h"
 #include "meta/lives/player_lives_config_data_model.h"
 #include "meta/lives/player_lives_queries.h"
-#include "meta/menus/show_player_lives_panel_cmds.h"
+#include "meta/lives/player_lives_panels.h"
 #include "round/gameplay_ending/end_gameplay_cmd.h"
 #include "round/gameplay_ending/game_end_reason.h"
 

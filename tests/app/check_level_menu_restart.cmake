@@ -8,7 +8,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 mark_tutorial_completed("${DATA}")
 include("${CMAKE_CURRENT_LIST_DIR}/run_scripted_game.cmake")
 run_scripted_game(1200 out)
-foreach(line "\\[Gameplay\\] Panel shown: ConfirmationPopupUIPanel"
+foreach(line "\\[Gameplay\\] Panel shown: PlayerLoseLiveUIPanelCtrl"
              "\\[Gameplay\\] Panel text: Lose a life\\?"
              "\\[GameSettingsUIPanel\\] Restarting the level")
   if(NOT out MATCHES "${line}")

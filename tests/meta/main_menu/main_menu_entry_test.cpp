@@ -8,14 +8,16 @@
 #include "engine/ui/text.h"
 #include "foundation/config/game_settings_config_state.h"
 #include "foundation/start_up/game_state.h"
-#include "foundation/ui/confirmation_popup_ui_panel.h"
 #include "foundation/ui/ui_manager.h"
+#include "meta/economy/currency_cmds.h"
+#include "meta/economy/economy_config_data_model.h"
+#include "meta/economy/economy_config_state.h"
+#include "meta/lives/player_lives_panels.h"
 #include "meta/lives/player_lives_progression_service.h"
 #include "meta/main_menu/continue_level_ctrl.h"
 #include "meta/main_menu/load_to_gameplay_ctrl.h"
 #include "meta/main_menu/main_menu_events.h"
 #include "meta/main_menu/set_active_level_on_awake_ctrl.h"
-#include "meta/menus/show_player_lives_panel_cmds.h"
 #include "round/level/level_state.h"
 #include "tests/foundation/ui_test_panels.h"
 #include "tests/meta/lives/player_lives_test_support.h"
@@ -35,19 +37,20 @@ protected:
         SetProgress(3);
         GameSettingsConfigState::GameSettingsConfig = std::make_shared<GameSettingsConfigDataModel>();
         engine::Canvas* canvas = test::MakeRootCanvas("Panels");
-        popup = test::AddPanel<ConfirmationPopupUIPanel>("Confirmation", canvas->sceneObject());
-        popup->headerText = engine::CreateUIObject("Header", popup->sceneObject())->AddComponent<engine::Text>();
+        popup = test::AddPanel<PlayerAddLiveUIPanelCtrl>("PlayerAddLives", canvas->sceneObject());
+        popup->btnAddMoreWithCoins = test::AddButton("Coins", popup->sceneObject());
         test::MakeManager(canvas);
         continueCtrl = SceneObject::Create("Play")->AddComponent<ContinueLevelCtrl>();
         MainMenuEvents::LoadToGameplay.Add([this] { ++loads; });
         StepFrame();
     }
     static void SetLives(bool enabled, int lives) {
-        GameSettingsConfigState::GameSettingsConfig->playerLivesConfig = test::PlayerLivesRecord(engine::Json{{"enabled", enabled}});
+        GameSettingsConfigState::GameSettingsConfig->playerLivesConfig =
+            test::PlayerLivesRecord(engine::Json{{"enabled", enabled}, {"initialLives", 5}});
         PlayerLivesProgressionService::ProgressionData()->playerLives = lives;
     }
 
-    ConfirmationPopupUIPanel* popup = nullptr;
+    PlayerAddLiveUIPanelCtrl* popup = nullptr;
     ContinueLevelCtrl* continueCtrl = nullptr;
     int loads = 0;
 };
@@ -79,8 +82,16 @@ TEST_F(ContinueLevelTest, WithNoLifeLeftItAsksForOneAndStartsNothingUntilConfirm
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(LevelState::ActiveLevel(), nullptr);
     EXPECT_TRUE(popup->PanelShowing());
-    EXPECT_EQ(popup->headerText->text, ShowPlayerAddLivePanelCmd::HeaderText);
-    popup->OnConfirm();
+    auto economy = std::make_shared<EconomyConfigDataModel>();
+    economy->enabled = true;
+    economy->playerLivesEconomyConfig = std::make_shared<PlayerLivesEconomyModuleDataModel>();
+    economy->playerLivesEconomyConfig->currencyEnabled = true;
+    economy->playerLivesEconomyConfig->currencyCostPerLife = 100;
+    EconomyConfigState::SetConfig(economy);
+    AddCurrencyCmd::Execute("coins", 500);
+    EXPECT_EQ(loads, 0);
+    popup->OnPurchaseWithCoins();
+    EXPECT_EQ(PlayerLivesProgressionService::ProgressionData()->playerLives, 5);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(LevelState::ActiveLevel()->name, "c0l3");
 }

@@ -11,12 +11,14 @@
 #include "foundation/config/game_settings_config_state.h"
 #include "foundation/start_up/game_state.h"
 #include "foundation/start_up/general_progression_service.h"
-#include "foundation/ui/confirmation_popup_ui_panel.h"
+#include "meta/economy/currency_cmds.h"
+#include "meta/economy/economy_config_data_model.h"
+#include "meta/economy/economy_config_state.h"
 #include "foundation/ui/ui_manager.h"
 #include "board/events/game_events.h"
 #include "engine/ui/text.h"
 #include "meta/lives/player_lives_progression_service.h"
-#include "meta/menus/show_player_lives_panel_cmds.h"
+#include "meta/lives/player_lives_panels.h"
 #include "round/gameplay_ending/game_end_reason.h"
 #include "mechanics/tutorial/tutorial_state.h"
 #include "round/level_panels/game_settings_ui_panel.h"
@@ -42,8 +44,9 @@ protected:
         engine::SceneObject* restart = engine::CreateUIObject("Restart", panel->sceneObject());
         restartButton = restart->AddComponent<engine::Button>();
         panel->restartButton = restartButton;
-        popup = test::AddPanel<ConfirmationPopupUIPanel>("Confirmation", canvas->sceneObject());
-        popup->headerText = engine::CreateUIObject("Header", popup->sceneObject())->AddComponent<engine::Text>();
+        loseLife = test::AddPanel<PlayerLoseLiveUIPanelCtrl>("PlayerLoseLives", canvas->sceneObject());
+        loseLife->btnLoseLive = test::AddButton("LoseLife", loseLife->sceneObject());
+        addLives = test::AddPanel<PlayerAddLiveUIPanelCtrl>("PlayerAddLives", canvas->sceneObject());
         manager = test::MakeManager(canvas);
         StepFrame();
     }
@@ -54,13 +57,14 @@ protected:
     }
     int Restarts() const { return restarts; }
     static void EnableLives(int livesLeft) {
-        GameSettingsConfigState::GameSettingsConfig->playerLivesConfig = test::PlayerLivesRecord(engine::Json{{"enabled", true}});
+        GameSettingsConfigState::GameSettingsConfig->playerLivesConfig = test::PlayerLivesRecord(engine::Json{{"enabled", true}, {"initialLives", 5}});
         PlayerLivesProgressionService::ProgressionData()->playerLives = livesLeft;
     }
 
     GameSettingsUIPanel* panel = nullptr;
     engine::Button* restartButton = nullptr;
-    ConfirmationPopupUIPanel* popup = nullptr;
+    PlayerLoseLiveUIPanelCtrl* loseLife = nullptr;
+    PlayerAddLiveUIPanelCtrl* addLives = nullptr;
     UIManager* manager = nullptr;
     int restarts = 0;
 };
@@ -107,36 +111,42 @@ TEST_F(GameSettingsUIPanelTest, OpenedSeveralTimesOnePressRestartsOnceAfterTheIn
     EXPECT_FALSE(panel->PanelShowing());
 }
 
-struct LivesCase {
-    int livesLeft;
-    std::string popupHeader;
-};
-
-void PrintTo(const LivesCase& c, std::ostream* out) { *out << c.livesLeft << " lives"; }
-
-class GameSettingsLivesTest : public GameSettingsUIPanelTest, public ::testing::WithParamInterface<LivesCase> {};
-
-TEST_P(GameSettingsLivesTest, WithLivesOnTheRestartWaitsForTheLivesPopupToConfirm) {
+TEST_F(GameSettingsUIPanelTest, WithALifeLeftTheRestartWaitsForTheLoseLifePanelAndSpendsOne) {
     GameState::SetGameMode(GameMode::Level);
-    EnableLives(GetParam().livesLeft);
+    EnableLives(3);
     Open();
     restartButton->onClick.Raise();
     StepFrames(30);
     EXPECT_EQ(Restarts(), 0);
-    ASSERT_EQ(manager->ActivePanel(), popup);
-    EXPECT_EQ(popup->headerText->text, GetParam().popupHeader);
+    ASSERT_EQ(manager->ActivePanel(), loseLife);
 
-    popup->OnConfirm();
+    loseLife->btnLoseLive->onClick.Raise();
     StepFrames(30);
     EXPECT_EQ(Restarts(), 1);
+    EXPECT_EQ(PlayerLivesProgressionService::ProgressionData()->playerLives, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lives, GameSettingsLivesTest,
-                         ::testing::Values(LivesCase{3, ShowPlayerLoseLivesPanelCmd::HeaderText},
-                                           LivesCase{0, ShowPlayerAddLivePanelCmd::HeaderText}),
-                         [](const ::testing::TestParamInfo<LivesCase>& info) {
-                             return info.param.livesLeft > 0 ? std::string("LivesLeft") : std::string("NoLivesLeft");
-                         });
+TEST_F(GameSettingsUIPanelTest, WithNoLifeLeftTheRestartWaitsForLivesToBeBought) {
+    GameState::SetGameMode(GameMode::Level);
+    EnableLives(0);
+    auto economy = std::make_shared<EconomyConfigDataModel>();
+    economy->enabled = true;
+    economy->playerLivesEconomyConfig = std::make_shared<PlayerLivesEconomyModuleDataModel>();
+    economy->playerLivesEconomyConfig->currencyEnabled = true;
+    economy->playerLivesEconomyConfig->currencyCostPerLife = 10;
+    EconomyConfigState::SetConfig(economy);
+    AddCurrencyCmd::Execute("coins", 50);
+    Open();
+    restartButton->onClick.Raise();
+    StepFrames(30);
+    EXPECT_EQ(Restarts(), 0);
+    ASSERT_EQ(manager->ActivePanel(), addLives);
+
+    addLives->OnPurchaseWithCoins();
+    StepFrames(30);
+    EXPECT_EQ(Restarts(), 1);
+    EXPECT_EQ(PlayerLivesProgressionService::ProgressionData()->playerLives, 5);
+}
 
 TEST_F(GameSettingsUIPanelTest, WithLivesOnADeniedPopupRestartsNothing) {
     GameState::SetGameMode(GameMode::Level);
@@ -144,7 +154,7 @@ TEST_F(GameSettingsUIPanelTest, WithLivesOnADeniedPopupRestartsNothing) {
     Open();
     restartButton->onClick.Raise();
     StepFrame();
-    popup->OnDeny();
+    addLives->OnExitPressed();
     StepFrames(30);
     EXPECT_EQ(Restarts(), 0);
 }
