@@ -42,8 +42,9 @@ list(LENGTH offline_lines offline_count)
 if(NOT offline_count EQUAL 1)
   message(FATAL_ERROR "expected the live-ops offline line once, found it ${offline_count} times")
 endif()
-# With no server the levels come from the built-in file, under set id 0.
-foreach(expected "[HostServices] 1 host services initialized" "[HostBuilder] TelemetryNotifyPlayableGame"
+# With no server the levels come from the built-in file, under set id 0. The
+# analytics and haptics services are the host's two.
+foreach(expected "[HostServices] Analytics Service initialized" "[HostServices] 2 host services initialized" "[HostBuilder] TelemetryNotifyPlayableGame"
         "[LoadLevels] 38 levels loaded, chapter set 0")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
