@@ -78,6 +78,8 @@ AnalyticsComposer::AnalyticsComposer(ILoggerFactory& loggerFactory, std::shared_
             "AnalyticsComposer needs app information, start-up times, device information, remote configuration and "
             "an advertising-id manager");
 
+    _logger = AnalyticsLoggerFactoryExtensions::GetAnalyticsLogger(loggerFactory);
+
     auto analyticsDataSource = std::make_shared<PersistentDataSource<HostAnalyticsData>>(
         AnalyticsConstants::AnalyticsDataPath(), AnalyticsConstants::DefaultAnalyticsData());
     auto analyticsConfigDataSource = std::make_shared<RemoteConfigDataSource<AnalyticsRemoteConfig>>(
@@ -107,6 +109,7 @@ AnalyticsComposer::AnalyticsComposer(ILoggerFactory& loggerFactory, std::shared_
 }
 
 void AnalyticsComposer::Initialize() {
+    if (!_analytics) return;
     _analytics->Init();
 
     const bool firstStartup = _appInfoProvider->FirstStartup();
@@ -119,14 +122,24 @@ void AnalyticsComposer::Initialize() {
                                            std::nullopt, appVersion.ToString());
 
     const auto time = static_cast<std::int64_t>(engine::Time::realtimeSinceStartup() * 1000.0);
-    const std::int64_t unity = _startupTimeProvider->GetTimeSinceManualStartupMs();
-    const std::int64_t sysctl = _startupTimeProvider->GetTimeSinceProcessLaunchMs();
+    const std::int64_t unity = ReadStartupTime("manual", [this] { return _startupTimeProvider->GetTimeSinceManualStartupMs(); });
+    const std::int64_t sysctl = ReadStartupTime("process", [this] { return _startupTimeProvider->GetTimeSinceProcessLaunchMs(); });
     if (firstStartup)
         _analytics->SendHostAppStartTimeFirstEvent(time, unity, sysctl);
     else
         _analytics->SendHostAppStartTimeEvent(time, unity, sysctl);
 
     if (firstStartup) SendAdTrackingStatus(_analytics, _advertisingIdManager).Forget();
+}
+
+std::int64_t AnalyticsComposer::ReadStartupTime(const char* which, const std::function<std::int64_t()>& read) const {
+    try {
+        return read();
+    } catch (const std::exception& e) {
+        if (const ILogHandler* warning = _logger->Warning())
+            warning->Log(std::string("No ") + which + " start-up time, sent as 0: " + e.what());
+        return 0;
+    }
 }
 
 bool AnalyticsComposer::IsAdTrackingLimited(const std::optional<std::string>& advertisingId) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,7 +43,9 @@ public:
 
     // Starts the pipeline, then sends "App_First_Open" and "App_Update"
     // when they apply, the start time, and on a first start the
-    // ad-tracking status once the advertising id is known (not awaited).
+    // ad-tracking status once the advertising id is known (not awaited). A
+    // start-up time the platform cannot give is logged and sent as 0, so
+    // the modules initialised after this one still start.
     void Initialize() override;
 
     // Whether an advertising id means that the player limits ad tracking:
@@ -55,7 +59,13 @@ public:
     static std::shared_ptr<IHttpConnection> CreateConnection(ILoggerFactory& loggerFactory,
                                                              const IAppInfoProvider& appInfoProvider);
 
+protected:
+    // For stand-ins that hand out a pipeline of their own: builds nothing,
+    // and Initialize then has nothing to start.
+    AnalyticsComposer() = default;
+
 private:
+    std::int64_t ReadStartupTime(const char* which, const std::function<std::int64_t()>& read) const;
     static engine::Task<> SendAdTrackingStatus(std::shared_ptr<IAnalytics> analytics,
                                                std::shared_ptr<IAdvertisingIdManager> advertisingIdManager);
 
@@ -64,6 +74,7 @@ private:
     std::shared_ptr<IAdvertisingIdManager> _advertisingIdManager;
     std::shared_ptr<IRemoteConfigProvider> _remoteConfigProvider;
     std::shared_ptr<IAnalytics> _analytics;
+    std::shared_ptr<ILogger<>> _logger;
 };
 
 }  // namespace bfn

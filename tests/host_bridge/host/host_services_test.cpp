@@ -91,13 +91,15 @@ TEST_F(HostServicesTest, AHostWithEveryServiceGetsAllThree) {
     EXPECT_NE(services->GetService<AdsService>()->AdManager(), nullptr);
 }
 
-TEST_F(HostServicesTest, TheGamesOwnHostGetsTheHapticsServiceOverTheDesktopDevice) {
+TEST_F(HostServicesTest, TheGamesOwnHostGetsTheAnalyticsAndHapticsServicesOverTheDesktopDevice) {
     test::CreateHostBuilder();
     HostServices* services = AddHostServices();
     StepFrame();
-    EXPECT_TRUE(log().Contains(LogLevel::Info, "[HostServices] 1 host services initialized"));
+    EXPECT_TRUE(log().Contains(LogLevel::Info, "[HostServices] Analytics Service initialized"));
+    EXPECT_TRUE(log().Contains(LogLevel::Info, "[HostServices] 2 host services initialized"));
     EXPECT_TRUE(log().Contains(LogLevel::Info, "[HapticsService] Initialized successfully")) << "the packaged record";
-    EXPECT_EQ(services->ServiceCount(), 1u);
+    EXPECT_EQ(services->ServiceCount(), 2u);
+    ASSERT_NE(services->GetService<AnalyticsService>(), nullptr);
     ASSERT_NE(services->GetService<HapticsService>(), nullptr);
     EXPECT_FALSE(services->GetService<HapticsService>()->HapticFeedback()->IsHapticSupported());
 }
