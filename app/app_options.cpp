@@ -102,6 +102,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (arg == "--no-audio") {
             options.noAudio = true;
+        } else if (arg == "--bot") {
+            options.playerBot = true;
         } else if (arg == "--help" || arg == "-h") {
             options.showHelp = true;
         } else if (TakeValue(args, i, "--frames", value, missing)) {
@@ -160,6 +162,8 @@ std::string AppUsage() {
         "  --headless              run without a window\n"
         "  --no-audio              open no sound device: the game plays silent\n"
         "  --frames N              stop after N frames\n"
+        "  --bot                   the player bot plays each level it opens: it traces the\n"
+        "                          word that serves the missions most, then scores most\n"
         "  --data-dir DIR          keep saved progress, settings and the log in DIR\n"
         "  --script FILE           deliver scripted input, frame by frame (see README)\n"
         "  --screenshot FILE       draw every frame (in the window, else off-screen) and\n"

@@ -13,6 +13,7 @@ namespace lexiburst::app {
 struct AppOptions {
     bool headless = false;
     bool noAudio = false;             // no sound device is opened
+    bool playerBot = false;           // the player bot plays the levels
     std::optional<long long> frames;  // stop after this many frames
     std::string dataDir;              // empty: the usual persistent folder
     std::string scriptFile;           // scripted input, one frame per line

@@ -27,6 +27,7 @@
 #include "host_bridge/host/game_settings_remote_config_data_ctrl.h"
 #include "host_bridge/host/host_builder.h"
 #include "host_bridge/host/host_services.h"
+#include "host_bridge/host/is_debug_mode_enabled_qry.h"
 #include "host_bridge/host/mechanics_remote_config_data_ctrl.h"
 #include "host_bridge/host/meta_remote_config_data_ctrl.h"
 #include "host_bridge/host/remote_config_data_manager.h"
@@ -34,6 +35,7 @@
 #include "meta/lives/local_notifications_ctrl.h"
 #include "meta/lives/player_activity_check_ctrl.h"
 #include "presentation/audio/audio_layout.h"
+#include "sdk/core/debug_tools/debug_tools_view.h"
 #include "sdk/engagement/flow/reskin/skin_resource_locator.h"
 
 namespace lexiburst::app {
@@ -42,7 +44,11 @@ namespace {
 
 class BootSceneCtrl : public engine::Behaviour {
 public:
-    void Start() override { engine::Log::Info("[Boot] Boot scene loaded"); }
+    void Start() override {
+        engine::Log::Info("[Boot] Boot scene loaded");
+        // The library's debug panel answers its shortcut only in debug mode.
+        bfn::DebugToolsContext::Init([] { return IsDebugModeEnabledQry::Execute(); });
+    }
 };
 
 // What outlives the boot scene: the frame events the saves hang on, the

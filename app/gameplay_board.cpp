@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/gameplay_clear_preview.h"
 #include "app/gameplay_tile_templates.h"
@@ -44,7 +45,9 @@ void BuildGameplayBoard(const GameplayBoardLayout& layout) {
         // start-up (and by --seed).
         auto* generator = o.AddComponent<BoardGenerator>();
         generator->letterFactory = letterFactory;
-        GeneratorInvisibleHandLink::Install(*generator);
+        InvisibleHandWorker::Options options;
+        options.clock = GameplayBoardClock::invisibleHand;
+        GeneratorInvisibleHandLink::Install(*generator, std::move(options));
     });
     CreateObject("BoardWordFinder", [](engine::SceneObject& o) { o.AddComponent<BoardWordFinderCtrl>(); });
     CreateObject("BoardHint", [](engine::SceneObject& o) { o.AddComponent<BoardHintCtrl>(); });

@@ -4,6 +4,7 @@
 
 #include "app/fit_to_safe_area_ctrl.h"
 #include "app/boot_scene.h"
+#include "app/confirmation_popup_builder.h"
 #include "app/gameplay_celebration.h"
 #include "app/level_end_panels_builder.h"
 #include "app/main_menu_scene.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/scenes/load_scene_ctrl.h"
-#include "foundation/ui/confirmation_popup_ui_panel.h"
 #include "foundation/ui/ui_manager.h"
 #include "presentation/audio/button_toggle_audio_ctrl.h"
 #include "presentation/haptics/button_toggle_haptics_ctrl.h"
@@ -142,22 +142,6 @@ void BuildGameSettingsPanel(engine::SceneObject& canvas, const GameplayHud& hud)
         menu->onClick.Add([] {
             if (UIManager* ui = UIManager::Instance()) ui->PushPanel<GameSettingsUIPanel>();
         });
-}
-
-// The shared yes-or-no popup, over the settings panel: restarting a level
-// asks through it whether to spend a life.
-void BuildConfirmationPopup(engine::SceneObject& canvas) {
-    auto* panel = AddPanel<ConfirmationPopupUIPanel>("ConfirmationPopup", canvas, true);
-    engine::SceneObject* frame = ui::Centered("Frame", panel->sceneObject(), {760.0f, 720.0f});
-    ui::AddImage(*frame, engine::Color::white(), UiArt::Get("popup_frame"));
-    engine::Text* header = ui::AddText(*ui::Centered("Header", frame, {700.0f, 120.0f}, {0.0f, 220.0f}), "", 72.0f);
-    header->color = TitleOnFrameColor;
-    panel->headerText = header;
-    engine::Text* body = ui::AddText(*ui::Centered("Body", frame, {660.0f, 200.0f}, {0.0f, 60.0f}), "", 48.0f);
-    body->color = TitleOnFrameColor;
-    panel->bodyText = body;
-    panel->confirmButton = AddMenuButton(*frame, "ConfirmButton", "Yes", -110.0f, "button_green");
-    panel->denyButton = AddMenuButton(*frame, "DenyButton", "No", -270.0f, "button_blue");
 }
 
 }  // namespace

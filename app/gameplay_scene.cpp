@@ -16,6 +16,7 @@
 #include "app/gameplay_screen_shake.h"
 #include "app/gameplay_tile_effects.h"
 #include "app/gameplay_tutorial.h"
+#include "app/player_bot.h"
 #include "app/scene_music.h"
 #include "app/scene_object_builder.h"
 #include "app/visual_database_holder.h"
@@ -130,6 +131,7 @@ void BuildGameplayScene(engine::Scene&) {
     CreateObject("Gameplay", [hud, words, levelText = gameplayHud.levelText](engine::SceneObject& o) {
         AddGameplaySceneLog(o, hud, words, levelText);
     });
+    if (PlayerBotState::Enabled()) AddPlayerBot();
 }
 
 }  // namespace

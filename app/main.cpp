@@ -16,6 +16,7 @@
 #include "app/desktop_audio.h"
 #include "app/desktop_plugins.h"
 #include "app/desktop_window.h"
+#include "app/player_bot.h"
 #include "app/script_verbs.h"
 #include "app/scripted_screenshots.h"
 #include "app/unsaved_notice.h"
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
     }
     RegisterDesktopPlugins(args);
     if (!options.headless) RegisterDesktopRequests();
+    lexiburst::app::PlayerBotState::SetEnabled(options.playerBot);
     lexiburst::app::ScriptedScreenshots scriptedShots(renderer.get());
     lexiburst::app::RegisterScriptVerbs(
         [&scriptedShots](const std::string& file) { return scriptedShots.Request(file); },

@@ -5,6 +5,7 @@
 #include "app/fit_to_safe_area_ctrl.h"
 #include "app/screen_shape_layout_ctrl.h"
 #include "app/board_art.h"
+#include "app/confirmation_popup_builder.h"
 #include "app/ftue_overlay.h"
 #include "app/game_logo.h"
 #include "app/gameplay_difficulty_badge.h"
@@ -343,6 +344,7 @@ void BuildMainMenuScene(engine::Scene&) {
     BuildProfilePanels(*panels);
     BuildChestRevealPanel(*panels);
     BuildRoadmapUnlockPanel(*panels);
+    BuildConfirmationPopup(*panels);
     auto* manager = panels->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;
     panels->SetActive(true);

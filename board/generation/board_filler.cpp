@@ -57,6 +57,21 @@ std::vector<TileMove> BoardFiller::GetMovesForColumn(std::int32_t column, int co
         TileCell* cell = boardManager->GetCell(row, column);
         if (!cell) continue;
         if (cell->Immobile()) {
+            // Nothing falls past a blocker (ice): the free cells below it get
+            // their new tiles where they stand, slid out from under it, as
+            // the generator fills them.
+            if (cell->BlocksTilesFalling()) {
+                std::int32_t fromRow = row;
+                for (; target > row; --target) {
+                    if (!IsLandingCell(target, column)) continue;
+                    TileMove move;
+                    move.From = {fromRow--, column};
+                    move.To = {target, column};
+                    move.RowColDelay = GetRowColDelay(rowDelayIndex++, columnDelayIndex);
+                    move.CellsToTraverse = CellsBetween(column, row + 1, target);
+                    moves.push_back(std::move(move));
+                }
+            }
             if (row == target || cell->BlocksTilesFalling()) target = row - 1;
             continue;
         }

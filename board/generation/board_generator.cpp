@@ -88,24 +88,21 @@ void BoardGenerator::FillCandidateBoard(const std::shared_ptr<CandidateBoardData
     }
 }
 
-void BoardGenerator::FillEmptySpaces(const std::shared_ptr<CandidateBoardDataModel>& candidate, bool isStartingGrid,
+void BoardGenerator::FillEmptySpaces(const std::shared_ptr<CandidateBoardDataModel>& candidate, bool /*isStartingGrid*/,
                                      bool triggeredFromPlayWord) {
     if (!candidate || !candidate->board) return;
     BoardDataModel& board = *candidate->board;
     if (!board.boardGridData.IsSet() || board.Rows() == 0 || board.Columns() == 0) return;
     if (triggeredFromPlayWord && _invisibleHandWorker) _invisibleHandWorker->ResetResultsList();
 
+    // Every empty cell is filled, those below a tile that blocks the fall
+    // (ice) too: no tile can fall into them, so a cell skipped here would
+    // stay empty, and out of play, until the blocker went.
     TileCellDataList emptySpaces;
-    std::vector<bool> columnBlocked(static_cast<std::size_t>(board.Columns()), false);
     for (std::int32_t row = 0; row < board.Rows(); ++row) {
         for (std::int32_t column = 0; column < board.Columns(); ++column) {
-            if (columnBlocked[static_cast<std::size_t>(column)]) continue;
             const auto cell = board.GetCell(row, column);
             if (!cell) continue;
-            // A refill never reaches below a tile that blocks the fall; the
-            // starting grid fills the whole board.
-            if (!isStartingGrid && cell->HasData() && cell->BlocksFallingTiles())
-                columnBlocked[static_cast<std::size_t>(column)] = true;
             if (cell->HasDataPrevention()) continue;
             const bool empty = !cell->HasData() ||
                                (!cell->tileData->letterData.has_value() && !cell->tileData->HasLetterPrevention());

@@ -66,6 +66,8 @@ public:
     // Fills the empty spaces, moves repositioning mechanics and marks the
     // rows where falling-below-row mechanics fire.
     void FillCandidateBoard(const std::shared_ptr<CandidateBoardDataModel>& candidate, bool triggeredFromPlayWord);
+    // Gives every empty cell that takes a tile a new tile waiting for its
+    // letter; the starting grid and a refill fill alike.
     void FillEmptySpaces(const std::shared_ptr<CandidateBoardDataModel>& candidate, bool isStartingGrid,
                          bool triggeredFromPlayWord);
     void ApplyMechanicsToNewTile(CandidateBoardDataModel& candidate, TileData& tile, std::int32_t row);

@@ -24,6 +24,13 @@ struct DebugState {
     static bool MainMenuDebugEnabled() { return StoredSettingsService::GetBool(MainMenuDebugEnabledKey, false); }
     static void SetMainMenuDebugEnabled(bool value) { StoredSettingsService::SetBool(MainMenuDebugEnabledKey, value); }
 
+    // In debug mode, rewarded videos ask for their outcome instead of
+    // playing, so rewards can be tried where no ad plays; kept in the
+    // stored settings so it outlives the run.
+    static constexpr const char* DebugAdsEnabledKey = "game.DebugAdsEnabled";
+    static bool DebugAdsEnabled() { return StoredSettingsService::GetBool(DebugAdsEnabledKey, false); }
+    static void SetDebugAdsEnabled(bool value) { StoredSettingsService::SetBool(DebugAdsEnabledKey, value); }
+
 private:
     static inline bool _onScreenDebugEnabled = false;
     static inline const bool _resetRegistered =

@@ -260,7 +260,8 @@ private:
         const auto key = ParseKeyCode(words[2]);
         if (!key)
             return Fail("unknown key " + Quote(words[2]) +
-                        "; expected escape, return, enter, backspace, tab, space, up, down, left or right");
+                        "; expected escape, return, enter, backspace, tab, space, up, down, left, right, "
+                        "leftalt, leftshift or d");
         if (_keysThisFrame.count(*key))
             return Fail("key " + Quote(words[2]) + " already has an event in frame " + std::to_string(event.frame));
         _keysThisFrame.insert(*key);

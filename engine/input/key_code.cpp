@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::pair<KeyCode, std::string_view>, 10> kNames{{
+constexpr std::array<std::pair<KeyCode, std::string_view>, 13> kNames{{
     {KeyCode::Backspace, "backspace"},
     {KeyCode::Tab, "tab"},
     {KeyCode::Return, "return"},
@@ -17,6 +17,9 @@ constexpr std::array<std::pair<KeyCode, std::string_view>, 10> kNames{{
     {KeyCode::DownArrow, "down"},
     {KeyCode::RightArrow, "right"},
     {KeyCode::LeftArrow, "left"},
+    {KeyCode::LeftAlt, "leftalt"},
+    {KeyCode::LeftShift, "leftshift"},
+    {KeyCode::D, "d"},
 }};
 }  // namespace
 

@@ -19,10 +19,14 @@ enum class KeyCode {
     DownArrow,
     RightArrow,
     LeftArrow,
+    LeftAlt,
+    LeftShift,
+    D,
 };
 
 // Lower-case names as scripts write them: "escape", "return", "enter"
-// (keypad), "backspace", "tab", "space", "up", "down", "left", "right".
+// (keypad), "backspace", "tab", "space", "up", "down", "left", "right",
+// "leftalt", "leftshift", "d".
 std::optional<KeyCode> ParseKeyCode(std::string_view name);
 std::string_view ToString(KeyCode key);
 

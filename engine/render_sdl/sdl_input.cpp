@@ -25,6 +25,9 @@ std::optional<KeyCode> ToKeyCode(SDL_Keycode key) {
         case SDLK_DOWN: return KeyCode::DownArrow;
         case SDLK_LEFT: return KeyCode::LeftArrow;
         case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_d: return KeyCode::D;
         default: return std::nullopt;
     }
 }

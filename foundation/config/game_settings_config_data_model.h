@@ -6,6 +6,7 @@
 
 #include "engine/json/json_fwd.h"
 #include "foundation/config/legal_config_data_model.h"
+#include "host_bridge/ads/ads_config_data_model.h"
 #include "foundation/config/rate_us_config_data_model.h"
 #include "meta/economy/chest_config_data_model.h"
 #include "meta/lives/local_notifications_config_data_model.h"
@@ -28,7 +29,7 @@ struct GameSettingsConfigDataModel {
     engine::Json rewardsConfig;
     std::shared_ptr<DynamicDifficultyConfigDataModel> dynamicDifficultyConfig;
     std::shared_ptr<RoadmapConfigDataModel> roadmapConfig;
-    engine::Json adsConfig;
+    std::shared_ptr<AdsConfigDataModel> adsConfig;
     std::shared_ptr<LocalNotificationsConfigDataModel> localNotificationsConfig;
     std::shared_ptr<PlayerLivesConfigDataModel> playerLivesConfig;
     std::shared_ptr<ChestConfigDataModel> chestsConfig;

@@ -17,28 +17,37 @@ enum class AdPlacementIds {
 };
 
 struct AdsConstants {
-    // The placement's id as the ad network knows it; None and values outside
+    static constexpr const char* InterstitialGameEndWin = "game_end_win";
+    static constexpr const char* InterstitialGameEndLose = "game_end_lose";
+    static constexpr const char* InterstitialSettingsToRestart = "settings_to_restart";
+    static constexpr const char* RewardVideoPlayRevive = "playon";
+    static constexpr const char* RewardVideoPowerups = "powerups_rewarded";
+    static constexpr const char* RewardVideoPlayerLives = "extra_lives";
+    static constexpr const char* RewardVideoLevelRewardsMultiply = "level_rewards_multiply";
+
+    // The placement's name as the ad layer knows it; None and values outside
     // the enumeration have none.
     static std::string GetFromPlacementId(AdPlacementIds placement) {
         switch (placement) {
             case AdPlacementIds::InterstitialGameEndWin:
-                return "game_end_win";
+                return InterstitialGameEndWin;
             case AdPlacementIds::InterstitialGameEndLose:
-                return "game_end_lose";
+                return InterstitialGameEndLose;
             case AdPlacementIds::InterstitialSettingsToRestart:
-                return "settings_to_restart";
+                return InterstitialSettingsToRestart;
             case AdPlacementIds::RewardVideoPlayRevive:
-                return "playon";
+                return RewardVideoPlayRevive;
             case AdPlacementIds::RewardVideoPowerups:
-                return "powerups_rewarded";
+                return RewardVideoPowerups;
             case AdPlacementIds::RewardVideoPlayerLives:
-                return "extra_lives";
+                return RewardVideoPlayerLives;
             case AdPlacementIds::RewardedVideoLevelRewardsMultiply:
-                return "level_rewards_multiply";
+                return RewardVideoLevelRewardsMultiply;
             case AdPlacementIds::None:
                 break;
         }
-        throw std::out_of_range("placement " + std::to_string(static_cast<int>(placement)) + " has no ad placement id");
+        throw std::out_of_range("placementId: " + std::to_string(static_cast<int>(placement)) +
+                                " is not an ad placement");
     }
 };
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "host_bridge/ads/game_ads.h"
-
 namespace lexiburst {
 
-// Whether ads may be offered. The desktop shows none.
+// Whether the game offers ads at all. Nothing can remove them yet (no
+// purchase turns them off), so they are always on; where no ad can play the
+// show commands answer with the no-ad popup instead.
 struct AdsEnabledQry {
-    static bool Execute() {
-        const IGameAds* ads = GameAds::Current();
-        return ads && ads->AdsEnabled();
-    }
+    static bool Execute() { return true; }
     // Ads on and the economy module's rewarded videos on.
     template <typename Module>
     static bool Execute(const Module& module) {

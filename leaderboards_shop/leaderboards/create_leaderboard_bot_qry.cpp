@@ -7,6 +7,7 @@
 #include "board/dictionaries/word_dictionary_default.h"
 #include "engine/text/guid.h"
 #include "leaderboards_shop/leaderboards/calculate_leaderboard_bot_unique_words_qry.h"
+#include "leaderboards_shop/leaderboards/leaderboard_bot_maxed_rules.h"
 #include "leaderboards_shop/leaderboards/leaderboard_bot_name_factory.h"
 #include "leaderboards_shop/leaderboards/leaderboards_simulation_state.h"
 #include "meta/progress/profile/get_random_profile_picture_qry.h"
@@ -60,6 +61,19 @@ void CreateLeaderboardBotQry::InitializeOnMainThread() {
         const auto* dictionary = WordDictionaryDefault::Instance();
         if (dictionary && dictionary->DidLoadWordDictionary()) SetWords(dictionary->Words());
     }
+}
+
+std::string CreateLeaderboardBotQry::RandomWordOfLength(int length, IRandomGenerator& random) {
+    std::shared_ptr<const WordList> words;
+    {
+        std::lock_guard lock(_mutex);
+        words = _words;
+    }
+    if (!words) return {};
+    const auto& byLength = words->WordCountsDictionary();
+    const auto it = byLength.find(length);
+    if (it == byLength.end() || it->second.empty()) return {};
+    return std::string(it->second[static_cast<std::size_t>(random.Next(0, static_cast<int>(it->second.size())))]);
 }
 
 LeaderboardBotAttributesDataModel CreateLeaderboardBotQry::CreateBotAttributes(
@@ -134,11 +148,9 @@ std::shared_ptr<LeaderboardBotProgressionDataModel> CreateLeaderboardBotQry::Exe
 std::shared_ptr<LeaderboardBotProgressionDataModel> CreateLeaderboardBotQry::Execute(
     const LeaderboardBotsConfigDataModel& config, IRandomGenerator& random, const engine::DateTime& now) {
     const auto& init = config.sampling.botInitialisationConfig;
-    std::shared_ptr<const WordList> words;
     std::shared_ptr<const std::vector<std::string>> pictures;
     {
         std::lock_guard lock(_mutex);
-        words = _words;
         pictures = _pictureNames;
     }
 
@@ -158,13 +170,7 @@ std::shared_ptr<LeaderboardBotProgressionDataModel> CreateLeaderboardBotQry::Exe
         baseline.highestScoreWord = static_cast<int>(profile->highestScore.Sample(&random));
     }
 
-    if (words) {
-        const auto& byLength = words->WordCountsDictionary();
-        const auto it = byLength.find(baseline.longestWordLength);
-        if (it != byLength.end() && !it->second.empty())
-            baseline.longestWord = std::string(it->second[static_cast<std::size_t>(
-                random.Next(0, static_cast<int>(it->second.size())))]);
-    }
+    baseline.longestWord = RandomWordOfLength(baseline.longestWordLength, random);
 
     baseline.uniqueWords =
         CalculateLeaderboardBotUniqueWordsQry::CalculateUniqueWords(config.uniqueWordsPerAttempt, baseline.totalAttempts);
@@ -182,7 +188,7 @@ std::shared_ptr<LeaderboardBotProgressionDataModel> CreateLeaderboardBotQry::Exe
 
     bot->churnStartDayTimestamp.SetDateTime(now);
     bot->isLocal = random.NextDouble() <= init.localPlayerProbability;
-    bot->maxed = bot->stats.totalWins >= config.levels.max;
+    bot->maxed = LeaderboardBotMaxedRules::MaxedAtCreation(bot->stats.totalWins, config.levels.max);
     bot->churned = false;
     return bot;
 }

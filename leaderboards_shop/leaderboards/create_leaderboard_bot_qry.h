@@ -47,6 +47,11 @@ struct CreateLeaderboardBotQry {
     static void SetWords(std::shared_ptr<const WordList> words);
     static void SetProfilePictureNames(std::vector<std::string> names);
 
+    // One of the primed words of exactly that many letters, drawn from the
+    // generator; empty (and no draw) when there are no words or none that
+    // long. Bots' longest words and their daily upgrades both come from here.
+    static std::string RandomWordOfLength(int length, IRandomGenerator& random);
+
     // The steps, for their own tests.
     static LeaderboardBotAttributesDataModel CreateBotAttributes(const BotInitialisationConfigDataModel& config,
                                                                  IRandomGenerator& random);

@@ -19,9 +19,10 @@ AppOptions Parse(std::vector<std::string> args) {
 TEST(AppOptionsTest, TheDocumentedOptionsAreRead) {
     const auto options = Parse({"--headless", "--frames", "200", "--data-dir=/tmp/d", "--script", "s.script",
                                 "--screenshot", "shot.png", "--seed", "7", "--log-level", "info", "--window-size",
-                                "432x768"});
+                                "432x768", "--bot"});
     EXPECT_EQ(options.error, "");
     EXPECT_TRUE(options.headless);
+    EXPECT_TRUE(options.playerBot);
     EXPECT_EQ(options.frames, 200);
     EXPECT_EQ(options.dataDir, "/tmp/d");
     EXPECT_EQ(options.scriptFile, "s.script");
@@ -88,7 +89,8 @@ TEST(AppOptionsTest, TheHelpListsEveryOptionAndThePassThroughOnes) {
     EXPECT_TRUE(Parse({"--help"}).showHelp);
     const std::string usage = AppUsage();
     for (const char* option : {"--headless", "--frames", "--data-dir", "--script", "--screenshot", "--seed",
-                               "--window-size", "--log-level", "--liveops-server", "--help", "--bfnloglevel", "scheme://"})
+                               "--window-size", "--log-level", "--liveops-server", "--bot", "--help", "--bfnloglevel",
+                               "scheme://"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

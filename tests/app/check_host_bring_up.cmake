@@ -15,11 +15,12 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the game exited with ${rc}")
 endif()
 
+# The ads row holds the desktop's ads composer, the one with an ad manager.
 set(expected_composers
   GoogleCmpComposer NativePopupComposer AppLifecycleComposer AdvertisingIdComposer UtilitiesComposer
   HapticFeedbackComposer RemoteConfigComposer I2LocComposer RemoteConfigDataSourceComposer AppInfoComposer
   LiveOpsComposer AnalyticsComposer CrashlyticsComposer ZendeskComposer SessionComposer PushNotificationsComposer
-  DeepLinksComposer AdsComposer PopupsComposer AttributionComposer TelemetryComposer GameServerComposer)
+  DeepLinksComposer DesktopAdsComposer PopupsComposer AttributionComposer TelemetryComposer GameServerComposer)
 string(REGEX MATCHALL "\\[(Info|Warning)\\] \\[BFNSDK\\]\\[Host\\] Initialized composer [A-Za-z0-9]+ in [0-9]+ ms\\." lines "${out}")
 set(composers "")
 foreach(line IN LISTS lines)
@@ -43,8 +44,9 @@ if(NOT offline_count EQUAL 1)
   message(FATAL_ERROR "expected the live-ops offline line once, found it ${offline_count} times")
 endif()
 # With no server the levels come from the built-in file, under set id 0. The
-# analytics and haptics services are the host's two.
-foreach(expected "[HostServices] Analytics Service initialized" "[HostServices] 2 host services initialized" "[HostBuilder] TelemetryNotifyPlayableGame"
+# analytics, ads and haptics services are the host's three.
+foreach(expected "[HostServices] Analytics Service initialized" "[HostServices] 3 host services initialized"
+        "[HostBuilder] TelemetryNotifyPlayableGame"
         "[LoadLevels] 38 levels loaded, chapter set 0")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)

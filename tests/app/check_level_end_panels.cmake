@@ -15,7 +15,11 @@
 #              summary, which SHOT shows with the full star count;
 #   MODE=fail  1 move left: "no moves left", then the failed panel with the
 #              revive offer; turning it down shows the failed look, and
-#              Play again starts level 1 afresh.
+#              Play again starts level 1 afresh;
+#   MODE=noads as fail, but first the video revive: with no ad ready the
+#              "No Ads" popup shows over the board (SHOT), its confirm
+#              closes it without a revive, and the failed panel then takes
+#              the taps of the fail mode.
 # With XVFB_RUN the game runs in a window on a virtual display and SHOT
 # receives a screenshot of the panel over the board.
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -DMODE=win|fail [-DXVFB_RUN=... -DSHOT=...]
@@ -74,8 +78,21 @@ elseif(MODE STREQUAL "fail")
     "1 wait-for [Gameplay] Panel shown: LevelFailedUIPanel\n${shot}30 tap ExitButton\n"
     "40 wait-for [SendGameEndEvent][LX-293] -> gameEndResult: failed\n30 tap PlayAgainButton\n"
     "40 wait-for [LX-319][EndGameplayCmd] -> gameEndReason: Restart\n1 wait-for [Gameplay] Ready to play\n")
+elseif(MODE STREQUAL "noads")
+  write_prepared_round(19 1 40)
+  if(SHOT)
+    set(shot "20 screenshot ${SHOT}\n")
+  endif()
+  file(WRITE "${SCRIPT}"
+    "1 wait-for [Gameplay] Ready to play\n30 trace 0,0 0,1 0,2\n"
+    "40 wait-for [Gameplay] Panel shown: NoMovesLeftUIPanel\n"
+    "1 wait-for [Gameplay] Panel shown: LevelFailedUIPanel\n30 tap VideoButton\n"
+    "31 wait-for [Gameplay] Panel shown: ConfirmationPopupUIPanel\n${shot}30 tap ConfirmButton\n"
+    "60 tap ExitButton\n"
+    "70 wait-for [SendGameEndEvent][LX-293] -> gameEndResult: failed\n30 tap PlayAgainButton\n"
+    "40 wait-for [LX-319][EndGameplayCmd] -> gameEndReason: Restart\n1 wait-for [Gameplay] Ready to play\n")
 else()
-  message(FATAL_ERROR "MODE must be win, celebrate, skip or fail, not \"${MODE}\"")
+  message(FATAL_ERROR "MODE must be win, celebrate, skip, fail or noads, not \"${MODE}\"")
 endif()
 
 if(XVFB_RUN)
@@ -124,6 +141,11 @@ if(MODE STREQUAL "win" OR MODE STREQUAL "celebrate" OR MODE STREQUAL "skip")
   expect_line("[LevelState][SetActiveLevel][LX-319] -> name: level-002")
   expect_line("[Gameplay] HUD level: LVL 2")
 else()
+  if(MODE STREQUAL "noads")
+    expect_line("[Gameplay] Panel shown: ConfirmationPopupUIPanel")
+    expect_line("[Gameplay] Panel text: No Ads")
+    expect_line("[Gameplay] Panel text: No ads available")
+  endif()
   expect_line("[Gameplay] Panel shown: NoMovesLeftUIPanel")
   expect_line("[Gameplay] Panel shown: LevelFailedUIPanel")
   expect_line("[Gameplay] Panel text: Keep playing?")

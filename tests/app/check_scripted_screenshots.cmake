@@ -1,11 +1,14 @@
 # Runs the game on a script that takes screenshots and checks the pictures.
 #   cmake -DGAME=... -DSCRIPT=... -DDATA=... -DDIR=... -DSHOTS="a.png;b.png" [-DXVFB_RUN=...]
 #         [-DFRAMES=N] [-DSEED=N] [-DEXPECT=regex] [-DDIFFER="a.png;b.png"] [-DSAME="b.png;c.png"]
-#         [-DSIZED="a.png=WxH;..."] [-DTUTORIAL=ON] [-DSTART=splash|menu] -P check_scripted_screenshots.cmake
+#         [-DSIZED="a.png=WxH;..."] [-DTUTORIAL=ON] [-DSTART=splash|menu] [-DDEBUG_MODE=ON]
+#         -P check_scripted_screenshots.cmake
 # The game runs in DIR, where the script's relative file names land. Each of
 # SHOTS must be a PNG; the two of DIFFER must not hold the same picture, the
 # two of SAME must; each of SIZED must be that many pixels. With XVFB_RUN the game runs in a window on a virtual
-# display, else off-screen.
+# display, else off-screen. With DEBUG_MODE the fresh data folder holds a
+# cached remote configuration, the packaged one with debug mode switched on,
+# so debug mode is on from the first start.
 if(NOT FRAMES)
   set(FRAMES 800)
 endif()
@@ -14,6 +17,11 @@ foreach(shot IN LISTS SHOTS)
   file(REMOVE "${DIR}/${shot}")
 endforeach()
 file(REMOVE_RECURSE "${DATA}")
+if(DEBUG_MODE)
+  file(READ "${CMAKE_CURRENT_LIST_DIR}/../../resources/RemoteConfig.json" remote_config)
+  string(JSON remote_config SET "${remote_config}" debug "{\"enabled\": true}")
+  file(WRITE "${DATA}/RemoteConfig/RemoteConfig.json" "${remote_config}")
+endif()
 # With -DTUTORIAL=ON the fresh data folder starts in the tutorial.
 if(NOT TUTORIAL)
   include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")

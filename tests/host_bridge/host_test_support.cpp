@@ -142,17 +142,61 @@ HostBuilder* CreateHostBuilderWithPushNotifications(std::shared_ptr<bfn::IPushNo
     });
 }
 
+FakeAdManager::FakeAdManager() = default;
 FakeAdManager::~FakeAdManager() = default;
+bool FakeAdManager::HasCachedInterstitial() const { return cachedInterstitial; }
+bool FakeAdManager::HasCachedRewardedVideo() const { return cachedRewardedVideo; }
+bfn::AdShowResult FakeAdManager::ShowInterstitial(const std::string& placement) { return Show(interstitials, placement); }
+bfn::AdShowResult FakeAdManager::ShowRewardedVideo(const std::string& placement) { return Show(rewardedVideos, placement); }
+void FakeAdManager::ShowBanner() { ++bannerShows; }
+void FakeAdManager::HideBanner() { ++bannerHides; }
 
-FakeAdsComposer::FakeAdsComposer(bfn::ILifecycleEvents& lifecycle, bfn::IDateTimeProvider& dateTime)
+bfn::AdShowResult FakeAdManager::Show(std::vector<std::string>& record, const std::string& placement) {
+    record.push_back(placement);
+    shown.push_back(placement);
+    if (throwOnShow) throw std::runtime_error("the ad layer failed");
+    if (!wasShown) return bfn::AdShowResult::Fail();
+    bfn::AdShowResult result;
+    result.WasShown = true;
+    if (holdTask) {
+        _held.emplace();
+        result.Task = _held->GetTask();
+    } else {
+        result.Task = engine::Task<bool>::FromResult(taskResult);
+    }
+    return result;
+}
+
+bool FakeAdManager::FinishHeld(bool result) {
+    if (!_held) return false;
+    auto held = std::move(*_held);
+    _held.reset();
+    held.SetResult(result);
+    return true;
+}
+
+bool FakeAdManager::HasHeld() const { return _held.has_value(); }
+
+FakeAdsComposer::FakeAdsComposer(bfn::ILifecycleEvents& lifecycle, bfn::IDateTimeProvider& dateTime,
+                                 std::shared_ptr<bfn::IAdManager> adManager)
     : AdsComposer(nullptr, dateTime, nullptr, lifecycle, nullptr, nullptr, nullptr, nullptr, nullptr),
-      _adManager(std::make_shared<FakeAdManager>()) {}
+      _adManager(std::move(adManager)) {}
 FakeAdsComposer::~FakeAdsComposer() = default;
 std::shared_ptr<bfn::IAdManager> FakeAdsComposer::AdManager() const { return _adManager; }
 
-std::shared_ptr<FakeAdsComposer> MakeFakeAdsComposer(const HostComposerTable& table) {
+std::shared_ptr<FakeAdsComposer> MakeFakeAdsComposer(const HostComposerTable& table,
+                                                     std::shared_ptr<bfn::IAdManager> adManager) {
     return std::make_shared<FakeAdsComposer>(table.Get<bfn::AppLifecycleComposer>()->LifecycleEvents(),
-                                             table.Get<bfn::UtilitiesComposer>()->DateTimeProvider());
+                                             table.Get<bfn::UtilitiesComposer>()->DateTimeProvider(),
+                                             std::move(adManager));
+}
+
+HostBuilder* CreateHostWithAdManager(std::shared_ptr<bfn::IAdManager> adManager) {
+    HostBuilder* builder = CreateHostBuilder([adManager = std::move(adManager)](HostComposerTable& table) {
+        table.Set<bfn::AdsComposer>(MakeFakeAdsComposer(table, adManager));
+    });
+    BringUp(*builder);
+    return builder;
 }
 
 }  // namespace lexiburst::test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "engine/tasks/task_completion_source.h"
 #include "host_bridge/host/builder.h"
 #include "host_bridge/host/host.h"
 #include "host_bridge/host/host_builder.h"
@@ -125,14 +126,46 @@ HostBuilder* CreateHostBuilderWithPushNotifications(std::shared_ptr<bfn::IPushNo
 // A host whose haptics row hands out the given device (none: no haptics).
 HostBuilder* CreateHostBuilderWithHaptics(std::shared_ptr<bfn::IHapticFeedback> feedback);
 
+// The host's ad manager as a test scripts it: what is cached, how each show
+// answers (refused, shown with its task finished at once, or held until the
+// test finishes it, or a throw), and every call it was given.
 class FakeAdManager final : public bfn::IAdManager {
 public:
+    FakeAdManager();
     ~FakeAdManager() override;
+    bool HasCachedInterstitial() const override;
+    bool HasCachedRewardedVideo() const override;
+    bfn::AdShowResult ShowInterstitial(const std::string& placement) override;
+    bfn::AdShowResult ShowRewardedVideo(const std::string& placement) override;
+    void ShowBanner() override;
+    void HideBanner() override;
+
+    // Finishes the held show's task; false when none is held.
+    bool FinishHeld(bool result);
+    bool HasHeld() const;
+
+    bool cachedInterstitial = false;
+    bool cachedRewardedVideo = false;
+    bool wasShown = true;    // false: the show is refused (`AdShowResult::Fail`)
+    bool taskResult = true;  // what a shown ad's task finishes with
+    bool holdTask = false;   // a shown ad's task waits for FinishHeld
+    bool throwOnShow = false;
+
+    std::vector<std::string> interstitials;
+    std::vector<std::string> rewardedVideos;
+    std::vector<std::string> shown;  // both kinds, in the order asked
+    int bannerShows = 0;
+    int bannerHides = 0;
+
+private:
+    bfn::AdShowResult Show(std::vector<std::string>& record, const std::string& placement);
+    std::optional<engine::TaskCompletionSource<bool>> _held;
 };
 
 class FakeAdsComposer final : public bfn::AdsComposer {
 public:
-    explicit FakeAdsComposer(bfn::ILifecycleEvents& lifecycle, bfn::IDateTimeProvider& dateTime);
+    FakeAdsComposer(bfn::ILifecycleEvents& lifecycle, bfn::IDateTimeProvider& dateTime,
+                    std::shared_ptr<bfn::IAdManager> adManager = std::make_shared<FakeAdManager>());
     ~FakeAdsComposer() override;
     std::shared_ptr<bfn::IAdManager> AdManager() const override;
 
@@ -144,6 +177,11 @@ private:
 
 namespace lexiburst::test {
 
-std::shared_ptr<FakeAdsComposer> MakeFakeAdsComposer(const HostComposerTable& table);
+std::shared_ptr<FakeAdsComposer> MakeFakeAdsComposer(const HostComposerTable& table,
+                                                     std::shared_ptr<bfn::IAdManager> adManager =
+                                                         std::make_shared<FakeAdManager>());
+
+// A host, brought up, whose ads row hands out the given ad manager.
+HostBuilder* CreateHostWithAdManager(std::shared_ptr<bfn::IAdManager> adManager);
 
 }  // namespace lexiburst::test

@@ -10,10 +10,9 @@ function(check_with_change file member value)
   set(case "${DIR}/case")
   file(REMOVE_RECURSE "${case}")
   file(COPY "${SOURCE}/content/levels" DESTINATION "${case}")
-  file(COPY "${SOURCE}/resources/_ProjectResources/Dictionaries/default-words.bytes"
-       DESTINATION "${case}/resources/_ProjectResources/Dictionaries")
-  file(GLOB settings "${SOURCE}/resources/_ProjectResources/OfflineData/*.json")
-  file(COPY ${settings} DESTINATION "${case}/resources/_ProjectResources/OfflineData")
+  # The whole of the packaged resources: the player bot plays the copy in
+  # the game itself.
+  file(COPY "${SOURCE}/resources" DESTINATION "${case}")
   if(file MATCHES "^OfflineData/")
     set(changed "${case}/resources/_ProjectResources/${file}")
   elseif(file)
@@ -42,7 +41,8 @@ function(check_with_change file member value)
     string(SUBSTRING "${bundle}" ${after} -1 tail)
     file(WRITE "${case}/resources/${offline}" "${head}${edit_to}${tail}")
   endif()
-  execute_process(COMMAND "${LEVELS_TOOL}" check --resources "${case}/resources"
+  # `check_args` (--no-play, --level N) narrows the check.
+  execute_process(COMMAND "${LEVELS_TOOL}" check --resources "${case}/resources" ${check_args}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE errText)
   set(rc "${code}" PARENT_SCOPE)
   set(err "${errText}" PARENT_SCOPE)
@@ -58,6 +58,9 @@ function(expect_failure name expected file member value)
 endfunction()
 
 file(REMOVE_RECURSE "${DIR}")
+# The bot plays the untouched set in the packaged checks; here, and for the
+# faults in the data, the reading checks serve.
+set(check_args --no-play)
 check_with_change("" "" "")
 if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
   message(FATAL_ERROR "the untouched levels: exit ${rc}:\n${out}${err}")
@@ -79,8 +82,14 @@ expect_failure("letter no rule places" "level-002: letter mission \"e\": no rule
                "{\"ruleOrder\": [\"WR2\"], \"rules\": [{\"enabled\": true, \"id\": \"WR2\", \"characterWeights\": \"a5o3\"}]}")
 expect_failure("rule order naming no rule" "level-001: rule order names \"XX\""
                level-001.json "invisibleHandConfig;ruleOrder;0" "\"XX\"")
-expect_failure("too few moves to win" "level-001: the greedy play won on 0 of 20 seeds"
-               level-001.json maxMoves 2)
+# Two moves cannot score the first level's 150 points: the bot loses every
+# seed, and the check names the level, the count and how a round ended. A
+# first round is played on the budget of the normal difficulty key.
+set(check_args --level 1)
+expect_failure("too few moves to win"
+               "level-001: the player bot won on 0 of 20 seeds, fewer than 18 \\(seed 1 ended with score [0-9]+/150\\)"
+               level-001.json "dynamicDifficultyConfig;levelDifficulties;1;maxMoves" 2)
+set(check_args --no-play)
 expect_failure("longest word of no letters" "level-005: longest word length 0 is below one letter"
                level-005.json levelMaxWordLength 0)
 expect_failure("unknown mission type" "level-001: unknown mission type \"levelscor\""

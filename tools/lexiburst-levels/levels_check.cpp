@@ -26,7 +26,8 @@
 #include "round/constraints/level_constraint_data_model.h"
 #include "round/level/level_bounds.h"
 #include "round/missions/load_mission_from_json_str_qry.h"
-#include "tools/lexiburst-levels/greedy_play.h"
+#include "tools/lexiburst-levels/bot_play.h"
+#include "tools/lexiburst-levels/starting_words.h"
 #include "tools/lexiburst-levels/strict_members.h"
 
 namespace lexiburst::tools {
@@ -37,7 +38,7 @@ namespace {
 constexpr int kSmallestGrid = 5;
 constexpr int kLargestGrid = 8;
 
-// The seeds of the drawn letters, and how many of them a greedy play must win.
+// The seeds of the drawn letters, and how many of them the player bot must win.
 constexpr unsigned kFirstSeed = 1;
 constexpr unsigned kLastSeed = 20;
 constexpr int kWinsNeeded = 18;
@@ -269,40 +270,43 @@ bool DrawsLetters(const LevelDataModel& level) {
     return authored < level.gridSize.rows * level.gridSize.cols;
 }
 
-// The starting board's words and the greedy play over the seeds; the
-// level's line gets their figures.
-std::string PlaySeeds(const LevelDataModel& level, const WordList& words, LevelReport& report) {
+// The starting board's words over the seeds.
+std::string StartingWords(const LevelDataModel& level, const WordList& words, LevelReport& report) {
     std::vector<int> counts;
-    std::vector<int> spare;
-    int wins = 0;
-    for (unsigned seed = kFirstSeed; seed <= kLastSeed; ++seed) {
-        counts.push_back(StartingBoardWordCount(level, words, seed));
-        const auto play = PlayGreedily(level, words, seed);
-        if (play.won) {
-            ++wins;
-            spare.push_back(play.spareMoves);
-        }
-    }
+    for (unsigned seed = kFirstSeed; seed <= kLastSeed; ++seed) counts.push_back(StartingBoardWordCount(level, words, seed));
     std::sort(counts.begin(), counts.end());
-    std::sort(spare.begin(), spare.end());
-    const int seeds = static_cast<int>(counts.size());
-    std::string text = DrawsLetters(level) ? "starting words min " + std::to_string(counts.front()) + " median " +
-                                                 std::to_string(counts[counts.size() / 2])
-                                           : "starting words " + std::to_string(counts.front());
-    text += ", greedy play won " + std::to_string(wins) + "/" + std::to_string(seeds);
-    if (!spare.empty()) {
-        text += ", spare moves " + std::to_string(spare.front()) + " to " + std::to_string(spare.back());
-    }
     if (counts.front() == 0) report.Error("a starting board spells no word within the level's lengths");
-    if (wins < kWinsNeeded) {
-        report.Error("the greedy play won on " + std::to_string(wins) + " of " + std::to_string(seeds) +
-                     " seeds, fewer than " + std::to_string(kWinsNeeded));
+    return DrawsLetters(level) ? "starting words min " + std::to_string(counts.front()) + " median " +
+                                     std::to_string(counts[counts.size() / 2])
+                               : "starting words " + std::to_string(counts.front());
+}
+
+// The bot's rounds of one level over the seeds: its line, and its errors.
+std::string PlayedSeeds(const BotLevelSummary& summary, LevelReport& report) {
+    const int seeds = static_cast<int>(summary.rounds.size());
+    std::string text = "bot won " + std::to_string(summary.wins) + "/" + std::to_string(seeds) + ", moves used median " +
+                       std::to_string(summary.medianMovesUsed) + " of " + std::to_string(summary.movesBudget);
+    if (summary.wins > 0) {
+        text += ", spare moves " + std::to_string(summary.fewestSpare) + " to " + std::to_string(summary.mostSpare);
+    }
+    if (summary.wins < kWinsNeeded) {
+        report.Error("the player bot won on " + std::to_string(summary.wins) + " of " + std::to_string(seeds) +
+                     " seeds, fewer than " + std::to_string(kWinsNeeded) + " (" + summary.lossReason + ")");
+    }
+    for (const auto& round : summary.rounds) {
+        const std::string seed = "seed " + std::to_string(round.seed) + ": ";
+        if (round.won && round.figures.wordsPlayed == 0) report.Error(seed + "won with no word played");
+        if (round.figures.emptyCellBoards > 0) {
+            report.Error(seed + "the cell " + round.figures.firstEmptyCell + " stayed empty after the board settled");
+        }
+        if (!round.errors.empty()) report.Error(seed + "the game logged \"" + round.errors.front() + "\"");
     }
     return text;
 }
 
 // The level's errors; prints its line when it reads.
-std::vector<std::string> CheckLine(const std::string& line, int number, const WordList& words, std::ostream& out) {
+std::vector<std::string> CheckLine(const std::string& line, int number, const WordList& words, std::ostream& out,
+                                   std::string& levelName) {
     LevelReport report("line " + std::to_string(number));
     engine::Json json;
     GsLevelDataWrapper wrapper;
@@ -318,7 +322,8 @@ std::vector<std::string> CheckLine(const std::string& line, int number, const Wo
         return report.Errors();
     }
     const LevelDataModel& level = *wrapper.Data;
-    report = LevelReport(level.name.empty() ? "line " + std::to_string(number) : level.name);
+    levelName = level.name.empty() ? "line " + std::to_string(number) : level.name;
+    report = LevelReport(levelName);
     for (const auto& member : UnknownMembersOf<GsLevelDataWrapper>(json)) report.Error("unknown member " + member);
     // The level bank and the bundle both hash the compact text of "data";
     // a hash that differs marks a level edited after it was bundled.
@@ -363,14 +368,15 @@ std::vector<std::string> CheckLine(const std::string& line, int number, const Wo
     const bool playable = report.Errors().empty();
     out << level.name << ": " << grid.rows << "x" << grid.cols << ", " << level.maxMoves << " moves, missions "
         << DescribeMissions(level) << "; mechanics " << DescribeMechanics(level);
-    if (playable) out << "; " << PlaySeeds(level, words, report);
+    if (playable) out << "; " << StartingWords(level, words, report);
     out << "\n";
     return report.Errors();
 }
 
 }  // namespace
 
-bool CheckLevels(const std::filesystem::path& resources, std::ostream& out, std::ostream& err) {
+bool CheckLevels(const std::filesystem::path& resources, std::ostream& out, std::ostream& err,
+                 const LevelCheckOptions& options) {
     engine::Resources::SetRoot(resources);
     const auto file = engine::Resources::LoadText(ChapterRemoteConfigDataCtrl::OfflineChapterSetResource);
     if (!file) {
@@ -394,10 +400,18 @@ bool CheckLevels(const std::filesystem::path& resources, std::ostream& out, std:
         return false;
     }
     const auto lines = SplitLevelPackLinesDroppingEmpty(*file);
+    if (options.level && (*options.level < 1 || *options.level > static_cast<int>(lines.size()))) {
+        err << "no level " << *options.level << " in the built-in chapter set of " << lines.size() << " levels\n";
+        return false;
+    }
     std::vector<std::string> errors;
+    std::vector<std::string> names;
     int number = 0;
     for (const auto& line : lines) {
-        auto more = CheckLine(line, ++number, *words.words, out);
+        ++number;
+        names.emplace_back();
+        if (options.level && number != *options.level) continue;
+        auto more = CheckLine(line, number, *words.words, out, names.back());
         errors.insert(errors.end(), more.begin(), more.end());
     }
     // The game's own loader must take the whole set as one chapter.
@@ -407,8 +421,26 @@ bool CheckLevels(const std::filesystem::path& resources, std::ostream& out, std:
             errors.push_back("the level loader did not take all " + std::to_string(lines.size()) + " levels");
         }
     }
+    // Played only when every level reads: a level the game cannot take
+    // is already an error, and playing the others would only take time.
+    if (errors.empty() && options.play) {
+        BotPlay play(resources);
+        if (!play.startError().empty()) {
+            errors.push_back("the game did not start: " + play.startError());
+        } else {
+            for (int level = 1; level <= static_cast<int>(lines.size()); ++level) {
+                if (options.level && level != *options.level) continue;
+                LevelReport report(names[static_cast<std::size_t>(level - 1)]);
+                const auto summary = play.PlayLevel(level, kFirstSeed, kLastSeed);
+                out << names[static_cast<std::size_t>(level - 1)] << ": " << PlayedSeeds(summary, report) << std::endl;
+                errors.insert(errors.end(), report.Errors().begin(), report.Errors().end());
+            }
+        }
+    }
+    // The game's shut-down resets the engine; the settings check reads on.
+    engine::Resources::SetRoot(resources);
     for (const auto& error : errors) err << error << "\n";
-    out << lines.size() << " levels, " << errors.size() << " errors\n";
+    out << (options.level ? 1 : lines.size()) << " levels, " << errors.size() << " errors\n";
     return errors.empty() && !lines.empty();
 }
 

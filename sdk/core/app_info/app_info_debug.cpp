@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/text/date_time_format.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "sdk/core/app_info/app_info_provider.h"
@@ -26,20 +27,38 @@ void AppInfoDebug::Register() {
 }
 
 std::vector<DebugMethodDeclaration<AppInfoDebug>> AppInfoDebug::DebugMethods() {
-    return {{DebugMethodAttribute{DebugName, DebugCategory, [] { return std::make_shared<AppInfoCustomDataDrawer>(); }},
-             {},
-             [](AppInfoDebug& target, const std::vector<std::any>&) -> std::any { return target.GetAppInfoProvider(); }}};
+    DebugMethodDeclaration<AppInfoDebug> getProvider;
+    getProvider.Attribute = {DebugName, DebugCategory, [] { return std::make_shared<AppInfoCustomDataDrawer>(); }};
+    getProvider.ReturnKind = DebugReturnKind::Other;
+    getProvider.Method = [](AppInfoDebug& target, const std::vector<std::any>&) -> std::any {
+        return target.GetAppInfoProvider();
+    };
+    return {std::move(getProvider)};
 }
 
 engine::SceneObject* AppInfoCustomDataDrawer::CreateUi(const DebugMethod& debugMethod, engine::SceneObject* root) {
-    _root = root;
     auto* provider = std::any_cast<IAppInfoProvider*>(debugMethod.Invoke());
     BaseDebugPanel::Create<AppInfoPanel>("AppInfoPanel", root, *provider);
     return root;
 }
 
 void AppInfoPanel::DefaultLayout(engine::SceneObject& panelRoot) {
-    for (const char* name : LabelNames) engine::CreateUIObject(name, &panelRoot)->AddComponent<engine::Text>();
+    // One fact under another, each under its name, so the panel lays out in
+    // the debug tools' method list.
+    auto* layout = panelRoot.AddComponent<engine::VerticalLayoutGroup>();
+    layout->childForceExpandHeight = false;
+    layout->spacing = 2.0f;
+    for (const char* name : LabelNames) {
+        auto* caption = engine::CreateUIObject(std::string(name) + "_caption", &panelRoot)->AddComponent<engine::Text>();
+        caption->text = name;
+        caption->fontSize = 26.0f;
+        caption->color = {0.3f, 0.3f, 0.36f, 1.0f};
+        caption->richText = false;
+        auto* label = engine::CreateUIObject(name, &panelRoot)->AddComponent<engine::Text>();
+        label->fontSize = 34.0f;
+        label->color = {0.08f, 0.08f, 0.1f, 1.0f};
+        label->richText = false;
+    }
 }
 
 void AppInfoPanel::Bind() {

@@ -33,14 +33,12 @@ private:
     IAppInfoProvider& _provider;
 };
 
-class AppInfoCustomDataDrawer final : public DebugMethodDrawer {
+class AppInfoCustomDataDrawer final : public DebugMethodDrawer<engine::SceneObject> {
 public:
     // Runs the method, and adds an AppInfoPanel for the provider it returns
     // to `root`, which it returns.
+    using DebugMethodDrawer<engine::SceneObject>::CreateUi;
     engine::SceneObject* CreateUi(const DebugMethod& debugMethod, engine::SceneObject* root) override;
-
-private:
-    engine::SceneObject* _root = nullptr;
 };
 
 // The install, build and device facts, each in the label of its name, set

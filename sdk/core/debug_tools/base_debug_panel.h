@@ -1,10 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -12,36 +10,14 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "sdk/core/debug_tools/debug_panel_layouts.h"
+#include "sdk/core/debug_tools/visual_tree_asset_loader.h"
 
 namespace bfn {
 
-// The UI layouts of debug panels, one per panel type: a layout fills a new
-// panel's object with its named child elements. Main thread only.
-struct DebugPanelLayouts {
-    using Layout = std::function<void(engine::SceneObject& panelRoot)>;
-
-    template <typename TPanel>
-    static void Register(Layout layout) {
-        Set(std::type_index(typeid(TPanel)), std::move(layout), true);
-    }
-    // Keeps a layout registered earlier.
-    template <typename TPanel>
-    static void RegisterDefault(Layout layout) {
-        Set(std::type_index(typeid(TPanel)), std::move(layout), false);
-    }
-    // An empty function when none is registered.
-    static Layout Find(std::type_index panelType);
-
-private:
-    static void Set(std::type_index panelType, Layout layout, bool replace);
-
-    static inline std::vector<std::pair<std::type_index, Layout>> _layouts;
-    static inline bool _registered = engine::ResetRegistry::Register([] { _layouts.clear(); });
-};
-
 // The base of debug panels: a UI object named after the panel, filled from
-// the layout registered for the concrete panel type (left empty when there
-// is none), with the panel as its behaviour.
+// the layout registered for the concrete panel type (left empty, with the
+// loader's warning, when there is none), with the panel as its behaviour.
 class BaseDebugPanel : public engine::Behaviour {
 public:
     // A new panel object under `parent` (a root when none), laid out, with a
@@ -49,7 +25,7 @@ public:
     template <typename TPanel, typename... Args>
     static TPanel* Create(std::string name, engine::SceneObject* parent, Args&&... args) {
         engine::SceneObject* object = engine::CreateUIObject(std::move(name), parent);
-        if (const Layout layout = DebugPanelLayouts::Find(std::type_index(typeid(TPanel)))) layout(*object);
+        if (const Layout layout = VisualTreeAssetLoader::Instance().LoadAsset<TPanel>()) layout(*object);
         TPanel* panel = object->AddComponent<TPanel>(std::forward<Args>(args)...);
         static_cast<BaseDebugPanel*>(panel)->Bind();
         return panel;

@@ -1,19 +1,32 @@
 #include "sdk/core/debug_tools/debug_method.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace bfn {
 
-DebugMethod::DebugMethod(DebugMethodAttribute attribute, std::vector<std::string> parameters,
-                         std::weak_ptr<void> targetInstance, Invoker invoker)
+namespace {
+
+std::shared_ptr<IDebugMethodDrawer<engine::SceneObject>> MakeDrawer(const DebugMethodAttribute& attribute) {
+    if (!attribute.CustomDrawerType) return nullptr;
+    // A drawer over anything but scene objects cannot draw into the panel.
+    return std::dynamic_pointer_cast<IDebugMethodDrawer<engine::SceneObject>>(attribute.CustomDrawerType());
+}
+
+}  // namespace
+
+DebugMethod::DebugMethod(DebugMethodAttribute attribute, DebugReturnKind returnKind,
+                         std::vector<DebugParameter> parameters, std::weak_ptr<void> targetInstance, bool isStatic,
+                         Invoker invoker)
     : _name(std::move(attribute.Name)),
       _category(std::move(attribute.Category)),
+      _returnKind(returnKind),
       _parameters(std::move(parameters)),
-      _parameterValues(_parameters.size()),
       _targetInstance(std::move(targetInstance)),
-      _customDrawer(attribute.CustomDrawerType ? attribute.CustomDrawerType() : nullptr),
-      _invoker(std::move(invoker)) {}
+      _isStatic(isStatic),
+      _customDrawer(MakeDrawer(attribute)),
+      _invoker(std::move(invoker)) {
+    if (!_parameters.empty()) _parameterValues.emplace(_parameters.size());
+}
 
 std::any DebugMethod::Invoke(const std::vector<std::any>& arguments) const { return _invoker(arguments); }
 

@@ -36,13 +36,15 @@ void DeepLinksDebug::Register() {
 }
 
 std::vector<DebugMethodDeclaration<DeepLinksDebug>> DeepLinksDebug::DebugMethods() {
-    return {{DebugMethodAttribute{SimulateDeepLinkName, DebugCategory,
-                                  [] { return std::make_shared<SimulateDeepLinkCustomDataDrawer>(); }},
-             {"deeplinkUrl"},
-             [](DeepLinksDebug& target, const std::vector<std::any>& arguments) -> std::any {
-                 target.SimulateDeepLink(std::any_cast<std::string>(arguments.at(0)));
-                 return {};
-             }}};
+    DebugMethodDeclaration<DeepLinksDebug> simulate;
+    simulate.Attribute = {SimulateDeepLinkName, DebugCategory,
+                          [] { return std::make_shared<SimulateDeepLinkCustomDataDrawer>(); }};
+    simulate.Parameters = {DebugParameter::String("deeplinkUrl")};
+    simulate.Method = [](DeepLinksDebug& target, const std::vector<std::any>& arguments) -> std::any {
+        target.SimulateDeepLink(std::any_cast<std::string>(arguments.at(0)));
+        return {};
+    };
+    return {std::move(simulate)};
 }
 
 engine::SceneObject* SimulateDeepLinkCustomDataDrawer::CreateUi(const DebugMethod& debugMethod, engine::SceneObject* root) {

@@ -34,8 +34,9 @@ private:
     DeepLinks& _deepLinks;
 };
 
-class SimulateDeepLinkCustomDataDrawer final : public DebugMethodDrawer {
+class SimulateDeepLinkCustomDataDrawer final : public DebugMethodDrawer<engine::SceneObject> {
 public:
+    using DebugMethodDrawer<engine::SceneObject>::CreateUi;
     // Adds a SimulateDeepLinkPanel for the method to `root`, which it returns.
     engine::SceneObject* CreateUi(const DebugMethod& debugMethod, engine::SceneObject* root) override;
 };

@@ -5,6 +5,8 @@
 
 #include "board/events/game_events.h"
 #include "board/generation/board_filler.h"
+#include "mechanics/model/generate_mechanic_data_container_qry.h"
+#include "mechanics/model/mechanic_components.h"
 #include "tests/board/manager/board_manager_test_helpers.h"
 
 namespace lexiburst {
@@ -110,6 +112,38 @@ TEST_F(BoardFillerTest, AnimatingBringsTheCandidateOnScreen) {
     // The tiles land once their moves have run.
     StepFrames(240, 1.0 / 30.0);
     EXPECT_FALSE(TileAt(2, 1)->Falling());
+}
+
+// Ice keeps its tile and lets none fall past it: the cells cleared below it
+// get new tiles where they stand, on screen as in the records. Before, they
+// stayed empty for the rest of the round.
+TEST_F(BoardFillerTest, CellsClearedBelowIceGetNewTilesInPlace) {
+    BuildFullBoard();
+    auto ice = std::make_shared<MechanicValueDataModel>(MechanicType::Ice);
+    ice->value = 2;
+    GenerateMechanicDataContainerQry::AddComponent<CellPositionLockedMechanicComponent>(*ice);
+    GenerateMechanicDataContainerQry::AddComponent<CellBlocksFallingTilesMechanicComponent>(*ice);
+    Cell(1, 1)->Data()->cellMechanics().Add(ice);
+    const std::string iced = LetterAt(1, 1);
+    auto candidate = manager->GetCandidateBoard();
+    for (auto [row, column] : {std::pair{2, 1}, std::pair{3, 1}}) {
+        Clear(row, column);
+        candidate->board->GetCell(row, column)->SetTileData(nullptr);
+    }
+    generator->ApplyGravityToBoard(candidate->board.get());
+    generator->FillCandidateBoard(candidate, true);
+
+    const std::vector<MoveRow> expected{
+        {{1, 1}, {3, 1}, {0, 0}, true, {2}},
+        {{0, 1}, {2, 1}, {1, 0}, true, {}},
+    };
+    EXPECT_EQ(Rows(manager->Filler()->CalculateTileMoves()), expected);
+    manager->Filler()->FillAndAnimateBoard(*candidate->board);
+    for (int row = 0; row < 4; ++row) {
+        ASSERT_NE(TileAt(row, 1), nullptr) << row;
+        EXPECT_EQ(Cell(row, 1)->Data()->tileData, candidate->board->GetCell(row, 1)->tileData) << row;
+    }
+    EXPECT_EQ(LetterAt(1, 1), iced);
 }
 
 }  // namespace

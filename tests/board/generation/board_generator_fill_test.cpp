@@ -140,7 +140,10 @@ TEST_F(BoardGeneratorFillTest, ATopRowMechanicNeverSpawnsLower) {
         }
 }
 
-TEST_F(BoardGeneratorFillTest, AStartingGridFillsBelowABlockingTileARefillDoesNot) {
+// Nothing can fall past a tile that blocks the fall (ice), so the cells
+// below it are filled where they stand, by a refill as by the starting grid;
+// left out, they stayed empty for the rest of the round.
+TEST_F(BoardGeneratorFillTest, ARefillFillsBelowABlockingTileAsTheStartingGridDoes) {
     for (const bool startingGrid : {true, false}) {
         auto board = BoardGenerator::CreateEmptyBoard(3, 1);
         auto blocker = std::make_shared<TileData>();
@@ -153,7 +156,7 @@ TEST_F(BoardGeneratorFillTest, AStartingGridFillsBelowABlockingTileARefillDoesNo
         auto candidate = generator->CloneBoardForCandidate(*board);
         generator->FillEmptySpaces(candidate, startingGrid, false);
         EXPECT_NE(candidate->board->GetCell(0, 0)->tileData, nullptr) << startingGrid;
-        EXPECT_EQ(candidate->board->GetCell(2, 0)->tileData != nullptr, startingGrid) << startingGrid;
+        EXPECT_NE(candidate->board->GetCell(2, 0)->tileData, nullptr) << startingGrid;
     }
 }
 

@@ -98,7 +98,7 @@ TEST_F(InputScriptTest, MalformedLinesAreRefusedWithTheirLineAndNothingIsInstall
         {"3 down 0 5 5\n2 up 0\n", "s:2: frame 2 comes after frame 3; frames never go back"},
         {"1 cancel 0 1 1\n", "s:1: cancel needs <finger>"},
         {"1 key home\n", "s:1: unknown key \"home\"; expected escape, return, enter, backspace, tab, space, up, "
-                         "down, left or right"},
+                         "down, left, right, leftalt, leftshift or d"},
         {"1 keyup escape\n", "s:1: key \"escape\" is not down"},
     };
     for (const Case& c : cases) {

@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -137,7 +138,7 @@ std::vector<std::string> WithBase(std::vector<std::string> members) {
     return members;
 }
 
-TEST_F(PackagedLaterSectionsTest, RewardsAndAdsAreAuthoredInTheirRecordsFormAndOff) {
+TEST_F(PackagedLaterSectionsTest, RewardsAreAuthoredInTheirRecordsFormAndOff) {
     const Json settings = PackagedJson("_ProjectResources/OfflineData/GameSettings");
     ExpectAuthoredAndOff(settings["rewardsConfig"], "rewardsConfig",
                          {{{}, WithBase({"rewardBoostConfig", "infiniteLivesConfig"})},
@@ -146,13 +147,29 @@ TEST_F(PackagedLaterSectionsTest, RewardsAndAdsAreAuthoredInTheirRecordsFormAndO
                           {{"rewardBoostConfig", "rewardSchedule"}, {"level", "multiplier", "minutes"}},
                           {{"infiniteLivesConfig"}, WithBase({"rewardSchedule"})},
                           {{"infiniteLivesConfig", "rewardSchedule"}, {"level", "minutes"}}});
-    ExpectAuthoredAndOff(settings["adsConfig"], "adsConfig",
-                         {{{}, WithBase({"interstitialStartLevelConfig", "noAdsConfig"})},
-                          {{"interstitialStartLevelConfig"}, WithBase({"placementLevelRequirements"})},
-                          {{"interstitialStartLevelConfig", "placementLevelRequirements"},
-                           {"game_end_win", "game_end_lose", "settings_to_restart"}},
-                          {{"noAdsConfig"},
-                           {"enabled", "enabledNoAdsBundle", "removeAdsPopupCoolOff", "removeAdsPopupLimitPerDay"}}});
+}
+
+// Interstitials are held back until their levels; the no-ads offer waits for
+// the shop, kept whole as it came.
+TEST_F(PackagedLaterSectionsTest, TheAdsSectionIsReadThroughItsRecordAndOn) {
+    const Json packaged = PackagedJson("_ProjectResources/OfflineData/GameSettings");
+    const auto settings = engine::FromJson<GameSettingsConfigDataModel>(packaged);
+    ASSERT_NE(settings.adsConfig, nullptr);
+    EXPECT_TRUE(settings.adsConfig->enabled);
+    const auto& startLevels = settings.adsConfig->interstitialStartLevelConfig;
+    ASSERT_NE(startLevels, nullptr);
+    EXPECT_TRUE(startLevels->enabled);
+    ASSERT_TRUE(startLevels->placementLevelRequirements.has_value());
+    const auto& requirements = *startLevels->placementLevelRequirements;
+    const std::map<std::string, int> byName(requirements.begin(), requirements.end());
+    EXPECT_EQ(byName,
+              (std::map<std::string, int>{{"game_end_win", 8}, {"game_end_lose", 10}, {"settings_to_restart", 12}}));
+    const Json& noAds = settings.adsConfig->noAdsConfig;
+    EXPECT_EQ(MembersOf(noAds),
+              (std::vector<std::string>{"enabled", "enabledNoAdsBundle", "removeAdsPopupCoolOff", "removeAdsPopupLimitPerDay"}));
+    EXPECT_EQ(noAds["enabled"], false) << "the no-ads offer waits for the shop";
+    EXPECT_EQ(engine::ToJson(settings)["adsConfig"], packaged["adsConfig"]) << "a saved copy keeps the section whole";
+    EXPECT_EQ(PackagedJson("RemoteConfig")["game_settings_config"]["adsConfig"], packaged["adsConfig"]);
 }
 
 // Each entry's goal (0 for a repeating one) and its one reward, which must

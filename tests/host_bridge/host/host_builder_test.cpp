@@ -89,7 +89,7 @@ const std::vector<std::string> kComposerOrder = {
     "UtilitiesComposer",       "HapticFeedbackComposer",    "RemoteConfigComposer", "I2LocComposer",
     "RemoteConfigDataSourceComposer", "AppInfoComposer",    "LiveOpsComposer",      "AnalyticsComposer",
     "CrashlyticsComposer",     "ZendeskComposer",           "SessionComposer",      "PushNotificationsComposer",
-    "DeepLinksComposer",       "AdsComposer",               "PopupsComposer",       "AttributionComposer",
+    "DeepLinksComposer",       "DesktopAdsComposer",        "PopupsComposer",       "AttributionComposer",
     "TelemetryComposer",       "GameServerComposer"};
 
 std::vector<std::string> TimingLines(const test::LogCapture& log) {
@@ -137,7 +137,8 @@ TEST_F(HostBuilderTest, BuildsEveryComposerInItsOrderAndTheHostOverThem) {
     ASSERT_NE(host->SessionInfoProvider(), nullptr);
     EXPECT_EQ(host->SessionInfoProvider()->SessionId(), 0) << "no session before the host initialises";
     EXPECT_EQ(host->SessionService(), host->SessionInfoProvider());
-    EXPECT_EQ(host->AdManager(), nullptr);
+    ASSERT_NE(host->AdManager(), nullptr) << "the desktop's ad manager";
+    EXPECT_FALSE(host->AdManager()->HasCachedRewardedVideo());
     ASSERT_NE(host->HapticFeedback(), nullptr) << "the desktop device";
     EXPECT_FALSE(host->HapticFeedback()->IsHapticSupported());
     EXPECT_EQ(host->Telemetry(), nullptr);

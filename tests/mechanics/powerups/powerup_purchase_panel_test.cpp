@@ -67,8 +67,8 @@ TEST_F(PowerupPurchasePanelTest, ThePanelShowsThePowerupAndItsPricesFromData) {
     EXPECT_TRUE(panel->currencyParents[0].Get()->activeSelf());
     EXPECT_TRUE(panel->rewardedVideoParents[0].Get()->activeSelf());
 
-    // Without ads (the desktop) the ad offer is hidden.
-    GameAds::Install(nullptr);
+    // With the economy's rewarded videos off the ad offer is hidden.
+    EconomyConfigState::GetEconomyData()->powerupsEconomyConfig->rewardedVideoEnabled = false;
     manager->PopPanel();
     StepFrames(2);
     Open(PowerupsConstants::PowerupFindTheWord);
@@ -89,6 +89,7 @@ TEST_F(PowerupPurchasePanelTest, WithTheDaysAdsWatchedTheAdButtonDoesNothingUnti
     Open(PowerupsConstants::PowerupCrossClear);
     EXPECT_EQ(Text(panel->rewardedVideoLeftText), "3/3");
     panel->OnRewardedVideoButtonPressed();
+    FinishAds();
     EXPECT_EQ(ads->shown.size(), 1u);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(PowerupsProgressionState::GetPowerupSaveData(PowerupsConstants::PowerupCrossClear)->amountOwned, 1);

@@ -33,10 +33,11 @@ protected:
         return GetPowerupFromIdQry<>::Execute(id);
     }
     // The rewarded ad as the player leaves it: watched to the end or not.
-    void AdEnds(bool watched) { ads->rewardedWatched = watched; }
+    void AdEnds(bool watched) { ads->taskResult = watched; }
     std::optional<bool> Purchase(const std::string& id, PurchaseType type) {
         std::optional<bool> result;
         PurchasePowerupCmd::Execute(Powerup(id), type, [&](bool success) { result = success; });
+        if (!result) FinishAds();
         return result;
     }
 };

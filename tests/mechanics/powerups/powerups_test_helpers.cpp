@@ -3,20 +3,6 @@
 
 namespace lexiburst::test {
 
-PowerupsFakeAds::PowerupsFakeAds() = default;
-PowerupsFakeAds::~PowerupsFakeAds() = default;
-
-bool PowerupsFakeAds::AdsEnabled() const { return true; }
-
-void PowerupsFakeAds::ShowInterstitial(const std::string&, std::function<void()> adCompleted) {
-    if (adCompleted) adCompleted();
-}
-
-void PowerupsFakeAds::ShowRewarded(const std::string& placementId, std::function<void(bool)> adCompleted) {
-    shown.push_back(placementId);
-    if (adCompleted) adCompleted(rewardedWatched);
-}
-
 PowerupsTest::PowerupsTest() = default;
 PowerupsTest::~PowerupsTest() = default;
 
@@ -34,7 +20,8 @@ void PowerupsTest::SetUp() {
         "powerupItemEconomyData": [
             {"itemId": "powerup-find-the-word", "currencyAmount": 100, "purchaseAmount": 5, "rewardedVideoAmount": 1},
             {"itemId": "powerup-cross-clear", "currencyAmount": 100, "purchaseAmount": 3, "rewardedVideoAmount": 1}]}})")));
-    GameAds::Install(ads);
+    ads->cachedRewardedVideo = true;
+    CreateHostWithAdManager(ads);
     PowerupsEvents::RewardPowerupAdded.Add([this](const std::string& id, int amount, PowerupRewardSource source) {
         added.emplace_back(id, amount, source);
     });

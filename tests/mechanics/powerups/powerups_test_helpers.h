@@ -7,31 +7,19 @@
 #include <vector>
 
 #include "engine/json/json.h"
-#include "host_bridge/ads/game_ads.h"
 #include "mechanics/powerups/powerup_config_data_models.h"
 #include "mechanics/powerups/powerups_config_state.h"
 #include "mechanics/powerups/powerups_constants.h"
 #include "mechanics/powerups/powerups_events.h"
 #include "meta/economy/economy_config_state.h"
+#include "tests/host_bridge/host_test_support.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst::test {
 
-// Rewarded ads the player watches to the end, or not.
-class PowerupsFakeAds : public IGameAds {
-public:
-    bool rewardedWatched = true;
-    std::vector<std::string> shown;
-
-    PowerupsFakeAds();
-    ~PowerupsFakeAds() override;
-    bool AdsEnabled() const override;
-    void ShowInterstitial(const std::string&, std::function<void()> adCompleted) override;
-    void ShowRewarded(const std::string& placementId, std::function<void(bool)> adCompleted) override;
-};
-
 // The three powerups on, each unlocking at its level with its grant and cap,
-// priced by the economy; the rewards it adds are recorded.
+// priced by the economy, a host with a rewarded video ready; the rewards it
+// adds are recorded.
 class PowerupsTest : public EngineTest {
 protected:
     PowerupsTest();
@@ -51,7 +39,10 @@ protected:
     }
 
     std::shared_ptr<PowerupsConfigDataModel> config;
-    std::shared_ptr<PowerupsFakeAds> ads = std::make_shared<PowerupsFakeAds>();
+    // An ad's answer reaches its caller some frames after the ad is over.
+    void FinishAds() { StepFrames(8); }
+
+    std::shared_ptr<FakeAdManager> ads = std::make_shared<FakeAdManager>();
     std::vector<std::tuple<std::string, int, PowerupRewardSource>> added;
 };
 

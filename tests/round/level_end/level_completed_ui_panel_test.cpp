@@ -71,6 +71,7 @@ TEST_F(LevelCompletedUIPanelTest, AWinShowsThePopupThenAfterItsInterstitialTheSu
     Win();
     EXPECT_EQ(UIManager::Instance()->ActivePanel(), popup);
     popup->TriggerAd();
+    FinishAds();
     EXPECT_EQ(ads->shown, std::vector<std::string>{"game_end_win"});
     // The celebration opens the summary once its stars have burst.
     EXPECT_TRUE(StepUntil([this] { return UIManager::Instance()->ActivePanel() == panel; }));

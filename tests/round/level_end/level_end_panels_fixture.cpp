@@ -5,32 +5,14 @@
 
 namespace lexiburst::test {
 
-FakeGameAds::FakeGameAds() = default;
-FakeGameAds::~FakeGameAds() = default;
-
-bool FakeGameAds::AdsEnabled() const { return enabled; }
-
-void FakeGameAds::ShowInterstitial(const std::string& placementId, std::function<void()> adCompleted) {
-    shown.push_back(placementId);
-    if (adCompleted) adCompleted();
-}
-
-void FakeGameAds::ShowRewarded(const std::string& placementId, std::function<void(bool)> adCompleted) {
-    shown.push_back(placementId);
-    if (holdRewarded) {
-        heldRewarded = std::move(adCompleted);
-    } else if (adCompleted) {
-        adCompleted(rewardedWatched);
-    }
-}
-
 LevelEndPanelsTest::LevelEndPanelsTest() = default;
 LevelEndPanelsTest::~LevelEndPanelsTest() = default;
 
 void LevelEndPanelsTest::SetUp() {
     RoundTest::SetUp();
-    ads = std::make_shared<FakeGameAds>();
-    GameAds::Install(ads);
+    ads = std::make_shared<FakeAdManager>();
+    ads->cachedRewardedVideo = true;
+    CreateHostWithAdManager(ads);
     for (const char* name : {"Lexiburst-Gameplay2D", "Lexiburst-MainMenu"})
         engine::SceneManager::Register(name, [](engine::Scene&) {});
     engine::SceneObject::Create("SceneLoading")->AddComponent<SceneLoadingManager>();

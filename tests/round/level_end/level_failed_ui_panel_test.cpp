@@ -189,9 +189,9 @@ TEST_F(LevelFailedUIPanelTest, TheCoinPriceShowsTheCoinIconOfTheCurrencysLook) {
     EXPECT_EQ(panel->purchaseCurrencyImage->sprite->name, "coin");
 }
 
-TEST_F(LevelFailedUIPanelTest, WithoutAdsTheVideoOfferIsHidden) {
-    ads->enabled = false;
+TEST_F(LevelFailedUIPanelTest, WithoutRewardedVideosTheVideoOfferIsHidden) {
     OfferRevives();
+    EconomyConfigState::GetEconomyData()->levelEconomyConfig->reviveEconomyConfig->rewardedVideoEnabled = false;
     AddDenySteps(1);
     FailWithRevive();
     EXPECT_FALSE(video->activeSelf());
@@ -240,6 +240,7 @@ TEST_F(LevelFailedUIPanelTest, AWatchedVideoCountsTodayAndPlaysOnWithTheVideoMov
     AddDenySteps(1);
     FailWithRevive();
     Press(panel->rewardedVideoButton);
+    FinishAds();
     EXPECT_EQ(ads->shown, std::vector<std::string>{"playon"});
     EXPECT_EQ(ChapterProgressionService::ProgressionData()->dailyRewardedVideoAbility->rewardedVideosWatched, 1);
     EXPECT_EQ(LevelMovesState::MovesRemaining(), 3);
@@ -250,10 +251,12 @@ TEST_F(LevelFailedUIPanelTest, AVideoNotWatchedMakesThePanelUsableAgainAndGrants
     OfferRevives();
     AddDenySteps(1);
     FailWithRevive();
-    ads->holdRewarded = true;
+    ads->holdTask = true;
     Press(panel->rewardedVideoButton);
+    FinishAds();
     EXPECT_FALSE(panel->PanelInteractive()) << "nothing else is pressed while the ad runs";
-    ads->heldRewarded(false);
+    ads->FinishHeld(false);
+    FinishAds();
     EXPECT_TRUE(panel->PanelInteractive());
     EXPECT_EQ(LevelMovesState::MovesRemaining(), 0);
     EXPECT_EQ(ChapterProgressionService::ProgressionData()->dailyRewardedVideoAbility->rewardedVideosWatched, 0);
@@ -287,6 +290,7 @@ TEST_F(LevelFailedUIPanelTest, ExitOnceFailedLeavesForTheMenuAfterTheInterstitia
     OfferRevives();
     FailWithRevive();
     Press(panel->exitButton);
+    FinishAds();
     EXPECT_EQ(ads->shown, std::vector<std::string>{"game_end_lose"});
     EXPECT_EQ(loads, std::vector<std::string>{"Lexiburst-MainMenu"});
 }
@@ -318,6 +322,7 @@ TEST_P(PlayAgainTest, PlayAgainRestartsUnlessLivesAreOnAndNoneAreLeft) {
     EndGameplayCmd::Execute(GameEndReason::Fail);
     ShowLevelFailedPanelCmd::Execute(false);
     Press(panel->continueButton);
+    FinishAds();
     EXPECT_EQ(ads->shown, std::vector<std::string>{"game_end_lose"});
     EXPECT_EQ(loads, std::vector<std::string>{GetParam().scene});
     const bool restarted = std::string(GetParam().scene) == "Lexiburst-Gameplay2D";
@@ -338,6 +343,7 @@ TEST_F(LevelFailedUIPanelTest, TheFailedRecordGoesOutOnceAlsoWhenPlayAgainRestar
     ShowLevelFailedPanelCmd::Execute(false);
     EXPECT_TRUE(SendGameEndAnalytics::RoundRecordSent());
     Press(panel->continueButton);
+    FinishAds();
     const auto infos = log().Messages(engine::LogLevel::Info);
     const auto asked = std::count(infos.begin(), infos.end(), "[SendGameEndEvent][LX-293] -> gameEndResult: failed");
     const auto refused =

@@ -125,6 +125,7 @@ TEST_F(RewardsDisplayTest, ASecondConfigureChangesNothing) {
 TEST_F(RewardsDisplayTest, AWatchedAdDoublesTheRewardsOnceAndFliesTheCoins) {
     display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 25)});
     display->multiplyButton->onClick.Raise();
+    FinishAds();
     EXPECT_EQ(ads->shown, std::vector<std::string>{"level_rewards_multiply"});
     EXPECT_TRUE(display->multiplied);
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 25) << "granted once more";
@@ -134,6 +135,7 @@ TEST_F(RewardsDisplayTest, AWatchedAdDoublesTheRewardsOnceAndFliesTheCoins) {
 
     display->multiplyButton->onClick.Raise();
     display->MultiplyButtonPressed();
+    FinishAds();
     EXPECT_EQ(ads->shown.size(), 1u);
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 25);
 }
@@ -178,11 +180,13 @@ TEST_F(RewardsDisplayTest, TheDoubledGrantSaysItIsTheMultipliedLevelWinReward) {
     auto analytics = std::make_shared<test::RecordingHostAnalytics>();
     auto* builder = test::CreateHostBuilder([&](HostComposerTable& table) {
         table.Set<bfn::AnalyticsComposer>(std::make_shared<test::FakeAnalyticsComposer>(analytics));
+        table.Set<bfn::AdsComposer>(test::MakeFakeAdsComposer(table, ads));
     });
     ASSERT_TRUE(test::BringUp(*builder));
     display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 25)});
     analytics->events.clear();
     display->multiplyButton->onClick.Raise();
+    FinishAds();
     std::vector<std::shared_ptr<bfn::AnalyticsEvent>> grants;
     for (const auto& event : analytics->events)
         if (event->Name == "Currency_Transaction") grants.push_back(event);
@@ -194,9 +198,10 @@ TEST_F(RewardsDisplayTest, TheDoubledGrantSaysItIsTheMultipliedLevelWinReward) {
 }
 
 TEST_F(RewardsDisplayTest, AnAdNotWatchedGrantsNothingAndLeavesTheButtonUsable) {
-    ads->rewardedWatched = false;
+    ads->taskResult = false;
     display->Configure({std::make_shared<CurrencyRewardDataModel>("coins", 25)});
     display->multiplyButton->onClick.Raise();
+    FinishAds();
     EXPECT_FALSE(display->multiplied);
     EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 0);
     EXPECT_EQ(Shown(0), "+25");

@@ -99,10 +99,10 @@ TEST_F(GameSettingsUIPanelTest, OpenedSeveralTimesOnePressRestartsOnceAfterTheIn
     }
     Open();
     restartButton->onClick.Raise();
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "[Ads] No interstitial on the desktop for \"settings_to_restart\""));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "[ShowInterstitialAdCmd] START show interstitial ad"));
     StepFrames(6);
     EXPECT_EQ(Restarts(), 0);
-    StepFrames(10);
+    StepFrames(15);
     EXPECT_EQ(Restarts(), 1);
     EXPECT_FALSE(panel->PanelShowing());
 }

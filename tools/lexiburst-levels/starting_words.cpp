@@ -1,18 +1,15 @@
-#include "tools/lexiburst-levels/greedy_play.h"
+#include "tools/lexiburst-levels/starting_words.h"
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <random>
 #include <set>
 #include <string>
 
 #include "board/letters/letter_factory.h"
-#include "board/scoring/letter_scoring.h"
 #include "mechanics/model/mechanic_type_names.h"
 #include "round/constraints/level_constraint_factory.h"
 #include "wordgrid/finder/word_finder.h"
-#include "wordgrid/gravity/column_gravity.h"
 #include "wordgrid/letters/random_generator.h"
 
 namespace lexiburst::tools {
@@ -63,32 +60,10 @@ public:
 
     const WordFinderGrid& Grid() const { return _grid; }
 
-    void Clear(const std::vector<WordFinderPosition>& path) {
-        for (const auto& position : path) _grid.letters[static_cast<std::size_t>(_grid.Index(position.row, position.column))].clear();
-        for (int column = 0; column < _grid.columns; ++column) Fall(column);
-        Refill();
-    }
-
 private:
     static std::string Lower(std::string text) {
         for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return text;
-    }
-
-    void Fall(int column) {
-        std::vector<ColumnGravityCell> cells(static_cast<std::size_t>(_grid.rows));
-        for (int row = 0; row < _grid.rows; ++row) {
-            const auto index = static_cast<std::size_t>(_grid.Index(row, column));
-            auto& cell = cells[static_cast<std::size_t>(row)];
-            cell.exists = true;
-            cell.takesTiles = _takesTiles[index];
-            cell.hasTile = !_grid.letters[index].empty();
-        }
-        for (const auto& fall : ColumnTileFalls(cells)) {
-            auto& from = _grid.letters[static_cast<std::size_t>(_grid.Index(fall.fromRow, column))];
-            _grid.letters[static_cast<std::size_t>(_grid.Index(fall.toRow, column))] = std::move(from);
-            from.clear();
-        }
     }
 
     void Refill() {
@@ -156,55 +131,6 @@ int StartingBoardWordCount(const LevelDataModel& level, const WordList& words, u
         for (const auto& match : *found) distinct.insert(match.word);
     }
     return static_cast<int>(distinct.size());
-}
-
-GreedyPlayResult PlayGreedily(const LevelDataModel& level, const WordList& words, unsigned seed) {
-    SimulatedBoard board(level, seed);
-    int scoreNeeded = 0;
-    std::map<char, int> lettersNeeded;  // letter to words still to play with it
-    if (level.targets) {
-        for (const auto& target : *level.targets) {
-            if (!target) continue;
-            if (target->targetType == "levelscore") scoreNeeded = std::max(scoreNeeded, target->value);
-            if (target->targetType == "wordcontains" && target->targetValue.size() == 1) {
-                lettersNeeded[target->targetValue[0]] += target->value;
-            }
-        }
-    }
-    const auto done = [&] {
-        return scoreNeeded <= 0 && std::all_of(lettersNeeded.begin(), lettersNeeded.end(),
-                                               [](const auto& entry) { return entry.second <= 0; });
-    };
-    GreedyPlayResult result;
-    const auto rules = RulesOf(level);
-    while (!done() && result.movesUsed < level.maxMoves) {
-        const auto found = FindWords(board.Grid(), words, rules);
-        if (!found || found->empty()) break;  // a stuck board loses
-        const WordFinderMatch* best = nullptr;
-        std::pair<int, int> bestKey{-1, -1};
-        for (const auto& match : *found) {
-            int advance = 0;
-            for (const auto& [letter, needed] : lettersNeeded) {
-                if (needed > 0 && match.word.find(letter) != std::string::npos) ++advance;
-            }
-            const int score = LetterScoring::GetWordScore(match.word);
-            if (scoreNeeded > 0) advance += std::min(score, scoreNeeded) > 0 ? 1 : 0;
-            const std::pair<int, int> key{advance, score};
-            if (key > bestKey) {
-                bestKey = key;
-                best = &match;
-            }
-        }
-        for (auto& [letter, needed] : lettersNeeded) {
-            if (best->word.find(letter) != std::string::npos) --needed;
-        }
-        scoreNeeded -= LetterScoring::GetWordScore(best->word);
-        ++result.movesUsed;
-        board.Clear(best->path);
-    }
-    result.won = done();
-    result.spareMoves = result.won ? level.maxMoves - result.movesUsed : 0;
-    return result;
 }
 
 }  // namespace lexiburst::tools
