@@ -38,6 +38,7 @@
 #include "foundation/widgets/hud_element_registration_ctrl.h"
 #include "foundation/widgets/hud_element_registry_consts.h"
 #include "foundation/widgets/node_path_ctrl.h"
+#include "host_bridge/liveops/creative_popup_flow_item_ctrl.h"
 #include "meta/economy/currency_display.h"
 #include "meta/main_menu/continue_level_ctrl.h"
 #include "meta/main_menu/load_to_gameplay_ctrl.h"
@@ -351,6 +352,9 @@ void BuildMainMenuScene(engine::Scene&) {
     // The flow starts on its first frame, with the hint's button built.
     AddProfileIntroduction(*flow, *profileButton);
     AddRoadmapUnlockFlowItem(*flow);
+    // Server-made popups come last, after the menu's own.
+    if (auto* ctrl = flow->GetComponent<FlowCtrl>())
+        ctrl->flows.emplace_back(flow->AddComponent<CreativePopupFlowItemCtrl>());
 
     if (MainMenuPathCtrl::IsDebugView()) BuildMainMenuDebugTools();
 

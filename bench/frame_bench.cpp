@@ -2,7 +2,9 @@
 // and 5,000 particles), and a headless frame of the gameplay scene. Each
 // runs several repetitions; read the median.
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,7 +36,11 @@
 namespace {
 
 
-void BM_OffscreenSpritesAndParticles(benchmark::State& state) {
+// A busy scene drawn off-screen frame after frame: `sprites` squares of
+// `side` texture pixels (at 100 per unit: 16 is about a 14-pixel square on
+// the 540 x 960 picture, 64 one of 57) and `particles` still particles in
+// systems of up to a thousand, all emitted before timing starts.
+void MeasureOffscreen(benchmark::State& state, int side, int sprites, int particles) {
     lexiburst::bench::BenchEngine running(std::filesystem::path(LEXIBURST_SOURCE_DIR) / "resources");
     // The scenes load their art as the game does.
     engine::InstallSdlImageDecoder();
@@ -48,44 +54,69 @@ void BM_OffscreenSpritesAndParticles(benchmark::State& state) {
     auto* camera = engine::SceneObject::Create("Main Camera")->AddComponent<engine::Camera>();
     camera->sceneObject()->transform().localPosition = {0, 0, -10};
 
-    // The argument is the sprite's side in texture pixels, at 100 per unit:
-    // 16 is about a 14-pixel square on the 540 x 960 picture, 64 one of 57.
-    const int side = static_cast<int>(state.range(0));
     auto texture = std::make_shared<engine::Texture2D>(side, side);
     auto sprite = engine::Sprite::Create(texture, {0, 0, static_cast<float>(side), static_cast<float>(side)});
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < sprites; ++i) {
         auto* object = engine::SceneObject::Create("Sprite");
         object->transform().localPosition = {static_cast<float>(i % 50) * 0.12f - 3.0f,
-                                             static_cast<float>(i / 50) * 0.25f - 5.0f, 0.0f};
+                                             static_cast<float>(i / 50 % 40) * 0.25f - 5.0f, 0.0f};
         auto* drawn = object->AddComponent<engine::SpriteRenderer>();
         drawn->sprite = sprite;
         drawn->color = {0.3f, 0.6f, 0.9f, 1.0f};
     }
-    // Five systems of a thousand particles each, full before timing starts.
-    for (int s = 0; s < 5; ++s) {
+    for (int s = 0; s * 1000 < particles; ++s) {
         auto* system = engine::SceneObject::Create("Particles")->AddComponent<engine::ParticleSystem>();
+        const int count = std::min(1000, particles - s * 1000);
         system->main.startLifetime = 1000.0f;
         system->main.startSpeed = engine::MinMaxCurve::Between(0.0f, 0.2f);
         system->main.startSize = 0.1f;
+        system->main.maxParticles = count;
         system->shape.shapeType = engine::ParticleSystemShapeType::Circle;
         system->shape.radius = 2.5f;
         system->emission.rateOverTimeMultiplier = 0.0f;
-        system->emission.bursts = {{0.0f, 1000}};
+        system->emission.bursts = {{0.0f, count}};
         system->useAutoRandomSeed = false;
         system->randomSeed = static_cast<std::uint32_t>(s + 1);
     }
     for (int i = 0; i < 3; ++i) running.Frame();
 
     for (auto _ : state) running.Frame();
-    state.counters["sprites"] = 2000;
-    state.counters["particles"] = 5000;
+    state.counters["sprites"] = sprites;
+    state.counters["particles"] = particles;
     renderer->Detach();
+}
+
+// The figure to watch: 2,000 sprites and 5,000 particles, the argument
+// being the sprites' side.
+void BM_OffscreenSpritesAndParticles(benchmark::State& state) {
+    MeasureOffscreen(state, static_cast<int>(state.range(0)), 2000, 5000);
 }
 BENCHMARK(BM_OffscreenSpritesAndParticles)
     ->Arg(16)
     ->Arg(64)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same scene with the counts varied one at a time (16-pixel sprites),
+// so the cost of a sprite and of a particle shows: the frame with neither
+// is the picture's own cost (the clear), and the rise from one count to the
+// next over the items added is the cost of one.
+void BM_OffscreenByCount(benchmark::State& state) {
+    MeasureOffscreen(state, 16, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_OffscreenByCount)
+    ->ArgNames({"sprites", "particles"})
+    ->Args({0, 0})
+    ->Args({1000, 0})
+    ->Args({2000, 0})
+    ->Args({4000, 0})
+    ->Args({0, 2500})
+    ->Args({0, 5000})
+    ->Args({0, 10000})
+    ->Args({2000, 5000})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 void BM_HeadlessGameplayFrame(benchmark::State& state) {

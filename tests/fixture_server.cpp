@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -56,6 +57,29 @@ std::string OneLine(std::string text) {
     return text;
 }
 
+// The JSON it serves may name the server and times relative to now:
+// "{{base}}" becomes the server's address, "{{now+SECONDS}}" the Unix time
+// of serving plus SECONDS (a bare number, for where a number goes).
+std::string FillPlaceholders(std::string text, const std::string& base) {
+    for (std::size_t at = text.find("{{base}}"); at != std::string::npos; at = text.find("{{base}}", at + base.size()))
+        text.replace(at, 8, base);
+    const std::string open = "{{now+";
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+        const std::size_t close = text.find("}}", at);
+        if (close == std::string::npos) break;
+        const std::string digits = text.substr(at + open.size(), close - at - open.size());
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) {
+            at = close;
+            continue;
+        }
+        const long long now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        const std::string value = std::to_string(now + std::stoll(digits));
+        text.replace(at, close + 2 - at, value);
+        at += value.size();
+    }
+    return text;
+}
+
 int Usage() {
     std::cerr << "usage: lexiburst-fixture-server [--refuse] FOLDER -- GAME ARGS...\n";
     return 2;
@@ -92,7 +116,9 @@ int main(int argc, char** argv) {
         std::ifstream in(*file, std::ios::binary);
         std::ostringstream body;
         body << in.rdbuf();
-        return ScriptedResponse(200, body.str(), file->extension() == ".json" ? "application/json" : "text/plain");
+        if (file->extension() == ".json")
+            return ScriptedResponse(200, FillPlaceholders(body.str(), server.BaseUrl()), "application/json");
+        return ScriptedResponse(200, body.str(), "text/plain");
     });
 
     std::vector<std::string> command(args.begin() + static_cast<std::ptrdiff_t>(next + 2), args.end());

@@ -106,6 +106,10 @@ void ParticleDrawing::DrawUprightSquares(const ParticleSystem& system, std::span
     SDL_Color runColor{};
     auto flush = [&] {
         if (_rects.empty()) return;
+        if (runColor.a == 255 && _fill.Ready() && _fill.Fill(_rects, runColor)) {
+            _rects.clear();
+            return;
+        }
         SDL_SetRenderDrawColor(_renderer, runColor.r, runColor.g, runColor.b, runColor.a);
         // An opaque run covers what is under it: the same pixels without blending.
         if (runColor.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);

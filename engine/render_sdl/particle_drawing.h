@@ -3,9 +3,8 @@
 #include <span>
 #include <vector>
 
-struct SDL_FRect;
-struct SDL_Renderer;
-struct SDL_Vertex;
+#include "engine/render_sdl/surface_fill.h"
+
 
 namespace engine {
 
@@ -23,6 +22,8 @@ public:
     ~ParticleDrawing();
 
     void Draw(const ParticleSystem& system, const Camera* camera);
+    // Where opaque squares may be filled without SDL.
+    void SetSurfaceFill(const SurfaceFill& fill) { _fill = fill; }
 
 private:
     void DrawUprightSquares(const ParticleSystem& system, std::span<const Particle> particles, float sizeScale,
@@ -30,6 +31,7 @@ private:
 
     SDL_Renderer* _renderer;
     SdlTextureCache& _textures;
+    SurfaceFill _fill;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<int> _order;

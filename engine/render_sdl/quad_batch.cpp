@@ -102,6 +102,10 @@ void QuadBatch::FillRects() {
     std::span<const SDL_Rect> rects = _rects;
     _covered.clear();
     if (_rects.size() >= kUnionFrom && _union.Cover(_rects, _clip, _covered)) rects = _covered;
+    if (_fill.Ready()) {
+        _fill.Fill(rects, _rectColor);
+        return;
+    }
     _strips.clear();
     for (const SDL_Rect& rect : rects)
         for (int x = rect.x; x < rect.x + rect.w; x += kStripWidth)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render_sdl/rect_union.h"
+#include "engine/render_sdl/surface_fill.h"
 
 namespace engine {
 
@@ -28,7 +29,8 @@ namespace engine {
 //    cut corners. Filling a rectangle costs far less than two triangles.
 // A run of such rectangles in one colour is filled as their union, so a
 // pixel under several of them is written once. A quad whose every corner is
-// fully transparent changes nothing and is left out.
+// fully transparent changes nothing and is left out. Given a picture it can
+// write straight into (see SurfaceFill), the rectangles are filled there.
 class QuadBatch {
 public:
     QuadBatch(SDL_Renderer* renderer, bool softwareRaster) : _renderer(renderer), _softwareRaster(softwareRaster) {}
@@ -40,6 +42,8 @@ public:
     // The renderer's clip rectangle for what is added from now on (what is
     // queued is drawn first).
     void SetClip(const SDL_Rect& clip);
+    // Where opaque rectangles may be filled without SDL.
+    void SetSurfaceFill(const SurfaceFill& fill) { _fill = fill; }
 
     // The rectangle SDL's software triangles fill for an upright quad, or
     // false when the quad is not one this form is known to match.
@@ -61,6 +65,7 @@ private:
     SDL_Texture* _texture = nullptr;
     bool _replaces = false;  // drawn without blending
     SDL_Rect _clip{0, 0, 1 << 14, 1 << 14};
+    SurfaceFill _fill;
     std::vector<SDL_Rect> _rects;
     RectUnion _union;
     std::vector<SDL_Rect> _covered;

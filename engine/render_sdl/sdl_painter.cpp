@@ -59,6 +59,11 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlFonts* fonts, SdlTextureCache&
 
 SdlPainter::~SdlPainter() = default;
 
+void SdlPainter::SetSurfaceFill(const SurfaceFill& fill) {
+    _batch.SetSurfaceFill(fill);
+    _particles->SetSurfaceFill(fill);
+}
+
 void SdlPainter::SetClip(const SDL_Rect& clip) {
     if (_clipSet && SDL_RectEquals(&clip, &_clip)) return;
     _batch.SetClip(clip);  // draws what was queued for the old one first
@@ -110,7 +115,8 @@ void SdlPainter::Draw(const DrawItem& item, const Camera* camera, const SDL_Rect
         DrawSprite(*item.sprite, map);
         return;
     }
-    const Text* text = item.graphic ? dynamic_cast<const Text*>(item.graphic) : nullptr;
+    const Text* text =
+        item.graphic && item.graphic->IsKind(kinds::kText) ? static_cast<const Text*>(item.graphic) : nullptr;
     if (item.graphic && !text) {
         DrawGraphic(*item.graphic, map);
         return;
@@ -129,13 +135,13 @@ void SdlPainter::Draw(const DrawItem& item, const Camera* camera, const SDL_Rect
 }
 
 void SdlPainter::DrawGraphic(const Graphic& graphic, const Mapper& map) {
-    if (const auto* triangles = dynamic_cast<const MeshGraphic*>(&graphic)) {
-        DrawTriangles(*triangles, map);
+    if (graphic.IsKind(kinds::kMeshGraphic)) {
+        DrawTriangles(static_cast<const MeshGraphic&>(graphic), map);
         return;
     }
     const std::vector<UIVertex> mesh = graphic.BuildMesh();
     if (mesh.size() < 4) return;
-    const auto* image = dynamic_cast<const Image*>(&graphic);
+    const auto* image = graphic.IsKind(kinds::kImage) ? static_cast<const Image*>(&graphic) : nullptr;
     const Texture2D* texture = image && image->sprite ? image->sprite->texture.get() : nullptr;
     const float alpha = CanvasGroup::CombinedAlpha(graphic.sceneObject());
     if (alpha <= 0.0f) return;

@@ -39,6 +39,8 @@ public:
     void Draw(const DrawItem& item, const Camera* camera, const SDL_Rect* viewport);
     // Draws what is still batched.
     void Flush() { _batch.Flush(); }
+    // Lets opaque rectangles be written straight into the picture drawn on.
+    void SetSurfaceFill(const SurfaceFill& fill);
 
 private:
     struct Mapper;

@@ -25,6 +25,7 @@
 #include "engine/render_sdl/sdl_input.h"
 #include "engine/render_sdl/sdl_painter.h"
 #include "engine/render_sdl/sdl_texture_cache.h"
+#include "engine/render_sdl/surface_fill.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/storage.h"
 #include "engine/ui/canvas.h"
@@ -146,6 +147,8 @@ bool SdlRenderer::ResizeOffscreen(int width, int height, std::string& error) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _textures = std::make_unique<SdlTextureCache>(_renderer);
     _painter = std::make_unique<SdlPainter>(_renderer, _fonts.get(), *_textures, true);
+    _fill = std::make_unique<SurfaceFill>(_renderer, _target);
+    _painter->SetSurfaceFill(*_fill);
     SafeArea::Set({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
     Screen::SetSize(width, height);
     return true;
@@ -171,6 +174,11 @@ bool SdlRenderer::Finish(std::string& error) {
     SDL_RendererInfo info;
     const bool software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     _painter = std::make_unique<SdlPainter>(_renderer, _fonts.get(), *_textures, software);
+    // Off-screen the picture is ours to write into.
+    if (_target) {
+        _fill = std::make_unique<SurfaceFill>(_renderer, _target);
+        _painter->SetSurfaceFill(*_fill);
+    }
     return true;
 }
 
@@ -227,12 +235,15 @@ void SdlRenderer::Render() {
 
     SDL_RenderSetClipRect(_renderer, nullptr);
     _painter->BeginFrame();
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    const bool cleared = ClearDirect(cameras.empty() ? nullptr : cameras.front());
+    if (!cleared) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         const Camera& camera = *cameras[i];
         const SDL_Rect viewport = Viewport(camera);
-        if (i == 0) {
+        if (i == 0 && !cleared) {
             const Color bg = camera.backgroundColor;
             SDL_SetRenderDrawColor(_renderer, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
             // Opaque, so no blending: a software renderer then fills at memory speed.
@@ -250,6 +261,31 @@ void SdlRenderer::Render() {
     if (_captureNext || (_captureOnQuit && Application::quitRequested())) Capture();
     _captureNext = false;
     if (_window) SDL_RenderPresent(_renderer);
+}
+
+// Black where the first camera does not draw, its background where it does,
+// each pixel written once: the same picture as a clear followed by the
+// camera's fill. False, with nothing drawn, when the picture cannot be
+// written straight into.
+bool SdlRenderer::ClearDirect(const Camera* first) {
+    if (!_fill || !_fill->Ready()) return false;
+    const SDL_Rect full{0, 0, _target->w, _target->h};
+    const SDL_Color black{0, 0, 0, 255};
+    SDL_Rect inside;
+    const SDL_Rect viewport = first ? Viewport(*first) : full;
+    if (!first || !SDL_IntersectRect(&full, &viewport, &inside)) {
+        _fill->Fill(std::span<const SDL_Rect>(&full, 1), black);
+        return true;
+    }
+    const int right = inside.x + inside.w, bottom = inside.y + inside.h;
+    const SDL_Rect around[4] = {{0, 0, full.w, inside.y},
+                                {0, bottom, full.w, full.h - bottom},
+                                {0, inside.y, inside.x, inside.h},
+                                {right, inside.y, full.w - right, inside.h}};
+    _fill->Fill(around, black);
+    const Color bg = first->backgroundColor;
+    _fill->Fill(std::span<const SDL_Rect>(&inside, 1), {Channel(bg.r), Channel(bg.g), Channel(bg.b), 255});
+    return true;
 }
 
 void SdlRenderer::Capture() {

@@ -14,6 +14,7 @@ class SdlFonts;
 class SdlInput;
 class SdlPainter;
 class SdlTextureCache;
+class SurfaceFill;
 
 struct SdlRendererOptions {
     // The size asked for; a window shrinks to fit a smaller display.
@@ -81,9 +82,11 @@ private:
     bool Finish(std::string& error);
     bool ResizeOffscreen(int width, int height, std::string& error);
     void Capture();
+    bool ClearDirect(const class Camera* first);
 
     SDL_Window* _window = nullptr;
     SDL_Surface* _target = nullptr;  // off-screen only
+    std::unique_ptr<SurfaceFill> _fill;  // off-screen only: writes into _target
     SDL_Renderer* _renderer = nullptr;
     bool _videoStarted = false;
     bool _ttfStarted = false;

@@ -1,6 +1,5 @@
 #include "engine/resources/bundle_file.h"
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -385,11 +384,71 @@ SceneObject* InstantiateObjectTemplate(const ObjectTemplateAsset& asset, std::st
         BuiltComponents built;
         root = BuildNode(asset.tree, nullptr, bundle, asset.name, built);
         Connect(built, root);
+        root->AddComponent<ObjectTemplateSource>()->tree = asset.tree;
     } catch (...) {
         if (root) Destroy(root);
         throw;
     }
     return root;
+}
+
+namespace {
+
+// Walks the template tree and the copy side by side (a copy keeps its
+// children's order) and binds each handler again on the copy's components.
+void ConnectCopiedNode(const Json& node, SceneObject& object, SceneObject& root) {
+    if (const Json* components = Member(node, "components")) {
+        for (std::size_t position = 0; position < components->size(); ++position) {
+            const Json& component = (*components)[position];
+            const std::string typeName = component["type"].get<std::string>();
+            // The how-manieth of its type on the object, as the copy holds them.
+            int index = 0;
+            for (std::size_t earlier = 0; earlier < position; ++earlier)
+                if ((*components)[earlier]["type"].get<std::string>() == typeName) ++index;
+            const Json* events = Member(component, "events");
+            if (!events) continue;
+            const auto type = ComponentTypeRegistry::Find(typeName);
+            if (!type) continue;
+            Component* own = nullptr;
+            int found = 0;
+            for (Component* candidate : object.components())
+                if (type->isInstance(*candidate) && found++ == index) {
+                    own = candidate;
+                    break;
+                }
+            if (!own) continue;  // a kind the copy left out
+            for (const auto& [event, handlers] : events->items())
+                for (const auto& [listed, get] : type->events) {
+                    if (listed != event) continue;
+                    for (const auto& handler : handlers) {
+                        const Json* target = Member(handler, "target");
+                        SceneObject* targetObject = FindObject(&root, target ? target->get<std::string>() : "");
+                        const auto targetType = ComponentTypeRegistry::Find(handler["component"].get<std::string>());
+                        if (!targetObject || !targetType) continue;
+                        Ref<Component> targetComponent(FindComponentOf(targetObject, *targetType));
+                        const std::string method = handler["method"].get<std::string>();
+                        for (const auto& [name, call] : targetType->methods)
+                            if (name == method)
+                                (void)get(*own).Add([targetComponent, call = call]() {
+                                    if (Component* c = targetComponent.Get()) call(*c);
+                                });
+                    }
+                }
+        }
+    }
+    const Json* children = Member(node, "children");
+    if (!children) return;
+    const std::vector<SceneObject*> copies = object.children();
+    for (std::size_t i = 0; i < children->size() && i < copies.size(); ++i)
+        ConnectCopiedNode((*children)[i], *copies[i], root);
+}
+
+}  // namespace
+
+void ConnectCopiedTemplate(SceneObject& copyRoot) {
+    const auto* source = copyRoot.GetComponent<ObjectTemplateSource>();
+    if (!source) return;
+    ConnectCopiedNode(source->tree, copyRoot, copyRoot);
 }
 
 bool IsPlainName(std::string_view name) {

@@ -11,6 +11,7 @@
 #include "engine/json/json.h"
 #include "engine/resources/asset_bundle.h"
 #include "engine/resources/bundle_hash.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 
@@ -88,6 +89,19 @@ std::shared_ptr<AssetBundle> ReadBundleFile(std::string_view bytes, std::string_
 // active scene, so nothing of it runs until a copy is made. Throws
 // BundleFormatError for fields that do not read.
 SceneObject* InstantiateObjectTemplate(const ObjectTemplateAsset& asset, std::string_view bundleName);
+
+// The tree a template's objects were built from, kept on its root. A plain
+// component, so a copy of the root takes it along and the copy's handlers
+// can be bound again (engine::Event copies start empty).
+class ObjectTemplateSource : public Component {
+public:
+    Json tree;
+};
+
+// Binds the template's event handlers on a copy of a built template (made
+// with engine::Instantiate), to the copy's own components. Nothing for an
+// object that was not built from a template.
+void ConnectCopiedTemplate(SceneObject& copyRoot);
 
 // True for a name that can be a folder name as it is: not empty, not "."
 // or "..", no "/", "\" or NUL.

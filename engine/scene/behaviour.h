@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/subscription.h"
@@ -59,6 +60,9 @@ private:
     bool _started = false;
     bool _destroyHooksRun = false;
     std::size_t _worldIndex = static_cast<std::size_t>(-1);  // in the frame loop's list
+    std::uint64_t _creation = 0;  // its place in creation order, for the per-hook lists
+    bool _loopActive = false;     // active and enabled, as the frame loop last saw it
+    std::uint8_t _inLoops = 0;    // the per-hook lists it is in (frame_hooks bits)
 };
 
 }  // namespace engine

@@ -3,7 +3,11 @@
 #include <stdexcept>
 #include <typeindex>
 
+#include "engine/math/color_json.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -33,6 +37,27 @@ void RegisterBuiltInTypes() {
         ComponentTypeParts<Button> button;
         button.events.emplace_back("on_click", [](Button& b) -> Event<>& { return b.onClick; });
         ComponentTypeRegistry::Register<Button>("Button", std::move(button));
+        // Widgets a template's elements draw with; their look is the
+        // elements' to set.
+        ComponentTypeParts<Text> text;
+        text.readFields = [](const Json& fields, Text& t) {
+            if (const auto it = fields.find("text"); it != fields.end()) t.text = it->get<std::string>();
+            if (const auto it = fields.find("font_size"); it != fields.end()) t.fontSize = it->get<float>();
+            if (const auto it = fields.find("bold"); it != fields.end() && it->get<bool>()) t.fontStyle |= FontStyleBold;
+            if (const auto it = fields.find("color"); it != fields.end()) JsonCodec<Color>::Read(*it, t.color);
+            if (const auto it = fields.find("centered"); it != fields.end() && it->get<bool>()) t.alignment = TextAnchor::MiddleCenter;
+        };
+        ComponentTypeRegistry::Register<Text>("Text", std::move(text));
+        ComponentTypeParts<Image> image;
+        image.readFields = [](const Json& fields, Image& i) {
+            if (const auto it = fields.find("color"); it != fields.end()) JsonCodec<Color>::Read(*it, i.color);
+        };
+        ComponentTypeRegistry::Register<Image>("Image", std::move(image));
+        ComponentTypeParts<Canvas> canvas;
+        canvas.readFields = [](const Json& fields, Canvas& c) {
+            if (const auto it = fields.find("sorting_order"); it != fields.end()) c.sortingOrder = it->get<int>();
+        };
+        ComponentTypeRegistry::Register<Canvas>("Canvas", std::move(canvas));
         return true;
     }();
     (void)done;

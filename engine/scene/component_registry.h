@@ -23,6 +23,8 @@ struct ComponentTypeParts {
     std::vector<std::pair<std::string, std::function<void(T&)>>> methods;
     std::vector<std::pair<std::string, std::function<void(T&, SceneObject*)>>> references;
     std::vector<std::pair<std::string, std::function<Event<>&(T&)>>> events;
+    // Reads the fields of a type that has no field table of its own.
+    std::function<void(const Json&, T&)> readFields;
 };
 
 // The component types an object template may hold, each under its type
@@ -55,7 +57,12 @@ public:
         auto entry = std::make_shared<Entry>();
         entry->name = std::move(name);
         entry->add = [](SceneObject& object) -> Component* { return object.AddComponent<T>(); };
-        if constexpr (JsonRecord<T>)
+        if (parts.readFields)
+            entry->readFields = [read = parts.readFields](const Json& json, Component& component) {
+                if (!json.is_object()) json_detail::Mismatch("an object of fields", json);
+                read(json, static_cast<T&>(component));
+            };
+        else if constexpr (JsonRecord<T>)
             entry->readFields = [](const Json& json, Component& component) {
                 if (!json.is_object()) json_detail::Mismatch("an object of fields", json);
                 T::JsonFields().ReadMembers(json, static_cast<T&>(component));

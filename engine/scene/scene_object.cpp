@@ -169,6 +169,7 @@ Component* SceneObject::AddExistingComponent(std::unique_ptr<Component> componen
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_owner = this;
+    if (raw->_kinds & kinds::kUnknown) raw->_kinds = KindsByCast(*raw);
     _components.push_back(std::move(component));
     if (!IsAlive()) {
         World::MarkDestroyed(*raw);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/component_kind.h"
 #include "engine/scene/copied_kinds.h"
+#include "engine/scene/frame_hooks.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 
@@ -63,6 +65,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        component->_kinds = KindsOf<T>();
+        component->_frameHooks = FrameHooksOf<T>();
         if constexpr (std::is_copy_constructible_v<T> && kAlwaysCopied<T>)
             component->_cloner = [](const Component& original) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(original));
@@ -71,11 +75,23 @@ public:
         return raw;
     }
 
+    // The engine's own kinds (component_kind.h) are found by their bit;
+    // other types by dynamic_cast.
+    template <typename T>
+    static T* As(Component* component) {
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+            return component;
+        } else if constexpr (constexpr ComponentKinds own = OwnKindOf<T>(); own != 0) {
+            return component->IsKind(own) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : _components)
-            if (c->IsAlive())
-                if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (auto* typed = As<T>(c.get()); typed && c->IsAlive()) return typed;
         return nullptr;
     }
 
@@ -83,9 +99,23 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : _components)
-            if (c->IsAlive())
-                if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+            if (auto* typed = As<T>(c.get()); typed && c->IsAlive()) found.push_back(typed);
         return found;
+    }
+
+    // Calls fn with each live component of type T, in order, without
+    // gathering them first.
+    template <typename T, typename Fn>
+    void ForEachComponent(const Fn& fn) const {
+        for (const auto& c : _components)
+            if (auto* typed = As<T>(c.get()); typed && c->IsAlive()) fn(typed);
+    }
+
+    // Live components, in order, without gathering them first.
+    template <typename Fn>
+    void ForEachComponent(const Fn& fn) const {
+        for (const auto& c : _components)
+            if (c->IsAlive()) fn(c.get());
     }
 
     // Depth first, this object first.

@@ -1,11 +1,13 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/reset_registry.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/frame_hooks.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -22,8 +24,61 @@ struct BehaviourEntry {
     bool active;
 };
 
+// The behaviours one per-frame hook runs on: those that override it and are
+// active and enabled (for the update hooks also those yet to start, since
+// Start runs first), in creation order. Kept current by World::Sync, so a
+// frame walks only the behaviours that have something to do in it.
+//
+// A pass runs on the behaviours that exist at its start. Hooks may change
+// the list while it runs: one that leaves is nulled and dropped after the
+// pass; one that joins goes to its place in creation order, and runs in this
+// pass when that place is still ahead.
+struct HookList {
+    struct Entry {
+        Behaviour* behaviour;  // null: left during a pass
+        std::uint64_t creation;
+    };
+    std::vector<Entry> entries;
+    static constexpr std::size_t kNoPass = static_cast<std::size_t>(-1);
+    std::size_t cursor = kNoPass;  // the entry the running pass is at
+    bool holes = false;
+
+    std::vector<Entry>::iterator Place(std::uint64_t creation) {
+        return std::lower_bound(entries.begin(), entries.end(), creation,
+                                [](const Entry& e, std::uint64_t c) { return e.creation < c; });
+    }
+    void Insert(Behaviour& b, std::uint64_t creation) {
+        auto at = Place(creation);
+        const std::size_t index = static_cast<std::size_t>(at - entries.begin());
+        entries.insert(at, {&b, creation});
+        if (cursor != kNoPass && index <= cursor) ++cursor;
+    }
+    void Remove(Behaviour& b, std::uint64_t creation) {
+        for (auto it = Place(creation); it != entries.end() && it->creation == creation; ++it) {
+            if (it->behaviour != &b) continue;
+            if (cursor != kNoPass) {
+                it->behaviour = nullptr;
+                holes = true;
+            } else {
+                entries.erase(it);
+            }
+            return;
+        }
+    }
+    void EndPass() {
+        cursor = kNoPass;
+        if (!holes) return;
+        holes = false;
+        std::erase_if(entries, [](const Entry& e) { return e.behaviour == nullptr; });
+    }
+};
+
 struct WorldState {
     std::vector<BehaviourEntry> behaviours;  // creation order; null once freed
+    HookList fixedUpdates;
+    HookList updates;
+    HookList lateUpdates;
+    std::uint64_t nextCreation = 1;
     std::vector<SceneObject*> destroyedObjects;
     std::vector<Component*> destroyedComponents;
     std::unique_ptr<Scene> active = std::make_unique<Scene>("");
@@ -83,10 +138,34 @@ void World::RunOnDisable(Behaviour& b) {
 }
 
 void World::UpdateActiveFlag(Behaviour& b) {
-    auto& list = State().behaviours;
-    if (b._worldIndex < list.size() && list[b._worldIndex].behaviour == &b) {
-        list[b._worldIndex].active = b.isActiveAndEnabled();
+    auto& state = State();
+    auto& list = state.behaviours;
+    if (!(b._worldIndex < list.size() && list[b._worldIndex].behaviour == &b)) return;
+    const bool active = b.isActiveAndEnabled();
+    list[b._worldIndex].active = active;
+    b._loopActive = active;
+    // Which hook lists it belongs in now: the update hooks also take the
+    // active ones yet to start, as their pass starts them.
+    const std::uint8_t hooks = b._frameHooks;
+    std::uint8_t want = 0;
+    if (active) {
+        if ((hooks & frame_hooks::kFixedUpdate) || !b._started) want |= frame_hooks::kFixedUpdate;
+        if ((hooks & frame_hooks::kUpdate) || !b._started) want |= frame_hooks::kUpdate;
+        if ((hooks & frame_hooks::kLateUpdate) && b._started) want |= frame_hooks::kLateUpdate;
     }
+    const std::uint8_t change = want ^ b._inLoops;
+    if (change == 0) return;
+    auto apply = [&](std::uint8_t bit, HookList& hookList) {
+        if (!(change & bit)) return;
+        if (want & bit)
+            hookList.Insert(b, b._creation);
+        else
+            hookList.Remove(b, b._creation);
+    };
+    apply(frame_hooks::kFixedUpdate, state.fixedUpdates);
+    apply(frame_hooks::kUpdate, state.updates);
+    apply(frame_hooks::kLateUpdate, state.lateUpdates);
+    b._inLoops = want;
 }
 
 void World::Refresh(Behaviour& b) {
@@ -111,9 +190,12 @@ void World::Refresh(Behaviour& b) {
 }
 
 void World::OnComponentAdded(SceneObject&, Component& component) {
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-        auto& list = State().behaviours;
+    if (component.IsKind(kinds::kBehaviour)) {
+        auto* b = static_cast<Behaviour*>(&component);
+        auto& state = State();
+        auto& list = state.behaviours;
         b->_worldIndex = list.size();
+        b->_creation = state.nextCreation++;
         list.push_back({b, false});
         Refresh(*b);
     }
@@ -159,7 +241,7 @@ void World::MarkDestroyed(SceneObject& object) {
         o->MarkGone();
         o->_activeInHierarchy = false;
         for (auto& c : o->_components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) UpdateActiveFlag(*b);
+            if (c->IsKind(kinds::kBehaviour)) UpdateActiveFlag(*static_cast<Behaviour*>(c.get()));
     }
     State().destroyedObjects.push_back(&object);
 }
@@ -167,7 +249,8 @@ void World::MarkDestroyed(SceneObject& object) {
 void World::MarkDestroyed(Component& component) {
     if (!component.IsAlive() || component._destroyRequested) return;
     component._destroyRequested = true;
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    auto* b = component.IsKind(kinds::kBehaviour) ? static_cast<Behaviour*>(&component) : nullptr;
+    if (b) {
         RoutineScheduler::StopAll(*b);
         if (b->_enableCalled) {
             b->_enableCalled = false;
@@ -176,7 +259,7 @@ void World::MarkDestroyed(Component& component) {
         if (b->_awoken) RunHook(*b, "OnDestroy", [&] { b->OnDestroy(); });
     }
     component.MarkGone();
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) UpdateActiveFlag(*b);
+    if (b) UpdateActiveFlag(*b);
     State().destroyedComponents.push_back(&component);
 }
 
@@ -194,10 +277,13 @@ void World::MoveToPersistent(SceneObject& object) {
 }
 
 bool World::HasStarted(const Behaviour& b) { return b._started; }
+bool World::LoopActive(const Behaviour& b) { return b._loopActive; }
+std::uint8_t World::FrameHooks(const Behaviour& b) { return b._frameHooks; }
 
 void World::EnsureStarted(Behaviour& b) {
     if (b._started) return;
     b._started = true;
+    UpdateActiveFlag(b);  // into the late list, out of the lists it was only in to start
     RunHook(b, "Start", [&] { b.Start(); });
 }
 
@@ -214,38 +300,42 @@ void RunLoopHook(Behaviour& b, std::string_view hook, const Call& call) {
     }
 }
 
-// One pass over the behaviours that exist at its start, in creation order;
-// behaviours added during the pass wait for the next one. Their active
-// flags are current, so an inactive one is skipped without a look at it.
+// One pass over a hook's list: the behaviours in it when the pass starts,
+// in creation order; behaviours made during the pass wait for the next one.
 template <typename Call>
-void ForEachUpdatable(std::string_view hook, bool startFirst, const Call& call) {
-    auto& list = State().behaviours;
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!list[i].active) continue;
-        Behaviour* b = list[i].behaviour;
+void RunPass(HookList& list, std::uint8_t hook, std::string_view name, bool startFirst, const Call& call) {
+    const std::uint64_t madeBefore = State().nextCreation;
+    for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor) {
+        const HookList::Entry entry = list.entries[list.cursor];
+        if (entry.creation >= madeBefore) break;  // the rest were made during the pass
+        Behaviour* b = entry.behaviour;
+        if (!b) continue;
         if (startFirst) {
             World::EnsureStarted(*b);
-            if (!list[i].active) continue;  // Start may have turned it off
+            if (!World::LoopActive(*b)) continue;  // Start may have turned it off
         } else if (!World::HasStarted(*b)) {
             continue;
         }
-        RunLoopHook(*b, hook, call);
+        if (!(World::FrameHooks(*b) & hook)) continue;  // here only to start
+        RunLoopHook(*b, name, call);
     }
+    list.EndPass();
 }
 
 }  // namespace
 
 void World::RunFixedUpdate() {
-    ForEachUpdatable("FixedUpdate", true, [](Behaviour& b) { b.FixedUpdate(); });
+    RunPass(State().fixedUpdates, frame_hooks::kFixedUpdate, "FixedUpdate", true,
+            [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-    ForEachUpdatable("Update", true, [](Behaviour& b) { b.Update(); });
+    RunPass(State().updates, frame_hooks::kUpdate, "Update", true, [](Behaviour& b) { b.Update(); });
 }
 
 void World::RunLateUpdate() {
-    ForEachUpdatable("LateUpdate", false, [](Behaviour& b) { b.LateUpdate(); });
+    RunPass(State().lateUpdates, frame_hooks::kLateUpdate, "LateUpdate", false,
+            [](Behaviour& b) { b.LateUpdate(); });
 }
 
 namespace {
@@ -346,6 +436,9 @@ void World::DestroyEverything() {
     for (auto* root : state.persistent->GetRootObjects()) MarkDestroyed(*root);
     FreeDestroyed();
     state.behaviours.clear();
+    state.fixedUpdates = {};
+    state.updates = {};
+    state.lateUpdates = {};
     state.active = std::make_unique<Scene>("");
     state.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     RoutineScheduler::Clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -46,6 +47,10 @@ public:
 
     static void EnsureStarted(Behaviour& behaviour);
     static bool HasStarted(const Behaviour& behaviour);
+    // Active and enabled as the frame loop last saw it.
+    static bool LoopActive(const Behaviour& behaviour);
+    // The per-frame hooks its type overrides (frame_hooks.h).
+    static std::uint8_t FrameHooks(const Behaviour& behaviour);
 
 private:
     static void Refresh(Behaviour& behaviour);

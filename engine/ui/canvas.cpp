@@ -121,11 +121,13 @@ void Canvas::FitRootToScreen() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : allCanvases()) {
+    for (Canvas* canvas : Registry()) {
         if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
         canvas->FitRootToScreen();
-        if (RectTransform* rt = canvas->rectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
     }
+    // Only the layout groups place anything, and they run again only when
+    // what they read or placed changed.
+    LayoutRebuilder::RebuildCanvasLayouts();
 }
 
 }  // namespace engine

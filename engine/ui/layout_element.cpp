@@ -4,14 +4,17 @@
 #include <climits>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
 namespace {
 
 bool IsLive(const Component* component) {
-    if (const auto* behaviour = dynamic_cast<const Behaviour*>(component)) return behaviour->isActiveAndEnabled();
+    if (component->IsKind(kinds::kBehaviour)) return static_cast<const Behaviour*>(component)->isActiveAndEnabled();
     return component->IsAlive();
 }
 
@@ -21,24 +24,37 @@ float Property(const RectTransform& rect, Getter get, float fallback) {
     if (!owner) return fallback;
     float value = fallback;
     int best = INT_MIN;
-    for (Component* component : owner->components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(component);
-        if (!element || !IsLive(component)) continue;
+    owner->ForEachComponent([&](const Component* component) {
+        const ILayoutElement* element = LayoutSourceOf(component);
+        if (!element || !IsLive(component)) return;
         const int priority = element->layoutPriority();
-        if (priority < best) continue;
+        if (priority < best) return;
         const float v = get(*element);
-        if (v < 0.0f) continue;
+        if (v < 0.0f) return;
         if (priority > best) {
             value = v;
             best = priority;
         } else if (v > value) {
             value = v;
         }
-    }
+    });
     return value;
 }
 
 }  // namespace
+
+ILayoutElement* LayoutSourceOf(Component* component) {
+    if (!component || !component->IsKind(kinds::kLayoutSource)) return nullptr;
+    if (component->IsKind(kinds::kText)) return static_cast<Text*>(component);
+    if (component->IsKind(kinds::kImage)) return static_cast<Image*>(component);
+    if (component->IsKind(kinds::kLayoutGroup)) return static_cast<LayoutGroup*>(component);
+    if (component->IsKind(kinds::kLayoutElement)) return static_cast<LayoutElement*>(component);
+    return dynamic_cast<ILayoutElement*>(component);  // an element of another type
+}
+
+const ILayoutElement* LayoutSourceOf(const Component* component) {
+    return LayoutSourceOf(const_cast<Component*>(component));
+}
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
     return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0.0f)

@@ -56,6 +56,11 @@ private:
     int _priority = 1;
 };
 
+// The component as a layout element, or null: found by its kind bits, so
+// per-frame layout code needs no dynamic_cast for the engine's own elements.
+ILayoutElement* LayoutSourceOf(Component* component);
+const ILayoutElement* LayoutSourceOf(const Component* component);
+
 // Reads the combined layout sizes of an object. Axis 0 is horizontal, 1 is
 // vertical. Preferred is never below min.
 struct LayoutUtility {

@@ -13,6 +13,43 @@ void SetComponent(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) =
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
+namespace {
+// Never freed, so a group destroyed with the last scene at exit still finds it.
+std::vector<LayoutGroup*>& Registry() {
+    static auto* groups = new std::vector<LayoutGroup*>;
+    return *groups;
+}
+}  // namespace
+
+LayoutGroup::LayoutGroup() { Registry().push_back(this); }
+
+LayoutGroup::LayoutGroup(const LayoutGroup& other)
+    : Behaviour(other), ILayoutElement(other), padding(other.padding), childAlignment(other.childAlignment) {
+    for (int axis = 0; axis < 2; ++axis) {
+        _totalMin[axis] = other._totalMin[axis];
+        _totalPreferred[axis] = other._totalPreferred[axis];
+        _totalFlexible[axis] = other._totalFlexible[axis];
+    }
+    Registry().push_back(this);
+}
+
+LayoutGroup::~LayoutGroup() { std::erase(Registry(), this); }
+
+const std::vector<LayoutGroup*>& LayoutGroup::allGroups() { return Registry(); }
+
+void LayoutGroup::AppendSettings(std::vector<float>& key) const {
+    key.insert(key.end(), {static_cast<float>(padding.left), static_cast<float>(padding.right),
+                           static_cast<float>(padding.top), static_cast<float>(padding.bottom),
+                           static_cast<float>(childAlignment)});
+}
+
+void HorizontalOrVerticalLayoutGroup::AppendSettings(std::vector<float>& key) const {
+    LayoutGroup::AppendSettings(key);
+    key.insert(key.end(), {spacing, childForceExpandWidth ? 1.0f : 0.0f, childForceExpandHeight ? 1.0f : 0.0f,
+                           childControlWidth ? 1.0f : 0.0f, childControlHeight ? 1.0f : 0.0f,
+                           _vertical ? 1.0f : 0.0f});
+}
+
 RectTransform* LayoutGroup::rectTransform() const {
     return sceneObject() ? sceneObject()->GetComponent<RectTransform>() : nullptr;
 }

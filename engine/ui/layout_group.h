@@ -23,6 +23,13 @@ struct RectOffset {
 // children, parents first; width before height.
 class LayoutGroup : public Behaviour, public ILayoutElement {
 public:
+    LayoutGroup();
+    LayoutGroup(const LayoutGroup& other);
+    ~LayoutGroup() override;
+
+    // Every group in creation order, for the canvases' layout pass.
+    static const std::vector<LayoutGroup*>& allGroups();
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -35,6 +42,11 @@ public:
 
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
+
+    // Appends every setting of the group that its layout reads, as numbers:
+    // with its rectangle and its children's sizes this is all the layout
+    // depends on (see LayoutRebuilder).
+    virtual void AppendSettings(std::vector<float>& key) const;
 
 protected:
     RectTransform* rectTransform() const;
@@ -51,6 +63,13 @@ protected:
     float _totalMin[2] = {0, 0};
     float _totalPreferred[2] = {0, 0};
     float _totalFlexible[2] = {0, 0};
+
+private:
+    friend struct LayoutRebuilder;
+    // What the layout read and left the last time the canvases ran it, and
+    // whether running it again then changed nothing.
+    std::vector<float> _laidOutKey;
+    bool _settled = false;
 };
 
 // A row or column: children one after another with spacing between them.
@@ -61,6 +80,8 @@ public:
     bool childForceExpandHeight = true;
     bool childControlWidth = true;
     bool childControlHeight = true;
+
+    void AppendSettings(std::vector<float>& key) const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}

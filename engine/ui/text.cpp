@@ -105,7 +105,21 @@ Vector2 Text::GetPreferredValues(float width) const { return GetPreferredValues(
 Vector2 Text::GetPreferredValues(std::string_view otherText, float width) const {
     TextLayoutSettings settings = Settings();
     settings.fontSize = currentFontSize();
-    return MeasureText(otherText, settings, width);
+    const int generation = TextMetrics::generation();
+    MeasuredSize& last = _measured[std::isinf(width) ? 0 : 1];
+    // Widths compare bit for bit: a NaN width is measured every time, as before.
+    if (last.valid && last.metricsGeneration == generation && last.monospaceAdvance == TextMetrics::monospaceAdvance &&
+        last.width == width && last.text == otherText && last.settings == settings)
+        return last.size;
+    const Vector2 size = MeasureText(otherText, settings, width);
+    last.valid = true;
+    last.text.assign(otherText);
+    last.settings = std::move(settings);
+    last.width = width;
+    last.metricsGeneration = generation;
+    last.monospaceAdvance = TextMetrics::monospaceAdvance;
+    last.size = size;
+    return size;
 }
 
 float Text::preferredWidth() const { return GetPreferredValues().x; }

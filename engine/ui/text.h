@@ -104,7 +104,21 @@ private:
     void Rebuild() const;
     bool LocalPoint(Vector2 screenPoint, const Camera* camera, Vector2& local) const;
 
+    // The last sizes measured for the layout, unbounded and at a width:
+    // layout groups ask for them every frame, and a text measures anew only
+    // when something the measure reads has changed.
+    struct MeasuredSize {
+        bool valid = false;
+        std::string text;
+        TextLayoutSettings settings;
+        float width = 0.0f;
+        int metricsGeneration = 0;
+        float monospaceAdvance = 0.0f;
+        Vector2 size;
+    };
+
     mutable bool _built = false;
+    mutable MeasuredSize _measured[2];
     mutable Inputs _inputs;
     mutable TextInfo _info;
     mutable TextMeshInfo _drawn;

@@ -179,6 +179,18 @@ message("board ${board}: tracing \"${word}\" through ${path}")
 # halfway points to each next cell, and up on the last.
 set(script "# ${word} on the board of seed ${SEED}: ${board}\n1 wait-for [Gameplay] Ready to play\n")
 append_drag(script "${path}" ${start_frame})
+# Headless frames are not paced, and the refill's board comes from a worker
+# thread: a count of frames says nothing of how long the worker had. So a
+# headless run waits for the played word and the board after it, then quits;
+# its frames only bound a run that hangs. (A window run is paced, and its last
+# frame is the one photographed.)
+set(wait_for_refill OFF)
+if(NOT (XVFB_RUN OR OUT))
+  set(wait_for_refill ON)
+  string(REGEX MATCH "([0-9]+) up [0-9]+ [^\n]*\n$" up_line "${script}")
+  math(EXPR after_up "${CMAKE_MATCH_1} + 1")
+  string(APPEND script "${after_up} wait-for [Gameplay] Played word\n1 wait-for [Gameplay] Board\n1 quit\n")
+endif()
 file(WRITE "${SCRIPT}" "${script}")
 message("${script}")
 
@@ -187,6 +199,8 @@ set(RUN_IN_WINDOW ON)
 set(frames ${headless_frames})
 if(XVFB_RUN)
   set(frames ${window_frames})
+elseif(wait_for_refill)
+  set(frames 60000)
 endif()
 if(OUT)
   file(REMOVE "${OUT}")

@@ -17,7 +17,8 @@ set(recipes
   "build,unknown_type,unknown_type"
   "build,unknown_method,unknown_method"
   "build,bad_reference,bad_reference"
-  "build,too_deep,too_deep")
+  "build,too_deep,too_deep"
+  "build,creative,creative")
 
 function(make_all out)
   file(REMOVE_RECURSE "${out}")

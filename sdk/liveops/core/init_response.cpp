@@ -6,7 +6,7 @@ const engine::JsonFieldTable<InitResponse>& InitResponse::JsonFields() {
     static const auto table = engine::MakeJsonFields<InitResponse>(
         LiveOpsResponse::JsonFields(), engine::JsonField("events", &InitResponse::EventModels),
         engine::JsonField("onboarding_events", &InitResponse::OnboardingEvents),
-        engine::JsonField("creatives", &InitResponse::CreativeModels),
+        engine::JsonField<CreativeModelsConverter>("creatives", &InitResponse::CreativeModels),
         engine::JsonField("lasting_creatives", &InitResponse::LastingCreativeModels));
     return table;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/liveops/creatives/creative_model.h"
+
 #include <memory>
 #include <utility>
 
@@ -15,7 +17,7 @@ namespace bfn::liveops {
 struct InitResponse : LiveOpsResponse {
     engine::Json EventModels;
     engine::Json OnboardingEvents;
-    engine::Json CreativeModels;
+    CreativeModelsConverter::List CreativeModels;
     engine::Json LastingCreativeModels;
 
     static const engine::JsonFieldTable<InitResponse>& JsonFields();

@@ -18,7 +18,12 @@
 #include "sdk/liveops/core/response_distributor.h"
 #include "sdk/liveops/core/server_access_monitor.h"
 #include "sdk/liveops/core/trigger_request_handler.h"
+#include "sdk/liveops/creatives/creative.h"
+#include "sdk/liveops/creatives/creative_distributors.h"
+#include "sdk/liveops/creatives/creative_module.h"
 #include "sdk/liveops/files/live_ops_file.h"
+#include "sdk/liveops/popup/layout_interactivity.h"
+#include "sdk/liveops/popup/picture_creative_model_processor.h"
 #include "sdk/liveops/files/live_ops_queued_downloader_installer.h"
 
 namespace bfn::liveops {
@@ -63,8 +68,8 @@ LiveOps::LiveOps(std::string installId, std::shared_ptr<ILiveOpsProxy> liveOpsPr
     // 3-4: the host's side of popups.
     serviceLocator->RegisterService<ILiveOpsProcessDelegate>(
         std::make_shared<LiveOpsLocalizationProxyProcessDelegate>(std::move(liveOpsProcessDelegate)));
-    if (instantiatePrefabFactory)
-        serviceLocator->RegisterService<ICreativeInstantiatePrefabFactory>(std::move(instantiatePrefabFactory));
+    if (!instantiatePrefabFactory) instantiatePrefabFactory = std::make_shared<CreativeInstantiatePrefabFactory>();
+    serviceLocator->RegisterService<ICreativeInstantiatePrefabFactory>(std::move(instantiatePrefabFactory));
 
     // 5-7: who asks, and the monitored connection every request goes through.
     const auto platformProvider = std::make_shared<LiveOpsPlatformProvider>();
@@ -107,6 +112,7 @@ LiveOps::LiveOps(std::string installId, std::shared_ptr<ILiveOpsProxy> liveOpsPr
     const auto campaignsDistributor = std::make_shared<CompositeResponseDistributor<LiveOpsCampaignsResponse>>(campaignsDistributors);
     const auto initDistributors = std::make_shared<ResponseDistributorList<InitResponseWithRequest>>();
     initDistributors->push_back(std::make_shared<InitResponseDistributor>(liveOpsUser));
+    initDistributors->push_back(std::make_shared<InitResponseCampaignsDistributor>(campaignsDistributor));
     serviceLocator->RegisterService<ResponseDistributorList<InitResponseWithRequest>>(initDistributors);
     const auto initDistributor = std::make_shared<CompositeResponseDistributor<InitResponseWithRequest>>(initDistributors);
 
@@ -127,9 +133,19 @@ LiveOps::LiveOps(std::string installId, std::shared_ptr<ILiveOpsProxy> liveOpsPr
                          : std::make_shared<TriggersFacade>(triggerRequestHandler, liveOpsUser, *loggerFactory);
     serviceLocator->RegisterService<ITriggersFacade>(triggersFacade);
 
+    // 20: the server hears of received creatives before any module acts on them.
+    const auto receivedTriggerDistributor =
+        std::make_shared<CampaignCreativesReceivedTriggerDistributor>(triggersFacade, *loggerFactory);
+    campaignsDistributors->insert(campaignsDistributors->begin(), receivedTriggerDistributor);
+    serviceLocator->RegisterService<CampaignCreativesReceivedTriggerDistributor>(receivedTriggerDistributor);
+
     // 21: the modules' installers, in the order that fixes the order of the
     // shared lists' members.
+    LayoutInteractivityFabricInstaller().Install(*serviceLocator);
     LiveOpsQueuedDownloaderInstaller(liveFileDownloader).Install(*serviceLocator);
+    PictureCreativeModelProcessorInstaller().Install(*serviceLocator);
+    CreativeModuleInstaller().Install(*serviceLocator);
+    creativeModule = serviceLocator->GetService<ICreativeModule>();
 }
 
 engine::Task<bool> LiveOps::Init(std::shared_ptr<ILiveOpsTrigger> liveOpsTrigger) {

@@ -24,6 +24,8 @@ namespace bfn::liveops {
 class InitRequestHandler;
 // Defined with the live-ops file download chain.
 class ILiveOpsFileDownloader;
+// Defined with the creatives.
+class ICreativeModule;
 
 // The live-ops client's one entry point. Building it wires every service
 // into its locator and sends nothing; Init registers the install with the
@@ -71,6 +73,7 @@ public:
     // Raised with the facade and the link a creative asked to open.
     engine::Event<LiveOps&, const std::string&> AppLinkInvoked;
 
+    const std::shared_ptr<ICreativeModule>& CreativeModule() const { return creativeModule; }
     const std::shared_ptr<IRequestHandler>& InitRequestHandler() const { return initRequestHandler; }
     const std::shared_ptr<liveops::LiveOpsUser>& LiveOpsUser() const { return liveOpsUser; }
     const std::shared_ptr<IAppLinkInvoker>& AppLinkInvoker() const { return appLinkInvoker; }
@@ -88,6 +91,7 @@ private:
     std::shared_ptr<liveops::LiveOpsUser> liveOpsUser;
     std::shared_ptr<IAppLinkInvoker> appLinkInvoker;
     std::shared_ptr<IServiceLocator> serviceLocator;
+    std::shared_ptr<ICreativeModule> creativeModule;
     // Kept for the download chain, which takes it when it is installed.
     std::shared_ptr<ILiveOpsFileDownloader> liveFileDownloader;
     engine::Subscription appLinkSubscription;

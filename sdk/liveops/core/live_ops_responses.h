@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/liveops/creatives/creative_model.h"
+
 #include "engine/json/json.h"
 
 namespace bfn::liveops {
@@ -12,10 +14,10 @@ struct LiveOpsResponse {
     static const engine::JsonFieldTable<LiveOpsResponse>& JsonFields();
 };
 
-// The campaigns that apply now. The creative records read them from the
-// raw JSON; either list may be absent or null.
+// The campaigns that apply now; either list may be absent or null. The
+// lasting creatives stay raw JSON until their records read them.
 struct LiveOpsCampaignsResponse {
-    engine::Json CreativeModels;
+    CreativeModelsConverter::List CreativeModels;
     engine::Json LastingCreativeModels;
 
     static const engine::JsonFieldTable<LiveOpsCampaignsResponse>& JsonFields();

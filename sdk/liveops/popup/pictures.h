@@ -41,9 +41,6 @@ private:
 
 class LiveOpsPictureCache final : public IPictureCache {
 public:
-    // The cache folder below the persistent data folder.
-    static constexpr const char* PicturesCacheDirectory = "/LiveOps/Pictures";
-
     LiveOpsPictureCache(std::filesystem::path picturesCachePath, std::shared_ptr<ILoggerFactory> loggerFactory);
 
     std::shared_ptr<engine::Texture2D> LoadTexture(const std::string& url) override;

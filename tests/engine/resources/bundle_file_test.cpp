@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/bundle_file.h"
+#include "engine/scene/object_copy.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -60,6 +61,24 @@ TEST_F(BundleFileTest, ATemplateBecomesAnInactiveTreeWithItsComponentsReferences
     ASSERT_NE(ok, nullptr);
     ok->onClick.Raise();
     EXPECT_EQ(closer->closeCount, 1);
+}
+
+TEST_F(BundleFileTest, ACopyOfATemplateGetsItsHandlersBoundAgainToItsOwnComponents) {
+    const auto bundle = Read("sample");
+    engine::SceneObject* root = LoadTemplate(*bundle, "a");
+    ASSERT_NE(root, nullptr);
+    engine::SceneObject* copy = engine::Instantiate(*root);
+    ASSERT_NE(copy, nullptr);
+    auto* copiedOk = copy->Find("Body/Ok")->GetComponent<engine::Button>();
+    copiedOk->onClick.Raise();  // a copy's events start empty
+    EXPECT_EQ(copy->GetComponent<test::BundleTestCloser>()->closeCount, 0);
+
+    engine::ConnectCopiedTemplate(*copy);
+    copiedOk->onClick.Raise();
+    EXPECT_EQ(copy->GetComponent<test::BundleTestCloser>()->closeCount, 1);
+    EXPECT_EQ(root->GetComponent<test::BundleTestCloser>()->closeCount, 0);
+
+    engine::ConnectCopiedTemplate(*engine::SceneObject::Create("plain"));  // nothing built it: nothing to bind
 }
 
 TEST_F(BundleFileTest, UnloadingWithItsObjectsDestroysEveryObjectLoadedFromIt) {

@@ -13,6 +13,7 @@
 #include "sdk/liveops/core/app_triggers.h"
 #include "sdk/liveops/core/init_response.h"
 #include "sdk/liveops/core/live_ops.h"
+#include "sdk/liveops/creatives/creative_module.h"
 #include "sdk/liveops/core/live_ops_time.h"
 #include "sdk/liveops/core/platform_blocker_request_handler.h"
 #include "sdk/liveops/core/server_access_monitor.h"
@@ -116,7 +117,9 @@ TEST_F(LiveOpsFacadeTest, BuildingInstallsTheFileDownloadChainOverTheFilesInUseL
     const auto& locator = *liveOps->ServiceLocator();
     const auto members = locator.GetService<bfn::liveops::LiveOpsFilesInUseList>();
     ASSERT_NE(members, nullptr);
-    EXPECT_TRUE(members->empty());
+    // The creative module's container is the one member so far.
+    ASSERT_EQ(members->size(), 1u);
+    EXPECT_NE(std::dynamic_pointer_cast<bfn::liveops::CreativeContainer>(members->front()), nullptr);
     EXPECT_NE(locator.GetService<bfn::liveops::ILiveOpsFilesInUse>(), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<bfn::liveops::LiveOpsQueuedDownloader>(
                   locator.GetService<bfn::liveops::ILiveOpsFileDownloader>()),

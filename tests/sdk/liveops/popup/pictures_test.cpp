@@ -6,6 +6,7 @@
 
 #include "engine/render_sdl/sdl_image_decoder.h"
 #include "engine/storage/storage.h"
+#include "sdk/liveops/popup/picture_creative_model_processor.h"
 #include "sdk/liveops/popup/pictures.h"
 #include "tests/sdk/liveops/core/live_ops_test_fixture.h"
 #include "tests/support/bundle_test_types.h"
@@ -14,6 +15,7 @@ namespace {
 
 using bfn::liveops::LiveOpsPictureCache;
 using bfn::liveops::LiveOpsPictureLoader;
+using bfn::liveops::PictureCreativeModelProcessorInstaller;
 using bfn::liveops::PictureDownloader;
 using engine::LogLevel;
 using lexiburst::test::ReadFixture;
@@ -37,7 +39,7 @@ protected:
 
     std::string CachePath(const std::string& name) { return folder.string() + "/" + name; }
 
-    std::filesystem::path folder = engine::Storage::PersistentDataPath().string() + LiveOpsPictureCache::PicturesCacheDirectory;
+    std::filesystem::path folder = engine::Storage::PersistentDataPath().string() + PictureCreativeModelProcessorInstaller::PicturesCacheDirectory;
     LiveOpsPictureCache cache{folder, loggerFactory};
     LiveOpsPictureLoader loader{std::make_shared<PictureDownloader>(*loggerFactory)};
 };

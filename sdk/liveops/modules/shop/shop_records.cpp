@@ -1,0 +1,205 @@
+#include "sdk/liveops/modules/shop/shop_records.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/json/json.h"
+#include "engine/json/json_error.h"
+#include "sdk/liveops/core/live_ops_json.h"
+
+namespace bfn::liveops {
+
+namespace {
+
+template <typename E, std::size_t N>
+E ReadEnum(const engine::Json& json, const char* const (&names)[N]) {
+    if (!json.is_string()) return E::None;
+    const auto& text = json.get_ref<const std::string&>();
+    for (std::size_t i = 1; i < N; ++i)
+        if (text == names[i]) return static_cast<E>(i);
+    return E::None;
+}
+
+constexpr const char* kPriceTypes[] = {"", "store_product", "in_game_currency", "ads", "cash", "free"};
+constexpr const char* kProductTypes[] = {"", "cash_product", "game_product"};
+constexpr const char* kSaleTypes[] = {"", "price_cut", "more_value", "extra_amount"};
+constexpr const char* kPresetKeys[] = {"", "more_value", "discounted"};
+
+const engine::Json* Member(const engine::Json& json, const char* key) {
+    const auto it = json.find(key);
+    if (it == json.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+void RequireObject(const engine::Json& json, const char* what) {
+    if (!json.is_object()) throw engine::JsonError(std::string("expected an object for ") + what);
+}
+
+std::string ReadText(const engine::Json& json, const char* key) {
+    const engine::Json* value = Member(json, key);
+    if (!value) return {};
+    if (!value->is_string()) throw engine::JsonError(std::string("expected a string for \"") + key + "\"");
+    return value->get<std::string>();
+}
+
+template <typename T>
+T ReadInteger(const engine::Json& json, const char* key) {
+    const engine::Json* value = Member(json, key);
+    if (!value) return T{};
+    if (!value->is_number_integer()) throw engine::JsonError(std::string("expected an integer for \"") + key + "\"");
+    if (value->is_number_unsigned()) {
+        const auto raw = value->get<std::uint64_t>();
+        if (raw > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+            throw engine::JsonError(std::string("\"") + key + "\" is out of range");
+        return static_cast<T>(raw);
+    }
+    const auto raw = value->get<std::int64_t>();
+    if (raw < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+        (raw > 0 && static_cast<std::uint64_t>(raw) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
+        throw engine::JsonError(std::string("\"") + key + "\" is out of range");
+    return static_cast<T>(raw);
+}
+
+std::vector<CachedItemContent> ReadContents(const engine::Json& json, const char* key) {
+    std::vector<CachedItemContent> contents;
+    if (const engine::Json* list = Member(json, key)) {
+        if (!list->is_array()) throw engine::JsonError(std::string("expected an array for \"") + key + "\"");
+        for (const auto& item : *list) contents.push_back(ReadCachedItemContent(item));
+    }
+    return contents;
+}
+
+// The number's digits as the answer gave them: integers as they are, other
+// numbers by their shortest round-trip text, text amounts parsed.
+engine::Decimal ReadDecimal(const engine::Json& json) {
+    if (json.is_number_integer()) {
+        if (json.is_number_unsigned()) {
+            const auto raw = json.get<std::uint64_t>();
+            if (raw > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+                throw engine::JsonError("\"value\" is out of range");
+            return engine::Decimal(static_cast<std::int64_t>(raw));
+        }
+        return engine::Decimal(json.get<std::int64_t>());
+    }
+    if (json.is_number_float()) {
+        try {
+            return engine::Decimal::FromDouble(json.get<double>());
+        } catch (const std::exception&) {
+            throw engine::JsonError("\"value\" is out of range");
+        }
+    }
+    if (json.is_string())
+        if (const auto parsed = engine::Decimal::Parse(json.get_ref<const std::string&>())) return *parsed;
+    throw engine::JsonError("expected a decimal amount for \"value\"");
+}
+
+}  // namespace
+
+const char* ToString(PriceType value) { return kPriceTypes[static_cast<int>(value)]; }
+const char* ToString(ProductType value) { return kProductTypes[static_cast<int>(value)]; }
+const char* ToString(SaleType value) { return kSaleTypes[static_cast<int>(value)]; }
+const char* ToString(PresetKey value) { return kPresetKeys[static_cast<int>(value)]; }
+PriceType ReadPriceType(const engine::Json& json) { return ReadEnum<PriceType>(json, kPriceTypes); }
+ProductType ReadProductType(const engine::Json& json) { return ReadEnum<ProductType>(json, kProductTypes); }
+SaleType ReadSaleType(const engine::Json& json) { return ReadEnum<SaleType>(json, kSaleTypes); }
+PresetKey ReadPresetKey(const engine::Json& json) { return ReadEnum<PresetKey>(json, kPresetKeys); }
+
+std::int32_t ShopItemPrice::GameCurrency() const {
+    std::int64_t whole = UsdCurrency.Mantissa();
+    for (int i = 0; i < UsdCurrency.Scale(); ++i) whole /= 10;  // toward zero
+    if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max())
+        throw std::out_of_range("the price " + UsdCurrency.ToString() + " is no in-game amount");
+    return static_cast<std::int32_t>(whole);
+}
+
+const std::optional<ShopItemPrice>& ShopOffer::CurrentPrice() const {
+    if (const PriceCutSaleData* cut = PriceCutSale(); cut && cut->Price) return cut->Price;
+    return Price;
+}
+
+ShopItemPrice ReadShopItemPrice(const engine::Json& json) {
+    RequireObject(json, "a price");
+    ShopItemPrice price;
+    price.StoreProductId = ReadText(json, "store_product_id");
+    if (const engine::Json* value = Member(json, "value")) price.UsdCurrency = ReadDecimal(*value);
+    return price;
+}
+
+ItemContent ReadItemContent(const engine::Json& json) {
+    RequireObject(json, "an item content");
+    ItemContent content;
+    content.Uuid = ReadText(json, "uuid");
+    content.ItemType = ReadText(json, "item_type");
+    content.Quantity = static_cast<std::int32_t>(ReadInteger<std::int64_t>(json, "quantity"));
+    if (const engine::Json* payload = Member(json, "payload")) ToStringConverter::Read(*payload, content.Payload);
+    return content;
+}
+
+CachedItemContent ReadCachedItemContent(const engine::Json& json) {
+    CachedItemContent content;
+    static_cast<ItemContent&>(content) = ReadItemContent(json);
+    if (const engine::Json* backup = Member(json, "backup")) {
+        if (!backup->is_array()) throw engine::JsonError("expected an array for \"backup\"");
+        for (const auto& item : *backup) content.Backup.push_back(ReadItemContent(item));
+    }
+    return content;
+}
+
+std::shared_ptr<BaseShopItemSaleData> ReadSaleData(const engine::Json& json) {
+    RequireObject(json, "a sale");
+    const SaleType type = ReadSaleType(json.contains("sale_type") ? json["sale_type"] : engine::Json());
+    std::shared_ptr<BaseShopItemSaleData> sale;
+    switch (type) {
+        case SaleType::PriceCut: {
+            auto cut = std::make_shared<PriceCutSaleData>();
+            cut->Discount = ReadInteger<std::int32_t>(json, "discount");
+            if (const engine::Json* price = Member(json, "price")) cut->Price = ReadShopItemPrice(*price);
+            sale = cut;
+            break;
+        }
+        case SaleType::MoreValue: {
+            auto more = std::make_shared<MoreValueSaleData>();
+            more->Percents = ReadInteger<std::int32_t>(json, "percents");
+            more->Content = ReadContents(json, "content");
+            sale = more;
+            break;
+        }
+        case SaleType::ExtraAmount: {
+            auto extra = std::make_shared<ExtraAmountSaleData>();
+            if (const engine::Json* amount = Member(json, "extra_amount")) {
+                if (!amount->is_number()) throw engine::JsonError("expected a number for \"extra_amount\"");
+                extra->ExtraAmount = amount->get<double>();
+            }
+            extra->Content = ReadContents(json, "content");
+            sale = extra;
+            break;
+        }
+        case SaleType::None: sale = std::make_shared<FallbackSaleData>(); break;
+    }
+    sale->saleType = type;
+    return sale;
+}
+
+void ReadShopOffer(const engine::Json& json, ShopOffer& offer) {
+    RequireObject(json, "an offer");
+    if (const engine::Json* v = Member(json, "product_type")) offer.ProductType = ReadProductType(*v);
+    offer.ProductId = ReadInteger<std::uint32_t>(json, "product_id");
+    offer.Source = ReadText(json, "source");
+    offer.Label = ReadText(json, "label");
+    if (const engine::Json* v = Member(json, "price_type")) offer.PriceType = ReadPriceType(*v);
+    if (const engine::Json* v = Member(json, "price")) offer.Price = ReadShopItemPrice(*v);
+    offer.IntentJwt = ReadText(json, "intent_jwt");
+    if (const engine::Json* v = Member(json, "sale")) offer.Sale = ReadSaleData(*v);
+    if (const engine::Json* v = Member(json, "product")) {
+        RequireObject(*v, "a product");
+        liveops::ItemProduct product;
+        product.ImageUrl = ReadText(*v, "image_url");
+        product.DisplayNameKey = ReadText(*v, "display_name_key");
+        product.ItemContent = ReadContents(*v, "content");
+        offer.ItemProduct = std::move(product);
+    }
+    offer.LabelKey = ReadText(json, "label_key");
+}
+
+}  // namespace bfn::liveops
