@@ -43,8 +43,10 @@ list(LENGTH offline_lines offline_count)
 if(NOT offline_count EQUAL 1)
   message(FATAL_ERROR "expected the live-ops offline line once, found it ${offline_count} times")
 endif()
-# With no server the levels come from the built-in file, under set id 0.
-foreach(expected "[HostServices] 2 host services initialized" "[HostBuilder] TelemetryNotifyPlayableGame"
+# With no server the levels come from the built-in file, under set id 0. The
+# analytics, ads and haptics services are the host's three.
+foreach(expected "[HostServices] Analytics Service initialized" "[HostServices] 3 host services initialized"
+        "[HostBuilder] TelemetryNotifyPlayableGame"
         "[LoadLevels] 38 levels loaded, chapter set 0")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)

@@ -10,7 +10,13 @@ HostBuilder* CreateHostBuilder(std::function<void(HostComposerTable&)> adjust) {
         Builder composers;
         composers.Build();
         HostComposerTable table = composers.Composers();
+        const auto builtAnalytics = table.Get<bfn::AnalyticsComposer>();
         if (adjust) adjust(table);
+        // The modules built above over the host's pipeline (the session
+        // module sends as the host starts) keep it when a test gives the host
+        // analytics of its own; it is started here, since its composer no
+        // longer is, and what it hears never reaches the test's analytics.
+        if (table.Get<bfn::AnalyticsComposer>() != builtAnalytics) builtAnalytics->Analytics()->Init();
         return std::make_shared<Host>(std::move(table));
     };
     return builder;
@@ -53,8 +59,7 @@ void RecordingHostAnalytics::SendEvent(const std::shared_ptr<bfn::AnalyticsEvent
 }
 
 FakeAnalyticsComposer::FakeAnalyticsComposer(std::shared_ptr<bfn::IAnalytics> analytics)
-    : AnalyticsComposer(*bfn::LoggerFactory::Default(), nullptr, nullptr, nullptr, nullptr, nullptr),
-      _analytics(std::move(analytics)) {}
+    : _analytics(std::move(analytics)) {}
 FakeAnalyticsComposer::~FakeAnalyticsComposer() = default;
 std::shared_ptr<bfn::IAnalytics> FakeAnalyticsComposer::Analytics() const { return _analytics; }
 

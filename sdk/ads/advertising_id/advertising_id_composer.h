@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "sdk/core/app_info/advertising_id_manager.h"
 #include "sdk/core/lifecycle/host_composer.h"
@@ -18,7 +19,8 @@ public:
 
 private:
     // Answers every fetch at once with none, so nothing ever changes and the
-    // change event is never raised.
+    // change event is never raised. It asks for no authorisation either, so
+    // its listener is kept and never told of a grant.
     class NoAdvertisingIdManager final : public IAdvertisingIdManager {
     public:
         std::optional<std::string> AdvertisingId() const override { return std::nullopt; }
@@ -30,6 +32,12 @@ private:
             return {};
         }
         void RemoveAdvertisingIdChangedHandler(engine::EventToken /*token*/) override {}
+        void RegisterAnalyticsEventListener(std::shared_ptr<IAdvertisingIdAnalyticsEventListener> listener) override {
+            _listener = std::move(listener);
+        }
+
+    private:
+        std::shared_ptr<IAdvertisingIdAnalyticsEventListener> _listener;
     };
 
     std::shared_ptr<IAdvertisingIdManager> _advertisingIdManager = std::make_shared<NoAdvertisingIdManager>();

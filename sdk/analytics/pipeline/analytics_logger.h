@@ -2,13 +2,10 @@
 
 #include <memory>
 
+#include "sdk/analytics/sinks/analytics_constants.h"
 #include "sdk/core/logging/logger_factory.h"
 
 namespace bfn {
-
-struct AnalyticsConstants {
-    static constexpr const char* LogTag = "Analytics";
-};
 
 // The loggers of the analytics library: "[BFNSDK][Analytics] ", and the same
 // followed by the type's name.

@@ -93,11 +93,11 @@ void HostAnalyticsProxy::SetAnalyticsData(std::shared_ptr<IAnalyticsData> data) 
     }
     _analyticsData = record;
     if (!_analyticsDataSource) return;
-    const ActionResult<> saved = _analyticsDataSource->Save(record);
-    if (saved.IsError()) {
-        if (const ILogHandler* error = _logger->Error())
-            error->Log("Failed to save analytics data to storage. Error code: " + std::to_string(saved.ErrorCode));
-    }
+    // A failed save is reported by the data source itself, with the file
+    // and the reason (and so left off the console when the whole data
+    // folder is known to be unwritable); the record stays in memory and the
+    // next save writes it whole.
+    _analyticsDataSource->Save(record);
 }
 
 std::shared_ptr<IMemoryInfo> HostAnalyticsProxy::GetMemoryInfo() {

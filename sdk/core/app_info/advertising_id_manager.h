@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,8 +10,15 @@
 
 namespace bfn {
 
-// What app information and crash reporting need of the ads module's
-// advertising-id manager.
+// Told when the player lets the app track them across apps.
+class IAdvertisingIdAnalyticsEventListener {
+public:
+    virtual ~IAdvertisingIdAnalyticsEventListener() = default;
+    virtual void OnAdvertisingIdConsentGranted() = 0;
+};
+
+// What app information, analytics and crash reporting need of the ads
+// module's advertising-id manager.
 class IAdvertisingIdManager {
 public:
     using AdvertisingIdChangedHandler = std::function<void(const std::string&)>;
@@ -27,6 +35,9 @@ public:
     // AdvertisingIdChanged(string): the newly fetched id.
     virtual engine::NewSubscription AddAdvertisingIdChangedHandler(AdvertisingIdChangedHandler handler) = 0;
     virtual void RemoveAdvertisingIdChangedHandler(engine::EventToken token) = 0;
+    // Keeps this one listener (a later one replaces it) and tells it when an
+    // authorisation request ends with the status authorised.
+    virtual void RegisterAnalyticsEventListener(std::shared_ptr<IAdvertisingIdAnalyticsEventListener> listener) = 0;
 };
 
 }  // namespace bfn

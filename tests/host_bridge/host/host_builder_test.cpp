@@ -133,7 +133,10 @@ TEST_F(HostBuilderTest, BuildsEveryComposerInItsOrderAndTheHostOverThem) {
     EXPECT_EQ(builder.HapticFeedbackComposer()->ValidManufacturers(), std::vector<std::string>{});
 
     // What later modules hand out stays none; what callers need now is there.
-    EXPECT_EQ(host->Analytics(), nullptr);
+    ASSERT_NE(host->Analytics(), nullptr) << "the pipeline, not yet started";
+    ASSERT_NE(host->SessionInfoProvider(), nullptr);
+    EXPECT_EQ(host->SessionInfoProvider()->SessionId(), 0) << "no session before the host initialises";
+    EXPECT_EQ(host->SessionService(), host->SessionInfoProvider());
     ASSERT_NE(host->AdManager(), nullptr) << "the desktop's ad manager";
     EXPECT_FALSE(host->AdManager()->HasCachedRewardedVideo());
     ASSERT_NE(host->HapticFeedback(), nullptr) << "the desktop device";

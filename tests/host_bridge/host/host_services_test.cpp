@@ -92,13 +92,15 @@ TEST_F(HostServicesTest, AHostWithEveryServiceGetsAllThree) {
     EXPECT_NE(services->GetService<AdsService>()->AdManager(), nullptr);
 }
 
-TEST_F(HostServicesTest, TheGamesOwnHostGetsTheAdsAndHapticsServicesOverTheDesktopDevices) {
+TEST_F(HostServicesTest, TheGamesOwnHostGetsTheAnalyticsAdsAndHapticsServicesOverTheDesktopDevices) {
     test::CreateHostBuilder();
     HostServices* services = AddHostServices();
     StepFrame();
-    EXPECT_TRUE(log().Contains(LogLevel::Info, "[HostServices] 2 host services initialized"));
+    EXPECT_TRUE(log().Contains(LogLevel::Info, "[HostServices] Analytics Service initialized"));
+    EXPECT_TRUE(log().Contains(LogLevel::Info, "[HostServices] 3 host services initialized"));
     EXPECT_TRUE(log().Contains(LogLevel::Info, "[HapticsService] Initialized successfully")) << "the packaged record";
-    EXPECT_EQ(services->ServiceCount(), 2u);
+    EXPECT_EQ(services->ServiceCount(), 3u);
+    ASSERT_NE(services->GetService<AnalyticsService>(), nullptr);
     ASSERT_NE(services->GetService<AdsService>(), nullptr);
     EXPECT_FALSE(services->GetService<AdsService>()->HasCachedRewardedVideos()) << "the desktop has no ad network";
     ASSERT_NE(services->GetService<HapticsService>(), nullptr);

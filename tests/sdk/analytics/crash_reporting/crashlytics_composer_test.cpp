@@ -70,6 +70,7 @@ public:
     }
     engine::NewSubscription AddAdvertisingIdChangedHandler(AdvertisingIdChangedHandler) override { return {}; }
     void RemoveAdvertisingIdChangedHandler(engine::EventToken) override {}
+    void RegisterAnalyticsEventListener(std::shared_ptr<bfn::IAdvertisingIdAnalyticsEventListener>) override {}
 
     void Answer(std::optional<std::string> id) { _answer.SetResult(std::move(id)); }
 

@@ -20,7 +20,7 @@ public:
     std::shared_ptr<bfn::AccountInfo> AccountInfo() const override { return nullptr; }
     engine::DateTime InstallDate() const override { return engine::DateTime::UnixEpoch(); }
     std::int32_t AppStartCount() const override { return 1; }
-    bool FirstStartup() const override { return true; }
+    bool FirstStartup() const override { return firstStartup; }
     bfn::SemanticVersion AppVersion() const override { return bfn::SemanticVersion(version); }
     bfn::SemanticVersion PreviousAppVersion() const override { return bfn::SemanticVersion(previousVersion); }
     std::string BuildNumber() const override { return "1"; }
@@ -32,7 +32,7 @@ public:
     std::optional<std::string> ExternalId() const override { return std::nullopt; }
     std::optional<std::string> BuildVariant() const override { return std::nullopt; }
     std::optional<std::string> AppId() const override { return std::nullopt; }
-    std::optional<std::string> GameRuntimeUri() const override { return std::nullopt; }
+    std::optional<std::string> GameRuntimeUri() const override { return gameRuntimeUri; }
     std::optional<std::string> SignatureKey() const override { return std::nullopt; }
     std::optional<std::string> GameServerToken() const override { return token; }
     bfn::Environment Environment() const override { return bfn::Environment::Production; }
@@ -45,6 +45,8 @@ public:
     std::string version = "1.2.0";
     std::string previousVersion = "1.2.0";
     std::optional<std::string> token;
+    bool firstStartup = true;
+    std::optional<std::string> gameRuntimeUri;
 };
 
 class FakeDevice final : public bfn::IDeviceInfoProvider {

@@ -20,6 +20,7 @@ public:
     }
     engine::NewSubscription AddAdvertisingIdChangedHandler(AdvertisingIdChangedHandler) override { return {}; }
     void RemoveAdvertisingIdChangedHandler(engine::EventToken) override {}
+    void RegisterAnalyticsEventListener(std::shared_ptr<bfn::IAdvertisingIdAnalyticsEventListener>) override {}
     std::optional<std::string> id;
 };
 
