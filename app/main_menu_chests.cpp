@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/board_art.h"
+#include "app/shown_text_log.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
 #include "engine/core/log.h"
@@ -33,34 +34,6 @@ constexpr float kChestHeight = 320.0f;
 constexpr float kChestTop = 440.0f;  // below the top bar and the avatar
 constexpr float kSideMargin = 30.0f;
 constexpr float kLineHeight = 110.0f;
-
-// Writes what a text shows to the log each time it changes, so a scripted
-// run can tell what the screenshots hold.
-class ShownTextLogCtrl : public engine::Behaviour {
-public:
-    std::string label;
-    engine::Ref<engine::Text> shown;
-
-protected:
-    void LateUpdate() override {
-        const engine::Text* text = shown.Get();
-        if (!text || text->text == _logged) return;
-        _logged = text->text;
-        std::string oneLine = _logged;
-        for (char& c : oneLine)
-            if (c == '\n') c = ' ';
-        engine::Log::Info("[MainMenu] " + label + " shows \"" + oneLine + "\"");
-    }
-
-private:
-    std::string _logged;
-};
-
-void LogShownText(engine::SceneObject& object, const std::string& label, engine::Text* text) {
-    auto* logger = object.AddComponent<ShownTextLogCtrl>();
-    logger->label = label;
-    logger->shown = text;
-}
 
 // One chest widget, by the canvas's left or right edge: the chest over a bar that fills towards its goal and, under
 // it, the progress text.
@@ -97,7 +70,7 @@ void BuildChest(engine::SceneObject& canvas, const std::string& name, const char
 
     engine::SceneObject* text = ui::Rect(name + "Progress", visuals, {0.0f, 0.0f}, {1.0f, 0.0f}, {}, {0.0f, kLineHeight});
     widget->txtProgress = ui::AddText(*text, "", 38.0f);
-    LogShownText(*text, name, widget->txtProgress.Get());
+    LogShownText(*text, "[MainMenu]", name, widget->txtProgress.Get());
 
     object->AddComponent<Chest>()->chestCtrl = widget;
     object->SetActive(true);
@@ -116,7 +89,7 @@ void BuildRewardLine(engine::SceneObject& line) {
     engine::Text* text = ui::AddText(*amount, "", 64.0f, engine::TextAnchor::MiddleLeft);
     text->color = kInk;
     item->txtAmount = text;
-    LogShownText(*amount, "ChestReward", text);
+    LogShownText(*amount, "[MainMenu]", "ChestReward", text);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/board_art.h"
+#include "app/shown_text_log.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
 #include "engine/core/log.h"
@@ -27,34 +28,6 @@ namespace {
 constexpr engine::Color DimColor{0.03f, 0.04f, 0.08f, 0.72f};
 constexpr engine::Color OnFrameColor{0.2f, 0.22f, 0.36f, 1.0f};
 constexpr float kHeart = 110.0f;
-
-// Writes what a text of the lives shows, or that it is hidden, each time
-// that changes, so a scripted run can tell what the screenshots hold.
-class LivesTextLogCtrl : public engine::Behaviour {
-public:
-    std::string label;
-    engine::Ref<engine::Text> shown;
-
-protected:
-    void LateUpdate() override {
-        const engine::Text* text = shown.Get();
-        if (!text) return;
-        const bool visible = text->sceneObject()->activeInHierarchy();
-        const std::string now = visible ? "shows \"" + text->text + "\"" : "hidden";
-        if (now == _logged) return;
-        _logged = now;
-        engine::Log::Info("[Lives] " + label + " " + now);
-    }
-
-private:
-    std::string _logged;
-};
-
-void LogLivesText(engine::SceneObject& object, const std::string& label, engine::Text* text) {
-    auto* logger = object.AddComponent<LivesTextLogCtrl>();
-    logger->label = label;
-    logger->shown = text;
-}
 
 engine::Image* AddIcon(engine::SceneObject& parent, const char* name, const char* sprite, engine::Vector2 size,
                        engine::Vector2 offset) {
@@ -136,10 +109,10 @@ void BuildAddLivesPanel(engine::SceneObject& canvas) {
     panel->rewardedVideoRewardAmountText =
         ui::AddText(*ui::Centered("Lives", video, {140.0f, 120.0f}, {230.0f, 0.0f}), "", 56.0f);
 
-    LogLivesText(*root, "AddLivesPrice", panel->btnAddMoreWithCoinsLabel.Get());
-    LogLivesText(*root, "AddLivesCoinLives", panel->btnAddMoreWithCoinsHeartLabel.Get());
-    LogLivesText(*root, "AddLivesVideosLeft", panel->rewardedVideoLeftText.Get());
-    LogLivesText(*root, "AddLivesVideoLives", panel->rewardedVideoRewardAmountText.Get());
+    LogShownText(*root, "[Lives]", "AddLivesPrice", panel->btnAddMoreWithCoinsLabel.Get(), true);
+    LogShownText(*root, "[Lives]", "AddLivesCoinLives", panel->btnAddMoreWithCoinsHeartLabel.Get(), true);
+    LogShownText(*root, "[Lives]", "AddLivesVideosLeft", panel->rewardedVideoLeftText.Get(), true);
+    LogShownText(*root, "[Lives]", "AddLivesVideoLives", panel->rewardedVideoRewardAmountText.Get(), true);
 
     engine::SceneObject* close = ui::Centered("CloseButton", frame, {400.0f, 130.0f}, {0.0f, -450.0f});
     panel->closeButton = ui::AddButton(*close, "Close", 52.0f, UiArt::Get("button_blue"));
@@ -195,8 +168,8 @@ void BuildPlayerLivesDisplay(engine::SceneObject& bar) {
         ui::Rect("LivesCountdownHolder", area, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 40.0f});
     auto* countdown = area->AddComponent<PlayerLivesCountdownCtrl>();
     countdown->txtCountdown = ui::AddText(*ui::Fill("LivesCountdown", countdownObject), "", 34.0f);
-    LogLivesText(*area, "LivesCounter", lives->txtLivesRemaining.Get());
-    LogLivesText(*area, "LivesCountdown", countdown->txtCountdown.Get());
+    LogShownText(*area, "[Lives]", "LivesCounter", lives->txtLivesRemaining.Get(), true);
+    LogShownText(*area, "[Lives]", "LivesCountdown", countdown->txtCountdown.Get(), true);
 
     // While a grant runs: the infinite heart and its time left instead.
     engine::SceneObject* infinite = ui::Fill("InfiniteLives", area);
