@@ -6,23 +6,13 @@
 #include "engine/json/json_error.h"
 #include "engine/json/json_fields.h"
 #include "engine/json/json_text.h"
+#include "sdk/liveops/core/json_members.h"
 
 namespace bfn::liveops {
 
 namespace {
 
-const engine::Json* Member(const engine::Json& json, const char* key) {
-    const auto it = json.find(key);
-    if (it == json.end() || it->is_null()) return nullptr;
-    return &*it;
-}
-
-std::string ReadText(const engine::Json& json, const char* key) {
-    const engine::Json* value = Member(json, key);
-    if (!value) return {};
-    if (!value->is_string()) throw engine::JsonError(std::string("expected a string for \"") + key + "\"");
-    return value->get<std::string>();
-}
+using namespace json_members;
 
 void AddOnce(std::vector<std::string>& ids, const std::string& id) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);

@@ -7,10 +7,13 @@
 #include "engine/json/json.h"
 #include "engine/json/json_error.h"
 #include "engine/json/json_text.h"
+#include "sdk/liveops/core/json_members.h"
 
 namespace bfn::liveops {
 
 namespace {
+
+using namespace json_members;
 
 constexpr const char* kElementTypes[] = {"text",
                                          "container",
@@ -27,36 +30,6 @@ constexpr const char* kElementTypes[] = {"text",
                                          "offer_container_group"};
 constexpr const char* kCreativeTypes[] = {"",        "offer",         "piggy",      "piggy_icon",      "generic",
                                           "creative_icon", "shop_creative", "quit_offer", "sequential_offer"};
-
-const engine::Json* Member(const engine::Json& json, const char* key) {
-    const auto it = json.find(key);
-    if (it == json.end() || it->is_null()) return nullptr;
-    return &*it;
-}
-
-std::string ReadText(const engine::Json& json, const char* key) {
-    const engine::Json* value = Member(json, key);
-    if (!value) return {};
-    if (!value->is_string()) throw engine::JsonError(std::string("expected a string for \"") + key + "\"");
-    return value->get<std::string>();
-}
-
-template <typename T>
-T ReadNumber(const engine::Json& json, const char* key) {
-    const engine::Json* value = Member(json, key);
-    if (!value) return T{};
-    if (!value->is_number_integer()) throw engine::JsonError(std::string("expected an integer for \"") + key + "\"");
-    if (value->is_number_unsigned()) {
-        const auto raw = value->get<std::uint64_t>();
-        if (raw > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-            throw engine::JsonError(std::string("\"") + key + "\" is out of range");
-        return static_cast<T>(raw);
-    }
-    const auto raw = value->get<std::int64_t>();
-    if (raw < static_cast<std::int64_t>(std::numeric_limits<T>::min()))
-        throw engine::JsonError(std::string("\"") + key + "\" is out of range");
-    return static_cast<T>(raw);
-}
 
 std::shared_ptr<OfferContainerLayoutValue> ReadOffer(const engine::Json& json) {
     auto offer = std::make_shared<OfferContainerLayoutValue>();
@@ -102,9 +75,9 @@ const std::map<std::string, Reader, std::less<>>& ValueKinds() {
         {"piggy_bank_container",
          [](std::string t, std::string n, const engine::Json& v) {
              auto value = std::make_shared<PiggyBankContainerLayoutValue>();
-             value->AccumulatedAmount = ReadNumber<std::uint32_t>(v, "accumulated_amount");
-             value->MaxAmount = ReadNumber<std::uint32_t>(v, "max_amount");
-             value->MinAmount = ReadNumber<std::uint32_t>(v, "min_break_amount");
+             value->AccumulatedAmount = ReadInteger<std::uint32_t>(v, "accumulated_amount");
+             value->MaxAmount = ReadInteger<std::uint32_t>(v, "max_amount");
+             value->MinAmount = ReadInteger<std::uint32_t>(v, "min_break_amount");
              return Make(std::move(t), std::move(n), value);
          }},
         {"creative_close",
@@ -114,7 +87,7 @@ const std::map<std::string, Reader, std::less<>>& ValueKinds() {
         {"timer",
          [](std::string t, std::string n, const engine::Json& v) {
              auto value = std::make_shared<TimerLayoutValue>();
-             if (Member(v, "timer")) value->timeStampUnix = ReadNumber<std::int64_t>(v, "timer");
+             if (Member(v, "timer")) value->timeStampUnix = ReadInteger<std::int64_t>(v, "timer");
              return Make(std::move(t), std::move(n), value);
          }},
         {"picture",
@@ -126,7 +99,7 @@ const std::map<std::string, Reader, std::less<>>& ValueKinds() {
         {"offer_container_group",
          [](std::string t, std::string n, const engine::Json& v) {
              auto value = std::make_shared<SequentialOffersLayoutValue>();
-             value->CurrentOfferPosition = ReadNumber<std::uint32_t>(v, "current_position");
+             value->CurrentOfferPosition = ReadInteger<std::uint32_t>(v, "current_position");
              if (const engine::Json* products = Member(v, "products")) {
                  if (!products->is_array()) throw engine::JsonError("expected an array for \"products\"");
                  for (const auto& product : *products) value->Offers.push_back(ReadOffer(product));

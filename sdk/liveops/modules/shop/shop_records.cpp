@@ -7,10 +7,13 @@
 #include "engine/json/json.h"
 #include "engine/json/json_error.h"
 #include "sdk/liveops/core/live_ops_json.h"
+#include "sdk/liveops/core/json_members.h"
 
 namespace bfn::liveops {
 
 namespace {
+
+using namespace json_members;
 
 template <typename E, std::size_t N>
 E ReadEnum(const engine::Json& json, const char* const (&names)[N]) {
@@ -26,39 +29,8 @@ constexpr const char* kProductTypes[] = {"", "cash_product", "game_product"};
 constexpr const char* kSaleTypes[] = {"", "price_cut", "more_value", "extra_amount"};
 constexpr const char* kPresetKeys[] = {"", "more_value", "discounted"};
 
-const engine::Json* Member(const engine::Json& json, const char* key) {
-    const auto it = json.find(key);
-    if (it == json.end() || it->is_null()) return nullptr;
-    return &*it;
-}
-
 void RequireObject(const engine::Json& json, const char* what) {
     if (!json.is_object()) throw engine::JsonError(std::string("expected an object for ") + what);
-}
-
-std::string ReadText(const engine::Json& json, const char* key) {
-    const engine::Json* value = Member(json, key);
-    if (!value) return {};
-    if (!value->is_string()) throw engine::JsonError(std::string("expected a string for \"") + key + "\"");
-    return value->get<std::string>();
-}
-
-template <typename T>
-T ReadInteger(const engine::Json& json, const char* key) {
-    const engine::Json* value = Member(json, key);
-    if (!value) return T{};
-    if (!value->is_number_integer()) throw engine::JsonError(std::string("expected an integer for \"") + key + "\"");
-    if (value->is_number_unsigned()) {
-        const auto raw = value->get<std::uint64_t>();
-        if (raw > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-            throw engine::JsonError(std::string("\"") + key + "\" is out of range");
-        return static_cast<T>(raw);
-    }
-    const auto raw = value->get<std::int64_t>();
-    if (raw < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-        (raw > 0 && static_cast<std::uint64_t>(raw) > static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
-        throw engine::JsonError(std::string("\"") + key + "\" is out of range");
-    return static_cast<T>(raw);
 }
 
 std::vector<CachedItemContent> ReadContents(const engine::Json& json, const char* key) {
