@@ -35,6 +35,8 @@ public:
     static constexpr const char* SetupHint =
         "Please go to `Edit -> ProjectSettings -> Brightfen -> Host -> Adjust` and configure settings";
 
+    // Made with std::make_shared: the service's attribution callback reaches
+    // the manager through a weak reference, and is dropped once it is gone.
     // Push notifications may be missing: no token is handed on then.
     // Throws std::invalid_argument without app information or either source.
     AdjustAttributionManager(ILoggerFactory& loggerFactory, std::shared_ptr<IAppInfoProvider> appInfoProvider,

@@ -17,8 +17,9 @@ public:
 
     virtual ~IAttributionManager() = default;
 
-    // Heard when a newly reported network or campaign replaced the stored
-    // record; handed the new record, already stored.
+    // Heard when a newly reported network or campaign replaces the stored
+    // record; handed the new record after its save (a failed save is logged
+    // by the store, and the change is still announced).
     virtual engine::NewSubscription AddAttributionChangedHandler(AttributionChangedHandler handler) = 0;
     virtual void RemoveAttributionChangedHandler(engine::EventToken token) = 0;
     // The stored record, read afresh on every call; never null.
