@@ -38,7 +38,7 @@ void AnalyticsEventReporter::Report(Metric metric, const std::optional<std::stri
             error->Log("ReportEvent: " + MetricName(metric) + " not implemented");
         return;
     }
-    ((*analytics).*(row->second))(stringValue, floatValue);
+    if (analytics) ((*analytics).*(row->second))(stringValue, floatValue);
 }
 
 }  // namespace bfn

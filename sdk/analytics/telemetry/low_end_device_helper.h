@@ -20,7 +20,7 @@ struct DeviceSpecs {
 
 // Whether this device counts as low-end: an old Android version, or at least
 // two of a small screen, little memory and few cores. Figures the platform
-// does not give score nothing.
+// does not give score nothing. Main thread only.
 struct LowEndDeviceHelper {
     static constexpr int LowEndDeviceScoreThreshold = 2;
     static constexpr int LowEndCpuCoresThreshold = 4;

@@ -22,7 +22,11 @@ Telemetry::Telemetry(std::shared_ptr<ITelemetryRemoteConfig> remoteConfig,
       reportersRegistry(std::move(reportersRegistry)),
       logger(std::move(logger)),
       activationRateValue(activationDraw ? activationDraw() : engine::Random::value()),
-      isLowEndDevice(LowEndDeviceHelper::IsThisALowEndDevice()) {}
+      isLowEndDevice(LowEndDeviceHelper::IsThisALowEndDevice()) {
+    if (!this->remoteConfig) throw std::invalid_argument("Value cannot be null. (Parameter 'remoteConfig')");
+    if (!this->collectorsRegistry) throw std::invalid_argument("Value cannot be null. (Parameter 'collectorsRegistry')");
+    if (!this->reportersRegistry) throw std::invalid_argument("Value cannot be null. (Parameter 'reportersRegistry')");
+}
 
 Telemetry::~Telemetry() {
     if (configUpdatedToken != 0) remoteConfig->RemoveTelemetryConfigUpdatedHandler(configUpdatedToken);

@@ -23,7 +23,8 @@ public:
     // A number in [0, 1] for the activation draw.
     using ActivationDraw = std::function<float()>;
 
-    // The draw defaults to the engine's shared generator.
+    // The draw defaults to the engine's shared generator. The remote-config
+    // view and both registries are required (std::invalid_argument).
     Telemetry(std::shared_ptr<ITelemetryRemoteConfig> remoteConfig, std::shared_ptr<ICollectorsRegistry> collectorsRegistry,
               std::shared_ptr<IReportersRegistry> reportersRegistry, std::shared_ptr<ILogger<>> logger,
               const ActivationDraw& activationDraw = nullptr);

@@ -254,7 +254,12 @@ TEST_F(TelemetryTest, TheTraceApiAndPlayableNoticeWaitForInitialize) {
     EXPECT_EQ(log().Count(LogLevel::Error), 5u);
 }
 
-TEST_F(TelemetryTest, TheFactoryNeedsAProxy) {
+TEST_F(TelemetryTest, TheFactoryNeedsAProxyAndTelemetryItsParts) {
+    auto collectors = std::make_shared<bfn::CollectorsRegistry>(std::vector<std::shared_ptr<bfn::IMetricCollector>>{});
+    EXPECT_THROW(bfn::Telemetry(nullptr, collectors, reporters, logger), std::invalid_argument);
+    EXPECT_THROW(bfn::Telemetry(remoteConfig, nullptr, reporters, logger), std::invalid_argument);
+    EXPECT_THROW(bfn::Telemetry(remoteConfig, collectors, nullptr, logger), std::invalid_argument);
+
     try {
         bfn::TelemetryFactory factory(nullptr);
         ADD_FAILURE() << "no error";
