@@ -1,6 +1,7 @@
 #include "sdk/analytics/telemetry/analytics_event_reporter.h"
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct RowCase {
     Metric metric;
     const char* eventName;
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.eventName; }
 
 class AnalyticsEventReporterRowTest : public AnalyticsEventReporterTest, public ::testing::WithParamInterface<RowCase> {};
 

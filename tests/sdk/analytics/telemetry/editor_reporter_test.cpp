@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct NameCase {
     // The rule's error and the operation's, or none for an accepted name.
     std::vector<std::string> errors;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
 class EditorReporterNameTest : public EditorReporterTest, public ::testing::WithParamInterface<NameCase> {};
 

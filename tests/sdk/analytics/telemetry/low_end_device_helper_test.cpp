@@ -1,6 +1,7 @@
 #include "sdk/analytics/telemetry/low_end_device_helper.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ struct LowEndCase {
     bool lowEnd;
     std::optional<std::string> infoLine;
 };
+
+void PrintTo(const LowEndCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr const char* kLinux = "Linux 6.1.0-18-amd64 x86_64";
 constexpr const char* kOsLine = "Device detected as Low-End based on Operating System.";

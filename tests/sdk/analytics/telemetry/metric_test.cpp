@@ -1,6 +1,7 @@
 #include "sdk/analytics/telemetry/metric.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct ParseCase {
     std::vector<Metric> metrics;
     bool warns;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 class MetricAliasesParseTest : public MetricAliasesTest, public ::testing::WithParamInterface<ParseCase> {};
 

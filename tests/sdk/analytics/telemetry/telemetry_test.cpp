@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,8 @@ struct DecisionCase {
     bool takesPart;
     std::optional<std::string> verboseLine;
 };
+
+void PrintTo(const DecisionCase& c, std::ostream* os) { *os << c.name; }
 
 class TelemetryDecisionTest : public TelemetryTest, public ::testing::WithParamInterface<DecisionCase> {};
 
