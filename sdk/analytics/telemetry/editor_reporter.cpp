@@ -69,7 +69,8 @@ void EditorReporter::SetMetric(const std::string& traceName, const std::string& 
         LogError("Invalid metric name '" + metricName + "'.");
         return;
     }
-    if (!activeTraces.contains(traceName)) LogWarning("Cannot set metric. No active trace with name '" + traceName + "'.");
+    if (!activeTraces.contains(traceName))
+        LogWarning("Cannot set metric. No active trace with name '" + traceName + "'.");
 }
 
 void EditorReporter::ReportEvent(Metric /*metric*/, const std::string& /*metricValue*/) {}

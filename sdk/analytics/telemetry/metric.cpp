@@ -10,8 +10,8 @@ namespace bfn {
 namespace {
 
 constexpr std::array<const char*, 13> kMetricNames = {
-    "Undefined",     "FirstLoadTime",      "SubsequentLoadTime", "FrameStability",    "FrameAverage",
-    "RuntimeMemory", "ThermalState",       "BatteryConsumption", "ResumeTime",        "DownloadFrequency",
+    "Undefined",          "FirstLoadTime",  "SubsequentLoadTime", "FrameStability", "FrameAverage",
+    "RuntimeMemory",      "ThermalState",   "BatteryConsumption", "ResumeTime",     "DownloadFrequency",
     "DataDownloadVolume", "AppInstallSize", "InstallDownloadSize"};
 
 constexpr std::array<std::pair<std::string_view, Metric>, 10> kAliases = {{

@@ -7,7 +7,8 @@ void MetricCollector::Setup(const std::vector<Metric>& metricsToCollect) {
     const auto& collectable = CollectableMetrics();
     for (const Metric metric : metricsToCollect) {
         if (!collectable.contains(metric)) continue;
-        if (const auto* verbose = Logger ? Logger->Verbose() : nullptr) verbose->Log("Enable Metric: " + MetricName(metric));
+        if (const auto* verbose = Logger ? Logger->Verbose() : nullptr)
+            verbose->Log("Enable Metric: " + MetricName(metric));
         enabledMetrics.insert(metric);
     }
     SetEnabled(!enabledMetrics.empty());

@@ -30,8 +30,7 @@ engine::Task<> StopTraceAfter(std::shared_ptr<ITraceReporter> reporter, std::str
 }  // namespace
 
 ReportersRegistry::ReportersRegistry(std::shared_ptr<IAnalytics> analytics, std::shared_ptr<ILogger<>> logger)
-    : traceReporter(CreateTraceReporter(logger)),
-      logger(logger) {
+    : traceReporter(CreateTraceReporter(logger)), logger(logger) {
     eventReporter = std::make_shared<AnalyticsEventReporter>(std::move(analytics), std::move(logger));
 }
 

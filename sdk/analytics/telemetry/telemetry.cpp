@@ -24,7 +24,8 @@ Telemetry::Telemetry(std::shared_ptr<ITelemetryRemoteConfig> remoteConfig,
       activationRateValue(activationDraw ? activationDraw() : engine::Random::value()),
       isLowEndDevice(LowEndDeviceHelper::IsThisALowEndDevice()) {
     if (!this->remoteConfig) throw std::invalid_argument("Value cannot be null. (Parameter 'remoteConfig')");
-    if (!this->collectorsRegistry) throw std::invalid_argument("Value cannot be null. (Parameter 'collectorsRegistry')");
+    if (!this->collectorsRegistry)
+        throw std::invalid_argument("Value cannot be null. (Parameter 'collectorsRegistry')");
     if (!this->reportersRegistry) throw std::invalid_argument("Value cannot be null. (Parameter 'reportersRegistry')");
 }
 
@@ -34,7 +35,8 @@ Telemetry::~Telemetry() {
 
 void Telemetry::Initialize() {
     if (initialized) {
-        if (const auto* warning = logger ? logger->Warning() : nullptr) warning->Log("Telemetry is already initialized.");
+        if (const auto* warning = logger ? logger->Warning() : nullptr)
+            warning->Log("Telemetry is already initialized.");
         return;
     }
     try {

@@ -25,7 +25,8 @@ public:
 
     // The draw defaults to the engine's shared generator. The remote-config
     // view and both registries are required (std::invalid_argument).
-    Telemetry(std::shared_ptr<ITelemetryRemoteConfig> remoteConfig, std::shared_ptr<ICollectorsRegistry> collectorsRegistry,
+    Telemetry(std::shared_ptr<ITelemetryRemoteConfig> remoteConfig,
+              std::shared_ptr<ICollectorsRegistry> collectorsRegistry,
               std::shared_ptr<IReportersRegistry> reportersRegistry, std::shared_ptr<ILogger<>> logger,
               const ActivationDraw& activationDraw = nullptr);
     ~Telemetry() override;
@@ -72,8 +73,8 @@ public:
     std::shared_ptr<Telemetry> Create() const;
 
     // The collectors, every one created disabled, over the reporters.
-    static std::shared_ptr<CollectorsRegistry> CreateCollectorsRegistry(const ITelemetryProxy& proxy,
-                                                                        std::shared_ptr<IMetricReporter> metricReporter);
+    static std::shared_ptr<CollectorsRegistry> CreateCollectorsRegistry(
+        const ITelemetryProxy& proxy, std::shared_ptr<IMetricReporter> metricReporter);
 
 private:
     std::shared_ptr<ITelemetryProxy> _proxy;

@@ -18,7 +18,8 @@ using engine::LogLevel;
 
 class AnalyticsEventReporterTest : public lexiburst::test::EngineTest {
 protected:
-    std::shared_ptr<telemetry_test::RecordingAnalytics> analytics = std::make_shared<telemetry_test::RecordingAnalytics>();
+    std::shared_ptr<telemetry_test::RecordingAnalytics> analytics =
+        std::make_shared<telemetry_test::RecordingAnalytics>();
     bfn::AnalyticsEventReporter reporter{analytics, telemetry_test::VerboseTelemetryLogger()};
 
     std::string Sent(std::size_t index) const {
@@ -36,7 +37,8 @@ struct RowCase {
 
 void PrintTo(const RowCase& c, std::ostream* os) { *os << c.eventName; }
 
-class AnalyticsEventReporterRowTest : public AnalyticsEventReporterTest, public ::testing::WithParamInterface<RowCase> {};
+class AnalyticsEventReporterRowTest : public AnalyticsEventReporterTest,
+                                      public ::testing::WithParamInterface<RowCase> {};
 
 TEST_P(AnalyticsEventReporterRowTest, ANumberTravelsAsFloatWithoutText) {
     reporter.SetEnabled(true);
@@ -56,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, AnalyticsEventReporterRowTest,
                                            RowCase{Metric::ResumeTime, "Telemetry_Game_Resume_Time"},
                                            RowCase{Metric::AppInstallSize, "Telemetry_Install_Storage_Size"},
                                            RowCase{Metric::DataDownloadVolume, "Telemetry_Data_Download_Volume"}),
-                         [](const ::testing::TestParamInfo<RowCase>& info) { return bfn::MetricName(info.param.metric); });
+                         [](const ::testing::TestParamInfo<RowCase>& info) {
+                             return bfn::MetricName(info.param.metric);
+                         });
 
 TEST_F(AnalyticsEventReporterTest, AThermalStateTravelsAsTextWithFloatZero) {
     reporter.SetEnabled(true);

@@ -98,9 +98,10 @@ TEST_F(AndroidTraceReporterTest, WithoutThePlugInEnablingLogsBothErrorsAndThrows
 TEST_F(AndroidTraceReporterTest, AnObjectMissingAMethodIsLetGo) {
     RegisterWrapper({"setEnabled", "startTrace", "stopTrace", "setAttribute"});
     EXPECT_THROW(reporter.SetEnabled(true), engine::PluginError);
-    EXPECT_EQ(log().Messages(LogLevel::Exception),
-              (std::vector<std::string>{"[BFNSDK][Telemetry] TraceReporter retrieving native methods error: plug-in "
-                                        "method not found: com.brightfen.telemetry.AndroidPerformanceWrapper.setMetric"}));
+    EXPECT_EQ(
+        log().Messages(LogLevel::Exception),
+        (std::vector<std::string>{"[BFNSDK][Telemetry] TraceReporter retrieving native methods error: plug-in "
+                                  "method not found: com.brightfen.telemetry.AndroidPerformanceWrapper.setMetric"}));
     EXPECT_EQ(PlatformPlugins::OpenHandleCount(), 0);
     reporter.StartTrace("t");
     EXPECT_EQ(calls, (std::vector<std::string>{"getInstance()"}));

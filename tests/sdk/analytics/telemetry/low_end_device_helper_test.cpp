@@ -50,17 +50,16 @@ TEST_P(LowEndDeviceHelperTest, TheOperatingSystemOrTwoWeakPartsMakeALowEndDevice
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LowEndDeviceHelperTest,
-    ::testing::Values(
-        LowEndCase{"Android12", {"Android OS 12 / API-31", 1080, 2400, 8192, 8}, 0, true, kOsLine},
-        LowEndCase{"Android13", {"Android OS 13 / API-33", 1080, 2400, 8192, 8}, 0, false, std::nullopt},
-        LowEndCase{"LinuxRuleNotApplied", {kLinux, 1080, 1920, 8192, 8}, 0, false, std::nullopt},
-        LowEndCase{"ShortDescription", {"Android 9", 1080, 1920, 8192, 8}, 0, false, std::nullopt},
-        LowEndCase{"SmallScreenLittleMemory", {kLinux, 719, 1280, 2047, 8}, 2, true, kHardwareLine},
-        LowEndCase{"BothScreenSidesCountOnce", {kLinux, 719, 1279, 4096, 8}, 1, false, std::nullopt},
-        LowEndCase{"ThreeCoresAlone", {kLinux, 1080, 1920, 8192, 3}, 1, false, std::nullopt},
-        LowEndCase{"AtTheThresholds", {kLinux, 720, 1280, 2048, 4}, 0, false, std::nullopt},
-        LowEndCase{"LittleMemoryFewCores", {kLinux, 1080, 1920, 1024, 2}, 2, true, kHardwareLine},
-        LowEndCase{"UnknownFiguresScoreNothing", {kLinux, 1080, 1920, 0, 0}, 0, false, std::nullopt}),
+    ::testing::Values(LowEndCase{"Android12", {"Android OS 12 / API-31", 1080, 2400, 8192, 8}, 0, true, kOsLine},
+                      LowEndCase{"Android13", {"Android OS 13 / API-33", 1080, 2400, 8192, 8}, 0, false, std::nullopt},
+                      LowEndCase{"LinuxRuleNotApplied", {kLinux, 1080, 1920, 8192, 8}, 0, false, std::nullopt},
+                      LowEndCase{"ShortDescription", {"Android 9", 1080, 1920, 8192, 8}, 0, false, std::nullopt},
+                      LowEndCase{"SmallScreenLittleMemory", {kLinux, 719, 1280, 2047, 8}, 2, true, kHardwareLine},
+                      LowEndCase{"BothScreenSidesCountOnce", {kLinux, 719, 1279, 4096, 8}, 1, false, std::nullopt},
+                      LowEndCase{"ThreeCoresAlone", {kLinux, 1080, 1920, 8192, 3}, 1, false, std::nullopt},
+                      LowEndCase{"AtTheThresholds", {kLinux, 720, 1280, 2048, 4}, 0, false, std::nullopt},
+                      LowEndCase{"LittleMemoryFewCores", {kLinux, 1080, 1920, 1024, 2}, 2, true, kHardwareLine},
+                      LowEndCase{"UnknownFiguresScoreNothing", {kLinux, 1080, 1920, 0, 0}, 0, false, std::nullopt}),
     [](const ::testing::TestParamInfo<LowEndCase>& info) { return std::string(info.param.name); });
 
 TEST(LowEndDeviceHelperDeviceTest, ThisMachineIsReadFromTheEngineAndTheKernel) {

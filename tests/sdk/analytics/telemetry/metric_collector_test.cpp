@@ -18,7 +18,9 @@ using telemetry_test::Journal;
 // Keeps what reaches the reporters.
 class RecordingMetricReporter final : public bfn::IMetricReporter {
 public:
-    void ReportEvent(Metric metric, const std::string& value) override { seen.push_back(bfn::MetricName(metric) + "=" + value); }
+    void ReportEvent(Metric metric, const std::string& value) override {
+        seen.push_back(bfn::MetricName(metric) + "=" + value);
+    }
     void ReportEvent(Metric metric, float value) override {
         seen.push_back(bfn::MetricName(metric) + "=" + std::to_string(static_cast<int>(value)));
     }

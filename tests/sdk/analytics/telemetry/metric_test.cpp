@@ -36,21 +36,24 @@ TEST_P(MetricAliasesParseTest, KnownAliasesBecomeMetricsInOrder) {
     const ParseCase& c = GetParam();
     EXPECT_EQ(MetricAliases::ParseToMetrics(c.names), c.metrics);
     const std::vector<std::string> expected =
-        c.warns ? std::vector<std::string>{telemetry_test::Line(MetricAliases::MismatchWarning)} : std::vector<std::string>{};
+        c.warns ? std::vector<std::string>{telemetry_test::Line(MetricAliases::MismatchWarning)}
+                : std::vector<std::string>{};
     EXPECT_EQ(log().Messages(LogLevel::Warning), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MetricAliasesParseTest,
     ::testing::Values(
-        ParseCase{"NoList", std::nullopt, {}, false},
-        ParseCase{"EmptyList", std::vector<std::string>{}, {}, false},
-        ParseCase{"BatteryAndUnknown", std::vector<std::string>{"Battery", "Sparkle"}, {Metric::BatteryConsumption}, true},
+        ParseCase{"NoList", std::nullopt, {}, false}, ParseCase{"EmptyList", std::vector<std::string>{}, {}, false},
+        ParseCase{
+            "BatteryAndUnknown", std::vector<std::string>{"Battery", "Sparkle"}, {Metric::BatteryConsumption}, true},
         ParseCase{"TwoUnknownWarnOnce", std::vector<std::string>{"Sparkle", "battery"}, {}, true},
         ParseCase{"EnumerationNameIsNoAlias", std::vector<std::string>{"FrameAverage"}, {}, true},
         ParseCase{"AverageAlias", std::vector<std::string>{"FrameStabilityAverage"}, {Metric::FrameAverage}, false},
-        ParseCase{"RepeatsKept", std::vector<std::string>{"ResumeTime", "ResumeTime"},
-                  {Metric::ResumeTime, Metric::ResumeTime}, false},
+        ParseCase{"RepeatsKept",
+                  std::vector<std::string>{"ResumeTime", "ResumeTime"},
+                  {Metric::ResumeTime, Metric::ResumeTime},
+                  false},
         ParseCase{"AllTen",
                   std::vector<std::string>{"FirstLoadTime", "SubsequentLoadTime", "FrameStability",
                                            "FrameStabilityAverage", "RuntimeMemory", "ThermalState", "Battery",

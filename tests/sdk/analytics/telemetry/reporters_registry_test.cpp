@@ -33,7 +33,8 @@ TEST_F(ReportersRegistryTest, SwitchingReachesTheTraceOutletFirst) {
     registry.SetEnabled(false);
     EXPECT_EQ(journal, (Journal{"trace.SetEnabled(true)", "event.SetEnabled(true)", "trace.SetEnabled(false)",
                                 "event.SetEnabled(false)"}));
-    EXPECT_EQ(log().Messages(LogLevel::Info), (std::vector<std::string>{Line("SetEnabled: True"), Line("SetEnabled: False")}));
+    EXPECT_EQ(log().Messages(LogLevel::Info),
+              (std::vector<std::string>{Line("SetEnabled: True"), Line("SetEnabled: False")}));
 }
 
 TEST_F(ReportersRegistryTest, EventsPassToTheEventOutletWithTheirValue) {
@@ -69,7 +70,8 @@ TEST_F(ReportersRegistryTest, ATraceStopsOnceItsDurationHasPassed) {
 TEST_F(ReportersRegistryTest, AMetricWithoutATraceNameStartsNothing) {
     registry.ReportTrace(Metric::FrameAverage, 10);
     EXPECT_TRUE(journal.empty());
-    EXPECT_EQ(log().Messages(LogLevel::Error), (std::vector<std::string>{Line("ReportEvent Unknown Metric: FrameAverage")}));
+    EXPECT_EQ(log().Messages(LogLevel::Error),
+              (std::vector<std::string>{Line("ReportEvent Unknown Metric: FrameAverage")}));
     StepFrame(1.0);
     EXPECT_TRUE(journal.empty());
 }
@@ -79,8 +81,9 @@ TEST_F(ReportersRegistryTest, TheTraceOutletFitsThePlatform) {
         engine::RuntimePlatform platform;
         bool android;
     };
-    for (const Case c : {Case{engine::RuntimePlatform::LinuxPlayer, false}, Case{engine::RuntimePlatform::LinuxEditor, false},
-                         Case{engine::RuntimePlatform::Android, true}}) {
+    for (const Case c :
+         {Case{engine::RuntimePlatform::LinuxPlayer, false}, Case{engine::RuntimePlatform::LinuxEditor, false},
+          Case{engine::RuntimePlatform::Android, true}}) {
         engine::Application::platform = c.platform;
         const bfn::ReportersRegistry made(std::make_shared<telemetry_test::RecordingAnalytics>(), logger);
         EXPECT_EQ(std::dynamic_pointer_cast<bfn::AndroidTraceReporter>(made.GetTraceReporter()) != nullptr, c.android);

@@ -51,10 +51,10 @@ protected:
     std::unique_ptr<bfn::Telemetry> Make(float draw = 0.5f) {
         battery = std::make_shared<RecordingCollector>(journal, "battery", std::set{Metric::BatteryConsumption},
                                                        reporters, logger);
-        fps = std::make_shared<RecordingCollector>(journal, "fps", std::set{Metric::FrameStability, Metric::FrameAverage},
-                                                   reporters, logger);
-        memory = std::make_shared<RecordingCollector>(journal, "memory", std::set{Metric::RuntimeMemory}, reporters,
-                                                      logger);
+        fps = std::make_shared<RecordingCollector>(
+            journal, "fps", std::set{Metric::FrameStability, Metric::FrameAverage}, reporters, logger);
+        memory =
+            std::make_shared<RecordingCollector>(journal, "memory", std::set{Metric::RuntimeMemory}, reporters, logger);
         auto collectors = std::make_shared<bfn::CollectorsRegistry>(
             std::vector<std::shared_ptr<bfn::IMetricCollector>>{battery, fps, memory}, loadTime,
             [] { return std::int64_t{1234}; });
@@ -68,7 +68,8 @@ protected:
     std::shared_ptr<bfn::ReportersRegistry> reporters = std::make_shared<bfn::ReportersRegistry>(
         std::make_shared<telemetry_test::RecordingEventReporter>(journal),
         std::make_shared<telemetry_test::RecordingTraceReporter>(journal), logger);
-    std::shared_ptr<telemetry_test::FakeRemoteConfig> remoteConfig = std::make_shared<telemetry_test::FakeRemoteConfig>();
+    std::shared_ptr<telemetry_test::FakeRemoteConfig> remoteConfig =
+        std::make_shared<telemetry_test::FakeRemoteConfig>();
     std::shared_ptr<RecordingLoadTime> loadTime = std::make_shared<RecordingLoadTime>();
     std::shared_ptr<RecordingCollector> battery, fps, memory;
 };
@@ -106,8 +107,9 @@ TEST_P(TelemetryDecisionTest, TheRunTakesPartOnlyWhenTheRecordTheDeviceAndTheDra
         EXPECT_TRUE(log().Contains(LogLevel::Info, Line(*c.verboseLine))) << *c.verboseLine;
     }
     const auto infos = log().Messages(LogLevel::Info);
-    const auto discarded = std::count_if(infos.begin(), infos.end(),
-                                         [](const std::string& line) { return line.find("discarded") != std::string::npos; });
+    const auto discarded = std::count_if(infos.begin(), infos.end(), [](const std::string& line) {
+        return line.find("discarded") != std::string::npos;
+    });
     EXPECT_EQ(discarded, c.verboseLine ? 1 : 0);
     EXPECT_EQ(log().Count(LogLevel::Error) + log().Count(LogLevel::Exception), 0u);
 }
@@ -307,7 +309,8 @@ TEST_F(TelemetryTest, TheRecordReadsItsSnakeCaseKeysAndStartsOff) {
     const engine::Json written = engine::ToJson(*read);
     std::vector<std::string> keys;
     for (const auto& [key, value] : written.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"enabled", "low_end_devices_enabled", "activation_rate", "enabled_metrics"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"enabled", "low_end_devices_enabled", "activation_rate", "enabled_metrics"}));
 }
 
 }  // namespace

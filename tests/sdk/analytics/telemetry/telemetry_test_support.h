@@ -94,7 +94,9 @@ private:
 class RecordingTraceReporter final : public bfn::ITraceReporter {
 public:
     explicit RecordingTraceReporter(Journal& journal) : _journal(journal) {}
-    void SetEnabled(bool enable) override { _journal.push_back(std::string("trace.SetEnabled(") + (enable ? "true)" : "false)")); }
+    void SetEnabled(bool enable) override {
+        _journal.push_back(std::string("trace.SetEnabled(") + (enable ? "true)" : "false)"));
+    }
     void StartTrace(const std::string& name) override { _journal.push_back("trace.Start(" + name + ")"); }
     void StopTrace(const std::string& name) override { _journal.push_back("trace.Stop(" + name + ")"); }
     void SetAttribute(const std::string& trace, const std::string& attribute, const std::string& value) override {
@@ -111,12 +113,15 @@ private:
 class RecordingEventReporter final : public bfn::IEventReporter {
 public:
     explicit RecordingEventReporter(Journal& journal) : _journal(journal) {}
-    void SetEnabled(bool enable) override { _journal.push_back(std::string("event.SetEnabled(") + (enable ? "true)" : "false)")); }
+    void SetEnabled(bool enable) override {
+        _journal.push_back(std::string("event.SetEnabled(") + (enable ? "true)" : "false)"));
+    }
     void ReportEvent(bfn::Metric metric, const std::string& value) override {
         _journal.push_back("event.Report(" + bfn::MetricName(metric) + ",'" + value + "')");
     }
     void ReportEvent(bfn::Metric metric, float value) override {
-        _journal.push_back("event.Report(" + bfn::MetricName(metric) + "," + std::to_string(static_cast<int>(value)) + ")");
+        _journal.push_back("event.Report(" + bfn::MetricName(metric) + "," + std::to_string(static_cast<int>(value)) +
+                           ")");
     }
 
 private:
