@@ -109,6 +109,9 @@ TEST_F(LiveOpsFacadeTest, BuildingRegistersTheSharedServicesAndSendsNothing) {
     EXPECT_EQ(locator.GetService<IRequestHandler>(), liveOps->InitRequestHandler());
     EXPECT_NE(locator.GetService<TriggerRequestHandler>(), nullptr);
     EXPECT_NE(locator.GetService<ITriggersFacade>(), nullptr);
+    EXPECT_NE(liveOps->EventsModule(), nullptr);
+    EXPECT_NE(liveOps->OpenChestModule(), nullptr);
+    EXPECT_NE(liveOps->ShopModule(), nullptr);
     EXPECT_TRUE(connection->sent.empty());
     EXPECT_EQ(log().Count(LogLevel::Error), 0u);
 }
@@ -171,7 +174,7 @@ TEST_F(LiveOpsFacadeTest, TheUtcOffsetIsTakenOnceInTheServersForm) {
 
 TEST_F(LiveOpsFacadeTest, AFailingInitIsRetriedWithAGrowingWaitUntilOneIsDistributed) {
     connection->script = {Answer{500}, Answer{404, R"({"error":"x"})"}, Answer{0, ""}, Answer{200, "not json"},
-                          Answer{200, R"({"catalog":{"offers":[]}})"}};
+                          Answer{200, R"({"catalog":{"id":7}})"}};
     auto init = liveOps->Init();
     for (const int wait : {5, 10, 15, 20}) {
         const std::size_t before = InitAttempts();
@@ -183,7 +186,8 @@ TEST_F(LiveOpsFacadeTest, AFailingInitIsRetriedWithAGrowingWaitUntilOneIsDistrib
     ASSERT_TRUE(init.IsCompleted());
     EXPECT_EQ(distributor->received, 1);
     EXPECT_EQ(Lines(LogLevel::Info, InitLine).size(), 5u);
-    EXPECT_EQ(liveOps->LiveOpsUser()->Shop(), nlohmann::json::parse(R"({"offers":[]})"));
+    ASSERT_NE(liveOps->LiveOpsUser()->Shop(), nullptr);
+    EXPECT_EQ(liveOps->LiveOpsUser()->Shop()->Id, 7);
 }
 
 TEST_F(LiveOpsFacadeTest, AThrowingDistributorIsRetriedFiveSecondsLater) {
@@ -219,15 +223,16 @@ TEST_F(LiveOpsFacadeTest, InitWhileOneRunsSendsOnceAndASucceededInitStartsAfresh
 TEST_F(LiveOpsFacadeTest, ARawInitResponseStandsInForTheServerFromThenOn) {
     liveOps->SetAttribute("level", 4);
     liveOps->LiveOpsUser()->AddTrigger("queued", engine::Json::object());
-    auto init = liveOps->InitWithRawInitResponse(R"({"catalog":{"raw":true}})");
+    auto init = liveOps->InitWithRawInitResponse(R"({"catalog":{"id":3}})");
 
     ASSERT_TRUE(init.IsCompleted());
     EXPECT_TRUE(connection->sent.empty());
-    EXPECT_EQ(Lines(LogLevel::Info, "[BFNLiveOps] RawInitResponse set: {\"catalog\":{\"raw\":true}}").size(), 1u);
+    EXPECT_EQ(Lines(LogLevel::Info, "[BFNLiveOps] RawInitResponse set: {\"catalog\":{\"id\":3}}").size(), 1u);
     EXPECT_EQ(Lines(LogLevel::Info, "[BFNLiveOps] Initializing LiveOps with rawInitResponse").size(), 1u);
     EXPECT_EQ(liveOps->LiveOpsUser()->TriggerQueue().size(), 1u);
     EXPECT_EQ(liveOps->LiveOpsUser()->Attributes().size(), 1u);
-    EXPECT_EQ(liveOps->LiveOpsUser()->Shop(), nlohmann::json::parse(R"({"raw":true})"));
+    ASSERT_NE(liveOps->LiveOpsUser()->Shop(), nullptr);
+    EXPECT_EQ(liveOps->LiveOpsUser()->Shop()->Id, 3);
 
     (void)liveOps->Init();
     EXPECT_TRUE(connection->sent.empty());
