@@ -154,7 +154,9 @@ void JsonCodec<bfn::liveops::Shop>::Read(const Json& json, bfn::liveops::Shop& s
     read.Id = ReadInteger<std::int32_t>(json, "id");
     read.ConfigRef = ReadText(json, "config_ref");
     if (const Json* preset = Member(json, "preset")) read.Preset = ReadPreset(*preset);
-    if (const Json* sections = Member(json, "sections")) {
+    // An empty list stands for no sections too, as servers whose language
+    // cannot tell an empty map from an empty list write it.
+    if (const Json* sections = Member(json, "sections"); sections && !(sections->is_array() && sections->empty())) {
         RequireObject(*sections, "\"sections\"");
         for (const auto& [name, section] : sections->items()) {
             ShopSection readSection;

@@ -42,6 +42,7 @@ TEST(ShopRecordsTest, StoreProductIdsListEachRealMoneyProductOnceInTheOrderMet) 
         {"a shared id across sections is listed once",
          "{\"a\":{\"items\":[" + StoreOffer("coins") + "," + StoreOffer("gems") + "]},\"b\":{\"items\":[" + StoreOffer("coins") + "]}}",
          {"coins", "gems"}},
+        {"an empty list of sections is no sections", "[]", {}},
         {"other price types, unknown ones and items without an offer add nothing",
          R"({"a":{"items":[{"offer":{"price_type":"in_game_currency","price":{"store_product_id":"x"}}},)"
          R"({"offer":{"price_type":"barter","price":{"store_product_id":"y"}}},{"catalog_product_id":3}]}})",
