@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
+#include "engine/storage/storage.h"
 #include "engine/text/date_time.h"
 #include "sdk/core/http/engine_http_connection.h"
 #include "sdk/liveops/core/app_triggers.h"
@@ -20,6 +21,8 @@
 #include "sdk/liveops/core/trigger_request_handler.h"
 #include "sdk/liveops/files/live_ops_file.h"
 #include "sdk/liveops/files/live_ops_file_downloaders.h"
+#include "sdk/liveops/modules/events/events_module.h"
+#include "sdk/liveops/modules/shop/shop_module.h"
 #include "tests/sdk/liveops/core/live_ops_test_fixture.h"
 #include "tests/sdk/liveops/core/scripted_connection.h"
 #include "tests/support/local_zone.h"
@@ -388,6 +391,28 @@ TEST_F(LiveOpsFacadeTest, AnUnsupportedPlatformSendsNothing) {
                                      "build platform to IOS or Android.")
                   .size(),
               2u);
+}
+
+TEST_F(LiveOpsFacadeTest, TheModulesServeWhatTheInitAnswerBrought) {
+    // Answers after the init: events first, then the catalogue.
+    connection->script = {Answer{200, R"({"events":[{"type_key":"fresh"}]})"}, Answer{200, R"({"catalog":{"id":8}})"}};
+    auto init = liveOps->InitWithRawInitResponse(R"({"catalog":{"id":2},"events":[{"type_key":"from_init"}]})");
+    ASSERT_TRUE(init.IsCompleted());
+    const auto cached = engine::Storage::ReadFile(dataDir() / "LiveOps" / "v2" / "eventsX.json");
+    ASSERT_TRUE(cached);
+    EXPECT_NE(cached->find("from_init"), std::string::npos);
+    EXPECT_EQ(liveOps->ShopModule()->Shop()->Id, 2);
+
+    auto events = liveOps->EventsModule()->LoadEvents();
+    auto shop = liveOps->ShopModule()->LoadShopAsync();
+    StepFrames(3, 0.0);
+    ASSERT_TRUE(events.IsCompletedSuccessfully());
+    EXPECT_EQ(events.GetResult()->Events->at(0).TypeKey, "fresh");
+    ASSERT_TRUE(shop.IsCompletedSuccessfully());
+    EXPECT_EQ(shop.GetResult().Shop->Id, 8);
+    EXPECT_TRUE(shop.GetResult().RequestWasSuccessful);
+    EXPECT_EQ(connection->SentTo("/api/v3/events/current"), 1u);
+    EXPECT_EQ(connection->SentTo("/api/v3/catalog"), 1u);
 }
 
 }  // namespace
