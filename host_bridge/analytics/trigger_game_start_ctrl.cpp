@@ -6,6 +6,7 @@
 #include "host_bridge/analytics/send_game_start_event.h"
 #include "meta/levels/chapters_state.h"
 #include "meta/progress/player_stats_progression_service.h"
+#include "round/gameplay_ending/gameplay_ending_state.h"
 #include "round/level/level_state.h"
 #include "round/progression/level_progression_service.h"
 
@@ -19,7 +20,9 @@ void TriggerGameStartCtrl::OnDisable() { _playedWordFinished.Reset(); }
 
 void TriggerGameStartCtrl::OnPlayedWordFinished() {
     _playedWordFinished.Reset();
-    EnsureLevelSessionExistsCmd::Execute();
+    // A first word that ended the round finds its session already let go of;
+    // making a new one would leave a saved round behind that nobody plays.
+    if (!GameplayEndingState::GameEndTriggered) EnsureLevelSessionExistsCmd::Execute();
 
     const int index = LevelState::ActiveLevelIndex;
     const auto& levels = ChaptersState::RawLevelsData;

@@ -9,6 +9,7 @@
 #include "host_bridge/analytics/trigger_game_start_ctrl.h"
 #include "meta/levels/chapters_state.h"
 #include "meta/progress/player_stats_progression_service.h"
+#include "round/gameplay_ending/gameplay_ending_state.h"
 #include "round/level/level_state.h"
 #include "round/progression/level_progression_service.h"
 #include "tests/host_bridge/analytics/game_analytics_test_support.h"
@@ -59,6 +60,15 @@ TEST_F(TriggerGameStartCtrlTest, TheFirstWordOfEachEnableSendsOneGameStart) {
     PlayWord();
     PlayWord();
     EXPECT_EQ(GameStarts(), 2u);
+}
+
+TEST_F(TriggerGameStartCtrlTest, AFirstWordThatEndedTheRoundLeavesNoNewSessionBehind) {
+    engine::SceneObject::Create("Level")->AddComponent<TriggerGameStartCtrl>();
+    GameplayEndingState::GameEndTriggered = true;
+    PlayWord();
+    ASSERT_EQ(GameStarts(), 1u) << "the round did start";
+    EXPECT_TRUE(sink->Named("Game_Start")[0]->Payload.at("game_round_id").IsAbsent());
+    EXPECT_EQ(LevelProgressionState::Session(), nullptr);
 }
 
 TEST_F(TriggerGameStartCtrlTest, NoLevelEntryToDescribeSendsNothing) {
