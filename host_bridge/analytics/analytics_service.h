@@ -57,7 +57,6 @@ public:
 
     // Focus changes suspend and resume only while this is true.
     void SetState(bool isInGamePlay) { _isInGamePlay = isInGamePlay; }
-    bool IsInGamePlay() const { return _isInGamePlay; }
     void RegisterWithEngineEventsService(EngineEventsService& service);
 
     // The round's clock for its game length; nothing is sent.

@@ -19,9 +19,6 @@ class GameEndDecorator final : public bfn::IAnalyticsDecorator {
 public:
     void DecorateEvent(const std::shared_ptr<bfn::AnalyticsEvent>& analyticsEvent) override;
 
-    // The number the next letter mission's keys get (letter_1, letter_2, ...).
-    static std::int32_t CurrentLetterGoalCounter() { return _currentLetterGoalCounter; }
-
     // The middle of the played word lengths: the middle one of an odd count,
     // the mean of the two middle ones of an even count, halves going to the
     // even number. 0 for no lengths.
@@ -34,6 +31,7 @@ private:
     static void AddWordStatistics(bfn::AnalyticsDictionary& payload, const SessionLevelProgressionDataModel& session);
     static void AddEconomy(bfn::AnalyticsDictionary& payload, const SessionLevelProgressionDataModel& session);
 
+    // The number the next letter mission's keys get (letter_1, letter_2, ...).
     // Shared by every decorator: the game's events are decorated on the main
     // loop, one at a time.
     static inline std::int32_t _currentLetterGoalCounter = 1;
