@@ -10,10 +10,13 @@ bool OnScreenDebugEnablerCtrl::DebugEnabled() {
 }
 
 // Both the base's subscriptions and this one go when the behaviour is
-// disabled, with the rest of its subscriptions.
+// disabled, with the rest of its subscriptions. A behaviour enabled again
+// after its start (a pooled tile taken out again) missed the writes made
+// meanwhile, so it asks once more.
 void OnScreenDebugEnablerCtrl::OnEnable() {
     DebugEnablerCtrl::OnEnable();
     subscriptions() += DebugEvents::OnScreenDebugEnabledChanged.Add([this] { CheckDebugMode(); });
+    if (DebugEnabledPreviously()) CheckDebugMode();
 }
 
 }  // namespace lexiburst

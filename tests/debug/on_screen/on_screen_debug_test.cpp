@@ -1,3 +1,4 @@
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -54,6 +55,10 @@ struct GateCase {
     bool flag;
     bool shown;
 };
+
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << "debug mode " << c.debugMode << ", flag " << c.flag << ", shown " << c.shown;
+}
 
 class OnScreenDebugUIGateTest : public OnScreenDebugUITest, public ::testing::WithParamInterface<GateCase> {};
 
@@ -142,10 +147,12 @@ TEST_F(OnScreenDebugEnablerTest, InDebugModeItFollowsTheFlagAtOnce) {
     DebugState::SetOnScreenDebugEnabled(true);
     EXPECT_FALSE(shown->activeSelf());
     EXPECT_FALSE(DebugEvents::OnScreenDebugEnabledChanged.HasHandlers());
-    // Enabled again, it listens again.
+    // Enabled again (a pooled tile taken out), it catches up with the write
+    // it missed, and listens again.
     enabler->SetEnabled(true);
-    DebugState::SetOnScreenDebugEnabled(true);
     EXPECT_TRUE(shown->activeSelf());
+    DebugState::SetOnScreenDebugEnabled(false);
+    EXPECT_FALSE(shown->activeSelf());
 }
 
 class DebugContainerTest : public test::EngineTest {

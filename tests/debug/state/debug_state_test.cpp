@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,9 @@ struct Flag {
     void (*set)(bool);
     engine::Event<>* raised;  // none for a flag that raises nothing
 };
+
+// Listed by key: the addresses in a flag differ from run to run.
+void PrintTo(const Flag& flag, std::ostream* os) { *os << flag.key; }
 
 const Flag kFlags[] = {
     {"game.OnScreenDebugEnabled", DebugState::OnScreenDebugEnabled, DebugState::SetOnScreenDebugEnabled,
