@@ -186,7 +186,7 @@ void BuildRewardEarnedPanel(engine::SceneObject& canvas) {
     auto* panel = AddPanel<RewardEarnedUIPanelCtrl>("RewardEarnedPanel", canvas);
     engine::SceneObject* frame = Frame(*panel->sceneObject(), {860.0f, 760.0f});
     Label(*frame, "Title", "Reward earned!", 84.0f, {780.0f, 120.0f}, {0.0f, 250.0f});
-    Label(*frame, "Ask", "Yours to enjoy", 46.0f, {780.0f, 70.0f}, {0.0f, 150.0f});
+    Label(*frame, "Subtitle", "Yours to enjoy", 46.0f, {780.0f, 70.0f}, {0.0f, 150.0f});
     RewardsDisplayCtrl* rewards = AddRewards(*frame, 10.0f, false);
     rewards->sceneObject()->transform().localScale = {1.4f, 1.4f, 1.0f};
     panel->rewardsDisplay = rewards;
