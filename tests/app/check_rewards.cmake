@@ -26,11 +26,13 @@ file(WRITE "${SCRIPT}"
   "71 wait-for [MainMenu] RewardBoost shows\n30 screenshot reward-menu.png\n31 quit\n")
 run_window_game(3000 out --script "${SCRIPT}")
 
-include("${CMAKE_CURRENT_LIST_DIR}/expect_log_line.cmake")
-expect_line("[Gameplay] Played word \"cat\"")
-expect_log("${out}" "\\[Gameplay\\] Panel text: LV 6" "\\[Gameplay\\] Panel text: \\+[1-9][0-9]*"
-           "\\[Gameplay\\] Panel shown: RewardEarnedUIPanelCtrl[^\n]*\n([^\n]*Panel text[^\n]*\n)*[^\n]*Panel text: 20m"
-           "\\[App\\] Scene loaded: Lexiburst-MainMenu" "\\[MainMenu\\] RewardBoost shows \"(20:00|19:[0-5][0-9])\"")
+include("${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake")
+expect_in_order("${out}" "[Gameplay] Played word \"cat\"" "[Gameplay] Panel shown: LevelCompletedUIPanel"
+                "[Gameplay] Panel text: LV 6" "[Gameplay] Panel text: +" "[Gameplay] Panel shown: RewardEarnedUIPanelCtrl"
+                "[Gameplay] Panel text: 20m" "[App] Scene loaded: Lexiburst-MainMenu")
+# The coins the summary lists, and the boost's countdown as the menu opens.
+expect_log("${out}" "\\[Gameplay\\] Panel text: \\+[1-9][0-9]*\n"
+           "\\[MainMenu\\] RewardBoost shows \"(20:00|19:[0-5][0-9])\"")
 expect_png_screenshots(${shots})
 expect_each_shot_differs(${shots})
 
