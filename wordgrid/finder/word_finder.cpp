@@ -227,7 +227,7 @@ public:
         if (length > WordKeys::PackedLetters) return AddWord(path, length);
         bool fresh = false;
         const auto word = _keys.Find(packedKey, static_cast<std::uint32_t>(_results._wordMatches.size()), fresh);
-        return Keep(path, length, word, fresh, packedKey);
+        return Keep<true>(path, length, word, fresh, packedKey);
     }
     // Any match: its text spelled to find its word.
     bool AddWord(const WordFinderStep* path, int length) {
@@ -236,7 +236,7 @@ public:
         const auto next = static_cast<std::uint32_t>(_results._wordMatches.size());
         const std::uint64_t packed = WordKeys::PackedKeyOf(_spelled);
         const auto word = packed ? _keys.Find(packed, next, fresh) : _keys.Find(_spelled, next, fresh);
-        return Keep(path, length, word, fresh);
+        return Keep<false>(path, length, word, fresh);
     }
     // Whatever the mode: a path, kept, its word marked when words are listed.
     void AddMatch(const WordFinderStep* path, int length) {
@@ -314,7 +314,9 @@ public:
 
 private:
     // packedKey: the text's packed key when the caller has it (its letters
-    // are then read from it), else 0.
+    // are then read from it), else 0. FromPathBlock: path is a buffer of at
+    // least PathBlock entries (see AddFromPathBlock).
+    template <bool FromPathBlock>
     bool Keep(const WordFinderStep* path, int length, std::uint32_t word, bool fresh, std::uint64_t packedKey = 0) {
         if (!fresh && _words == WordFinderWords::EachWordOnce) return false;
         if (fresh) {
@@ -327,7 +329,11 @@ private:
             _results._wordStarts.push_back(static_cast<std::uint32_t>(_results._wordTexts.size()));
         }
         if (_words == WordFinderWords::Listed) _results._matchWords.push_back(word);
-        Add(path, length);
+        if constexpr (FromPathBlock) {
+            AddFromPathBlock(path, length);
+        } else {
+            Add(path, length);
+        }
         return true;
     }
     void AppendPackedText(std::uint64_t key, int length) {
