@@ -12,6 +12,7 @@
 #include "host_bridge/host/host_state.h"
 #include "sdk/analytics/sinks/analytics_remote_config.h"
 #include "sdk/analytics/sinks/host_firebase_config.h"
+#include "sdk/analytics/telemetry/telemetry_config_registrar.h"
 #include "sdk/core/app_info/app_data.h"
 #include "sdk/core/logging/log_level.h"
 #include "sdk/core/remote_config/sdk_remote_config_registrars.h"
@@ -28,6 +29,7 @@ void HostBuilder::Awake() {
     GameRemoteConfigRegistrars::RegisterAll();
     bfn::AnalyticsRemoteConfigRegistrar::RegisterRemoteConfig();
     bfn::HostFirebaseConfigRegistrar::RegisterRemoteConfig();
+    bfn::TelemetryConfigRegistrar::RegisterRemoteConfig();
 }
 
 void HostBuilder::OnDestroy() {
