@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/application.h"
+#include "engine/platform/platform_plugins.h"
+#include "sdk/analytics/telemetry/collectors/startup_time_helper.h"
 #include "tests/sdk/analytics/telemetry/collectors/collector_test_support.h"
 
 namespace {
@@ -80,6 +83,28 @@ TEST_F(LoadTimeCollectorTest, ALaterStartEnabledOnlyForTheFirstStartSendsNothing
     collector->Setup({Metric::FirstLoadTime});
     collector->ReportLoadTime(700);
     EXPECT_TRUE(reporter->reports.empty()) << "the measured metric is not an enabled one";
+}
+
+class StartupTimeHelperTest : public CollectorTest {};
+
+TEST_F(StartupTimeHelperTest, OffAndroidTheEnginesRealTimeAnswersWithoutTheBridge) {
+    StepFrames(30, 0.1);
+    EXPECT_NEAR(static_cast<double>(bfn::StartupTimeHelper::GetTimeFromStartup()), 3000.0, 1.0);
+    EXPECT_EQ(log().Count(LogLevel::Exception), 0u) << "no plug-in is asked";
+}
+
+TEST_F(StartupTimeHelperTest, OnAndroidThePluginAnswersAndAFailureGivesMinusOne) {
+    engine::Application::platform = engine::RuntimePlatform::Android;
+    EXPECT_EQ(bfn::StartupTimeHelper::GetTimeFromStartup(), -1);
+    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Exception, "[BFNSDK][Telemetry] ActivityStartupTime error: "));
+
+    engine::PluginClass plugin;
+    plugin.StaticMethod("timeSinceOnCreate", [](const engine::PluginArgs&) -> engine::PluginValue {
+        return std::int64_t{4321};
+    });
+    engine::PlatformPlugins::RegisterClass(bfn::AndroidActivityStartupTime::ClassName, std::move(plugin));
+    EXPECT_EQ(bfn::StartupTimeHelper::GetTimeFromStartup(), 4321);
+    EXPECT_EQ(engine::PlatformPlugins::OpenHandleCount(), 0) << "the class handle is let go";
 }
 
 }  // namespace
