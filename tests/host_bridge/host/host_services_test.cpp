@@ -41,6 +41,8 @@ public:
 };
 class FirstDisposable final : public DisposableService {};
 class SecondDisposable final : public DisposableService {};
+// A service with nothing to let go of.
+class PlainService final : public engine::Behaviour, public IHostService {};
 
 class HostServicesTest : public test::EngineTest {
 protected:
@@ -145,7 +147,7 @@ TEST_F(HostServicesTest, GoingAwayDisposesFromLastToFirstAndAFailureDoesNotStopT
     second->name = "second";
     second->fail = true;
     services->RegisterService(first);
-    services->RegisterService(engine::SceneObject::Create("plain")->AddComponent<AnalyticsService>());
+    services->RegisterService(engine::SceneObject::Create("plain")->AddComponent<PlainService>());
     services->RegisterService(second);
 
     engine::Destroy(services->sceneObject());
@@ -153,7 +155,7 @@ TEST_F(HostServicesTest, GoingAwayDisposesFromLastToFirstAndAFailureDoesNotStopT
     EXPECT_TRUE(log().Contains(LogLevel::Info, "[HostServices] Disposing services..."));
     EXPECT_TRUE(log().Contains(LogLevel::Info, "[HostServices] Disposing service: SecondDisposable"));
     EXPECT_TRUE(log().Contains(LogLevel::Error, "[HostServices] Error disposing service SecondDisposable: still in use"));
-    EXPECT_FALSE(log().ContainsSubstring(LogLevel::Info, "Disposing service: AnalyticsService"));
+    EXPECT_FALSE(log().ContainsSubstring(LogLevel::Info, "Disposing service: PlainService"));
 }
 
 TEST_F(HostServicesTest, ConfigRecordsComeFromTheHostOnceThereIsOne) {
@@ -179,17 +181,17 @@ protected:
 
 TEST_F(DebugModeTest, ADeviceOnTheListIsInDebugModeWithoutAnyHost) {
     engine::PlatformRequests::SetDeviceUniqueIdentifier("device-42");
-    PackageDebugDevices(R"({"idfvs":["device-7","device-42"]})");
+    PackageDebugDevices(R"({"containers":[{"name":"testers","values":["device-7"]},{"name":"team","values":["device-42"]}]})");
     EXPECT_TRUE(HasOfflineDebugIdfv::Execute());
     EXPECT_TRUE(IsDebugModeEnabledQry::Execute());
     // The answer is kept for the run.
-    PackageDebugDevices(R"({"idfvs":[]})");
+    PackageDebugDevices(R"({"containers":[]})");
     EXPECT_TRUE(HasOfflineDebugIdfv::Execute());
 }
 
 TEST_F(DebugModeTest, AnyOtherDeviceFollowsTheHostAndIsNotInDebugModeWithoutOne) {
     engine::PlatformRequests::SetDeviceUniqueIdentifier("device-1");
-    PackageDebugDevices(R"({"idfvs":["device-42"]})");
+    PackageDebugDevices(R"({"containers":[{"name":"testers","values":["device-42"]}]})");
     EXPECT_FALSE(IsDebugModeEnabledQry::Execute());
     HostBuilder* builder = test::CreateHostBuilder();
     ASSERT_TRUE(test::BringUp(*builder));
@@ -200,7 +202,7 @@ TEST_F(DebugModeTest, AListThatCannotBeReadAnswersFalseAndIsTriedAgain) {
     engine::PlatformRequests::SetDeviceUniqueIdentifier("device-42");
     PackageDebugDevices("not json");
     EXPECT_FALSE(HasOfflineDebugIdfv::Execute());
-    PackageDebugDevices(R"({"idfvs":["device-42"]})");
+    PackageDebugDevices(R"({"containers":[{"name":"testers","values":["device-42"]}]})");
     EXPECT_TRUE(HasOfflineDebugIdfv::Execute());
 }
 
