@@ -325,7 +325,9 @@ void SimulateLeaderboardsUpdateCmd::TransitionToNewDay(const LeaderboardsSimulat
 }
 
 std::string SimulateLeaderboardsUpdateCmd::LogText(const engine::DateTime& time) {
-    return time.WithKind(engine::DateTimeKind::Unspecified).ToIso8601();
+    const std::int64_t ticks = time.TicksValue();
+    return engine::DateTime(ticks - ticks % engine::DateTime::TicksPerSecond, engine::DateTimeKind::Unspecified)
+        .ToIso8601();
 }
 
 }  // namespace lexiburst

@@ -58,7 +58,7 @@ struct SimulateLeaderboardsUpdateCmd {
                                    bool scheduleDaySessions, bool allowLeagueStart);
 
     // How the simulation's log lines write a date and time:
-    // "yyyy-MM-ddTHH:mm:ss" with no zone.
+    // "yyyy-MM-ddTHH:mm:ss" (whole seconds, no zone).
     static std::string LogText(const engine::DateTime& time);
 };
 
