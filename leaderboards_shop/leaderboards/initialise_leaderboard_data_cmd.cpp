@@ -26,6 +26,10 @@ void LeaderboardsConfigSetCmd::Execute() {
 void InitialiseLeaderboardDataCmd::InitializeOnMainThread() { CreateLeaderboardBotQry::InitializeOnMainThread(); }
 
 void InitialiseLeaderboardDataCmd::Execute() {
+    LeaderboardsSimulationState::WhenIdle(&CreateOnce);
+}
+
+void InitialiseLeaderboardDataCmd::CreateOnce() {
     InitializeOnMainThread();
     const auto& config = LeaderboardsConfigState::Config();
     const auto& data = LeaderboardsProgressionService::ProgressionData();

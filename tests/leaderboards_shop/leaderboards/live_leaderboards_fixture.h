@@ -41,7 +41,6 @@ protected:
     // The leaderboards file as it is on disk.
     std::string SavedFile() const;
     std::size_t LinesHolding(const std::string& text);
-    void RestartGuids() { guids->store(0); }
 
     LocalZone zone{"UTC0"};
     std::shared_ptr<std::atomic<int>> guids = std::make_shared<std::atomic<int>>(0);
