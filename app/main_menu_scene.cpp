@@ -42,6 +42,7 @@
 #include "foundation/widgets/hud_element_registry_consts.h"
 #include "foundation/widgets/node_path_ctrl.h"
 #include "host_bridge/liveops/creative_popup_flow_item_ctrl.h"
+#include "leaderboards_shop/leaderboards/leaderboards_main_menu_config_updated_ctrl.h"
 #include "meta/economy/currency_display.h"
 #include "meta/main_menu/continue_level_ctrl.h"
 #include "meta/main_menu/load_to_gameplay_ctrl.h"
@@ -338,6 +339,8 @@ void BuildMainMenuScene(engine::Scene&) {
     BuildTab(content->shopButtonLeftParent, *bar, "Shop", 0.0f, shop);
     BuildTab(content->chapterPathParent, *bar, "Path", 1.0f / 3.0f, pathTab);
     BuildTab(content->leaderboardsParent, *bar, "Leaderboards", 2.0f / 3.0f, leaderboards);
+    // Leaderboards switched off while their tab shows send the menu back to the path.
+    canvas->AddComponent<LeaderboardsMainMenuConfigUpdatedCtrl>()->content = content;
     engine::SceneObject* profileButton = BuildTopBar(*canvas, *content);
     BuildChests(*canvas);
     BuildGameLogo(*canvas);
