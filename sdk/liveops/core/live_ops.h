@@ -26,6 +26,7 @@ class InitRequestHandler;
 class ILiveOpsFileDownloader;
 // Defined with the creatives.
 class ICreativeModule;
+class IPiggyBankCreativeModule;
 
 // The live-ops client's one entry point. Building it wires every service
 // into its locator and sends nothing; Init registers the install with the
@@ -74,6 +75,7 @@ public:
     engine::Event<LiveOps&, const std::string&> AppLinkInvoked;
 
     const std::shared_ptr<ICreativeModule>& CreativeModule() const { return creativeModule; }
+    const std::shared_ptr<IPiggyBankCreativeModule>& PiggyBankCreativeModule() const { return piggyBankCreativeModule; }
     const std::shared_ptr<IRequestHandler>& InitRequestHandler() const { return initRequestHandler; }
     const std::shared_ptr<liveops::LiveOpsUser>& LiveOpsUser() const { return liveOpsUser; }
     const std::shared_ptr<IAppLinkInvoker>& AppLinkInvoker() const { return appLinkInvoker; }
@@ -92,6 +94,7 @@ private:
     std::shared_ptr<IAppLinkInvoker> appLinkInvoker;
     std::shared_ptr<IServiceLocator> serviceLocator;
     std::shared_ptr<ICreativeModule> creativeModule;
+    std::shared_ptr<IPiggyBankCreativeModule> piggyBankCreativeModule;
     // Kept for the download chain, which takes it when it is installed.
     std::shared_ptr<ILiveOpsFileDownloader> liveFileDownloader;
     engine::Subscription appLinkSubscription;
