@@ -110,6 +110,7 @@ int CompareIgnoreCase(std::string_view a, std::string_view b) {
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return CompareIgnoreCase(a, b) == 0; }
 
 std::string FormatInvariant(double value) { return FormatShortest(value); }
+std::string FormatInvariant(float value) { return FormatShortest(value); }
 
 std::string FormatGroupedInvariant(std::int64_t value) {
     // The magnitude of the smallest value does not fit a signed 64-bit number.
@@ -136,16 +137,14 @@ std::string FormatFixedInvariant(const Decimal& value, int decimals) {
         magnitude = magnitude / 10 + (magnitude % 10 >= 5 ? 1 : 0);
         --scale;
     }
-    std::string digits = std::to_string(magnitude);
-    digits.append(static_cast<std::size_t>(decimals - scale), '0');
-    if (digits.size() <= static_cast<std::size_t>(decimals)) digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
-    std::string out = digits;
-    if (decimals > 0) out.insert(out.size() - static_cast<std::size_t>(decimals), ".");
+    const auto fraction = static_cast<std::size_t>(decimals);
+    std::string digits = std::to_string(magnitude) + std::string(static_cast<std::size_t>(decimals - scale), '0');
+    if (digits.size() <= fraction) digits = std::string(fraction + 1 - digits.size(), '0') + digits;
+    const std::size_t whole = digits.size() - fraction;
+    const std::string out = fraction == 0 ? digits : digits.substr(0, whole) + "." + digits.substr(whole);
     const bool zero = out.find_first_not_of("0.") == std::string::npos;
     return negative && !zero ? "-" + out : out;
 }
-std::string FormatInvariant(float value) { return FormatShortest(value); }
-
 std::optional<double> ParseDoubleInvariant(std::string_view text) { return ParseNumber<double>(text); }
 std::optional<float> ParseFloatInvariant(std::string_view text) { return ParseNumber<float>(text); }
 std::optional<std::int32_t> ParseInt32Invariant(std::string_view text) { return ParseNumber<std::int32_t>(text); }
