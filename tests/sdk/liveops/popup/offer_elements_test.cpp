@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/resources/asset_bundle.h"
+#include "engine/resources/bundle_file.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_layout.h"
 #include "sdk/liveops/popup/offer_elements.h"
@@ -196,6 +198,33 @@ TEST_F(OfferElementsTest, APressBuysOnceAndOnlyABoughtOfferIsReported) {
     shop->Answer(true);
     StepFrame();
     EXPECT_EQ(interactivity->calls, std::vector<std::string>{"offer offer_container"});
+}
+
+TEST_F(OfferElementsTest, ATemplateListsAnElementsPartsByObjectAndRefusesOneOutsideIt) {
+    LiveOpsPopupComponent::RegisterBundleType();
+    const auto make = [](const char* listed) {
+        const Json tree = {
+            {"name", "offer"},
+            {"components", Json::array({Json{{"type", "LiveOpsOfferContainerPopupComponent"},
+                                             {"fields", {{"internal_name", "offer"}}},
+                                             {"references", {{"parts", Json::array({"Badge", listed})}}}}})},
+            {"children", Json::array({Json{{"name", "Badge"}, {"components", Json::array({Json{{"type", "BadgeOfferContainerComponent"}}})}},
+                                      Json{{"name", "Buy"},
+                                           {"components", Json::array({Json{{"type", "PriceOfferContainerComponent"}},
+                                                                       Json{{"type", "ButtonOfferContainerComponent"}}})}}})}};
+        return engine::WriteBundleFile("offers", {{engine::BundleEntryKind::Template, "offer", engine::DumpJson(tree)}});
+    };
+    const auto bundle = engine::ReadBundleFile(make("Buy"), "offers");
+    const auto load = bundle->LoadAssetAsync("offer");
+    StepFrame();
+    ASSERT_NE(load->loadedObject(), nullptr);
+    const auto* offer = load->loadedObject()->GetComponent<LiveOpsOfferContainerPopupComponent>();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_EQ(offer->OfferContainerComponents().size(), 3u);
+    EXPECT_NE(dynamic_cast<BadgeOfferContainerComponent*>(offer->OfferContainerComponents()[0].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<PriceOfferContainerComponent*>(offer->OfferContainerComponents()[1].Get()), nullptr);
+    EXPECT_NE(dynamic_cast<ButtonOfferContainerComponent*>(offer->OfferContainerComponents()[2].Get()), nullptr);
+    EXPECT_THROW(engine::ReadBundleFile(make("Nowhere"), "offers"), engine::BundleFormatError);
 }
 
 }  // namespace
