@@ -21,6 +21,7 @@
 #include "app/ui_art.h"
 #include "app/ui_building.h"
 #include "app/visual_database_holder.h"
+#include "debug/liveops/live_ops_debug_panel.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
@@ -286,6 +287,21 @@ engine::SceneObject* BuildTopBar(engine::SceneObject& canvas, MainMenuContentCtr
     return BuildProfileButton(*bar);
 }
 
+// A run against a live-ops server given on the command line gets, in the
+// corner above the tabs, the button of the testers' live-ops panel.
+void BuildLiveOpsDebugCorner() {
+    engine::SceneObject* canvas = engine::CreateUIObject("LiveOpsDebug");
+    canvas->SetActive(false);
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 25;
+    engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
+    engine::SceneObject* corner =
+        ui::Rect("LiveOpsButton", canvas, {0.0f, 0.0f}, {0.0f, 0.0f}, {30.0f, 220.0f}, {250.0f, 310.0f});
+    engine::Button* button = ui::AddButton(*corner, "Live-ops", 34.0f, UiArt::Get("button_blue"));
+    LiveOpsDebugPanelCtrl* panel = BuildLiveOpsDebugPanel(*canvas, ui::Font);
+    button->onClick.Add([panel] { panel->Open(); });
+    canvas->SetActive(true);
+}
+
 void BuildMainMenuScene(engine::Scene&) {
     // The difficulty badges read their looks from the scene's visual databases.
     AddVisualDatabaseHolder();
@@ -363,6 +379,7 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::SceneObject::Create("LiveOpsPiggyBank")->AddComponent<PiggyBankMenuCtrl>();
 
     if (MainMenuPathCtrl::IsDebugView()) BuildMainMenuDebugTools();
+    if (LiveOpsDebugPanelWanted()) BuildLiveOpsDebugCorner();
 
     // Hints point at the menu's buttons from above it and its panels.
     BuildFtueOverlay();

@@ -55,6 +55,7 @@ public:
     PluginObject& Field(std::string name, PluginFieldGetter getter);
 
     const std::string& ClassName() const { return _className; }
+    bool HasMethod(std::string_view method) const { return _methods.find(method) != _methods.end(); }
     PluginValue Call(std::string_view method, const PluginArgs& args) const;
     PluginValue Get(std::string_view field) const;
 
@@ -111,6 +112,11 @@ public:
 
     explicit operator bool() const { return _object != nullptr; }
     const PluginObjectPtr& Object() const { return _object; }
+
+    // Whether the object answers to the method: a look-up made once, before
+    // calling, by callers that must fail early. Throws as a call would on a
+    // null or released handle.
+    bool HasMethod(std::string_view method) const { return Checked().HasMethod(method); }
 
     template <typename R = void, typename... Args>
     R Call(std::string_view method, Args&&... args) {

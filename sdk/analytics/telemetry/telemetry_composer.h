@@ -4,6 +4,7 @@
 
 #include "sdk/ads/core/ads_composer.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
+#include "sdk/analytics/telemetry/telemetry_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/device/startup_time_provider.h"
 #include "sdk/core/lifecycle/host_composer.h"
@@ -13,16 +14,8 @@
 
 namespace bfn {
 
-// Telemetry as the game reaches it.
-class ITelemetry {
-public:
-    virtual ~ITelemetry() = default;
-    // The game has shown its first playable screen.
-    virtual void NotifyGameIsPlayable() = 0;
-};
-
-// The telemetry module's place in the host. Until telemetry lands it builds
-// nothing and hands out no telemetry.
+// The telemetry module's place in the host. Until it is wired to the host's
+// services it builds nothing and hands out no telemetry.
 class TelemetryComposer : public IHostComposer {
 public:
     TelemetryComposer(std::shared_ptr<IAnalytics> /*analytics*/, std::shared_ptr<IAdManager> /*adManager*/,

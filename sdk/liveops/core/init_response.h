@@ -8,15 +8,16 @@
 #include "engine/json/json.h"
 #include "sdk/liveops/core/live_ops_request.h"
 #include "sdk/liveops/core/live_ops_responses.h"
+#include "sdk/liveops/modules/events/events_records.h"
 
 namespace bfn::liveops {
 
 // The init answer: the user's whole live-ops state at once. The members
-// stay raw JSON until the modules that read them define their records; any
-// may be absent or null.
+// still raw JSON stay so until the modules that read them define their
+// records; any may be absent or null.
 struct InitResponse : LiveOpsResponse {
-    engine::Json EventModels;
-    engine::Json OnboardingEvents;
+    std::optional<std::vector<EventModel>> EventModels;
+    std::optional<std::vector<OnboardingEventModel>> OnboardingEvents;
     CreativeModelsConverter::List CreativeModels;
     engine::Json LastingCreativeModels;
 

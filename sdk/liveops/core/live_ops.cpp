@@ -27,6 +27,9 @@
 #include "sdk/liveops/popup/layout_interactivity.h"
 #include "sdk/liveops/popup/picture_creative_model_processor.h"
 #include "sdk/liveops/files/live_ops_queued_downloader_installer.h"
+#include "sdk/liveops/modules/chests/open_chest_module.h"
+#include "sdk/liveops/modules/events/events_module.h"
+#include "sdk/liveops/modules/shop/shop_module.h"
 
 namespace bfn::liveops {
 
@@ -152,6 +155,12 @@ LiveOps::LiveOps(std::string installId, std::shared_ptr<ILiveOpsProxy> liveOpsPr
     creativeModule = serviceLocator->GetService<ICreativeModule>();
     PiggyBankCreativeModuleInstaller().Install(*serviceLocator);
     piggyBankCreativeModule = serviceLocator->GetService<IPiggyBankCreativeModule>();
+    EventsModuleInstaller().Install(*serviceLocator);
+    eventsModule = serviceLocator->GetService<IEventsModule>();
+    OpenChestModuleInstaller().Install(*serviceLocator);
+    openChestModule = serviceLocator->GetService<IOpenChestModule>();
+    ShopModuleInstaller().Install(*serviceLocator);
+    shopModule = serviceLocator->GetService<IShopModule>();
 }
 
 engine::Task<bool> LiveOps::Init(std::shared_ptr<ILiveOpsTrigger> liveOpsTrigger) {

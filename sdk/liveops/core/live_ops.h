@@ -27,6 +27,10 @@ class ILiveOpsFileDownloader;
 // Defined with the creatives.
 class ICreativeModule;
 class IPiggyBankCreativeModule;
+// Defined with the live events, open chests and shop modules.
+class IEventsModule;
+class IOpenChestModule;
+class IShopModule;
 
 // The live-ops client's one entry point. Building it wires every service
 // into its locator and sends nothing; Init registers the install with the
@@ -76,6 +80,9 @@ public:
 
     const std::shared_ptr<ICreativeModule>& CreativeModule() const { return creativeModule; }
     const std::shared_ptr<IPiggyBankCreativeModule>& PiggyBankCreativeModule() const { return piggyBankCreativeModule; }
+    const std::shared_ptr<IEventsModule>& EventsModule() const { return eventsModule; }
+    const std::shared_ptr<IOpenChestModule>& OpenChestModule() const { return openChestModule; }
+    const std::shared_ptr<IShopModule>& ShopModule() const { return shopModule; }
     const std::shared_ptr<IRequestHandler>& InitRequestHandler() const { return initRequestHandler; }
     const std::shared_ptr<liveops::LiveOpsUser>& LiveOpsUser() const { return liveOpsUser; }
     const std::shared_ptr<IAppLinkInvoker>& AppLinkInvoker() const { return appLinkInvoker; }
@@ -95,6 +102,9 @@ private:
     std::shared_ptr<IServiceLocator> serviceLocator;
     std::shared_ptr<ICreativeModule> creativeModule;
     std::shared_ptr<IPiggyBankCreativeModule> piggyBankCreativeModule;
+    std::shared_ptr<IEventsModule> eventsModule;
+    std::shared_ptr<IOpenChestModule> openChestModule;
+    std::shared_ptr<IShopModule> shopModule;
     // Kept for the download chain, which takes it when it is installed.
     std::shared_ptr<ILiveOpsFileDownloader> liveFileDownloader;
     engine::Subscription appLinkSubscription;

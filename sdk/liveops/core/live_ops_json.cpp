@@ -22,7 +22,9 @@ std::optional<std::string> JSON::ReadExistingFile(const fs::path& filePath, ILog
     return text;
 }
 
-void JSON::WriteFile(const fs::path& filePath, const std::string& text) { engine::Storage::WriteFileAtomic(filePath, text); }
+void JSON::WriteFile(const fs::path& filePath, const std::string& text, engine::FileAccess access) {
+    engine::Storage::WriteFileAtomic(filePath, text, access);
+}
 
 void JSON::ReportUnreadableFile(const fs::path& filePath, ILoggerFactory& loggerFactory, const std::exception& error) {
     if (const ILogHandler* handler = LiveOpsLoggerFactoryExtensions::GetHttpLogger(loggerFactory)->Error())

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/json/json.h"
+#include "engine/storage/storage.h"
 #include "sdk/core/logging/logger_factory.h"
 
 namespace bfn::liveops {
@@ -49,11 +50,13 @@ struct JSON {
     }
 
     // Replaces the file whole (an interrupted write leaves the old one), its
-    // folder made when missing; a failure is logged, never thrown.
+    // folder made when missing; a failure is logged, never thrown. Files
+    // that hold signed tokens are written for their owner alone.
     template <typename T>
-    static void SerializeToFile(const std::filesystem::path& filePath, const T& obj, ILoggerFactory& loggerFactory) {
+    static void SerializeToFile(const std::filesystem::path& filePath, const T& obj, ILoggerFactory& loggerFactory,
+                                engine::FileAccess access = engine::FileAccess::Shared) {
         try {
-            WriteFile(filePath, Serialize(obj));
+            WriteFile(filePath, Serialize(obj), access);
         } catch (const std::exception& error) {
             ReportFailedWrite(loggerFactory, error);
         }
@@ -63,7 +66,7 @@ private:
     // None (logged at Info) when there is no such file; throws when it
     // cannot be read.
     static std::optional<std::string> ReadExistingFile(const std::filesystem::path& filePath, ILoggerFactory& loggerFactory);
-    static void WriteFile(const std::filesystem::path& filePath, const std::string& text);
+    static void WriteFile(const std::filesystem::path& filePath, const std::string& text, engine::FileAccess access);
     static void ReportUnreadableFile(const std::filesystem::path& filePath, ILoggerFactory& loggerFactory,
                                      const std::exception& error);
     static void ReportFailedWrite(ILoggerFactory& loggerFactory, const std::exception& error);

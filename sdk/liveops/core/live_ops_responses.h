@@ -2,14 +2,16 @@
 
 #include "sdk/liveops/creatives/creative_model.h"
 
+#include <memory>
+
 #include "engine/json/json.h"
+#include "sdk/liveops/modules/shop/shop.h"
 
 namespace bfn::liveops {
 
-// The catalogue answer, and the base of the init answer. The catalogue
-// stays raw JSON until the shop's records read it.
+// The catalogue answer, and the base of the init answer.
 struct LiveOpsResponse {
-    engine::Json Shop;
+    std::shared_ptr<liveops::Shop> Shop;
 
     static const engine::JsonFieldTable<LiveOpsResponse>& JsonFields();
 };

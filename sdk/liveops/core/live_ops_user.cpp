@@ -43,7 +43,7 @@ LiveOpsUser::LiveOpsUser(std::shared_ptr<ILoggerFactory> factory, std::string id
     }
 }
 
-void LiveOpsUser::SetShop(engine::Json value) {
+void LiveOpsUser::SetShop(std::shared_ptr<liveops::Shop> value) {
     if (const ILogHandler* info = logger->Info()) info->Log("Shop updated");
     shop = std::move(value);
 }

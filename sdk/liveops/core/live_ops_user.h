@@ -13,6 +13,7 @@
 #include "sdk/liveops/core/attribute_value.h"
 #include "sdk/liveops/core/live_ops_request.h"
 #include "sdk/liveops/core/triggers.h"
+#include "sdk/liveops/modules/shop/shop.h"
 
 namespace bfn::liveops {
 
@@ -32,8 +33,10 @@ public:
     std::deque<LiveOpsRequest::Trigger>& TriggerQueue() { return triggerQueue; }
     std::deque<std::shared_ptr<TriggerRequest>>& TriggerRequestQueue() { return triggerRequestQueue; }
 
-    const engine::Json& Shop() const { return shop; }
-    void SetShop(engine::Json value);
+    // The catalogue in use: none until an init or catalogue answer, or the
+    // shop's cache, brings one.
+    const std::shared_ptr<liveops::Shop>& Shop() const { return shop; }
+    void SetShop(std::shared_ptr<liveops::Shop> value);
     bool LastShopRequestWasSuccessful = false;
 
     // Replaces any earlier value; saved at once.
@@ -68,7 +71,7 @@ private:
     std::deque<std::shared_ptr<TriggerRequest>> triggerRequestQueue;
     std::deque<LiveOpsRequest::Trigger> triggerQueue;
     std::string installId;
-    engine::Json shop;
+    std::shared_ptr<liveops::Shop> shop;
 };
 
 }  // namespace bfn::liveops

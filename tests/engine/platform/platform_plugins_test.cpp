@@ -126,6 +126,20 @@ TEST(PlatformPluginsTest, MissingPiecesAndWrongKindsRaiseClearErrors) {
     EXPECT_EQ(PlatformPlugins::OpenHandleCount(), 0) << "failed calls leave no handle open";
 }
 
+TEST(PlatformPluginsTest, AMethodLookUpAnswersWithoutCallingAndRefusesNoObject) {
+    RegisterFakes();
+    auto counter = PlatformPlugins::NewObject("com.example.Counter", 1);
+    EXPECT_TRUE(counter.HasMethod("next"));
+    EXPECT_FALSE(counter.HasMethod("absent"));
+    EXPECT_FALSE(counter.HasMethod("ready")) << "a field is no method";
+    EXPECT_EQ(counter.Call<std::int32_t>("next"), 2) << "the look-up did not call";
+
+    engine::PluginObjectHandle none;
+    EXPECT_THROW(none.HasMethod("next"), PluginError);
+    counter.Release();
+    EXPECT_THROW(counter.HasMethod("next"), PluginError);
+}
+
 TEST(PlatformPluginsTest, RegistrationsReplaceAndGoAway) {
     PluginClass first;
     first.StaticMethod("which", [](const PluginArgs&) -> PluginValue { return std::string("first"); });

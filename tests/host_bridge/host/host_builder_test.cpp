@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -70,6 +71,11 @@ public:
 
 class CountingTelemetry final : public bfn::ITelemetry {
 public:
+    void Initialize() override {}
+    void StartTrace(const std::string&) override {}
+    void StopTrace(const std::string&) override {}
+    void SetAttribute(const std::string&, const std::string&, const std::string&) override {}
+    void SetMetric(const std::string&, const std::string&, std::int64_t) override {}
     void NotifyGameIsPlayable() override { ++playable; }
     int playable = 0;
 };

@@ -174,4 +174,113 @@ void ReadShopOffer(const engine::Json& json, ShopOffer& offer) {
     offer.LabelKey = ReadText(json, "label_key");
 }
 
+namespace {
+
+engine::Json TextOrNull(const std::string& text) { return text.empty() ? engine::Json() : engine::Json(text); }
+
+engine::Json PayloadJson(const std::optional<std::string>& payload) {
+    if (!payload) return nullptr;
+    engine::Json object = engine::ParseJson(*payload);
+    if (!object.is_object()) throw engine::JsonError("a raw payload must hold a JSON object");
+    return object;
+}
+
+engine::Json ContentsJson(const std::vector<CachedItemContent>& contents) {
+    engine::Json list = engine::Json::array();
+    for (const auto& content : contents) list.push_back(WriteCachedItemContent(content));
+    return list;
+}
+
+engine::Json EnumText(const char* text) { return *text ? engine::Json(text) : engine::Json(); }
+
+}  // namespace
+
+engine::Json WriteShopItemPrice(const ShopItemPrice& price) {
+    engine::Json json = engine::Json::object();
+    json["store_product_id"] = TextOrNull(price.StoreProductId);
+    // Whole amounts stay integers; others take the double whose shortest
+    // text is their digits, which reads back as the same decimal.
+    if (price.UsdCurrency.Scale() == 0)
+        json["value"] = price.UsdCurrency.Mantissa();
+    else
+        json["value"] = price.UsdCurrency.ToDouble();
+    return json;
+}
+
+engine::Json WriteItemContent(const ItemContent& content) {
+    engine::Json json = engine::Json::object();
+    json["uuid"] = TextOrNull(content.Uuid);
+    json["item_type"] = TextOrNull(content.ItemType);
+    json["quantity"] = content.Quantity;
+    json["payload"] = PayloadJson(content.Payload);
+    return json;
+}
+
+engine::Json WriteCachedItemContent(const CachedItemContent& content) {
+    engine::Json json = WriteItemContent(content);
+    engine::Json backup = engine::Json::array();
+    for (const auto& item : content.Backup) backup.push_back(WriteItemContent(item));
+    json["backup"] = std::move(backup);
+    return json;
+}
+
+engine::Json WriteSaleData(const BaseShopItemSaleData& sale) {
+    engine::Json json = engine::Json::object();
+    json["sale_type"] = EnumText(ToString(sale.saleType));
+    if (const auto* cut = dynamic_cast<const PriceCutSaleData*>(&sale)) {
+        json["discount"] = cut->Discount;
+        json["price"] = cut->Price ? WriteShopItemPrice(*cut->Price) : engine::Json();
+    } else if (const auto* more = dynamic_cast<const MoreValueSaleData*>(&sale)) {
+        json["percents"] = more->Percents;
+        json["content"] = ContentsJson(more->Content);
+    } else if (const auto* extra = dynamic_cast<const ExtraAmountSaleData*>(&sale)) {
+        json["extra_amount"] = extra->ExtraAmount;
+        json["content"] = ContentsJson(extra->Content);
+    }
+    return json;
+}
+
+engine::Json WriteShopOffer(const ShopOffer& offer) {
+    engine::Json json = engine::Json::object();
+    json["product_type"] = EnumText(ToString(offer.ProductType));
+    json["product_id"] = offer.ProductId;
+    json["source"] = TextOrNull(offer.Source);
+    json["label"] = TextOrNull(offer.Label);
+    json["price_type"] = EnumText(ToString(offer.PriceType));
+    json["price"] = offer.Price ? WriteShopItemPrice(*offer.Price) : engine::Json();
+    json["intent_jwt"] = TextOrNull(offer.IntentJwt);
+    json["sale"] = offer.Sale ? WriteSaleData(*offer.Sale) : engine::Json();
+    if (offer.ItemProduct) {
+        engine::Json product = engine::Json::object();
+        product["image_url"] = TextOrNull(offer.ItemProduct->ImageUrl);
+        product["display_name_key"] = TextOrNull(offer.ItemProduct->DisplayNameKey);
+        product["content"] = ContentsJson(offer.ItemProduct->ItemContent);
+        json["product"] = std::move(product);
+    } else {
+        json["product"] = nullptr;
+    }
+    json["label_key"] = TextOrNull(offer.LabelKey);
+    return json;
+}
+
 }  // namespace bfn::liveops
+
+namespace engine {
+
+Json JsonCodec<bfn::liveops::ItemContent>::Write(const bfn::liveops::ItemContent& value, JsonWriteContext&) {
+    return bfn::liveops::WriteItemContent(value);
+}
+
+void JsonCodec<bfn::liveops::ItemContent>::Read(const Json& json, bfn::liveops::ItemContent& value) {
+    value = bfn::liveops::ReadItemContent(json);
+}
+
+Json JsonCodec<bfn::liveops::CachedItemContent>::Write(const bfn::liveops::CachedItemContent& value, JsonWriteContext&) {
+    return bfn::liveops::WriteCachedItemContent(value);
+}
+
+void JsonCodec<bfn::liveops::CachedItemContent>::Read(const Json& json, bfn::liveops::CachedItemContent& value) {
+    value = bfn::liveops::ReadCachedItemContent(json);
+}
+
+}  // namespace engine

@@ -111,6 +111,14 @@ std::shared_ptr<BaseShopItemSaleData> ReadSaleData(const engine::Json& json);
 // Fills the members of `offer` present in `json`.
 void ReadShopOffer(const engine::Json& json, ShopOffer& offer);
 
+// The records as the server writes them, so a cached copy reads back the
+// same: absent members as null, payloads as objects, amounts as numbers.
+engine::Json WriteShopItemPrice(const ShopItemPrice& price);
+engine::Json WriteItemContent(const ItemContent& content);
+engine::Json WriteCachedItemContent(const CachedItemContent& content);
+engine::Json WriteSaleData(const BaseShopItemSaleData& sale);
+engine::Json WriteShopOffer(const ShopOffer& offer);
+
 // What the store says of one of its products, for the offer buttons.
 class LiveOpsStoreProductMetadata {
 public:
@@ -130,3 +138,16 @@ private:
 };
 
 }  // namespace bfn::liveops
+
+// Item contents as members of other records (event rewards among them).
+template <>
+struct engine::JsonCodec<bfn::liveops::ItemContent> {
+    static Json Write(const bfn::liveops::ItemContent& value, JsonWriteContext& ctx);
+    static void Read(const Json& json, bfn::liveops::ItemContent& value);
+};
+
+template <>
+struct engine::JsonCodec<bfn::liveops::CachedItemContent> {
+    static Json Write(const bfn::liveops::CachedItemContent& value, JsonWriteContext& ctx);
+    static void Read(const Json& json, bfn::liveops::CachedItemContent& value);
+};

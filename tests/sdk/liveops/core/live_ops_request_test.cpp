@@ -102,7 +102,7 @@ TEST_F(LiveOpsRequestTest, AnswersAreReadByStatusClass) {
         bool data;
         bool errorData;
     };
-    for (const Case& c : {Case{200, R"({"catalog":{"offers":[]}})", true, false}, Case{404, R"({"error":"x"})", false, true},
+    for (const Case& c : {Case{200, R"({"catalog":{"id":5}})", true, false}, Case{404, R"({"error":"x"})", false, true},
                           Case{500, R"({"error":"x"})", false, false}, Case{200, "not json", false, false}}) {
         SCOPED_TRACE(c.status);
         server.Route("POST", RequestPaths::Catalog, ScriptedResponse(c.status, c.body, "application/json"));
@@ -114,7 +114,8 @@ TEST_F(LiveOpsRequestTest, AnswersAreReadByStatusClass) {
         EXPECT_EQ(response.Data() != nullptr, c.data);
         EXPECT_EQ(response.ErrorData() != nullptr, c.errorData);
         if (c.data) {
-            EXPECT_EQ(response.Data()->Shop, nlohmann::json::parse(R"({"offers":[]})"));
+            ASSERT_NE(response.Data()->Shop, nullptr);
+            EXPECT_EQ(response.Data()->Shop->Id, 5);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
+#include "engine/storage/storage.h"
 #include "engine/text/date_time.h"
 #include "sdk/core/http/engine_http_connection.h"
 #include "sdk/liveops/core/app_triggers.h"
@@ -23,6 +24,8 @@
 #include "sdk/liveops/core/trigger_request_handler.h"
 #include "sdk/liveops/files/live_ops_file.h"
 #include "sdk/liveops/files/live_ops_file_downloaders.h"
+#include "sdk/liveops/modules/events/events_module.h"
+#include "sdk/liveops/modules/shop/shop_module.h"
 #include "tests/sdk/liveops/core/live_ops_test_fixture.h"
 #include "tests/sdk/liveops/core/scripted_connection.h"
 #include "tests/support/local_zone.h"
@@ -112,6 +115,9 @@ TEST_F(LiveOpsFacadeTest, BuildingRegistersTheSharedServicesAndSendsNothing) {
     EXPECT_EQ(locator.GetService<IRequestHandler>(), liveOps->InitRequestHandler());
     EXPECT_NE(locator.GetService<TriggerRequestHandler>(), nullptr);
     EXPECT_NE(locator.GetService<ITriggersFacade>(), nullptr);
+    EXPECT_NE(liveOps->EventsModule(), nullptr);
+    EXPECT_NE(liveOps->OpenChestModule(), nullptr);
+    EXPECT_NE(liveOps->ShopModule(), nullptr);
     EXPECT_TRUE(connection->sent.empty());
     EXPECT_EQ(log().Count(LogLevel::Error), 0u);
 }
@@ -185,7 +191,7 @@ TEST_F(LiveOpsFacadeTest, TheUtcOffsetIsTakenOnceInTheServersForm) {
 
 TEST_F(LiveOpsFacadeTest, AFailingInitIsRetriedWithAGrowingWaitUntilOneIsDistributed) {
     connection->script = {Answer{500}, Answer{404, R"({"error":"x"})"}, Answer{0, ""}, Answer{200, "not json"},
-                          Answer{200, R"({"catalog":{"offers":[]}})"}};
+                          Answer{200, R"({"catalog":{"id":7}})"}};
     auto init = liveOps->Init();
     for (const int wait : {5, 10, 15, 20}) {
         const std::size_t before = InitAttempts();
@@ -197,7 +203,8 @@ TEST_F(LiveOpsFacadeTest, AFailingInitIsRetriedWithAGrowingWaitUntilOneIsDistrib
     ASSERT_TRUE(init.IsCompleted());
     EXPECT_EQ(distributor->received, 1);
     EXPECT_EQ(Lines(LogLevel::Info, InitLine).size(), 5u);
-    EXPECT_EQ(liveOps->LiveOpsUser()->Shop(), nlohmann::json::parse(R"({"offers":[]})"));
+    ASSERT_NE(liveOps->LiveOpsUser()->Shop(), nullptr);
+    EXPECT_EQ(liveOps->LiveOpsUser()->Shop()->Id, 7);
 }
 
 TEST_F(LiveOpsFacadeTest, AThrowingDistributorIsRetriedFiveSecondsLater) {
@@ -233,15 +240,16 @@ TEST_F(LiveOpsFacadeTest, InitWhileOneRunsSendsOnceAndASucceededInitStartsAfresh
 TEST_F(LiveOpsFacadeTest, ARawInitResponseStandsInForTheServerFromThenOn) {
     liveOps->SetAttribute("level", 4);
     liveOps->LiveOpsUser()->AddTrigger("queued", engine::Json::object());
-    auto init = liveOps->InitWithRawInitResponse(R"({"catalog":{"raw":true}})");
+    auto init = liveOps->InitWithRawInitResponse(R"({"catalog":{"id":3}})");
 
     ASSERT_TRUE(init.IsCompleted());
     EXPECT_TRUE(connection->sent.empty());
-    EXPECT_EQ(Lines(LogLevel::Info, "[BFNLiveOps] RawInitResponse set: {\"catalog\":{\"raw\":true}}").size(), 1u);
+    EXPECT_EQ(Lines(LogLevel::Info, "[BFNLiveOps] RawInitResponse set: {\"catalog\":{\"id\":3}}").size(), 1u);
     EXPECT_EQ(Lines(LogLevel::Info, "[BFNLiveOps] Initializing LiveOps with rawInitResponse").size(), 1u);
     EXPECT_EQ(liveOps->LiveOpsUser()->TriggerQueue().size(), 1u);
     EXPECT_EQ(liveOps->LiveOpsUser()->Attributes().size(), 1u);
-    EXPECT_EQ(liveOps->LiveOpsUser()->Shop(), nlohmann::json::parse(R"({"raw":true})"));
+    ASSERT_NE(liveOps->LiveOpsUser()->Shop(), nullptr);
+    EXPECT_EQ(liveOps->LiveOpsUser()->Shop()->Id, 3);
 
     (void)liveOps->Init();
     EXPECT_TRUE(connection->sent.empty());
@@ -397,6 +405,28 @@ TEST_F(LiveOpsFacadeTest, AnUnsupportedPlatformSendsNothing) {
                                      "build platform to IOS or Android.")
                   .size(),
               2u);
+}
+
+TEST_F(LiveOpsFacadeTest, TheModulesServeWhatTheInitAnswerBrought) {
+    // Answers after the init: events first, then the catalogue.
+    connection->script = {Answer{200, R"({"events":[{"type_key":"fresh"}]})"}, Answer{200, R"({"catalog":{"id":8}})"}};
+    auto init = liveOps->InitWithRawInitResponse(R"({"catalog":{"id":2},"events":[{"type_key":"from_init"}]})");
+    ASSERT_TRUE(init.IsCompleted());
+    const auto cached = engine::Storage::ReadFile(dataDir() / "LiveOps" / "v2" / "eventsX.json");
+    ASSERT_TRUE(cached);
+    EXPECT_NE(cached->find("from_init"), std::string::npos);
+    EXPECT_EQ(liveOps->ShopModule()->Shop()->Id, 2);
+
+    auto events = liveOps->EventsModule()->LoadEvents();
+    auto shop = liveOps->ShopModule()->LoadShopAsync();
+    StepFrames(3, 0.0);
+    ASSERT_TRUE(events.IsCompletedSuccessfully());
+    EXPECT_EQ(events.GetResult()->Events->at(0).TypeKey, "fresh");
+    ASSERT_TRUE(shop.IsCompletedSuccessfully());
+    EXPECT_EQ(shop.GetResult().Shop->Id, 8);
+    EXPECT_TRUE(shop.GetResult().RequestWasSuccessful);
+    EXPECT_EQ(connection->SentTo("/api/v3/events/current"), 1u);
+    EXPECT_EQ(connection->SentTo("/api/v3/catalog"), 1u);
 }
 
 }  // namespace

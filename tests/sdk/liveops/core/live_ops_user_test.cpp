@@ -119,10 +119,10 @@ TEST_F(LiveOpsUserTest, AMissingQueueIsEmptyAndADamagedOneIsReported) {
 }
 
 TEST_F(LiveOpsUserTest, EveryShopWriteIsLogged) {
-    user->SetShop(engine::Json::parse(R"({"sections":[]})"));
+    user->SetShop(std::make_shared<bfn::liveops::Shop>());
     user->SetShop(nullptr);
     EXPECT_EQ(Lines(LogLevel::Info, "[BFNLiveOps][Http] Shop updated").size(), 2u);
-    EXPECT_TRUE(user->Shop().is_null());
+    EXPECT_EQ(user->Shop(), nullptr);
 }
 
 }  // namespace
