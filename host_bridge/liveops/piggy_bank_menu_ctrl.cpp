@@ -41,6 +41,10 @@ void PiggyBankMenuCtrl::Start() { Load(); }
 void PiggyBankMenuCtrl::OnDestroy() {
     _iconTap = engine::Subscription();
     _popupClosed = engine::Subscription();
+    // The menu goes with their pictures: closing lets the bank's container
+    // drop them, and the next menu loads the bank afresh.
+    if (const auto icon = std::move(_icon)) icon->Close();
+    if (const auto popup = std::move(_popup)) popup->Close();
 }
 
 void PiggyBankMenuCtrl::Load() {
