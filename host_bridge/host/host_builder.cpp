@@ -10,6 +10,7 @@
 #include "host_bridge/host/builder.h"
 #include "host_bridge/host/host_events.h"
 #include "host_bridge/host/host_state.h"
+#include "sdk/analytics/attribution/adjust_remote_config.h"
 #include "sdk/analytics/sinks/analytics_remote_config.h"
 #include "sdk/analytics/sinks/host_firebase_config.h"
 #include "sdk/core/app_info/app_data.h"
@@ -28,6 +29,8 @@ void HostBuilder::Awake() {
     GameRemoteConfigRegistrars::RegisterAll();
     bfn::AnalyticsRemoteConfigRegistrar::RegisterRemoteConfig();
     bfn::HostFirebaseConfigRegistrar::RegisterRemoteConfig();
+    bfn::AdjustRemoteConfigRegistrar::RegisterRemoteConfig();
+    bfn::AttributionConfigRegistrar::RegisterRemoteConfig();
 }
 
 void HostBuilder::OnDestroy() {
