@@ -165,7 +165,10 @@ engine::Task<> AdjustAttributionManager::AnswerAfterTimeout(engine::TaskCompleti
 }
 
 void AdjustAttributionManager::SendEvent(const std::shared_ptr<AnalyticsEvent>& analyticsEvent) {
-    if (!analyticsEvent) return;
+    // A service that never started (no settings in this build) could not
+    // pass an event on; warning of its missing token map at every event
+    // would only fill the console of a build that ships without it.
+    if (!analyticsEvent || !_isInitialized) return;
     if (const char* placement = ImpressionPlacement(analyticsEvent->Name)) SendAdRevenue(*analyticsEvent, placement);
     SendRegularEvent(*analyticsEvent);
 }

@@ -59,6 +59,17 @@ protected:
     void Package(const std::optional<std::string>& data) {
         PackageSettings(dataDir().parent_path() / "attribution-resources", data);
     }
+    // The manager started on the build's settings, with what starting it
+    // asked of the service forgotten.
+    std::shared_ptr<bfn::AdjustAttributionManager> Started() {
+        if (!Manager()->IsInitialized()) {
+            Package(R"({"android_app_token": "android-token", "ios_app_token": "ios-token"})");
+            Manager()->Initialize();
+            api->calls.clear();
+            log().Clear();
+        }
+        return Manager();
+    }
     std::filesystem::path AttributionFile() const { return attributionStore->Path(); }
     bool Logged(engine::LogLevel level, const std::string& text) { return log().Contains(level, kPrefix + text); }
 
@@ -366,7 +377,7 @@ bfn::AnalyticsDictionary Impression(std::optional<std::string> mediation) {
 
 TEST_F(AdjustAttributionManagerTest, ARewardedImpressionOnMaxTracksItsRevenueAndTheMappedEvent) {
     remoteConfig->record = RemoteConfigFrom(R"({"android_token_remap": {"Ad_Impression_Rewarded": "rw1"}})");
-    Manager()->SendEvent(Event("Ad_Impression_Rewarded", {}, Impression("max")));
+    Started()->SendEvent(Event("Ad_Impression_Rewarded", {}, Impression("max")));
 
     EXPECT_EQ(api->calls, (Calls{"TrackAdRevenue(applovin_max_sdk)", "TrackEvent(rw1)"}));
     ASSERT_EQ(api->adRevenues.size(), 1u);
@@ -394,7 +405,7 @@ class AdjustAttributionManagerRevenueTest : public AdjustAttributionManagerTest,
 
 TEST_P(AdjustAttributionManagerRevenueTest, EachImpressionNamesItsSourceAndPlacement) {
     const RevenueCase& c = GetParam();
-    Manager()->SendEvent(Event(c.eventName, {}, Impression(c.mediation)));
+    Started()->SendEvent(Event(c.eventName, {}, Impression(c.mediation)));
     ASSERT_EQ(api->adRevenues.size(), 1u);
     EXPECT_EQ(api->adRevenues[0].Source, c.source);
     EXPECT_EQ(api->adRevenues[0].AdRevenuePlacement, std::optional<std::string>(c.placement));
@@ -414,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AdjustAttributionManagerTest, OtherEventsTrackNoRevenue) {
     remoteConfig->record = RemoteConfigFrom(R"({"android_token_remap": {"Ad_Impression_Clicked": "c1"}})");
-    Manager()->SendEvent(Event("Ad_Impression_Clicked", {}, Impression("max")));
+    Started()->SendEvent(Event("Ad_Impression_Clicked", {}, Impression("max")));
     EXPECT_EQ(api->calls, Calls{"TrackEvent(c1)"});
 }
 
@@ -423,17 +434,28 @@ TEST_F(AdjustAttributionManagerTest, WithoutATokenMapEveryEventIsWarnedAboutAndN
         SCOPED_TRACE(config);
         remoteConfig->record = *config ? RemoteConfigFrom(config) : nullptr;
         log().Clear();
-        Manager()->SendEvent(Event("Level_Start"));
+        Started()->SendEvent(Event("Level_Start"));
         EXPECT_EQ(log().Messages(engine::LogLevel::Warning),
                   std::vector<std::string>{kPrefix + std::string("Token remap config is not configured")});
     }
     EXPECT_EQ(api->calls, Calls{});
 }
 
+TEST_F(AdjustAttributionManagerTest, AnUnstartedServiceTakesEventsWithoutAWordOrATrack) {
+    remoteConfig->record = nullptr;
+    Package(std::nullopt);  // no settings in the build: it stays unstarted
+    Manager()->Initialize();
+    log().Clear();
+    Manager()->SendEvent(Event("Level_Start"));
+    Manager()->SendEvent(Event("Ad_Impression_Rewarded", {}, Impression("max")));
+    EXPECT_EQ(api->calls, Calls{});
+    EXPECT_EQ(log().Messages(engine::LogLevel::Warning), std::vector<std::string>{});
+}
+
 TEST_F(AdjustAttributionManagerTest, AnEventWithoutATokenIsLoggedAtVerboseAndNotTracked) {
     remoteConfig->record = RemoteConfigFrom(R"({"android_token_remap": {"Level_End": "le1", "Level_Start": ""}})");
-    Manager()->SendEvent(Event("Level_Won"));
-    Manager()->SendEvent(Event("Level_Start"));
+    Started()->SendEvent(Event("Level_Won"));
+    Started()->SendEvent(Event("Level_Start"));
     EXPECT_EQ(api->calls, Calls{});
     EXPECT_TRUE(Logged(engine::LogLevel::Info, R"(No token found for event "Level_Won")"));
     EXPECT_TRUE(Logged(engine::LogLevel::Info, R"(No token found for event "Level_Start")"));
@@ -441,7 +463,7 @@ TEST_F(AdjustAttributionManagerTest, AnEventWithoutATokenIsLoggedAtVerboseAndNot
 
 TEST_F(AdjustAttributionManagerTest, OnlyTheDescriptiveDataWithValuesBecomesCallbackParameters) {
     remoteConfig->record = RemoteConfigFrom(R"({"android_token_remap": {"Level_Start": "ls1"}})");
-    Manager()->SendEvent(Event("Level_Start",
+    Started()->SendEvent(Event("Level_Start",
                                {{"subgame", "classic"}, {"game_type", bfn::AnalyticsValue()}, {"level", 7},
                                 {"screen_name", "menu"}},
                                {{"argument_type", "button"}}));
@@ -453,7 +475,7 @@ TEST_F(AdjustAttributionManagerTest, OnlyTheDescriptiveDataWithValuesBecomesCall
 
 TEST_F(AdjustAttributionManagerTest, NumbersInTheDescriptiveDataAreSentAsInvariantText) {
     remoteConfig->record = RemoteConfigFrom(R"({"android_token_remap": {"Level_Start": "ls1"}})");
-    Manager()->SendEvent(Event("Level_Start", {{"argument_value", 1.5}, {"argument_type", true}}));
+    Started()->SendEvent(Event("Level_Start", {{"argument_value", 1.5}, {"argument_type", true}}));
     ASSERT_EQ(api->events.size(), 1u);
     EXPECT_EQ(api->events[0].CallbackParameters,
               (std::vector<std::pair<std::string, std::string>>{{"argument_type", "True"}, {"argument_value", "1.5"}}));
