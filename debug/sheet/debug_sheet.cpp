@@ -178,6 +178,17 @@ std::string DebugSheet::CellObjectName(const std::string& text) {
 
 void DebugSheet::Awake() { BuildFrame(); }
 
+void DebugSheet::OnEnable() { StartInitialisers(); }
+
+void DebugSheet::StartInitialisers() {
+    if (!sceneObject()->activeInHierarchy()) return;
+    auto waiting = std::move(_waitingInitialisers);
+    _waitingInitialisers.clear();
+    for (DebugPageBase* page : waiting)
+        for (const auto& held : _pages)
+            if (held.get() == page) StartRoutine(page->Initialize());
+}
+
 void DebugSheet::BuildFrame() {
     if (_drawer) return;
     engine::SceneObject* drawer =
@@ -213,6 +224,7 @@ void DebugSheet::Initialize(std::unique_ptr<DebugPageBase> firstPage) {
     for (auto& page : _pages)
         if (engine::SceneObject* root = page->Root()) engine::Destroy(root);
     _pages.clear();
+    _waitingInitialisers.clear();
     PushPage(std::move(firstPage));
 }
 
@@ -227,7 +239,8 @@ void DebugSheet::PushPage(std::unique_ptr<DebugPageBase> page) {
     DebugPageBase& added = *page;
     _pages.push_back(std::move(page));
     RefreshHeader();
-    StartRoutine(added.Initialize());
+    _waitingInitialisers.push_back(&added);
+    StartInitialisers();
 }
 
 void DebugSheet::PopPage() {
@@ -235,6 +248,7 @@ void DebugSheet::PopPage() {
     if (engine::SceneObject* root = _pages.back()->Root()) engine::Destroy(root);
     // Its routine may still wait; it holds the page, so the page goes after it.
     StopAllRoutines();
+    std::erase(_waitingInitialisers, _pages.back().get());
     _pages.pop_back();
     if (engine::SceneObject* root = CurrentPage()->Root()) root->SetActive(true);
     RefreshHeader();

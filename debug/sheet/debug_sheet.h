@@ -122,6 +122,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
     friend class DebugPageBase;
@@ -129,7 +130,12 @@ private:
     void RefreshHeader();
     engine::SceneObject* BuildCellObject(DebugPageBase& page, DebugCell& cell, std::size_t index);
 
+    void StartInitialisers();
+
     std::vector<std::unique_ptr<DebugPageBase>> _pages;
+    // Pages made while the sheet's object was inactive: their initialisers
+    // run as it becomes active.
+    std::vector<DebugPageBase*> _waitingInitialisers;
     engine::Ref<engine::SceneObject> _drawer;
     engine::Ref<engine::SceneObject> _pageParent;
     engine::Ref<engine::Text> _title;
