@@ -114,6 +114,12 @@ public:
     // Back to the page beneath; nothing on the first page.
     void PopPage();
 
+    // The header's title label (the top page's title), built when missing.
+    engine::Text* TitleText() {
+        BuildFrame();
+        return _title.Get();
+    }
+
     DebugPageBase* CurrentPage() const { return _pages.empty() ? nullptr : _pages.back().get(); }
     std::size_t PageCount() const { return _pages.size(); }
 
