@@ -54,6 +54,9 @@ void BuildDebugSheet(const char* canvasName) {
     engine::Button* button = ui::AddButton(*buttonObject, "Debug", 36.0f, UiArt::Get("button_blue"));
     buttonObject->AddComponent<TriggerDebugSheetCtrl>()->button = button;
     container->debugObjs.emplace_back(buttonObject);
+    // Players never see it: checks outside debug mode look for this line.
+    LogShownText(*buttonObject, "[DebugSheet]", "Button",
+                 buttonObject->GetComponentInChildren<engine::Text>(true));
     canvas->SetActive(true);
 }
 
