@@ -60,11 +60,14 @@ void BuildDebugSheet(const char* canvasName) {
     canvas->SetActive(true);
 }
 
-engine::SceneObject* BuildPanelFrame(engine::SceneObject& panels, const char* name, const char* title) {
+// Scripted checks tell from the log when the panel shows.
+engine::SceneObject* BuildPanelFrame(engine::SceneObject& panels, const char* name, const char* title,
+                                     const char* logArea) {
     engine::SceneObject* object = ui::Fill(name, &panels);
     ui::AddImage(*object, kPanelColor)->raycastTarget = true;
-    ui::AddText(*ui::Rect("Title", object, {0.0f, 1.0f}, {1.0f, 1.0f}, {20.0f, -160.0f}, {-20.0f, -40.0f}), title,
-                56.0f);
+    engine::Text* titleText = ui::AddText(
+        *ui::Rect("Title", object, {0.0f, 1.0f}, {1.0f, 1.0f}, {20.0f, -160.0f}, {-20.0f, -40.0f}), title, 56.0f);
+    LogShownText(*object, logArea, "Title", titleText, true);
     return object;
 }
 
@@ -76,7 +79,7 @@ engine::Button* AddPanelButton(engine::SceneObject& parent, const char* name, co
 }
 
 void BuildCustomLevelPanel(engine::SceneObject& panels) {
-    engine::SceneObject* object = BuildPanelFrame(panels, "CustomLevelUIPanel", "Custom Level");
+    engine::SceneObject* object = BuildPanelFrame(panels, "CustomLevelUIPanel", "Custom Level", "[CustomLevel]");
     auto* panel = object->AddComponent<CustomLevelUIPanel>();
     engine::SceneObject* fieldObject =
         ui::Rect("LevelInputField", object, {0.0f, 0.0f}, {1.0f, 1.0f}, {40.0f, 420.0f}, {-40.0f, -180.0f});
@@ -113,7 +116,7 @@ void BuildCustomLevelPanel(engine::SceneObject& panels) {
 }
 
 void BuildDebugLevelList(engine::SceneObject& panels) {
-    engine::SceneObject* object = BuildPanelFrame(panels, "DebugLevelListUIPanel", "Debug Levels");
+    engine::SceneObject* object = BuildPanelFrame(panels, "DebugLevelListUIPanel", "Debug Levels", "[DebugLevels]");
     auto* panel = object->AddComponent<DebugLevelListUIPanel>();
     engine::SceneObject* container =
         ui::Rect("Levels", object, {0.0f, 0.0f}, {1.0f, 1.0f}, {40.0f, 160.0f}, {-40.0f, -180.0f});
