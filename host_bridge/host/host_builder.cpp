@@ -13,6 +13,7 @@
 #include "sdk/analytics/attribution/adjust_remote_config.h"
 #include "sdk/analytics/sinks/analytics_remote_config.h"
 #include "sdk/analytics/sinks/host_firebase_config.h"
+#include "sdk/analytics/telemetry/telemetry_config_registrar.h"
 #include "sdk/core/app_info/app_data.h"
 #include "sdk/core/logging/log_level.h"
 #include "sdk/core/remote_config/sdk_remote_config_registrars.h"
@@ -31,6 +32,7 @@ void HostBuilder::Awake() {
     bfn::HostFirebaseConfigRegistrar::RegisterRemoteConfig();
     bfn::AdjustRemoteConfigRegistrar::RegisterRemoteConfig();
     bfn::AttributionConfigRegistrar::RegisterRemoteConfig();
+    bfn::TelemetryConfigRegistrar::RegisterRemoteConfig();
 }
 
 void HostBuilder::OnDestroy() {
