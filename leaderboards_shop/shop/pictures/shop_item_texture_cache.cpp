@@ -46,10 +46,11 @@ ShopItemTextureCache::ShopItemTextureCache(ShopItemTextureCacheConfig config, co
       _dateTimeProvider(&dateTimeProvider),
       _rootPath(engine::Storage::PersistentDataPath() / FolderName),
       _indexDataSource(IndexPath(), std::make_shared<ShopItemTextureCacheIndex>()) {
+    // Without the folder (a data folder that cannot be written, which the
+    // app has said already) every picture is kept in memory only, and Add
+    // says so for each.
     std::error_code ec;
     std::filesystem::create_directories(_rootPath, ec);
-    // Without the folder every picture is kept in memory only; Add says so.
-    if (ec) engine::Log::Warning(std::string(kLogTag) + "Cannot create " + _rootPath.string() + ": " + ec.message());
     LoadIndex();
 }
 
