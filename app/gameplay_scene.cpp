@@ -29,6 +29,7 @@
 #include "foundation/config/game_settings_config_state.h"
 #include "foundation/events/main_thread_dispatcher_ctrl.h"
 #include "foundation/start_up/game_state.h"
+#include "host_bridge/analytics/trigger_game_start_ctrl.h"
 #include "mechanics/invisible_hand/default_invisible_hand_config.h"
 #include "mechanics/invisible_hand/invisible_hand_state.h"
 #include "mechanics/tutorial/tutorial_state.h"
@@ -103,6 +104,7 @@ void BuildGameplayScene(engine::Scene&) {
         o.AddComponent<ResetDynamicGameElementsOnDestroyCtrl>();
         o.AddComponent<LevelManager>();
         o.AddComponent<LevelProgressionCtrl>();
+        o.AddComponent<TriggerGameStartCtrl>();
     });
     WordDictionaryDefault* words = nullptr;
     CreateObject("WordDictionaries", [&words](engine::SceneObject& o) {

@@ -6,7 +6,8 @@ namespace lexiburst {
 
 // Reports that the player's stock of an item changed ("Item_Transaction"):
 // the context's amount, balance, item, source and detail, with the active
-// level. Sends nothing before the host is up.
+// level and the round. Sends nothing before the host is up; a report that
+// fails is logged and never undoes or stops the change.
 struct SendItemTransactionEventCmd {
     static void Execute(const bfn::AnalyticsContext& analyticsContext);
 };

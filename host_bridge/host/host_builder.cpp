@@ -11,6 +11,7 @@
 #include "host_bridge/host/host_events.h"
 #include "host_bridge/host/host_state.h"
 #include "leaderboards_shop/shop/catalog/shop_configuration_response.h"
+#include "sdk/analytics/attribution/adjust_remote_config.h"
 #include "sdk/analytics/sinks/analytics_remote_config.h"
 #include "sdk/analytics/sinks/host_firebase_config.h"
 #include "sdk/core/app_info/app_data.h"
@@ -29,6 +30,8 @@ void HostBuilder::Awake() {
     GameRemoteConfigRegistrars::RegisterAll();
     bfn::AnalyticsRemoteConfigRegistrar::RegisterRemoteConfig();
     bfn::HostFirebaseConfigRegistrar::RegisterRemoteConfig();
+    bfn::AdjustRemoteConfigRegistrar::RegisterRemoteConfig();
+    bfn::AttributionConfigRegistrar::RegisterRemoteConfig();
     // The override table, read on first use, knows only the types named before.
     ShopConfigurationResponse::RegisterOverridable();
 }

@@ -52,6 +52,7 @@ void RecordingHostAnalytics::AddPostprocessors(const bfn::HandlerList<bfn::IAnal
 
 void RecordingHostAnalytics::SendEvent(const std::shared_ptr<bfn::AnalyticsEvent>& analyticsEvent) {
     events.push_back(analyticsEvent);
+    if (failure) throw std::runtime_error(*failure);
     if (analyticsEvent->Name != "Screen_Interaction") return;
     const bfn::AnalyticsValue* screen = analyticsEvent->Data.Find("screen_name");
     const std::string* name = screen ? screen->As<std::string>() : nullptr;

@@ -39,6 +39,7 @@ public:
 
 // The host's analytics as the game sends to it: every event, as built by
 // the typed sends, and the screen names of its screen interactions.
+// Handlers given to it are ignored.
 class RecordingHostAnalytics final : public bfn::IAnalytics {
 public:
     RecordingHostAnalytics();
@@ -54,6 +55,9 @@ public:
     std::vector<std::string> screens;
     std::vector<std::shared_ptr<bfn::AnalyticsEvent>> events;
     std::shared_ptr<MemoryEventCounter> counter = std::make_shared<MemoryEventCounter>();
+    // When set, each send is recorded and then throws this message, as a
+    // pipeline stand-in that fails towards its caller would.
+    std::optional<std::string> failure;
 };
 
 class FakeAnalyticsComposer final : public bfn::AnalyticsComposer {

@@ -41,6 +41,8 @@ public:
 };
 class FirstDisposable final : public DisposableService {};
 class SecondDisposable final : public DisposableService {};
+// A service with nothing to let go of.
+class PlainService final : public engine::Behaviour, public IHostService {};
 
 class HostServicesTest : public test::EngineTest {
 protected:
@@ -145,7 +147,7 @@ TEST_F(HostServicesTest, GoingAwayDisposesFromLastToFirstAndAFailureDoesNotStopT
     second->name = "second";
     second->fail = true;
     services->RegisterService(first);
-    services->RegisterService(engine::SceneObject::Create("plain")->AddComponent<AnalyticsService>());
+    services->RegisterService(engine::SceneObject::Create("plain")->AddComponent<PlainService>());
     services->RegisterService(second);
 
     engine::Destroy(services->sceneObject());
@@ -153,7 +155,7 @@ TEST_F(HostServicesTest, GoingAwayDisposesFromLastToFirstAndAFailureDoesNotStopT
     EXPECT_TRUE(log().Contains(LogLevel::Info, "[HostServices] Disposing services..."));
     EXPECT_TRUE(log().Contains(LogLevel::Info, "[HostServices] Disposing service: SecondDisposable"));
     EXPECT_TRUE(log().Contains(LogLevel::Error, "[HostServices] Error disposing service SecondDisposable: still in use"));
-    EXPECT_FALSE(log().ContainsSubstring(LogLevel::Info, "Disposing service: AnalyticsService"));
+    EXPECT_FALSE(log().ContainsSubstring(LogLevel::Info, "Disposing service: PlainService"));
 }
 
 TEST_F(HostServicesTest, ConfigRecordsComeFromTheHostOnceThereIsOne) {

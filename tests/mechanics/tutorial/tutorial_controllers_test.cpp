@@ -23,6 +23,7 @@
 #include "meta/chapters/chapter_collection_data_model.h"
 #include "round/missions/level_mission_state.h"
 #include "tests/board/manager/board_manager_test_helpers.h"
+#include "tests/host_bridge/host_test_support.h"
 #include "tests/mechanics/tutorial/tutorial_test_helpers.h"
 
 namespace lexiburst {
@@ -80,6 +81,16 @@ protected:
 
     static void Touch(engine::TouchPhase phase) { engine::InputFeed::Touch(0, phase, {10.0f, 10.0f}); }
 
+    // A host whose analytics record what the tutorial sends.
+    std::shared_ptr<test::RecordingHostAnalytics> BringUpHostWith() {
+        auto analytics = std::make_shared<test::RecordingHostAnalytics>();
+        auto* builder = test::CreateHostBuilder([analytics](HostComposerTable& table) {
+            table.Set<bfn::AnalyticsComposer>(std::make_shared<test::FakeAnalyticsComposer>(analytics));
+        });
+        EXPECT_TRUE(test::BringUp(*builder));
+        return analytics;
+    }
+
     engine::SceneObject* handObject = nullptr;
     engine::SpriteRenderer* sprite = nullptr;
 };
@@ -131,8 +142,7 @@ TEST_F(TutorialControllersTest, ATouchHidesTheHandAtOnceAndItComesBackFromTheFir
 }
 
 TEST_F(TutorialControllersTest, EachStepStartIsReportedToTheFunnelWithItsNumber) {
-    std::vector<std::string> sent;
-    SendFtueEvent::Sender = [&](const std::string& name) { sent.push_back(name); };
+    const auto analytics = BringUpHostWith();
     auto* object = engine::SceneObject::Create("Sequencing");
     auto* sequencing = object->AddComponent<WordGameTutorialSequencingCtrl>();
     sequencing->tutorialStepStarted.resize(1);
@@ -143,12 +153,20 @@ TEST_F(TutorialControllersTest, EachStepStartIsReportedToTheFunnelWithItsNumber)
     TutorialState::CurrentTutorialStepIndex = 1;
     TutorialEvents::TutorialStepStarted.Raise();  // no scene event for the second step
 
+    std::vector<std::string> sent;
+    for (const auto& event : analytics->events) {
+        if (event->Name != "User_Funnel") continue;
+        EXPECT_EQ(event->Data.at("argument_type"), bfn::AnalyticsValue("ftue"));
+        const auto* value = event->Data.at("argument_value").As<std::string>();
+        sent.push_back(value ? *value : "(not a text)");
+    }
     EXPECT_EQ(sent, (std::vector<std::string>{"tutorial_step_1_start", "tutorial_step_2_start"}));
     EXPECT_EQ(firstStepEvents, 1);
 }
 
 TEST_F(TutorialControllersTest, AFailingFunnelIsLoggedAndTheStepGoesOn) {
-    SendFtueEvent::Sender = [](const std::string&) { throw std::runtime_error("no network"); };
+    const auto analytics = BringUpHostWith();
+    analytics->failure = "no network";
     SendFtueEvent::Execute("tutorial_step_1_start");
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "[SendFtueEvent] -> no network"));
 }

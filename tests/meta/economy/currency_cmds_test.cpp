@@ -96,7 +96,7 @@ TEST_F(CurrencyCmdsTest, AddingAndRemovingChangeTheBalanceAndOnlyCoinsAreReporte
             continue;
         }
         ASSERT_EQ(sent.size(), 2u);
-        EXPECT_EQ(sent[0]->Categories, std::vector<std::string>{"CoreEvent"});
+        EXPECT_EQ(sent[0]->Categories, (std::vector<std::string>{"CoreEvent", "Global"}));
         EXPECT_EQ(bfn::ToJson(sent[0]->Data), Json({{"argument_type", "amount"}, {"argument_value", "120"}}));
         EXPECT_EQ(sent[0]->Payload.at("item"), bfn::AnalyticsValue("coins")) << "an earning names the currency";
         EXPECT_EQ(sent[0]->Payload.at("source"), bfn::AnalyticsValue("level_win"));
