@@ -8,6 +8,7 @@
 #include "app/main_menu_scene.h"
 #include "app/scene_object_builder.h"
 #include "app/splash_scene.h"
+#include "debug/console/in_game_log.h"
 #include "app/visual_database_holder.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -140,6 +141,8 @@ void BuildBootScene(std::optional<std::int32_t> seedOverride) {
 }  // namespace
 
 void RegisterScenes(std::optional<std::int32_t> seedOverride) {
+    // From the first line on, so the in-game console can show the start-up.
+    InGameLog::Install();
     engine::SceneManager::Register(kBootSceneName,
                                    [seedOverride](engine::Scene&) { BuildBootScene(seedOverride); });
     RegisterSplashScene();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/debug_overlays.h"
 #include "app/gameplay_board.h"
 #include "app/gameplay_board_layout.h"
 #include "app/gameplay_butterflies.h"
@@ -133,6 +134,8 @@ void BuildGameplayScene(engine::Scene&) {
     CreateObject("Gameplay", [hud, words, levelText = gameplayHud.levelText](engine::SceneObject& o) {
         AddGameplaySceneLog(o, hud, words, levelText);
     });
+    BuildGameplayDebugUI();
+    BuildInGameDebugConsole();
     if (PlayerBotState::Enabled()) AddPlayerBot();
 }
 

@@ -24,6 +24,7 @@
 #include "board/tiles/tile_hint_ctrl.h"
 #include "board/tiles/tile_mover_ctrl.h"
 #include "board/tiles/tile_selected_animation_ctrl.h"
+#include "debug/on_screen/on_screen_debug_enabler_ctrl.h"
 #include "engine/math/rect.h"
 #include "engine/media/sprite.h"
 #include "engine/media/texture.h"
@@ -134,6 +135,27 @@ void UseAuthoredFlips(TileFlipperCtrl& flipper) {
     take("FlipScale", flipper.scaleTweenData);
 }
 
+// The tile's debug label (its GUIDs and letter source) in the top-left
+// corner. TileDebugCtrl shows it by the on-screen debug flag; the gate
+// around it opens only in debug mode as well, so a flag stored in debug
+// mode never shows it to a player.
+void AddTileDebugLabel(engine::SceneObject& object, engine::SceneObject& front) {
+    auto* gate = engine::SceneObject::Create("DebugGate", &front);
+    gate->SetActive(false);
+    auto* enabler = object.AddComponent<OnScreenDebugEnablerCtrl>();
+    enabler->checkPeriodically = false;
+    enabler->debugObjects = {engine::Ref<engine::SceneObject>(gate)};
+    auto* labelParent = engine::SceneObject::Create("DebugLabel", gate);
+    labelParent->SetActive(false);
+    engine::Text* label = AddLabel(*labelParent, "DebugText", 0.09f, engine::TextAnchor::UpperLeft,
+                                   {-0.42f, 0.42f, 0.0f}, BoardSortingOrders::TileDebugText);
+    label->font = "DejaVuSans";
+    label->richText = false;
+    auto* debug = object.AddComponent<TileDebugCtrl>();
+    debug->debugParents = {engine::Ref<engine::SceneObject>(labelParent)};
+    debug->debugText = label;
+}
+
 void BuildTile(engine::SceneObject& object) {
     // The jostle pushes this, so it never fights the fall and flips that
     // move the display.
@@ -193,7 +215,7 @@ void BuildTile(engine::SceneObject& object) {
             if (colors) colors->RefreshDisplay(!fromLevelConfigLoad);
         });
     object.AddComponent<TileClearCtrl>();
-    object.AddComponent<TileDebugCtrl>();
+    AddTileDebugLabel(object, *front);
     object.AddComponent<TileLevelCelebrationCtrl>()->tileVisualRoot = display;
     auto* mechanics = object.AddComponent<TileMechanicsParentCtrl>();
     AddMechanicSlots(*mechanics, {MechanicType::ExtraMove, MechanicType::Box, MechanicType::Apple,

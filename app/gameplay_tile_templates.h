@@ -20,6 +20,7 @@ struct BoardSortingOrders {
     static constexpr int TileHighlight = 11;
     static constexpr int TileLetter = 12;
     static constexpr int TileScore = 12;
+    static constexpr int TileDebugText = 13;
     static constexpr int TutorialHand = 20;
 };
 

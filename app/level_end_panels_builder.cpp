@@ -7,6 +7,7 @@
 #include "app/board_art.h"
 #include "app/fit_to_safe_area_ctrl.h"
 #include "app/mission_display_templates.h"
+#include "app/reward_display_templates.h"
 #include "app/roadmap_views.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
@@ -27,9 +28,7 @@
 #include "meta/progress/rate_us/rate_us_flow_item_ctrl.h"
 #include "meta/progress/rate_us/rate_us_star_button_ctrl.h"
 #include "meta/progress/rate_us/rate_us_ui_panel_ctrl.h"
-#include "meta/rewards/currency_reward_data_model.h"
-#include "meta/rewards/currency_reward_display_ctrl.h"
-#include "meta/rewards/reward_display_factory.h"
+#include "meta/rewards/reward_earned_ui_panel_ctrl.h"
 #include "round/level_end/level_complete_star_display_ctrl.h"
 #include "round/level_end/level_completed_ui_panel.h"
 #include "round/level_end/level_end_popup_completed_ui_panel.h"
@@ -89,26 +88,9 @@ engine::Image* Picture(engine::SceneObject& parent, const char* name, const char
     return image;
 }
 
-// A coin reward as its currency's picture and "+N" in gold; the coins it
-// wins fly from the picture.
-engine::Prefab CoinRewardView() {
-    return engine::Prefab{"CoinReward", [](engine::SceneObject& object) {
-                              auto* rect = object.AddComponent<engine::RectTransform>();
-                              rect->SetSizeDelta({300.0f, 100.0f});
-                              auto* view = object.AddComponent<CurrencyRewardDisplayCtrl>();
-                              engine::Image* picture =
-                                  Picture(object, "Picture", "coin_pile", {120.0f, 90.0f}, {-85.0f, 0.0f});
-                              view->currencyRewardImage = picture;
-                              engine::SceneObject* amount = ui::Rect("Amount", &object, {0.0f, 0.0f}, {1.0f, 1.0f},
-                                                                     {135.0f, 0.0f}, {0.0f, 0.0f});
-                              engine::Text* text = ui::AddText(*amount, "", 72.0f, engine::TextAnchor::MiddleLeft);
-                              text->color = GoldColor;
-                              view->amountText = text;
-                              view->coinFlySourceAnchor = picture->sceneObject()->GetComponent<engine::RectTransform>();
-                          }};
-}
-
-RewardsDisplayCtrl* AddRewards(engine::SceneObject& parent, float y) {
+// A strip of reward views; the level's strip lists only what the level's
+// reward container shows.
+RewardsDisplayCtrl* AddRewards(engine::SceneObject& parent, float y, bool levelRewardContainer = true) {
     engine::SceneObject* strip = ui::Centered("Rewards", &parent, {700.0f, 110.0f}, {0.0f, y});
     auto* row = strip->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 20.0f;
@@ -119,9 +101,8 @@ RewardsDisplayCtrl* AddRewards(engine::SceneObject& parent, float y) {
     row->childForceExpandHeight = false;
     auto* display = strip->AddComponent<RewardsDisplayCtrl>();
     display->rewardsParent = strip;
-    display->levelRewardContainer = true;
-    display->rewardDisplayFactory = std::make_shared<RewardDisplayFactory>();
-    display->rewardDisplayFactory->Register<CurrencyRewardDataModel>(CoinRewardView());
+    display->levelRewardContainer = levelRewardContainer;
+    display->rewardDisplayFactory = MakeRewardDisplayFactory();
     return display;
 }
 
@@ -197,6 +178,20 @@ void BuildLevelEndPopupCompletedPanel(engine::SceneObject& canvas) {
     panel->onShow.Add([target = engine::Ref<LevelEndPopupCompletedUIPanel>(panel)] {
         if (LevelEndPopupCompletedUIPanel* live = target.Get()) live->TriggerAd();
     });
+}
+
+// What a won level's schedule gave (a boost, infinite lives), announced
+// after the summary and closed by its button.
+void BuildRewardEarnedPanel(engine::SceneObject& canvas) {
+    auto* panel = AddPanel<RewardEarnedUIPanelCtrl>("RewardEarnedPanel", canvas);
+    engine::SceneObject* frame = Frame(*panel->sceneObject(), {860.0f, 760.0f});
+    Label(*frame, "Title", "Reward earned!", 84.0f, {780.0f, 120.0f}, {0.0f, 250.0f});
+    Label(*frame, "Subtitle", "Yours to enjoy", 46.0f, {780.0f, 70.0f}, {0.0f, 150.0f});
+    RewardsDisplayCtrl* rewards = AddRewards(*frame, 10.0f, false);
+    rewards->sceneObject()->transform().localScale = {1.4f, 1.4f, 1.0f};
+    panel->rewardsDisplay = rewards;
+    panel->closeButton =
+        Button(*frame, "RewardEarnedCollectButton", "Collect", {520.0f, 150.0f}, {0.0f, -240.0f}, "button_green");
 }
 
 constexpr engine::Color UnlitStarColor{0.32f, 0.34f, 0.46f, 1.0f};
@@ -345,7 +340,8 @@ LevelEndPanels BuildLevelEndPanels(engine::SceneObject& canvas) {
     BuildLevelFailedPanel(canvas);
     BuildLevelEndPopupCompletedPanel(canvas);
     const LevelEndPanels panels = BuildLevelCompletedPanel(canvas);
-    // Over the summary, which stays beneath it.
+    // Over the summary, which stays beneath them.
+    BuildRewardEarnedPanel(canvas);
     BuildRateUsPanel(canvas);
     return panels;
 }

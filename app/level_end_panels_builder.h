@@ -18,7 +18,8 @@ inline constexpr std::string_view kLevelCompleteStarBadgeId = "LevelCompleteStar
 
 // The panels that end a round, on the gameplay scene's panel canvas: "no
 // moves left", the failed panel with its revive offer, the won round's
-// popup and its summary, and the rating asked after chosen levels.
+// popup and its summary, the popup announcing what a reward schedule gave,
+// and the rating asked after chosen levels.
 struct LevelEndPanels {
     // The summary's star badge, which the celebration's stars fly into.
     LevelCompleteStarDisplayCtrl* starBadge = nullptr;

@@ -5,6 +5,7 @@
 #include "app/fit_to_safe_area_ctrl.h"
 #include "app/screen_shape_layout_ctrl.h"
 #include "app/board_art.h"
+#include "app/debug_overlays.h"
 #include "app/confirmation_popup_builder.h"
 #include "app/ftue_overlay.h"
 #include "app/game_logo.h"
@@ -380,6 +381,7 @@ void BuildMainMenuScene(engine::Scene&) {
 
     // Hints point at the menu's buttons from above it and its panels.
     BuildFtueOverlay();
+    BuildInGameDebugConsole();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/lazy_atlas.h"
+#include "app/particle_images_ctrl.h"
 #include "engine/core/log.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
@@ -42,34 +43,6 @@ constexpr engine::Color OnFrameColor{0.2f, 0.22f, 0.36f, 1.0f};
 constexpr engine::Color TitleColor{0.86f, 0.5f, 0.08f, 1.0f};
 constexpr float kSlot = 150.0f;
 constexpr int kSparkleImages = 24;
-
-// The overlay canvases draw images and texts only, so the sparkle's
-// particles are shown as small sparkle images where they fly.
-class ParticleImagesCtrl : public engine::Behaviour {
-public:
-    engine::Ref<engine::ParticleSystem> system;
-    std::vector<engine::Ref<engine::Image>> images;
-
-protected:
-    void LateUpdate() override {
-        engine::ParticleSystem* source = system.Get();
-        const auto particles = source ? source->particles() : std::span<const engine::Particle>{};
-        for (std::size_t i = 0; i < images.size(); ++i) {
-            engine::Image* image = images[i].Get();
-            if (!image) continue;
-            const bool shown = i < particles.size();
-            image->SetEnabled(shown);
-            if (!shown) continue;
-            const engine::Particle& particle = particles[i];
-            auto* rect = image->sceneObject()->GetComponent<engine::RectTransform>();
-            rect->SetAnchoredPosition({particle.position.x, particle.position.y});
-            const float side = particle.size;
-            rect->SetSizeDelta({side, side});
-            engine::Color tint = particle.color;
-            image->color = tint;
-        }
-    }
-};
 
 RoadmapTargetDisplayCtrl* AddSlot(engine::SceneObject& parent, const char* name, engine::Vector2 at) {
     engine::SceneObject* slot = ui::Centered(name, &parent, {kSlot, kSlot}, at);

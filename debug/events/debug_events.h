@@ -7,22 +7,30 @@
 
 namespace lexiburst {
 
-// Requests to the debug tools.
+// How the debug tools and the game talk to each other.
 struct DebugEvents {
-    // Opens the debug sheet.
-    static inline engine::Event<> ShowDebugSheet;
-    // The on-screen debug labels were switched on or off (DebugState).
+    // The on-screen debug flag was written (DebugState), changed or not.
     static inline engine::Event<> OnScreenDebugEnabledChanged;
     // The on-screen word-generation report: replace it, or add to it.
     static inline engine::Event<std::string> SetDebugWordGenText;
     static inline engine::Event<std::string> AppendDebugWordGenText;
+    // The leaderboards' debug flag was written (DebugState).
+    static inline engine::Event<> OnLeaderboardDebugEnabledChanged;
+    // The main menu's debug flag was written (DebugState).
+    static inline engine::Event<> MainMenuDebugEnabledChanged;
+    // Opens the scene's debug sheet, or leaves it for the game.
+    static inline engine::Event<> ShowDebugSheet;
+    static inline engine::Event<> HideDebugSheet;
 
 private:
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
-        ShowDebugSheet.Clear();
         OnScreenDebugEnabledChanged.Clear();
         SetDebugWordGenText.Clear();
         AppendDebugWordGenText.Clear();
+        OnLeaderboardDebugEnabledChanged.Clear();
+        MainMenuDebugEnabledChanged.Clear();
+        ShowDebugSheet.Clear();
+        HideDebugSheet.Clear();
     });
 };
 

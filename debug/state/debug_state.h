@@ -1,40 +1,44 @@
 #pragma once
 
-#include "debug/events/debug_events.h"
-#include "engine/core/reset_registry.h"
-#include "foundation/settings/stored_settings_service.h"
+#include <functional>
+#include <string>
 
 namespace lexiburst {
 
-// The debug tools' switches that the game reads.
+// The debug tools' switches that the game reads. Each is a stored setting,
+// so it outlives the run: true only for a stored 1, false when never
+// written. A write always stores and raises the flag's event, also when the
+// value stays the same, so listeners re-apply what they show. The flags act
+// only where their reader also asks whether debug mode is on.
 struct DebugState {
-    // Whether tiles show their on-screen debug labels.
-    static bool OnScreenDebugEnabled() { return _onScreenDebugEnabled; }
-
-    // Raises DebugEvents::OnScreenDebugEnabledChanged when the flag changes.
-    static void SetOnScreenDebugEnabled(bool value) {
-        if (_onScreenDebugEnabled == value) return;
-        _onScreenDebugEnabled = value;
-        DebugEvents::OnScreenDebugEnabledChanged.Raise();
-    }
-
-    // Turns on the main menu's debug views (in debug mode); kept in the
-    // stored settings so it outlives the run.
-    static constexpr const char* MainMenuDebugEnabledKey = "game.MainMenuDebugEnabled";
-    static bool MainMenuDebugEnabled() { return StoredSettingsService::GetBool(MainMenuDebugEnabledKey, false); }
-    static void SetMainMenuDebugEnabled(bool value) { StoredSettingsService::SetBool(MainMenuDebugEnabledKey, value); }
-
-    // In debug mode, rewarded videos ask for their outcome instead of
-    // playing, so rewards can be tried where no ad plays; kept in the
-    // stored settings so it outlives the run.
+    static constexpr const char* OnScreenDebugEnabledKey = "game.OnScreenDebugEnabled";
     static constexpr const char* DebugAdsEnabledKey = "game.DebugAdsEnabled";
-    static bool DebugAdsEnabled() { return StoredSettingsService::GetBool(DebugAdsEnabledKey, false); }
-    static void SetDebugAdsEnabled(bool value) { StoredSettingsService::SetBool(DebugAdsEnabledKey, value); }
+    static constexpr const char* DebugLeaderboardsEnabledKey = "game.DebugLeaderboardsEnabled";
+    static constexpr const char* MainMenuDebugEnabledKey = "game.MainMenuDebugEnabled";
 
-private:
-    static inline bool _onScreenDebugEnabled = false;
-    static inline const bool _resetRegistered =
-        engine::ResetRegistry::Register([] { _onScreenDebugEnabled = false; });
+    // On-screen debug texts: the board generator's report, the tiles' labels.
+    // Raises DebugEvents::OnScreenDebugEnabledChanged.
+    static bool OnScreenDebugEnabled();
+    static void SetOnScreenDebugEnabled(bool value);
+
+    // Rewarded videos ask for their outcome instead of playing, so rewards
+    // can be tried where no ad plays. Raises nothing.
+    static bool DebugAdsEnabled();
+    static void SetDebugAdsEnabled(bool value);
+
+    // The leaderboards' debug read-outs. Raises
+    // DebugEvents::OnLeaderboardDebugEnabledChanged.
+    static bool DebugLeaderboardsEnabled();
+    static void SetDebugLeaderboardsEnabled(bool value);
+
+    // The main menu's debug views. Raises DebugEvents::MainMenuDebugEnabledChanged.
+    static bool MainMenuDebugEnabled();
+    static void SetMainMenuDebugEnabled(bool value);
+
+    // The boolean stored under `key`, false when absent.
+    static bool GetDebugFlag(const std::string& key);
+    // Stores `value` under `key`, then calls `onChanged` when given.
+    static void SetDebugFlag(const std::string& key, bool value, const std::function<void()>& onChanged = {});
 };
 
 }  // namespace lexiburst

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/log_console.h"
 #include "engine/core/reset_registry.h"
 
 namespace engine {
@@ -105,16 +106,8 @@ Log::SinkToken Log::AddStreamSink(std::FILE* stream, LogLevel minimum, Filter sh
     return AddSink([stream, minimum, shown = std::move(shown)](LogLevel level, const std::string& message) {
         if (level < minimum) return;
         if (shown && !shown(level, message)) return;
-        std::string shown = message;
-        {
-            auto& store = Store();
-            std::lock_guard lock(store.mutex);
-            for (const std::string& value : store.keptOffConsole) {
-                for (std::size_t at = shown.find(value); at != std::string::npos; at = shown.find(value, at))
-                    shown.replace(at, value.size(), "<hidden>");
-            }
-        }
-        std::fprintf(stream, "[%s] %s\n", ToString(level).data(), shown.c_str());
+        const std::string text = HideKeptOffConsole(message);
+        std::fprintf(stream, "[%s] %s\n", ToString(level).data(), text.c_str());
     });
 }
 
@@ -133,6 +126,16 @@ void Log::KeepOffConsole(std::string value) {
     auto& store = Store();
     std::lock_guard lock(store.mutex);
     store.keptOffConsole.push_back(std::move(value));
+}
+
+std::string HideKeptOffConsole(std::string message) {
+    auto& store = Store();
+    std::lock_guard lock(store.mutex);
+    for (const std::string& value : store.keptOffConsole) {
+        for (std::size_t at = message.find(value); at != std::string::npos; at = message.find(value, at))
+            message.replace(at, value.size(), "<hidden>");
+    }
+    return message;
 }
 
 }  // namespace engine

@@ -12,21 +12,21 @@
 #include "meta/lives/local_notifications_config_data_model.h"
 #include "meta/lives/player_lives_config_data_model.h"
 #include "meta/progress/roadmap_config_data_model.h"
+#include "meta/rewards/rewards_config_data_model.h"
 #include "round/config/word_game_config_data_model.h"
 #include "round/difficulty/dynamic_difficulty_config_data_model.h"
 #include "sdk/core/remote_config/remote_config_attribute.h"
 
 namespace lexiburst {
 
-// One section per module that tunes its play. Sections whose modules have
-// not landed yet stay the JSON that came, so a saved copy keeps them whole.
+// One section per module that tunes its play.
 struct GameSettingsConfigDataModel {
     static constexpr bfn::RemoteConfigAttribute RemoteConfig{"game_settings_config"};
 
     std::shared_ptr<WordGameConfigDataModel> wordGameConfig;
     std::shared_ptr<LegalConfigDataModel> legalConfig;
     std::shared_ptr<RateUsConfigDataModel> rateUsConfig;
-    engine::Json rewardsConfig;
+    std::shared_ptr<RewardsConfigDataModel> rewardsConfig;
     std::shared_ptr<DynamicDifficultyConfigDataModel> dynamicDifficultyConfig;
     std::shared_ptr<RoadmapConfigDataModel> roadmapConfig;
     std::shared_ptr<AdsConfigDataModel> adsConfig;

@@ -1,6 +1,5 @@
 #include "host_bridge/host/has_offline_debug_idfv.h"
 
-#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -13,11 +12,11 @@ namespace lexiburst {
 
 namespace {
 
-std::shared_ptr<OfflineDebugIdfvsContainer> LoadContainer() {
+std::shared_ptr<OfflineDebugIDFVsContainer> LoadContainer() {
     const std::optional<std::string> text = engine::Resources::LoadText(HasOfflineDebugIdfv::ContainerPath());
     if (!text) return nullptr;
     try {
-        auto container = std::make_shared<OfflineDebugIdfvsContainer>();
+        auto container = std::make_shared<OfflineDebugIDFVsContainer>();
         if (!engine::FromJsonText(*text, *container)) return nullptr;
         return container;
     } catch (const std::exception& e) {
@@ -34,18 +33,9 @@ bool HasOfflineDebugIdfv::Execute() {
     if (!container) return false;
     _container = std::move(container);
     const std::string device = engine::PlatformRequests::DeviceUniqueIdentifier();
-    debugEnabled = !device.empty() && std::find(_container->idfvs.begin(), _container->idfvs.end(), device) != _container->idfvs.end();
+    // A device that reports no identifier is on no list.
+    debugEnabled = !device.empty() && _container->Contains(device);
     return debugEnabled;
-}
-
-}  // namespace lexiburst
-
-namespace lexiburst {
-
-const engine::JsonFieldTable<OfflineDebugIdfvsContainer>& OfflineDebugIdfvsContainer::JsonFields() {
-    static const auto table =
-        engine::MakeJsonFields<OfflineDebugIdfvsContainer>(engine::JsonField("idfvs", &OfflineDebugIdfvsContainer::idfvs));
-    return table;
 }
 
 }  // namespace lexiburst

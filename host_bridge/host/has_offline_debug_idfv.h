@@ -2,20 +2,11 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "debug/state/idfvs_container.h"
 #include "engine/core/reset_registry.h"
-#include "engine/json/json_fwd.h"
 
 namespace lexiburst {
-
-// The devices that run in debug mode whatever the host says, packaged as a
-// data asset.
-struct OfflineDebugIdfvsContainer {
-    std::vector<std::string> idfvs;
-
-    static const engine::JsonFieldTable<OfflineDebugIdfvsContainer>& JsonFields();
-};
 
 // Whether this device is on the packaged debug list. The list is read once;
 // a list that cannot be read answers false and is tried again next time.
@@ -28,7 +19,7 @@ struct HasOfflineDebugIdfv {
     static std::string ContainerPath() { return std::string(ContainerFolder) + "/" + ContainerName; }
 
 private:
-    static inline std::shared_ptr<OfflineDebugIdfvsContainer> _container;
+    static inline std::shared_ptr<OfflineDebugIDFVsContainer> _container;
     static inline bool debugEnabled = false;
     static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
         _container = nullptr;

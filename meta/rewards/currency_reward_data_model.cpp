@@ -6,7 +6,8 @@ namespace lexiburst {
 
 const engine::JsonFieldTable<CurrencyRewardDataModel>& CurrencyRewardDataModel::JsonFields() {
     using M = CurrencyRewardDataModel;
-    static const auto table = engine::MakeJsonFields<M>(engine::JsonField("currencyAmount", &M::currencyAmount));
+    static const auto table = engine::MakeJsonFields<M>(RewardDataModel::JsonFields(),
+                                                        engine::JsonField("currencyAmount", &M::currencyAmount));
     return table;
 }
 

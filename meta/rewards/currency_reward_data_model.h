@@ -8,14 +8,14 @@
 
 namespace lexiburst {
 
-// An amount of one currency.
+// An amount of one currency, the "coins" reward; its id is the currency's.
 struct CurrencyRewardDataModel : RewardDataModel {
     int currencyAmount = 0;
 
     CurrencyRewardDataModel() = default;
     CurrencyRewardDataModel(std::string id, int amount) : currencyAmount(amount) { ID = std::move(id); }
 
-    void Multiply(int factor) override { currencyAmount *= factor; }
+    void Multiply(int multiplier) override { currencyAmount = ClampedProduct(currencyAmount, multiplier); }
 
     static const engine::JsonFieldTable<CurrencyRewardDataModel>& JsonFields();
 };

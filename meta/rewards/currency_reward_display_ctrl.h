@@ -18,13 +18,16 @@ namespace lexiburst {
 class CurrencyRewardDisplayCtrl : public RewardDisplayCtrl {
 public:
     engine::Ref<engine::Image> currencyRewardImage;
-    engine::Ref<engine::Text> amountText;
-    engine::Ref<engine::RectTransform> coinFlySourceAnchor;
+    engine::Ref<engine::Text> amountToReward;
+    // The reward shown; none while the view holds another kind.
     std::shared_ptr<CurrencyRewardDataModel> currencyReward;
 
-    void Configure(std::shared_ptr<RewardDataModel> reward, engine::Ref<UIPanelCtrl> rewardEarnedPopup) override;
-    void MultiplyDisplay(int factor) override;
-    engine::RectTransform* GetCoinFlySourceAnchor() override { return coinFlySourceAnchor.Get(); }
+    // The picture's rectangle, or the view's own without a picture.
+    engine::RectTransform* GetCoinFlySourceAnchor() override;
+
+protected:
+    void OnConfigure() override;
+    void OnMultiplyDisplay(int multiplier) override;
 
 private:
     void ShowAmount(int amount);

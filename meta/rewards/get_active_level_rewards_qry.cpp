@@ -18,10 +18,7 @@ void AddLevelRewards(RewardList& rewards) {
 }
 
 void AddScheduleRewards(RewardList& rewards) {
-    const auto schedule = GetLevelScheduleRewardsQry::Execute();
-    if (!schedule) return;
-    for (const auto& reward : *schedule)
-        if (reward) rewards.push_back(reward);
+    for (auto& reward : GetLevelScheduleRewardsQry::Execute()) rewards.push_back(std::move(reward));
 }
 
 }  // namespace

@@ -1,32 +1,22 @@
 #pragma once
 
-#include <map>
-#include <utility>
-#include <typeindex>
-#include <typeinfo>
+#include <optional>
 
 #include "engine/scene/scene_manager.h"
 #include "meta/rewards/reward_data_model.h"
 
 namespace lexiburst {
 
-// The view template of each reward kind. A template builds an object that
-// carries a RewardDisplayCtrl.
-class RewardDisplayFactory {
-public:
-    template <typename Reward>
-    void Register(engine::Prefab view) {
-        _views.insert_or_assign(std::type_index(typeid(Reward)), std::move(view));
-    }
+// The settings resource naming the view template of each reward kind. Each
+// template builds an object that carries the view of its kind.
+struct RewardDisplayFactory {
+    std::optional<engine::Prefab> currencyRewardDisplay;
+    std::optional<engine::Prefab> infiniteLivesRewardDisplay;
+    std::optional<engine::Prefab> timedRewardBoostRewardDisplay;
 
-    // The template for the reward's own kind, or none.
-    const engine::Prefab* Get(const RewardDataModel& reward) const {
-        const auto it = _views.find(std::type_index(typeid(reward)));
-        return it == _views.end() ? nullptr : &it->second;
-    }
-
-private:
-    std::map<std::type_index, engine::Prefab> _views;
+    // The template for the reward's kind; none for no reward or a kind
+    // without a template.
+    const engine::Prefab* Get(const RewardDataModel* reward) const;
 };
 
 }  // namespace lexiburst

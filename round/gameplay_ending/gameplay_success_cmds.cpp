@@ -6,7 +6,7 @@
 #include "foundation/start_up/game_state.h"
 #include "foundation/ui/ui_manager.h"
 #include "meta/economy/currency_display.h"
-#include "meta/economy/grant_rewards_cmd.h"
+#include "meta/rewards/grant_rewards_cmd.h"
 #include "meta/progress/player_stats_progression_service.h"
 #include "meta/rewards/currency_reward_data_model.h"
 #include "meta/progress/check_roadmap_target_reached_cmd.h"

@@ -14,7 +14,7 @@
 #include "host_bridge/ads/show_rewarded_ad_cmd.h"
 #include "sdk/analytics/pipeline/analytics_context.h"
 #include "meta/economy/currency_display.h"
-#include "meta/economy/grant_rewards_cmd.h"
+#include "meta/rewards/grant_rewards_cmd.h"
 #include "meta/rewards/currency_reward_data_model.h"
 #include "meta/rewards/currency_reward_display_ctrl.h"
 #include "presentation/coin_fly/coin_fly_service.h"
@@ -50,7 +50,7 @@ void RewardsDisplayCtrl::Configure(const RewardList& newRewards) {
     for (const auto& reward : newRewards)
         if (reward && (!levelRewardContainer || reward->ShowInLevelRewardContainer)) rewards.push_back(reward);
     for (const auto& reward : rewards) {
-        const engine::Prefab* view = rewardDisplayFactory ? rewardDisplayFactory->Get(*reward) : nullptr;
+        const engine::Prefab* view = rewardDisplayFactory ? rewardDisplayFactory->Get(reward.get()) : nullptr;
         if (!view) {
             engine::Log::Error("Missing reward display for type " + RewardTypeName(*reward));
             continue;

@@ -16,8 +16,6 @@ class SceneObject;
 
 namespace lexiburst {
 
-class UIPanelCtrl;
-
 // The strip of a level's rewards on the end panels, with the offer to double
 // them by watching a rewarded video.
 class RewardsDisplayCtrl : public engine::Behaviour {
@@ -27,7 +25,8 @@ public:
     engine::Ref<engine::SceneObject> rewardsParent;
     std::shared_ptr<RewardDisplayFactory> rewardDisplayFactory;
     engine::Ref<engine::Button> multiplyButton;
-    engine::Ref<UIPanelCtrl> rewardEarnedPopup;
+    // In the reward-earned popup: each view shows its particles.
+    bool rewardEarnedPopup = false;
     // Shows only the rewards marked for the level's reward container.
     bool levelRewardContainer = false;
     RewardList rewards;

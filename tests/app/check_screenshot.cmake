@@ -1,11 +1,18 @@
 # Runs the game with --screenshot and checks it leaves a PNG of the frame.
 #   cmake -DGAME=... -DOUT=... -DDATA=... [-DXVFB_RUN=...] [-DEXPECT=text] [-DFRAMES=N] [-DSEED=N] [-DSIZE=WxH]
-#         [-DLEVEL_PROGRESS=K] [-DSCRIPT=file] [-DSTART=splash|menu] -P check_screenshot.cmake
+#         [-DLEVEL_PROGRESS=K] [-DSCRIPT=file] [-DSTART=splash|menu] [-DSTORED_SETTINGS=file]
+#         -P check_screenshot.cmake
 # With XVFB_RUN the game runs on a virtual display; without, with no display.
+# STORED_SETTINGS is a stored-settings file the run starts with, as an
+# earlier run left it.
 # It runs 10 frames unless FRAMES says otherwise. LEVEL_PROGRESS K starts
 # the game at the chapter's level K + 1, as a player who has won K levels.
 file(REMOVE "${OUT}")
 file(REMOVE_RECURSE "${DATA}")
+if(DEFINED STORED_SETTINGS)
+  file(MAKE_DIRECTORY "${DATA}")
+  file(COPY_FILE "${STORED_SETTINGS}" "${DATA}/stored-settings.json")
+endif()
 # With -DTUTORIAL=ON the fresh data folder starts in the tutorial.
 if(NOT TUTORIAL)
   include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")

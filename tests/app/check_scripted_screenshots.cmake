@@ -2,13 +2,14 @@
 #   cmake -DGAME=... -DSCRIPT=... -DDATA=... -DDIR=... -DSHOTS="a.png;b.png" [-DXVFB_RUN=...]
 #         [-DFRAMES=N] [-DSEED=N] [-DEXPECT=regex] [-DDIFFER="a.png;b.png"] [-DSAME="b.png;c.png"]
 #         [-DSIZED="a.png=WxH;..."] [-DTUTORIAL=ON] [-DSTART=splash|menu] [-DDEBUG_MODE=ON]
-#         -P check_scripted_screenshots.cmake
+#         [-DSTORED_SETTINGS=file] -P check_scripted_screenshots.cmake
 # The game runs in DIR, where the script's relative file names land. Each of
 # SHOTS must be a PNG; the two of DIFFER must not hold the same picture, the
 # two of SAME must; each of SIZED must be that many pixels. With XVFB_RUN the game runs in a window on a virtual
 # display, else off-screen. With DEBUG_MODE the fresh data folder holds a
 # cached remote configuration, the packaged one with debug mode switched on,
-# so debug mode is on from the first start.
+# so debug mode is on from the first start. STORED_SETTINGS is a
+# stored-settings file the run starts with, as an earlier run left it.
 if(NOT FRAMES)
   set(FRAMES 800)
 endif()
@@ -17,6 +18,10 @@ foreach(shot IN LISTS SHOTS)
   file(REMOVE "${DIR}/${shot}")
 endforeach()
 file(REMOVE_RECURSE "${DATA}")
+if(DEFINED STORED_SETTINGS)
+  file(MAKE_DIRECTORY "${DATA}")
+  file(COPY_FILE "${STORED_SETTINGS}" "${DATA}/stored-settings.json")
+endif()
 if(DEBUG_MODE)
   file(READ "${CMAKE_CURRENT_LIST_DIR}/../../resources/RemoteConfig.json" remote_config)
   string(JSON remote_config SET "${remote_config}" debug "{\"enabled\": true}")

@@ -227,7 +227,7 @@ public:
         if (length > WordKeys::PackedLetters) return AddWord(path, length);
         bool fresh = false;
         const auto word = _keys.Find(packedKey, static_cast<std::uint32_t>(_results._wordMatches.size()), fresh);
-        return Keep(path, length, word, fresh, packedKey);
+        return Keep<true>(path, length, word, fresh, packedKey);
     }
     // Any match: its text spelled to find its word.
     bool AddWord(const WordFinderStep* path, int length) {
@@ -236,7 +236,7 @@ public:
         const auto next = static_cast<std::uint32_t>(_results._wordMatches.size());
         const std::uint64_t packed = WordKeys::PackedKeyOf(_spelled);
         const auto word = packed ? _keys.Find(packed, next, fresh) : _keys.Find(_spelled, next, fresh);
-        return Keep(path, length, word, fresh);
+        return Keep<false>(path, length, word, fresh);
     }
     // Whatever the mode: a path, kept, its word marked when words are listed.
     void AddMatch(const WordFinderStep* path, int length) {
@@ -314,7 +314,9 @@ public:
 
 private:
     // packedKey: the text's packed key when the caller has it (its letters
-    // are then read from it), else 0.
+    // are then read from it), else 0. FromPathBlock: path is a buffer of at
+    // least PathBlock entries (see AddFromPathBlock).
+    template <bool FromPathBlock>
     bool Keep(const WordFinderStep* path, int length, std::uint32_t word, bool fresh, std::uint64_t packedKey = 0) {
         if (!fresh && _words == WordFinderWords::EachWordOnce) return false;
         if (fresh) {
@@ -327,7 +329,11 @@ private:
             _results._wordStarts.push_back(static_cast<std::uint32_t>(_results._wordTexts.size()));
         }
         if (_words == WordFinderWords::Listed) _results._matchWords.push_back(word);
-        Add(path, length);
+        if constexpr (FromPathBlock) {
+            AddFromPathBlock(path, length);
+        } else {
+            Add(path, length);
+        }
         return true;
     }
     void AppendPackedText(std::uint64_t key, int length) {
@@ -628,20 +634,36 @@ public:
         // The letters the neighbours of each cell hold, so a text no
         // neighbour can continue ends at once; and which cells have only
         // single-letter (or no) neighbours, whose steps need no branch.
-        _neighbourLetters.assign(count, 0);
+        _neighbourLetters.resize(count);
         // One more cell than the board, never free: what the padding of the
         // neighbour slots points to.
         _cellBit.assign(count + 1, 0);
-        _plainNeighbours.assign(count, 1);
+        _plainNeighbours.resize(count);
         _plainBoard = PackedTrie;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (_step[i] == Complex) _plainBoard = false;
-            const unsigned letter = static_cast<unsigned>(_step[i]) - u'a';
-            if (_step[i] >= 0 && letter < LetterTrie::Letters) _cellBit[i] = 1u << letter;
-            for (std::uint32_t n = _neighbourStarts[i]; n < _neighbourStarts[i + 1]; ++n) {
-                _neighbourLetters[i] |= LetterBit(_step[_neighbours[n]]);
-                if (_step[_neighbours[n]] == Complex) _plainNeighbours[i] = 0;
+        {
+            // Through plain pointers: a store through one of the tables'
+            // references may, for all the compiler knows, change where the
+            // others point, and it would read them again at every cell.
+            const int* const step = _step.data();
+            std::uint32_t* const cellBit = _cellBit.data();
+            std::uint32_t* const neighbourLetters = _neighbourLetters.data();
+            std::uint8_t* const plainNeighbours = _plainNeighbours.data();
+            bool plainBoard = _plainBoard;
+            for (std::size_t i = 0; i < count; ++i) {
+                plainBoard = plainBoard && step[i] != Complex;
+                const unsigned letter = static_cast<unsigned>(step[i]) - u'a';
+                if (step[i] >= 0 && letter < LetterTrie::Letters) cellBit[i] = 1u << letter;
+                std::uint32_t letters = 0;
+                bool plain = true;
+                for (std::uint32_t n = _neighbourStarts[i]; n < _neighbourStarts[i + 1]; ++n) {
+                    const int next = step[_neighbours[n]];
+                    letters |= LetterBit(next);
+                    plain = plain && next != Complex;
+                }
+                neighbourLetters[i] = letters;
+                plainNeighbours[i] = plain;
             }
+            _plainBoard = plainBoard;
         }
         // The pruned walk keeps a cell's slots in bit masks of 16.
         if (_maxNeighbours > 16) _plainBoard = false;
@@ -650,7 +672,10 @@ public:
             // neighbour's letter against, without reading the cell.
             const std::vector<std::uint16_t>& slots = _neighbourTable->slots;
             _slotBits.resize(slots.size());
-            for (std::size_t i = 0; i < slots.size(); ++i) _slotBits[i] = _cellBit[slots[i]];
+            const std::uint32_t* const cellBit = _cellBit.data();
+            const std::uint16_t* const slotCells = slots.data();
+            std::uint32_t* const slotBits = _slotBits.data();
+            for (std::size_t i = 0; i < slots.size(); ++i) slotBits[i] = cellBit[slotCells[i]];
         }
         // Words are marked in the search that keeps what the caller gets;
         // a search cut by its caps lists them afterwards. The search for
@@ -714,9 +739,16 @@ public:
             // Each start cell gets its share of the matches and the work left.
             const std::size_t matchesLeft = _maxMatches - std::min(_maxMatches, _out.Count());
             const long long stepsLeft = _maxSteps - std::min(_maxSteps, _steps);
-            const long long shares = _mode == SearchMode::Exact ? 1 : startCellsLeft;
-            _matchLimit = _out.Count() + static_cast<std::size_t>((static_cast<long long>(matchesLeft) + shares - 1) / shares);
-            _stepLimit = _steps + (stepsLeft + shares - 1) / shares;
+            if (_mode == SearchMode::Exact) {
+                // All that is left, with no division at every start cell.
+                _matchLimit = _out.Count() + matchesLeft;
+                _stepLimit = _steps + stepsLeft;
+            } else {
+                const long long shares = startCellsLeft;
+                _matchLimit = _out.Count() +
+                              static_cast<std::size_t>((static_cast<long long>(matchesLeft) + shares - 1) / shares);
+                _stepLimit = _steps + (stepsLeft + shares - 1) / shares;
+            }
             --startCellsLeft;
             _halted = false;
             if constexpr (PackedTrie) {

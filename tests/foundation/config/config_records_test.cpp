@@ -74,7 +74,6 @@ TEST_F(ConfigRecordsTest, ChapterSetReadsItsPacksAndChapters) {
 
 TEST_F(ConfigRecordsTest, SectionsWithoutTheirOwnRecordsSurviveARoundTrip) {
     const Json text = Json::parse(R"({
-        "rewardsConfig": {"enabled": true, "chests": {"steps": [1, 2, 3]}},
         "legalConfig": {"privacyPolicyUrl": "https://example/p", "termsOfServiceUrl": "https://example/t",
                         "supportEmail": {"email": "help@example", "subject": "Help", "body": "", "addIdfvToBody": true}},
         "rateUsConfig": {"enabled": true, "startingRatingValue": 3, "levelsToShowPrompt": [10, 30]},
@@ -97,7 +96,6 @@ TEST_F(ConfigRecordsTest, SectionsWithoutTheirOwnRecordsSurviveARoundTrip) {
     EXPECT_TRUE(settings.localNotificationsConfig->categories->empty());
 
     const Json written = engine::ToJson(settings, engine::JsonWriterProfile{true, false, -1});
-    EXPECT_EQ(written["rewardsConfig"], text["rewardsConfig"]);
     ASSERT_NE(settings.playerLivesConfig, nullptr) << "the lives section is read as its record";
     EXPECT_TRUE(settings.playerLivesConfig->enabled);
     EXPECT_EQ(settings.playerLivesConfig->initialLives, 5);

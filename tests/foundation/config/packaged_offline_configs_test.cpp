@@ -96,39 +96,10 @@ TEST_F(PackagedLaterSectionsTest, LivesAndLeaderboardsAreAuthoredAndOff) {
     EXPECT_FALSE(leaderboards.leaguesConfig.tiers.empty());
 }
 
-// The members a record reads, keyed by where it stands in its section; a
-// misspelt member would silently read as its default once the module lands.
-struct AuthoredRecord {
-    std::vector<std::string> path;
-    std::vector<std::string> members;
-};
-
 std::vector<std::string> MembersOf(const Json& record) {
     std::vector<std::string> members;
     for (const auto& [key, value] : record.items()) members.push_back(key);
     return members;
-}
-
-void ExpectAuthoredAndOff(const Json& section, const std::string& name, const std::vector<AuthoredRecord>& records) {
-    ASSERT_TRUE(section.is_object()) << name;
-    EXPECT_EQ(section["enabled"], false) << name << " waits for its module";
-    for (const AuthoredRecord& record : records) {
-        const Json* at = &section;
-        std::string where = name;
-        for (const std::string& key : record.path) {
-            if (at->is_array()) {  // an entry of a list, by its index
-                const std::size_t index = std::stoul(key);
-                ASSERT_LT(index, at->size()) << where << "[" << key << "]";
-                at = &(*at)[index];
-            } else {
-                ASSERT_TRUE(at->contains(key)) << where << "." << key;
-                at = &(*at)[key];
-            }
-            where += "." + key;
-        }
-        const Json& object = at->is_array() ? (*at)[0] : *at;
-        EXPECT_EQ(MembersOf(object), record.members) << where;
-    }
 }
 
 const std::vector<std::string> kBase{"enabled", "version", "name", "description"};
@@ -138,15 +109,33 @@ std::vector<std::string> WithBase(std::vector<std::string> members) {
     return members;
 }
 
-TEST_F(PackagedLaterSectionsTest, RewardsAreAuthoredInTheirRecordsFormAndOff) {
-    const Json settings = PackagedJson("_ProjectResources/OfflineData/GameSettings");
-    ExpectAuthoredAndOff(settings["rewardsConfig"], "rewardsConfig",
-                         {{{}, WithBase({"rewardBoostConfig", "infiniteLivesConfig"})},
-                          {{"rewardBoostConfig"},
-                           WithBase({"rewardBoostMultiplier", "boostDurationMinutes", "rewardSchedule"})},
-                          {{"rewardBoostConfig", "rewardSchedule"}, {"level", "multiplier", "minutes"}},
-                          {{"infiniteLivesConfig"}, WithBase({"rewardSchedule"})},
-                          {{"infiniteLivesConfig", "rewardSchedule"}, {"level", "minutes"}}});
+// The schedules pay a boost early (level 6) and later ones, with infinite
+// lives between; a saved copy of the section reads as it came, so every
+// member is one the records know.
+TEST_F(PackagedLaterSectionsTest, TheRewardsSectionIsReadThroughItsRecordsAndOn) {
+    const Json packaged = PackagedJson("_ProjectResources/OfflineData/GameSettings");
+    const auto settings = engine::FromJson<GameSettingsConfigDataModel>(packaged);
+    const auto& rewards = settings.rewardsConfig;
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->enabled);
+    const auto& boost = rewards->rewardBoostConfig;
+    ASSERT_NE(boost, nullptr);
+    EXPECT_TRUE(boost->enabled);
+    EXPECT_EQ(boost->rewardBoostMultiplier, 2);
+    EXPECT_EQ(boost->boostDurationMinutes, 20);
+    std::vector<std::vector<int>> boosts;
+    for (const auto& entry : boost->rewardSchedule)
+        if (entry) boosts.push_back({entry->level, entry->multiplier, entry->minutes});
+    EXPECT_EQ(boosts, (std::vector<std::vector<int>>{{6, 2, 20}, {15, 2, 20}, {40, 2, 30}}));
+    const auto& lives = rewards->infiniteLivesConfig;
+    ASSERT_NE(lives, nullptr);
+    EXPECT_TRUE(lives->enabled);
+    std::vector<std::vector<int>> spells;
+    for (const auto& entry : lives->rewardSchedule)
+        if (entry) spells.push_back({entry->level, entry->minutes});
+    EXPECT_EQ(spells, (std::vector<std::vector<int>>{{25, 30}, {60, 60}}));
+    EXPECT_EQ(engine::ToJson(settings)["rewardsConfig"], packaged["rewardsConfig"]);
+    EXPECT_EQ(PackagedJson("RemoteConfig")["game_settings_config"]["rewardsConfig"], packaged["rewardsConfig"]);
 }
 
 // Interstitials are held back until their levels; the no-ads offer waits for

@@ -13,6 +13,7 @@
 #include "foundation/flow/sequencer_step_condition.h"
 #include "foundation/ui/test_ui_panel_ctrl.h"
 #include "foundation/ui/ui_manager.h"
+#include "meta/rewards/currency_reward_data_model.h"
 #include "meta/rewards/reward_earned_ui_panel_ctrl.h"
 #include "tests/foundation/ui_test_panels.h"
 #include "tests/support/engine_test.h"
@@ -23,7 +24,7 @@ namespace {
 using Rewards = RewardPopupFlowItemCtrl::Rewards;
 
 std::shared_ptr<RewardDataModel> Reward(bool requirePopup) {
-    auto reward = std::make_shared<RewardDataModel>();
+    auto reward = std::make_shared<CurrencyRewardDataModel>("coins", 1);
     reward->RequirePopup = requirePopup;
     return reward;
 }

@@ -31,7 +31,7 @@ protected:
         engine::PlatformRequests::SetDeviceUniqueIdentifier("device-42");
         const auto root = dataDir() / "resources";
         std::filesystem::create_directories(root / HasOfflineDebugIdfv::ContainerFolder);
-        std::ofstream(root / (HasOfflineDebugIdfv::ContainerPath() + ".json")) << R"({"idfvs":["device-42"]})";
+        std::ofstream(root / (HasOfflineDebugIdfv::ContainerPath() + ".json")) << R"({"containers":[{"name":"testers","values":["device-42"]}]})";
         engine::Resources::SetRoot(root);
     }
 

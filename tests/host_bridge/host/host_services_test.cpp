@@ -181,17 +181,17 @@ protected:
 
 TEST_F(DebugModeTest, ADeviceOnTheListIsInDebugModeWithoutAnyHost) {
     engine::PlatformRequests::SetDeviceUniqueIdentifier("device-42");
-    PackageDebugDevices(R"({"idfvs":["device-7","device-42"]})");
+    PackageDebugDevices(R"({"containers":[{"name":"testers","values":["device-7"]},{"name":"team","values":["device-42"]}]})");
     EXPECT_TRUE(HasOfflineDebugIdfv::Execute());
     EXPECT_TRUE(IsDebugModeEnabledQry::Execute());
     // The answer is kept for the run.
-    PackageDebugDevices(R"({"idfvs":[]})");
+    PackageDebugDevices(R"({"containers":[]})");
     EXPECT_TRUE(HasOfflineDebugIdfv::Execute());
 }
 
 TEST_F(DebugModeTest, AnyOtherDeviceFollowsTheHostAndIsNotInDebugModeWithoutOne) {
     engine::PlatformRequests::SetDeviceUniqueIdentifier("device-1");
-    PackageDebugDevices(R"({"idfvs":["device-42"]})");
+    PackageDebugDevices(R"({"containers":[{"name":"testers","values":["device-42"]}]})");
     EXPECT_FALSE(IsDebugModeEnabledQry::Execute());
     HostBuilder* builder = test::CreateHostBuilder();
     ASSERT_TRUE(test::BringUp(*builder));
@@ -202,7 +202,7 @@ TEST_F(DebugModeTest, AListThatCannotBeReadAnswersFalseAndIsTriedAgain) {
     engine::PlatformRequests::SetDeviceUniqueIdentifier("device-42");
     PackageDebugDevices("not json");
     EXPECT_FALSE(HasOfflineDebugIdfv::Execute());
-    PackageDebugDevices(R"({"idfvs":["device-42"]})");
+    PackageDebugDevices(R"({"containers":[{"name":"testers","values":["device-42"]}]})");
     EXPECT_TRUE(HasOfflineDebugIdfv::Execute());
 }
 

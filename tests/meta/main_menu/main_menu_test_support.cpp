@@ -34,7 +34,7 @@ void MainMenuTest::EnableDebugMode() {
     engine::PlatformRequests::SetDeviceUniqueIdentifier("menu-device");
     const auto root = dataDir() / "resources";
     std::filesystem::create_directories(root / HasOfflineDebugIdfv::ContainerFolder);
-    std::ofstream(root / (HasOfflineDebugIdfv::ContainerPath() + ".json")) << R"({"idfvs":["menu-device"]})";
+    std::ofstream(root / (HasOfflineDebugIdfv::ContainerPath() + ".json")) << R"({"containers":[{"name":"testers","values":["menu-device"]}]})";
     engine::Resources::SetRoot(root);
 }
 

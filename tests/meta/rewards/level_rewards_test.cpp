@@ -12,9 +12,12 @@
 #include "meta/rewards/get_active_level_rewards_qry.h"
 #include "meta/rewards/get_level_schedule_rewards_qry.h"
 #include "meta/rewards/begin_timed_rewards_boost_cmd.h"
+#include "meta/rewards/player_infinite_lives_reward_data_model.h"
 #include "meta/rewards/reward_factory.h"
+#include "meta/rewards/timed_reward_boost_reward_data_model.h"
 #include "meta/rewards/rewards_state.h"
 #include "round/level/level_state.h"
+#include "tests/meta/rewards/rewards_settings_fixture.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -41,12 +44,20 @@ void PlayLevel(const std::string& tag, std::optional<nlohmann::ordered_map<std::
     LevelState::SetActiveLevel(level);
 }
 
-// Each reward as "id amount" ("id" alone for a reward without an amount).
+// Each reward as "id amount", "id xN Mm" for a boost or "id Mm" for
+// infinite lives; a reward of a schedule has no id and is named by its kind.
 std::vector<std::string> Describe(const RewardList& rewards) {
     std::vector<std::string> out;
     for (const auto& reward : rewards) {
-        const auto currency = std::dynamic_pointer_cast<CurrencyRewardDataModel>(reward);
-        out.push_back(currency ? reward->ID + " " + std::to_string(currency->currencyAmount) : reward->ID);
+        if (const auto* coins = dynamic_cast<const CurrencyRewardDataModel*>(reward.get()))
+            out.push_back(reward->ID + " " + std::to_string(coins->currencyAmount));
+        else if (const auto* boost = dynamic_cast<const TimedRewardBoostRewardDataModel*>(reward.get()))
+            out.push_back("reward_boost x" + std::to_string(boost->rewardsMultiplier) + " " +
+                          std::to_string(boost->durationMinutes) + "m");
+        else if (const auto* lives = dynamic_cast<const PlayerInfiniteLivesRewardDataModel*>(reward.get()))
+            out.push_back("infinite_lives " + std::to_string(lives->durationMinutes) + "m");
+        else
+            out.push_back("?");
     }
     return out;
 }
@@ -55,15 +66,42 @@ class LevelRewardsTest : public test::EngineTest {};
 
 TEST_F(LevelRewardsTest, DifficultyThenLevelThenScheduleAllMultipliedOnce) {
     UseEconomy(true);
+    test::UseGameSettings(R"({"rewardsConfig": {"infiniteLivesConfig": {"rewardSchedule": [{"level": 1, "minutes": 7}]}}})");
     PlayLevel("level_difficulty_hard", nlohmann::ordered_map<std::string, std::string>{{"coins", R"({"currencyAmount":25})"}});
-    auto scheduled = std::make_shared<CurrencyRewardDataModel>("coins", 7);
-    GetLevelScheduleRewardsQry::SetSource([scheduled] { return RewardList{scheduled}; });
     BeginTimedRewardsBoostCmd::Execute(2, 20);
 
-    EXPECT_EQ(Describe(GetActiveLevelRewardsQry::Execute()), (std::vector<std::string>{"coins 60", "coins 50", "coins 14"}));
+    const std::vector<std::string> expected{"coins 60", "coins 50", "infinite_lives 14m"};
+    EXPECT_EQ(Describe(GetActiveLevelRewardsQry::Execute()), expected);
     // The failed panel and the win of the same round read the same list.
-    EXPECT_EQ(Describe(GetActiveLevelRewardsQry::Execute()), (std::vector<std::string>{"coins 60", "coins 50", "coins 14"}));
-    EXPECT_EQ(GetActiveLevelRewardsQry::Execute()[2], scheduled);
+    const auto first = GetActiveLevelRewardsQry::Execute();
+    EXPECT_EQ(Describe(first), expected);
+    EXPECT_EQ(GetActiveLevelRewardsQry::Execute()[2], first[2]) << "the same records, multiplied once";
+}
+
+// A schedule entry names a 1-based level number: level 10 is active index 9.
+TEST_F(LevelRewardsTest, ScheduleEntriesOfTheLevelAllApplyBoostsFirstAndOnlyInThePopup) {
+    test::UseGameSettings(R"({"rewardsConfig": {
+        "infiniteLivesConfig": {"rewardSchedule": [{"level": 10, "minutes": 30}, {"level": 9, "minutes": 5}]},
+        "rewardBoostConfig": {"rewardSchedule": [{"level": 10, "multiplier": 3, "minutes": 15}, null,
+                                                 {"level": 10, "multiplier": 0, "minutes": 0}]}}})");
+    LevelState::ActiveLevelIndex = 9;
+    const RewardList rewards = GetLevelScheduleRewardsQry::Execute();
+    EXPECT_EQ(Describe(rewards),
+              (std::vector<std::string>{"reward_boost x3 15m", "reward_boost x2 20m", "infinite_lives 30m"}));
+    for (const auto& reward : rewards) {
+        EXPECT_TRUE(reward->ID.empty());
+        EXPECT_TRUE(reward->RequirePopup);
+        EXPECT_FALSE(reward->ShowInLevelRewardContainer);
+    }
+    LevelState::ActiveLevelIndex = 10;
+    EXPECT_TRUE(GetLevelScheduleRewardsQry::Execute().empty());
+}
+
+TEST_F(LevelRewardsTest, WithoutARewardsRecordNoScheduleGivesAnything) {
+    LevelState::ActiveLevelIndex = 0;
+    EXPECT_TRUE(GetLevelScheduleRewardsQry::Execute().empty()) << "no game settings";
+    test::UseGameSettings(R"({"wordGameConfig": {}})");
+    EXPECT_TRUE(GetLevelScheduleRewardsQry::Execute().empty());
 }
 
 TEST_F(LevelRewardsTest, AnEmptyListIsCachedForTheRound) {
@@ -111,6 +149,7 @@ struct FactoryCase {
     std::string id;
     std::string value;
     bool made;
+    int amount;
     std::string error;
 };
 
@@ -118,13 +157,15 @@ void PrintTo(const FactoryCase& c, std::ostream* os) { *os << c.name; }
 
 class RewardFactoryTest : public test::EngineTest, public ::testing::WithParamInterface<FactoryCase> {};
 
+// Coins JSON that cannot be read still pays: the default record, after the
+// error line; an id of no kind makes none, quietly.
 TEST_P(RewardFactoryTest, MakesCoinsAndRefusesTheRest) {
     const auto& c = GetParam();
     const auto reward = RewardFactory::Create(c.id, c.value);
     EXPECT_EQ(reward != nullptr, c.made);
     if (reward) {
         EXPECT_EQ(reward->ID, "coins");
-        EXPECT_EQ(std::dynamic_pointer_cast<CurrencyRewardDataModel>(reward)->currencyAmount, 40);
+        EXPECT_EQ(std::dynamic_pointer_cast<CurrencyRewardDataModel>(reward)->currencyAmount, c.amount);
     }
     if (c.error.empty()) {
         EXPECT_TRUE(log().Messages(engine::LogLevel::Error).empty());
@@ -135,11 +176,14 @@ TEST_P(RewardFactoryTest, MakesCoinsAndRefusesTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RewardFactoryTest,
-    ::testing::Values(FactoryCase{"Coins", "coins", R"({"currencyAmount":40})", true, ""},
-                      FactoryCase{"UnknownId", "gems", R"({"currencyAmount":40})", false,
-                                  "[RewardFactory] Unknown reward id: gems"},
-                      FactoryCase{"NotJson", "coins", "lots", false, "[RewardFactory] Reward coins has no readable amount: lots"},
-                      FactoryCase{"NoRecord", "coins", "40", false, "[RewardFactory] Reward coins has no readable amount: 40"}),
+    ::testing::Values(FactoryCase{"Coins", "coins", R"({"currencyAmount":40})", true, 40, ""},
+                      FactoryCase{"UnknownId", "gems", R"({"currencyAmount":40})", false, 0, ""},
+                      FactoryCase{"NotJson", "coins", "lots", true, 0,
+                                  "Failed to deserialize json 'lots' for id 'coins' for type "
+                                  "'lexiburst::CurrencyRewardDataModel'"},
+                      FactoryCase{"NoRecord", "coins", "40", true, 0,
+                                  "Failed to deserialize json '40' for id 'coins' for type "
+                                  "'lexiburst::CurrencyRewardDataModel'"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CurrencyRewardTest, MultiplyScalesTheAmount) {

@@ -155,7 +155,7 @@ TEST_F(SettingsWidgetsTest, TheVersionTextShowsTheAppsVersionAndAMissingOneChang
 bool DebugButtonInteractableOn(const std::filesystem::path& dataDir, const std::string& device) {
     const auto root = dataDir / "resources";
     std::filesystem::create_directories(root / HasOfflineDebugIdfv::ContainerFolder);
-    std::ofstream(root / (HasOfflineDebugIdfv::ContainerPath() + ".json")) << R"({"idfvs":["device-42"]})";
+    std::ofstream(root / (HasOfflineDebugIdfv::ContainerPath() + ".json")) << R"({"containers":[{"name":"testers","values":["device-42"]}]})";
     engine::Resources::SetRoot(root);
     engine::PlatformRequests::SetDeviceUniqueIdentifier(device);
     engine::SceneObject* object = engine::CreateUIObject("Debug");

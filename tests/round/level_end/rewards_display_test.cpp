@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/json.h"
+#include "foundation/config/game_settings_config_state.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
@@ -14,6 +16,9 @@
 #include "meta/economy/economy_progression_state.h"
 #include "meta/rewards/currency_reward_data_model.h"
 #include "meta/rewards/currency_reward_display_ctrl.h"
+#include "meta/rewards/begin_timed_rewards_boost_cmd.h"
+#include "meta/rewards/rewards_config_data_model.h"
+#include "meta/rewards/rewards_progression_service.h"
 #include "presentation/coin_fly/coin_fly_service.h"
 #include "presentation/visual_data/visual_database_index.h"
 #include "presentation/visual_data/visual_database_scriptable_object_manager.h"
@@ -28,12 +33,12 @@
 namespace lexiburst {
 namespace {
 
-// A coin reward shows as "+{amount}" and flies from its own rectangle.
+// A coin reward shows as "+{amount}" and flies from its picture.
 engine::Prefab CoinView() {
     return engine::Prefab{"CoinReward", [](engine::SceneObject& object) {
+                              object.AddComponent<engine::RectTransform>();
                               auto* view = object.AddComponent<CurrencyRewardDisplayCtrl>();
-                              view->coinFlySourceAnchor = object.AddComponent<engine::RectTransform>();
-                              view->amountText = object.AddComponent<engine::Text>();
+                              view->amountToReward = object.AddComponent<engine::Text>();
                               view->currencyRewardImage =
                                   engine::CreateUIObject("Picture", &object)->AddComponent<engine::Image>();
                           }};
@@ -52,12 +57,12 @@ protected:
         display->rewardsParent = object;
         display->multiplyButton = test::AddButton("Double", object);
         display->rewardDisplayFactory = std::make_shared<RewardDisplayFactory>();
-        display->rewardDisplayFactory->Register<CurrencyRewardDataModel>(CoinView());
+        display->rewardDisplayFactory->currencyRewardDisplay = CoinView();
         object->SetActive(true);
     }
     std::string Shown(std::size_t i) const {
         auto* view = dynamic_cast<CurrencyRewardDisplayCtrl*>(display->spawnedRewards.at(i).Get());
-        return view ? view->amountText->text : "?";
+        return view ? view->amountToReward->text : "?";
     }
 
     // A flight into the tally holds it at the amount before the reward.
@@ -78,9 +83,14 @@ TEST_F(RewardsDisplayTest, EachRewardGetsTheViewOfItsKind) {
     EXPECT_EQ(Shown(0), "+25");
 }
 
+// A reward kind no template is made for.
+struct BadgeReward : RewardDataModel {
+    void Multiply(int) override {}
+};
+
 TEST_F(RewardsDisplayTest, AKindWithoutAViewIsLoggedAndSkipped) {
-    display->Configure({std::make_shared<RewardDataModel>(), std::make_shared<CurrencyRewardDataModel>("coins", 5)});
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Missing reward display for type RewardDataModel"));
+    display->Configure({std::make_shared<BadgeReward>(), std::make_shared<CurrencyRewardDataModel>("coins", 5)});
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Missing reward display for type BadgeReward"));
     ASSERT_EQ(display->spawnedRewards.size(), 1u);
     EXPECT_EQ(Shown(0), "+5");
 }
@@ -195,6 +205,39 @@ TEST_F(RewardsDisplayTest, TheDoubledGrantSaysItIsTheMultipliedLevelWinReward) {
     EXPECT_EQ(grants[0]->Payload.at("detail"), bfn::AnalyticsValue("multiplied_level_success_reward"));
     EXPECT_EQ(grants[0]->Payload.at("item"), bfn::AnalyticsValue("coins"));
     EXPECT_EQ(grants[0]->Data.at("argument_value"), bfn::AnalyticsValue("25"));
+}
+
+// A won level under a running boost of 3: its 50 coins pay 150, and the
+// doubling pays another 150 and shows 300. The boost its schedule gives
+// is granted with the win, but neither listed in the strip nor doubled.
+TEST_F(RewardsDisplayTest, UnderABoostTheWinPaysItsMultipleAndTheDoublingTheSameAgain) {
+    auto settings = std::make_shared<GameSettingsConfigDataModel>();
+    settings->rewardsConfig = engine::FromJson<std::shared_ptr<RewardsConfigDataModel>>(
+        engine::ParseJson(R"({"rewardBoostConfig": {"rewardSchedule": [{"level": 1, "multiplier": 2, "minutes": 10}]}})"));
+    GameSettingsConfigState::SetConfig(settings);
+    BeginTimedRewardsBoostCmd::Execute(3, 60);
+    auto level = std::make_shared<LevelDataModel>();
+    level->rewards.emplace();
+    (*level->rewards)["coins"] = R"({"currencyAmount":50})";
+    LevelState::ActiveLevelIndex = 0;
+    LevelState::SetActiveLevel(level);
+
+    GrantLevelRewardsCmd::Execute();
+    EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 150);
+    const auto& boost = RewardsProgressionService::ProgressionData()->timedRewardBoost;
+    ASSERT_NE(boost, nullptr);
+    EXPECT_EQ(boost->rewardsMultiplier, 3) << "the larger multiplier stays";
+    EXPECT_EQ(boost->durationMinutes, 60 + 30) << "the schedule's 10 minutes, multiplied by the running boost";
+
+    display->levelRewardContainer = true;
+    display->Configure(*RewardsState::LevelCompletionRewards);
+    ASSERT_EQ(display->spawnedRewards.size(), 1u) << "the scheduled boost is not listed";
+    EXPECT_EQ(Shown(0), "+150");
+    display->multiplyButton->onClick.Raise();
+    FinishAds();
+    EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), 300);
+    EXPECT_EQ(Shown(0), "+300");
+    EXPECT_EQ(boost->durationMinutes, 90) << "the scheduled boost is not granted again";
 }
 
 TEST_F(RewardsDisplayTest, AnAdNotWatchedGrantsNothingAndLeavesTheButtonUsable) {

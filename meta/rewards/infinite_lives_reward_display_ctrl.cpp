@@ -1,0 +1,26 @@
+#include "meta/rewards/infinite_lives_reward_display_ctrl.h"
+
+#include <memory>
+
+#include "engine/ui/text.h"
+#include "meta/rewards/minutes_text.h"
+#include "meta/rewards/player_infinite_lives_reward_data_model.h"
+
+namespace lexiburst {
+
+void InfiniteLivesRewardDisplayCtrl::OnConfigure() {
+    const auto* reward = dynamic_cast<const PlayerInfiniteLivesRewardDataModel*>(_reward.get());
+    if (!reward) {
+        LogIncorrectReward();
+        return;
+    }
+    if (engine::Text* text = duration.Get()) text->text = MinutesText(reward->durationMinutes);
+}
+
+void InfiniteLivesRewardDisplayCtrl::OnMultiplyDisplay(int multiplier) {
+    const auto* reward = dynamic_cast<const PlayerInfiniteLivesRewardDataModel*>(_reward.get());
+    engine::Text* text = duration.Get();
+    if (reward && text) text->text = MinutesText(RewardDataModel::ClampedProduct(reward->durationMinutes, multiplier));
+}
+
+}  // namespace lexiburst
