@@ -42,6 +42,8 @@
 #include "foundation/widgets/hud_element_registry_consts.h"
 #include "foundation/widgets/node_path_ctrl.h"
 #include "host_bridge/liveops/creative_popup_flow_item_ctrl.h"
+#include "host_bridge/liveops/piggy_bank_menu_ctrl.h"
+#include "leaderboards_shop/leaderboards/leaderboards_main_menu_config_updated_ctrl.h"
 #include "meta/economy/currency_display.h"
 #include "meta/main_menu/continue_level_ctrl.h"
 #include "meta/main_menu/load_to_gameplay_ctrl.h"
@@ -338,6 +340,8 @@ void BuildMainMenuScene(engine::Scene&) {
     BuildTab(content->shopButtonLeftParent, *bar, "Shop", 0.0f, shop);
     BuildTab(content->chapterPathParent, *bar, "Path", 1.0f / 3.0f, pathTab);
     BuildTab(content->leaderboardsParent, *bar, "Leaderboards", 2.0f / 3.0f, leaderboards);
+    // Leaderboards switched off while their tab shows send the menu back to the path.
+    canvas->AddComponent<LeaderboardsMainMenuConfigUpdatedCtrl>()->content = content;
     engine::SceneObject* profileButton = BuildTopBar(*canvas, *content);
     BuildChests(*canvas);
     BuildGameLogo(*canvas);
@@ -375,6 +379,8 @@ void BuildMainMenuScene(engine::Scene&) {
     // Server-made popups come last, after the menu's own.
     if (auto* ctrl = flow->GetComponent<FlowCtrl>())
         ctrl->flows.emplace_back(flow->AddComponent<CreativePopupFlowItemCtrl>());
+    // The live-ops piggy bank's icon, once the server offers one.
+    engine::SceneObject::Create("LiveOpsPiggyBank")->AddComponent<PiggyBankMenuCtrl>();
 
     if (MainMenuPathCtrl::IsDebugView()) BuildMainMenuDebugTools();
     if (LiveOpsDebugPanelWanted()) BuildLiveOpsDebugCorner();

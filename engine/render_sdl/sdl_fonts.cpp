@@ -85,6 +85,12 @@ float SdlFonts::Advance(char32_t character, int face) {
     return advance;
 }
 
+bool SdlFonts::HasGlyph(char32_t character, int face) {
+    std::lock_guard lock(_mutex);
+    TTF_Font* font = FontAt(std::clamp(face, 0, 3), kMeasureSize);
+    return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(character)) != 0;
+}
+
 SdlGlyph SdlFonts::Glyph(SDL_Renderer* renderer, char32_t character, int face, int pixelSize) {
     std::lock_guard lock(_mutex);
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);

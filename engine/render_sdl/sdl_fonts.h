@@ -44,6 +44,8 @@ public:
 
     // Advance of a character in ems.
     float Advance(char32_t character, int face);
+    // Whether the face's font file has a glyph for the character.
+    bool HasGlyph(char32_t character, int face);
     // Null texture for a glyph that draws nothing (or when rasterising failed).
     SdlGlyph Glyph(SDL_Renderer* renderer, char32_t character, int face, int pixelSize);
     // Drops every cached glyph: their textures belong to the renderer they

@@ -206,6 +206,9 @@ void SdlRenderer::Attach() {
             [fonts](char32_t character, float fontSize, const std::string& font, std::uint32_t styles) {
                 return fonts->Advance(character, SdlFonts::FaceFor(font, styles)) * fontSize;
             });
+        TextMetrics::SetCharacterQuery([fonts](char32_t character, const std::string& font) {
+            return fonts->HasGlyph(character, SdlFonts::FaceFor(font, FontStyleNormal));
+        });
     }
     Engine::SetRenderer([this] { Render(); });
     if (_window) InstallSdlClipboard();
@@ -223,7 +226,10 @@ void SdlRenderer::Detach() {
     if (!_attachToken) return;
     _attachToken.reset();
     Engine::SetRenderer(nullptr);
-    if (_fonts) TextMetrics::SetMeasure(nullptr);
+    if (_fonts) {
+        TextMetrics::SetMeasure(nullptr);
+        TextMetrics::SetCharacterQuery(nullptr);
+    }
     if (_window) Clipboard::SetBackend({});
 }
 

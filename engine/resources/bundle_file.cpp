@@ -149,8 +149,12 @@ private:
             if (!references->is_object()) _refuse("the references of \"" + type + "\" are not an object");
             for (const auto& [field, path] : references->items()) {
                 if (!entry->HasReference(field)) _refuse("unknown reference \"" + field + "\" of \"" + type + "\"");
-                const std::string target = Text(path, _refuse, "a reference");
-                if (!FindNode(_root, target)) _refuse("reference \"" + field + "\" names \"" + target + "\", outside the tree");
+                // A list names several objects, each handed to the field in order.
+                const Json single = Json::array({path});
+                for (const auto& each : path.is_array() ? path : single) {
+                    const std::string target = Text(each, _refuse, "a reference");
+                    if (!FindNode(_root, target)) _refuse("reference \"" + field + "\" names \"" + target + "\", outside the tree");
+                }
             }
         }
         if (const Json* events = Member(component, "events")) {
@@ -292,8 +296,12 @@ void Connect(const BuiltComponents& built, SceneObject* root) {
         const auto type = ComponentTypeRegistry::Find((*component)["type"].get<std::string>());
         if (const Json* references = Member(*component, "references"))
             for (const auto& [field, path] : references->items())
-                for (const auto& [listed, set] : type->references)
-                    if (listed == field) set(*own, FindObject(root, path.get<std::string>()));
+                for (const auto& [listed, set] : type->references) {
+                    if (listed != field) continue;
+                    if (!path.is_array()) set(*own, FindObject(root, path.get<std::string>()));
+                    else
+                        for (const auto& each : path) set(*own, FindObject(root, each.get<std::string>()));
+                }
         const Json* events = Member(*component, "events");
         if (!events) continue;
         for (const auto& [event, handlers] : events->items())

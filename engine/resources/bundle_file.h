@@ -24,7 +24,7 @@ namespace engine {
 //
 // A template entry is an object tree as JSON: {"name", "active", "rect":
 // {"anchor_min", "anchor_max", "pivot", "size", "position"}, "components":
-// [{"type", "fields", "references": {field: path}, "events": {event:
+// [{"type", "fields", "references": {field: path or [paths]}, "events": {event:
 // [{"target": path, "component": type, "method": name}]}}], "children":
 // [...]}. Paths name objects inside the same template ("" is its root, "A/B"
 // a descendant). A texture entry holds PNG bytes. A manifest entry holds

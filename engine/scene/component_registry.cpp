@@ -4,9 +4,12 @@
 #include <typeindex>
 
 #include "engine/math/color_json.h"
+#include "engine/scene/object_copy.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -51,6 +54,13 @@ void RegisterBuiltInTypes() {
         ComponentTypeParts<Image> image;
         image.readFields = [](const Json& fields, Image& i) {
             if (const auto it = fields.find("color"); it != fields.end()) JsonCodec<Color>::Read(*it, i.color);
+            // A bar that fills from the left, as progress shows.
+            if (const auto it = fields.find("filled_horizontal"); it != fields.end() && it->get<bool>()) {
+                i.type = Image::Type::Filled;
+                i.fillMethod = Image::FillMethod::Horizontal;
+                i.fillOrigin = 0;
+            }
+            if (const auto it = fields.find("fill_amount"); it != fields.end()) i.SetFillAmount(it->get<float>());
         };
         ComponentTypeRegistry::Register<Image>("Image", std::move(image));
         ComponentTypeParts<Canvas> canvas;
@@ -58,6 +68,12 @@ void RegisterBuiltInTypes() {
             if (const auto it = fields.find("sorting_order"); it != fields.end()) c.sortingOrder = it->get<int>();
         };
         ComponentTypeRegistry::Register<Canvas>("Canvas", std::move(canvas));
+        ComponentTypeParts<Slider> slider;
+        slider.references.emplace_back("fill_rect", [](Slider& s, SceneObject* target) {
+            s.fillRect = Ref<RectTransform>(target ? target->GetComponent<RectTransform>() : nullptr);
+        });
+        ComponentTypeRegistry::Register<Slider>("Slider", std::move(slider));
+        CopiedBehaviours::Declare<Slider>([](Slider& copy, const CopiedObjects& copies) { copy.fillRect = copies.Remap(copy.fillRect); });
         return true;
     }();
     (void)done;

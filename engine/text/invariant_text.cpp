@@ -1,8 +1,10 @@
 #include "engine/text/invariant_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 
+#include "engine/math/decimal.h"
 #include "engine/text/utf8.h"
 #include "wordgrid/words/word_text.h"
 
@@ -110,6 +112,39 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return CompareIg
 std::string FormatInvariant(double value) { return FormatShortest(value); }
 std::string FormatInvariant(float value) { return FormatShortest(value); }
 
+std::string FormatGroupedInvariant(std::int64_t value) {
+    // The magnitude of the smallest value does not fit a signed 64-bit number.
+    const bool negative = value < 0;
+    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::string digits = std::to_string(magnitude);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
+std::string FormatFixedInvariant(const Decimal& value, int decimals) {
+    decimals = std::clamp(decimals, 0, Decimal::MaxScale);
+    const bool negative = value.Mantissa() < 0;
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value.Mantissa()) : static_cast<std::uint64_t>(value.Mantissa());
+    int scale = value.Scale();
+    // Digits beyond the one after the last kept go first; that one decides.
+    for (; scale > decimals + 1; --scale) magnitude /= 10;
+    if (scale == decimals + 1) {
+        magnitude = magnitude / 10 + (magnitude % 10 >= 5 ? 1 : 0);
+        --scale;
+    }
+    const auto fraction = static_cast<std::size_t>(decimals);
+    std::string digits = std::to_string(magnitude) + std::string(static_cast<std::size_t>(decimals - scale), '0');
+    if (digits.size() <= fraction) digits = std::string(fraction + 1 - digits.size(), '0') + digits;
+    const std::size_t whole = digits.size() - fraction;
+    const std::string out = fraction == 0 ? digits : digits.substr(0, whole) + "." + digits.substr(whole);
+    const bool zero = out.find_first_not_of("0.") == std::string::npos;
+    return negative && !zero ? "-" + out : out;
+}
 std::optional<double> ParseDoubleInvariant(std::string_view text) { return ParseNumber<double>(text); }
 std::optional<float> ParseFloatInvariant(std::string_view text) { return ParseNumber<float>(text); }
 std::optional<std::int32_t> ParseInt32Invariant(std::string_view text) { return ParseNumber<std::int32_t>(text); }

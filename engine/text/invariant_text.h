@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Decimal;
+
 // Text operations that never depend on the process locale: case mapping and
 // case-insensitive comparison work on UTF-8 code points (ASCII, Latin-1,
 // Latin Extended-A, Greek and Cyrillic letters; other code points compare
@@ -29,6 +31,13 @@ struct IgnoreCaseLess {
 // The shortest text that reads back to the same value ("1.5", "10", "1e+20").
 std::string FormatInvariant(double value);
 std::string FormatInvariant(float value);
+
+// Whole numbers as the game shows them ("N0"): digits grouped by three with
+// "," ("1,500", "-12,000").
+std::string FormatGroupedInvariant(std::int64_t value);
+// A fixed count of digits after the "." ("0.00" is 2), the last one rounded
+// half away from zero (2.345 gives "2.35").
+std::string FormatFixedInvariant(const Decimal& value, int decimals);
 
 // The whole text must be the number; surrounding ASCII blanks and a leading
 // "+" are accepted. Nothing for anything else, including out-of-range values.

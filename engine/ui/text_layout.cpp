@@ -19,6 +19,11 @@ TextMetrics::Measure& MeasureSlot() {
     return measure;
 }
 
+TextMetrics::CharacterQuery& CharacterQuerySlot() {
+    static TextMetrics::CharacterQuery query;
+    return query;
+}
+
 int& Generation() {
     static int generation = 0;
     return generation;
@@ -26,6 +31,7 @@ int& Generation() {
 
 const bool kReset = ResetRegistry::Register([] {
     MeasureSlot() = nullptr;
+    CharacterQuerySlot() = nullptr;
     ++Generation();
     TextMetrics::monospaceAdvance = 0.6f;
     TextMetrics::lineHeight = 1.2f;
@@ -183,6 +189,16 @@ void TextMetrics::SetMeasure(Measure measure) {
 }
 
 int TextMetrics::generation() { return Generation(); }
+
+void TextMetrics::SetCharacterQuery(CharacterQuery query) {
+    (void)kReset;
+    CharacterQuerySlot() = std::move(query);
+}
+
+bool TextMetrics::HasCharacter(char32_t character, const std::string& font) {
+    const auto& query = CharacterQuerySlot();
+    return !query || query(character, font);
+}
 
 float TextMetrics::Advance(char32_t character, float fontSize, const std::string& font, std::uint32_t styles) {
     const auto& measure = MeasureSlot();

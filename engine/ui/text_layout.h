@@ -118,6 +118,12 @@ struct TextMetrics {
     // Changes whenever the measure does, so laid-out texts know to lay out again.
     static int generation();
 
+    // Whether a font can draw a character. A renderer with real fonts
+    // answers from them; without one every character counts as drawable.
+    using CharacterQuery = std::function<bool(char32_t character, const std::string& font)>;
+    static void SetCharacterQuery(CharacterQuery query);
+    static bool HasCharacter(char32_t character, const std::string& font);
+
     static inline float monospaceAdvance = 0.6f;  // em
     static inline float lineHeight = 1.2f;        // em
     // The glyph band above and below the baseline (DejaVu Sans's).

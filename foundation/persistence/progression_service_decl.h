@@ -5,6 +5,7 @@
 // service is compiled once beside its model) includes this one, so that the
 // files including it are spared the JSON library; the source file that
 // compiles a service includes foundation/persistence/progression_service.h.
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <string>
@@ -77,7 +78,9 @@ public:
 
     bool HasLoaded() const { return _progressionData != nullptr; }
     const std::shared_ptr<T>& ProgressionData() const { return _progressionData; }
-    bool Saving() const { return _syncSaving || _asyncSavesRunning > 0; }
+    // Any thread: a worker that must not start while the file is written
+    // waits on it.
+    bool Saving() const { return _syncSaving.load() || _asyncSavesRunning.load() > 0; }
     bool SavePending() const { return saveDirty; }
 
     void ForceSave() override {
@@ -137,8 +140,8 @@ private:
 
     void UnregisterAfterUpdate() { _afterUpdate.Reset(); }
 
-    bool _syncSaving = false;
-    int _asyncSavesRunning = 0;
+    std::atomic<bool> _syncSaving{false};
+    std::atomic<int> _asyncSavesRunning{0};
     engine::Subscription _afterUpdate;
     // Read by a running asynchronous save after each wait: the service may be gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

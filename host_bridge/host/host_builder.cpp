@@ -14,6 +14,7 @@
 #include "sdk/analytics/attribution/adjust_remote_config.h"
 #include "sdk/analytics/sinks/analytics_remote_config.h"
 #include "sdk/analytics/sinks/host_firebase_config.h"
+#include "sdk/analytics/telemetry/telemetry_config_registrar.h"
 #include "sdk/core/app_info/app_data.h"
 #include "sdk/core/logging/log_level.h"
 #include "sdk/core/remote_config/sdk_remote_config_registrars.h"
@@ -32,6 +33,7 @@ void HostBuilder::Awake() {
     bfn::HostFirebaseConfigRegistrar::RegisterRemoteConfig();
     bfn::AdjustRemoteConfigRegistrar::RegisterRemoteConfig();
     bfn::AttributionConfigRegistrar::RegisterRemoteConfig();
+    bfn::TelemetryConfigRegistrar::RegisterRemoteConfig();
     // The override table, read on first use, knows only the types named before.
     ShopConfigurationResponse::RegisterOverridable();
 }

@@ -1,24 +1,18 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-
-#include "engine/core/reset_registry.h"
+#include "leaderboards_shop/leaderboards/leaderboards_config_state.h"
+#include "leaderboards_shop/leaderboards/leaderboards_progression_service.h"
 
 namespace lexiburst {
 
-// Whether the player has opened the leaderboards. The leaderboards module
-// installs the answer; until then they are closed.
+// Whether the player has opened the leaderboards: they are on and the save
+// says they were unlocked.
 struct IsLeaderboardsUnlockedQry {
-    using Source = std::function<bool()>;
-
-    static bool Execute() { return _source && _source(); }
-
-    static void SetSource(Source source) { _source = std::move(source); }
-
-private:
-    static inline Source _source;
-    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] { _source = nullptr; });
+    static bool Execute() {
+        if (!LeaderboardsConfigState::IsEnabled()) return false;
+        const auto& data = LeaderboardsProgressionService::ProgressionData();
+        return data && data->unlocked;
+    }
 };
 
 }  // namespace lexiburst

@@ -2,10 +2,10 @@
 
 namespace lexiburst {
 
-// Runs once a new leaderboards config is in force. Nothing reacts to it yet;
-// the set-up and unlocking of the leaderboards will.
+// Runs once a new leaderboards config is in force: an enabled one brings the
+// bots into being (once per save) and simulates them up to now.
 struct LeaderboardsConfigSetCmd {
-    static void Execute() {}
+    static void Execute();
 };
 
 }  // namespace lexiburst

@@ -4,6 +4,7 @@
 
 #include "engine/core/reset_registry.h"
 #include "foundation/persistence/progression_service.h"
+#include "leaderboards_shop/leaderboards/leaderboards_simulation_state.h"
 
 namespace lexiburst {
 
@@ -16,6 +17,8 @@ namespace {
 LeaderboardProgressionService<LeaderboardProgressionDataModel>* service = nullptr;
 
 const bool kReset = engine::ResetRegistry::Register([] {
+    // A simulation run may still be polling the service's saving flag.
+    LeaderboardsSimulationState::CancelAndJoin();
     delete service;
     service = nullptr;
 });

@@ -2,7 +2,9 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "foundation/start_up/app_state.h"
 #include "leaderboards_shop/leaderboards/leaderboards_progression_service.h"
@@ -32,5 +34,50 @@ TrackedRandom& LeaderboardsSimulationState::SimulationRandom() {
 }
 
 void LeaderboardsSimulationState::InitialiseSimulationRandom() { _random.emplace(AppState::Seed); }
+
+void LeaderboardsSimulationState::WhenIdle(std::function<void()> action) {
+    if (!action) return;
+    // A write made by a write runs as part of it; any other goes behind the
+    // writes still waiting, so that they land in the order asked.
+    if (!Simulating.load() && (_idleActions.empty() || _runningIdleAction)) {
+        action();
+        return;
+    }
+    _idleActions.push_back(std::move(action));
+    RunIdleActions();
+}
+
+void LeaderboardsSimulationState::RunIdleActions() {
+    if (_runningIdleAction) return;
+    while (!Simulating.load() && !_idleActions.empty()) {
+        auto action = std::move(_idleActions.front());
+        _idleActions.pop_front();
+        _runningIdleAction = true;
+        try {
+            action();
+        } catch (...) {
+            _runningIdleAction = false;
+            throw;
+        }
+        _runningIdleAction = false;
+    }
+}
+
+void LeaderboardsSimulationState::CancelAndJoin() {
+    if (RunDiscarded) RunDiscarded->store(true);
+    if (SimulationThread) {
+        if (SimulationThread->joinable()) {
+            SimulationThread->request_stop();
+            SimulationThread->join();
+        }
+        SimulationThread.reset();
+    }
+    if (Simulating.exchange(false)) PendingPlayerStars = 0;
+}
+
+void LeaderboardsSimulationState::HookQuit() {
+    if (_quit) return;
+    _quit = engine::Application::quitting.Add([] { CancelAndJoin(); });
+}
 
 }  // namespace lexiburst

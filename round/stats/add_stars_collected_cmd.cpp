@@ -1,7 +1,7 @@
 #include "round/stats/add_stars_collected_cmd.h"
 
+#include "leaderboards_shop/leaderboards/add_player_leaderboard_stars_cmd.h"
 #include "leaderboards_shop/leaderboards/is_leaderboards_unlocked_qry.h"
-#include "leaderboards_shop/leaderboards/leaderboards_progression_service.h"
 #include "meta/progress/player_stats_progression_service.h"
 
 namespace lexiburst {
@@ -11,11 +11,7 @@ void AddStarsCollectedCmd::Execute(int stars) {
     PlayerStatsProgressionService::ProgressionService().MarkSaveDirty(false);
 
     if (!IsLeaderboardsUnlockedQry::Execute()) return;
-    LeaderboardsProgressionService::ProgressionService().MarkSaveDirty(true);
-    const auto& leaderboards = LeaderboardsProgressionService::ProgressionData();
-    if (!leaderboards) return;
-    if (leaderboards->league) leaderboards->league->starsEarned += stars;
-    leaderboards->monthlyLeaderboardStarsEarned += stars;
+    AddPlayerLeaderboardStarsCmd::Execute(stars);
 }
 
 }  // namespace lexiburst

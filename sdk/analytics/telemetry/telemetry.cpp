@@ -7,6 +7,15 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/text/invariant_text.h"
+#include "sdk/analytics/telemetry/collectors/app_install_size_collector.h"
+#include "sdk/analytics/telemetry/collectors/battery_collector.h"
+#include "sdk/analytics/telemetry/collectors/data_download_volume_collector.h"
+#include "sdk/analytics/telemetry/collectors/fps_collector.h"
+#include "sdk/analytics/telemetry/collectors/load_time_collector.h"
+#include "sdk/analytics/telemetry/collectors/resume_time_collector.h"
+#include "sdk/analytics/telemetry/collectors/runtime_memory_collector.h"
+#include "sdk/analytics/telemetry/collectors/startup_time_helper.h"
+#include "sdk/analytics/telemetry/collectors/thermal_state_collector.h"
 #include "sdk/analytics/telemetry/low_end_device_helper.h"
 #include "sdk/analytics/telemetry/metric.h"
 #include "sdk/analytics/telemetry/reporters_registry.h"
@@ -123,9 +132,24 @@ TelemetryFactory::TelemetryFactory(std::shared_ptr<ITelemetryProxy> proxy) : _pr
 }
 
 std::shared_ptr<CollectorsRegistry> TelemetryFactory::CreateCollectorsRegistry(
-    const ITelemetryProxy& /*proxy*/, std::shared_ptr<IMetricReporter> /*metricReporter*/) {
-    // The collectors go here, in the order every pass reaches them; none yet.
-    return std::make_shared<CollectorsRegistry>(std::vector<std::shared_ptr<IMetricCollector>>{});
+    const ITelemetryProxy& proxy, std::shared_ptr<IMetricReporter> metricReporter) {
+    const auto lifecycle = proxy.LifecycleHelper();
+    const auto logger = proxy.Logger();
+    const auto startupInfo = proxy.StartupInfoProvider();
+    const bool firstStartup = startupInfo && startupInfo->FirstStartup();
+    auto loadTime = std::make_shared<LoadTimeCollector>(metricReporter, logger, firstStartup);
+    std::vector<std::shared_ptr<IMetricCollector>> collectors{
+        loadTime,
+        std::make_shared<FPSCollector>(metricReporter, lifecycle, logger),
+        std::make_shared<RuntimeMemoryCollector>(metricReporter, lifecycle, logger),
+        std::make_shared<ThermalStateCollector>(metricReporter, lifecycle, logger),
+        std::make_shared<BatteryCollector>(metricReporter, lifecycle, logger),
+        std::make_shared<ResumeTimeCollector>(metricReporter, lifecycle, proxy.AdsHelper(), logger),
+        std::make_shared<AppInstallSizeCollector>(metricReporter, logger, firstStartup),
+        std::make_shared<DataDownloadVolumeCollector>(metricReporter, lifecycle, logger, firstStartup),
+    };
+    return std::make_shared<CollectorsRegistry>(std::move(collectors), std::move(loadTime),
+                                                &StartupTimeHelper::GetTimeFromStartup);
 }
 
 std::shared_ptr<Telemetry> TelemetryFactory::Create() const {

@@ -72,7 +72,10 @@ public:
 
     std::shared_ptr<Telemetry> Create() const;
 
-    // The collectors, every one created disabled, over the reporters.
+    // The collectors, every one created disabled, over the reporters, in
+    // the order every pass reaches them: load time, frame rate, memory,
+    // thermal state, battery, resume time, install size, data volume. The
+    // load time ends at the start-up helper's clock.
     static std::shared_ptr<CollectorsRegistry> CreateCollectorsRegistry(
         const ITelemetryProxy& proxy, std::shared_ptr<IMetricReporter> metricReporter);
 

@@ -14,16 +14,24 @@
 
 namespace bfn {
 
-// The telemetry module's place in the host. Until it is wired to the host's
-// services it builds nothing and hands out no telemetry.
+// The telemetry module's place in the host: builds telemetry over the host's
+// services and initialises it in the host's order.
 class TelemetryComposer : public IHostComposer {
 public:
-    TelemetryComposer(std::shared_ptr<IAnalytics> /*analytics*/, std::shared_ptr<IAdManager> /*adManager*/,
-                      std::shared_ptr<IAppInfoProvider> /*appInfoProvider*/, ILifecycleEvents& /*lifecycleEvents*/,
-                      ILoggerFactory& /*loggerFactory*/, std::shared_ptr<IStartupTimeProvider> /*startupTimeProvider*/,
-                      std::shared_ptr<IRemoteConfigProvider> /*remoteConfigProvider*/) {}
+    // Without an ad manager, no return from an ad is ever heard of. Throws
+    // std::invalid_argument without a remote-config provider.
+    TelemetryComposer(std::shared_ptr<IAnalytics> analytics, std::shared_ptr<IAdManager> adManager,
+                      std::shared_ptr<IAppInfoProvider> appInfoProvider, ILifecycleEvents& lifecycleEvents,
+                      ILoggerFactory& loggerFactory, std::shared_ptr<IStartupTimeProvider> startupTimeProvider,
+                      std::shared_ptr<IRemoteConfigProvider> remoteConfigProvider);
+    // Over telemetry built elsewhere (hosts that bring their own).
+    explicit TelemetryComposer(std::shared_ptr<ITelemetry> telemetry) : _telemetry(std::move(telemetry)) {}
 
-    virtual std::shared_ptr<ITelemetry> Telemetry() const { return nullptr; }
+    const std::shared_ptr<ITelemetry>& Telemetry() const { return _telemetry; }
+    void Initialize() override;
+
+private:
+    std::shared_ptr<ITelemetry> _telemetry;
 };
 
 }  // namespace bfn

@@ -21,6 +21,8 @@
 #include "sdk/liveops/creatives/creative.h"
 #include "sdk/liveops/creatives/creative_distributors.h"
 #include "sdk/liveops/creatives/creative_module.h"
+#include "sdk/liveops/creatives/piggy_bank.h"
+#include "sdk/liveops/creatives/sequential_offers.h"
 #include "sdk/liveops/files/live_ops_file.h"
 #include "sdk/liveops/popup/layout_interactivity.h"
 #include "sdk/liveops/popup/picture_creative_model_processor.h"
@@ -144,11 +146,15 @@ LiveOps::LiveOps(std::string installId, std::shared_ptr<ILiveOpsProxy> liveOpsPr
 
     // 21: the modules' installers, in the order that fixes the order of the
     // shared lists' members.
+    SequentialOffersCurrentPositionsTrackerInstaller().Install(*serviceLocator);
     LayoutInteractivityFabricInstaller().Install(*serviceLocator);
+    SequentialOfferCurrentPositionResponseDistributorInstaller().Install(*serviceLocator);
     LiveOpsQueuedDownloaderInstaller(liveFileDownloader).Install(*serviceLocator);
     PictureCreativeModelProcessorInstaller().Install(*serviceLocator);
     CreativeModuleInstaller().Install(*serviceLocator);
     creativeModule = serviceLocator->GetService<ICreativeModule>();
+    PiggyBankCreativeModuleInstaller().Install(*serviceLocator);
+    piggyBankCreativeModule = serviceLocator->GetService<IPiggyBankCreativeModule>();
     EventsModuleInstaller().Install(*serviceLocator);
     eventsModule = serviceLocator->GetService<IEventsModule>();
     OpenChestModuleInstaller().Install(*serviceLocator);

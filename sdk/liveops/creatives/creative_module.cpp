@@ -46,11 +46,13 @@ engine::Task<> CreativeProcessor::DownloadCreativeModelAsync(std::shared_ptr<Cre
     creativeModelsQueue.push_back(model);
     // One model at a time: a later one looks at the head once per frame.
     while (creativeModelsQueue.front() != model) co_await engine::Yield();
+    bool made = false;
     try {
         if (creativeModelProcessor) co_await creativeModelProcessor->ProcessCreativeModelAsync(model);
         std::shared_ptr<ILiveOpsFile> file = co_await liveFileDownloader->DownloadFileAsync(model->DownloadFileModel);
         if (file) {
             HandleCreativeModelAsync(model, std::move(file));
+            made = true;
         } else if (const ILogHandler* error = logger->Error()) {
             error->Log("Failed to download creative " + model->InternalName);
         }
@@ -58,6 +60,7 @@ engine::Task<> CreativeProcessor::DownloadCreativeModelAsync(std::shared_ptr<Cre
         // No creative for this model; the next one takes its turn.
     }
     creativeModelsQueue.pop_front();
+    if (!made) CreativeModelFailed.Raise(*this, model);
 }
 
 void CreativeProcessor::HandleCreativeModelAsync(const std::shared_ptr<CreativeModel>& model, std::shared_ptr<ILiveOpsFile> file) {

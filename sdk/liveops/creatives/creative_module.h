@@ -70,6 +70,9 @@ public:
     engine::Task<> DownloadCreativeModelAsync(std::shared_ptr<CreativeModel> model);
     const std::deque<std::shared_ptr<CreativeModel>>& CreativeModelsQueue() const { return creativeModelsQueue; }
 
+    // Raised for a model that gave no creative (its pictures or file failed).
+    engine::Event<CreativeProcessor&, const std::shared_ptr<CreativeModel>&> CreativeModelFailed;
+
 private:
     void HandleCreativeModelAsync(const std::shared_ptr<CreativeModel>& model, std::shared_ptr<ILiveOpsFile> file);
     void OnCreativeClosed(Creative& creative);

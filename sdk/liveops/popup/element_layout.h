@@ -69,16 +69,24 @@ struct PiggyBankContainerLayoutValue {
     std::uint32_t MaxAmount = 0;
     std::uint32_t MinAmount = 0;
 };
-// Made on the device from the bank's opt-in state; never read from JSON.
+// Whether the player must opt into the piggy bank before it fills, and
+// whether they have ("opt_in" of the bank).
+struct PiggyBankOptIn {
+    bool Required = false;
+    bool OptedIn = false;
+};
+// Made on the device from the bank's opt-in state and amounts; never read
+// from JSON.
 class OptInPiggyBankContainerLayoutValue {
 public:
-    OptInPiggyBankContainerLayoutValue(bool piggyBankOptIn, std::shared_ptr<liveops::PiggyBankContainerLayoutValue> value)
+    OptInPiggyBankContainerLayoutValue(liveops::PiggyBankOptIn piggyBankOptIn,
+                                       std::shared_ptr<liveops::PiggyBankContainerLayoutValue> value)
         : _piggyBankOptIn(piggyBankOptIn), _value(std::move(value)) {}
-    bool PiggyBankOptIn() const { return _piggyBankOptIn; }
+    const liveops::PiggyBankOptIn& PiggyBankOptIn() const { return _piggyBankOptIn; }
     const std::shared_ptr<liveops::PiggyBankContainerLayoutValue>& PiggyBankContainerLayoutValue() const { return _value; }
 
 private:
-    bool _piggyBankOptIn;
+    liveops::PiggyBankOptIn _piggyBankOptIn;
     std::shared_ptr<liveops::PiggyBankContainerLayoutValue> _value;
 };
 struct CreativeCloseLayoutValue {};

@@ -3,6 +3,8 @@
 #include "sdk/liveops/core/live_ops_logging.h"
 #include "sdk/liveops/creatives/creative_model.h"
 #include "sdk/liveops/creatives/creative_triggers.h"
+#include "sdk/liveops/creatives/sequential_offers.h"
+#include "sdk/liveops/popup/offer_interactivity.h"
 
 namespace bfn::liveops {
 
@@ -37,13 +39,19 @@ std::shared_ptr<ILayoutInteractivity> LiveOpsLayoutInteractivityFabric::CreateLa
     members.push_back(std::make_shared<ElementTypeManifestInteractivityProxy>(ElementTypeManifest::OfferContainer, trigger));
     members.push_back(std::make_shared<ElementTypeManifestInteractivityProxy>(ElementTypeManifest::AppLinkButton, trigger));
     members.push_back(std::make_shared<ElementTypeManifestInteractivityProxy>(ElementTypeManifest::CreativeClose, trigger));
+    members.push_back(std::make_shared<ElementTypeManifestInteractivityProxy>(
+        ElementTypeManifest::SequentialOffers,
+        std::make_shared<SequentialOffersLayoutInteractivity>(
+            creativeModel, triggersFacade, LiveOpsLoggerFactoryExtensions::GetSequentialOffersLogger(*loggerFactory))));
+    members.push_back(
+        std::make_shared<SequentialOffersCurrentPositionCachingLayoutInteractivity>(creativeModel, sequentialOffersCurrentPositionsTrackerV2));
     return std::make_shared<LayoutInteractivityComposite>(std::move(members));
 }
 
 void LayoutInteractivityFabricInstaller::Install(IServiceLocator& serviceLocator) {
     serviceLocator.RegisterService<ILayoutInteractivityFabric>(std::make_shared<LiveOpsLayoutInteractivityFabric>(
         serviceLocator.GetService<ITriggersFacade>(), serviceLocator.GetService<ILoggerFactory>(),
-        serviceLocator.GetService<IAppLinkInvoker>()));
+        serviceLocator.GetService<IAppLinkInvoker>(), serviceLocator.GetService<ISequentialOffersCurrentPositionsTrackerV2>()));
 }
 
 }  // namespace bfn::liveops

@@ -16,6 +16,7 @@
 namespace bfn::liveops {
 
 struct CreativeModel;
+class ISequentialOffersCurrentPositionsTrackerV2;
 
 // What a press on a popup element does, by the element's name and type.
 class ILayoutInteractivity {
@@ -85,20 +86,24 @@ private:
 };
 
 // The regular creatives' interactivity: app links, then "creative_action"
-// for offers, app links and close elements.
+// for offers, app links and close elements, then purchases from offer
+// groups (their trigger, then the stored position moved on).
 class LiveOpsLayoutInteractivityFabric final : public ILayoutInteractivityFabric {
 public:
     LiveOpsLayoutInteractivityFabric(std::shared_ptr<ITriggersFacade> triggersFacade, std::shared_ptr<ILoggerFactory> loggerFactory,
-                                     std::shared_ptr<IAppLinkInvoker> appLinkInvoker)
+                                     std::shared_ptr<IAppLinkInvoker> appLinkInvoker,
+                                     std::shared_ptr<ISequentialOffersCurrentPositionsTrackerV2> sequentialOffersCurrentPositionsTrackerV2)
         : triggersFacade(std::move(triggersFacade)),
           loggerFactory(std::move(loggerFactory)),
-          appLinkInvoker(std::move(appLinkInvoker)) {}
+          appLinkInvoker(std::move(appLinkInvoker)),
+          sequentialOffersCurrentPositionsTrackerV2(std::move(sequentialOffersCurrentPositionsTrackerV2)) {}
     std::shared_ptr<ILayoutInteractivity> CreateLayoutInteractivity(std::shared_ptr<CreativeModel> creativeModel) override;
 
 private:
     std::shared_ptr<ITriggersFacade> triggersFacade;
     std::shared_ptr<ILoggerFactory> loggerFactory;
     std::shared_ptr<IAppLinkInvoker> appLinkInvoker;
+    std::shared_ptr<ISequentialOffersCurrentPositionsTrackerV2> sequentialOffersCurrentPositionsTrackerV2;
 };
 
 class LayoutInteractivityFabricInstaller final : public IInstaller {

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "sdk/liveops/core/live_ops_logging.h"
 #include "sdk/liveops/creatives/creative_model.h"
+#include "sdk/liveops/popup/offer_elements.h"
 #include "sdk/liveops/popup/popup_elements.h"
 
 namespace bfn::liveops {
@@ -216,6 +217,7 @@ void LiveOpsPopupComponent::RegisterBundleType() {
         engine::ComponentTypeParts<LiveOpsCloseCreativeButtonComponent> oldClose;
         oldClose.methods.emplace_back("CloseCreativeUI", [](LiveOpsCloseCreativeButtonComponent& c) { c.CloseCreativeUI(); });
         RegisterElement<LiveOpsCloseCreativeButtonComponent>("LiveOpsCloseCreativeButtonComponent", std::move(oldClose));
+        RegisterOfferElementTypes();
         return true;
     }();
     (void)registered;

@@ -86,7 +86,10 @@ public:
     // which has no entry name to report.
     void Interact() {
         if (!elementLayout || !layoutInteractivity) return;
-        layoutInteractivity->Interact(elementLayout->InternalName(), ElementType());
+        // Held here: what hears of the press may bind this element anew.
+        const std::string name = elementLayout->InternalName();
+        const std::shared_ptr<ILayoutInteractivity> interactivity = layoutInteractivity;
+        interactivity->Interact(name, ElementType());
     }
 
     std::string internalName;
@@ -107,6 +110,9 @@ protected:
     std::shared_ptr<ILayoutInteractivity> layoutInteractivity;
 };
 
+// Shows or hides a part's own object.
+void SetObjectActive(engine::Behaviour& part, bool active);
+
 // A part of a container element that the container fills with its own value.
 template <typename T>
 class BaseContainerElementComponent : public engine::Behaviour {
@@ -115,8 +121,8 @@ public:
                   const std::shared_ptr<ILoggerFactory>& loggerFactory) {
         PopulateInternal(value, liveOpsProcessDelegate, loggerFactory);
     }
-    void Show();
-    void Hide();
+    void Show() { liveops::SetObjectActive(*this, true); }
+    void Hide() { liveops::SetObjectActive(*this, false); }
 
 protected:
     virtual void PopulateInternal(const T& value, const std::shared_ptr<ILiveOpsProcessDelegate>& liveOpsProcessDelegate,

@@ -10,14 +10,8 @@
 
 namespace bfn::liveops {
 
-template <typename T>
-void BaseContainerElementComponent<T>::Show() {
-    if (engine::SceneObject* object = sceneObject()) object->SetActive(true);
-}
-
-template <typename T>
-void BaseContainerElementComponent<T>::Hide() {
-    if (engine::SceneObject* object = sceneObject()) object->SetActive(false);
+void SetObjectActive(engine::Behaviour& part, bool active) {
+    if (engine::SceneObject* object = part.sceneObject()) object->SetActive(active);
 }
 
 void RichTextPopupComponent::PopulateInternal(const std::shared_ptr<TextLayoutValue>& value, std::shared_ptr<ILiveOpsProcessDelegate>,

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -103,6 +104,15 @@ bool Red(Pixel p) { return p.r > 180 && p.g < 80 && p.b < 80; }
 bool Green(Pixel p) { return p.g > 180 && p.r < 80 && p.b < 80; }
 bool Blue(Pixel p) { return p.b > 180 && p.r < 80 && p.g < 80; }
 bool Black(Pixel p) { return p.r < 20 && p.g < 20 && p.b < 20; }
+
+TEST_F(OffscreenRenderTest, TheFontsSayWhichCharactersTheyDrawWhileAttached) {
+    EXPECT_TRUE(engine::TextMetrics::HasCharacter(U'A', ""));
+    EXPECT_TRUE(engine::TextMetrics::HasCharacter(U'\u20AC', "bold"));
+    // A private-use code point: no font of ours has a glyph for it.
+    EXPECT_FALSE(engine::TextMetrics::HasCharacter(U'\uE000', ""));
+    renderer->Detach();
+    EXPECT_TRUE(engine::TextMetrics::HasCharacter(U'\uE000', ""));
+}
 
 TEST_F(OffscreenRenderTest, ARotatedQuadIsDrawnAsItsProjectionAndNotFromBehind) {
     // Top left: turned 80 degrees about y, a 60-wide square is a strip about 10 wide.

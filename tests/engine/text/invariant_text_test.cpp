@@ -1,10 +1,12 @@
 #include <clocale>
 #include <locale>
 #include <map>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/math/decimal.h"
 #include "engine/text/invariant_text.h"
 #include "engine/text/text_lines.h"
 #include "engine/text/utf8.h"
@@ -88,6 +90,24 @@ TEST(Utf8Test, RejectsOverlongSurrogateAndTruncatedForms) {
     std::size_t pos = 0;
     EXPECT_EQ(engine::DecodeUtf8("\xF0\x9F\x98\x80", pos), U'\U0001F600');
     EXPECT_EQ(pos, 4u);
+}
+
+TEST(InvariantNumberFormsTest, GroupedWholeNumbersAndFixedDecimals) {
+    const struct {
+        std::int64_t value;
+        const char* text;
+    } grouped[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1500, "1,500"}, {-1234567, "-1,234,567"},
+                   {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"}};
+    for (const auto& g : grouped) EXPECT_EQ(engine::FormatGroupedInvariant(g.value), g.text) << g.value;
+
+    const struct {
+        engine::Decimal value;
+        int decimals;
+        const char* text;
+    } fixed[] = {{engine::Decimal(199, 2), 2, "1.99"},    {engine::Decimal(5), 2, "5.00"},       {engine::Decimal(2345, 3), 2, "2.35"},
+                 {engine::Decimal(2344, 3), 2, "2.34"},   {engine::Decimal(-2345, 3), 2, "-2.35"}, {engine::Decimal(5, 3), 2, "0.01"},
+                 {engine::Decimal(-4, 3), 2, "0.00"},     {engine::Decimal(15, 1), 0, "2"},       {engine::Decimal(99999, 3), 2, "100.00"}};
+    for (const auto& f : fixed) EXPECT_EQ(engine::FormatFixedInvariant(f.value, f.decimals), f.text) << f.value.ToString();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/renderer.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/sorting_layer.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/support/engine_test.h"
 
@@ -261,6 +264,31 @@ TEST_F(WidgetTest, PlainDataWidgetsKeepTheirValuesSane) {
     EXPECT_EQ(a->sortingLayerID, top);
     EXPECT_FALSE(a->SetSortingLayerName("Nowhere"));
     EXPECT_EQ(engine::SortingLayer::GetLayerValueFromID(top), 1);
+}
+
+TEST_F(WidgetTest, ASliderSizesItsFillToItsValueWithinZeroAndOne) {
+    auto* track = engine::CreateUIObject("track");
+    auto* fill = engine::CreateUIObject("fill", track);
+    auto* slider = track->AddComponent<engine::Slider>();
+    slider->fillRect = engine::Ref<RectTransform>(fill->GetComponent<RectTransform>());
+    fill->GetComponent<RectTransform>()->SetAnchors({0.3f, 0.1f}, {0.9f, 0.8f});
+    const struct {
+        float given, value;
+    } cases[] = {{0.4f, 0.4f}, {1.5f, 1.0f}, {-2.0f, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    for (const auto& c : cases) {
+        slider->SetValue(c.given);
+        EXPECT_FLOAT_EQ(slider->value(), c.value);
+        EXPECT_EQ(fill->GetComponent<RectTransform>()->anchorMin(), (Vector2{0.0f, 0.1f}));
+        EXPECT_EQ(fill->GetComponent<RectTransform>()->anchorMax(), (Vector2{c.value, 0.8f}));
+    }
+}
+
+TEST_F(WidgetTest, EveryCharacterCountsAsDrawableUntilAFontSaysOtherwise) {
+    EXPECT_TRUE(engine::TextMetrics::HasCharacter(U'\u20B9', ""));
+    engine::TextMetrics::SetCharacterQuery([](char32_t c, const std::string& font) { return font != "plain" || c < 0x80; });
+    EXPECT_FALSE(engine::TextMetrics::HasCharacter(U'\u20B9', "plain"));
+    EXPECT_TRUE(engine::TextMetrics::HasCharacter(U'$', "plain"));
+    EXPECT_TRUE(engine::TextMetrics::HasCharacter(U'\u20B9', "other"));
 }
 
 }  // namespace

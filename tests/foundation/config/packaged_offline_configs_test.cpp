@@ -69,8 +69,9 @@ TEST_F(PackagedLaterSectionsTest, TheNotificationsKeyHoldsTheGameSettingsMember)
 
 // Sections of modules still to come are authored whole but switched off, so
 // nothing meets a feature that is not there yet. Lives are in, and on; their
-// life-ready reminder waits for a push service on the desktop.
-TEST_F(PackagedLaterSectionsTest, LivesAndLeaderboardsAreAuthoredAndOff) {
+// life-ready reminder waits for a push service on the desktop. The
+// leaderboards are on too: their bots and weekly leagues from level 10.
+TEST_F(PackagedLaterSectionsTest, LivesAndLeaderboardsAreAuthoredAndOn) {
     const auto settings = engine::FromJson<GameSettingsConfigDataModel>(
         PackagedJson("_ProjectResources/OfflineData/GameSettings"));
     const auto& lives = settings.playerLivesConfig;
@@ -91,9 +92,30 @@ TEST_F(PackagedLaterSectionsTest, LivesAndLeaderboardsAreAuthoredAndOff) {
     const auto meta = engine::FromJson<MetaConfigDataModel>(PackagedJson("_ProjectResources/OfflineData/Meta"));
     ASSERT_NE(meta.leaderboardsConfig, nullptr);
     const auto& leaderboards = *meta.leaderboardsConfig;
-    EXPECT_FALSE(leaderboards.enabled);
-    EXPECT_GT(leaderboards.unlockLevel, 0);
-    EXPECT_FALSE(leaderboards.leaguesConfig.tiers.empty());
+    EXPECT_TRUE(leaderboards.enabled);
+    EXPECT_EQ(leaderboards.unlockLevel, 10);
+    EXPECT_EQ(leaderboards.botsConfig.count, 500);
+    EXPECT_EQ(leaderboards.botsConfig.shownAmount, 50);
+    const auto& leagues = leaderboards.leaguesConfig;
+    EXPECT_TRUE(leagues.enabled);
+    EXPECT_EQ(leagues.botAmount, 29) << "the player makes the thirtieth";
+    EXPECT_EQ(leagues.daysPerLeague, 7);
+    struct Tier {
+        std::string name;
+        std::string leagueID;
+        int autoPromotionStars;
+        float alpha;
+        float beta;
+        bool operator==(const Tier&) const = default;
+    };
+    std::vector<Tier> tiers;
+    for (const auto& tier : leagues.tiers)
+        tiers.push_back({tier.name, tier.leagueID, tier.autoPromotionStars, tier.ratio.alpha, tier.ratio.beta});
+    const std::vector<Tier> authored{{"Bronze", "league_bronze", 120, 2.0f, 5.0f},
+                                     {"Silver", "league_silver", 160, 3.0f, 4.0f},
+                                     {"Gold", "league_gold", 200, 4.0f, 3.0f},
+                                     {"Diamond", "league_diamond", 260, 5.0f, 2.0f}};
+    EXPECT_TRUE(tiers == authored) << "the tiers, lowest first, with their promotion stars and draws";
 }
 
 std::vector<std::string> MembersOf(const Json& record) {

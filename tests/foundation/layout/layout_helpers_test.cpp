@@ -29,7 +29,8 @@
 #include "foundation/links/open_email_ctrl.h"
 #include "foundation/links/open_url_ctrl.h"
 #include "foundation/widgets/fade_on_input_text_ctrl.h"
-#include "leaderboards_shop/leaderboards/simulate_leaderboards_update_cmd.h"
+#include "leaderboards_shop/leaderboards/leaderboards_config_state.h"
+#include "leaderboards_shop/leaderboards/leaderboards_simulation_state.h"
 #include "meta/lives/player_lives_constants.h"
 #include "meta/lives/player_lives_progression_service.h"
 #include "meta/rewards/reward_events.h"
@@ -380,12 +381,23 @@ TEST_F(LayoutHelpersTest, RegainingFocusCatchesUpInOrderAndLosingItDoesNothing) 
     boost->durationMinutes = 20;
     RewardsProgressionService::ProgressionData()->timedRewardBoost = boost;
     RewardEvents::RewardBoostActiveChanged.Add([&](bool active) { calls.push_back(active ? "boost began" : "boost"); });
-    SimulateLeaderboardsUpdateCmd::SetImplementation(
-        [&](bool forceRequireSave) { calls.push_back(forceRequireSave ? "leaderboards forced" : "leaderboards"); });
+    // The leaderboards are heard by a simulation run starting, after the
+    // boost: leaderboards on, with the set-up's own run over first.
+    auto leaderboards = std::make_shared<LeaderboardsConfigDataModel>();
+    leaderboards->enabled = true;
+    LeaderboardsConfigState::SetConfig(leaderboards);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (LeaderboardsSimulationState::Simulating && std::chrono::steady_clock::now() < deadline) StepFrame();
+    ASSERT_FALSE(LeaderboardsSimulationState::Simulating);
+    RewardEvents::RewardBoostActiveChanged.Add([&](bool) {
+        if (LeaderboardsSimulationState::Simulating) calls.push_back("leaderboards before the boost");
+    });
 
     EngineEventCommands::OnApplicationFocusChanged(false);
     EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(LeaderboardsSimulationState::Simulating);
     EngineEventCommands::OnApplicationFocusChanged(true);
+    if (LeaderboardsSimulationState::Simulating) calls.push_back("leaderboards");
     EXPECT_EQ(calls, (std::vector<std::string>{"lives", "infinite lives", "boost", "leaderboards"}));
 }
 

@@ -81,13 +81,8 @@ public:
 };
 class FakeTelemetryComposer final : public bfn::TelemetryComposer {
 public:
-    FakeTelemetryComposer(std::shared_ptr<bfn::ITelemetry> telemetry, bfn::ILifecycleEvents& lifecycle)
-        : TelemetryComposer(nullptr, nullptr, nullptr, lifecycle, *bfn::LoggerFactory::Default(), nullptr, nullptr),
-          _telemetry(std::move(telemetry)) {}
-    std::shared_ptr<bfn::ITelemetry> Telemetry() const override { return _telemetry; }
-
-private:
-    std::shared_ptr<bfn::ITelemetry> _telemetry;
+    FakeTelemetryComposer(std::shared_ptr<bfn::ITelemetry> telemetry, bfn::ILifecycleEvents& /*lifecycle*/)
+        : TelemetryComposer(std::move(telemetry)) {}
 };
 
 const std::vector<std::string> kComposerOrder = {
@@ -147,7 +142,7 @@ TEST_F(HostBuilderTest, BuildsEveryComposerInItsOrderAndTheHostOverThem) {
     EXPECT_FALSE(host->AdManager()->HasCachedRewardedVideo());
     ASSERT_NE(host->HapticFeedback(), nullptr) << "the desktop device";
     EXPECT_FALSE(host->HapticFeedback()->IsHapticSupported());
-    EXPECT_EQ(host->Telemetry(), nullptr);
+    EXPECT_NE(host->Telemetry(), nullptr) << "built over the host's services";
     ASSERT_NE(host->AdvertisingIdManager(), nullptr);
     EXPECT_EQ(host->AdvertisingIdManager()->AdvertisingId(), std::nullopt);
     ASSERT_NE(host->I2LocService(), nullptr);

@@ -256,8 +256,8 @@ void ExpectEveryMemberTaken(const Json& authored, const Json& reread, const std:
 TEST_F(LeaderboardModelTest, PackagedSectionReadsThroughTheTypedRecord) {
     const auto config = test::PackagedLeaderboardsConfig();
     ASSERT_NE(config, nullptr);
-    EXPECT_FALSE(config->enabled);
-    EXPECT_FALSE(config->leaguesConfig.enabled);
+    EXPECT_TRUE(config->enabled);
+    EXPECT_TRUE(config->leaguesConfig.enabled);
     EXPECT_EQ(config->botsConfig.sampling.botInitialisationConfig.winRates.size(), 2u);
     EXPECT_EQ(config->botsConfig.sampling.dailyDispersion.sessionsPerDay.size(), 3u);
     EXPECT_EQ(config->leaguesConfig.tiers.at(2).name, "Gold");

@@ -8,6 +8,7 @@
 #include "board/moves/level_moves_state.h"
 #include "foundation/config/game_settings_config_state.h"
 #include "leaderboards_shop/leaderboards/is_leaderboards_unlocked_qry.h"
+#include "leaderboards_shop/leaderboards/leaderboards_config_state.h"
 #include "leaderboards_shop/leaderboards/leaderboards_progression_service.h"
 #include "meta/progress/inc_games_played_cmd.h"
 #include "meta/progress/player_stats_progression_service.h"
@@ -120,7 +121,11 @@ TEST_F(GameStatisticsTest, StarsGoToThePlayerAloneWhileLeaderboardsAreClosed) {
 }
 
 TEST_F(GameStatisticsTest, OpenLeaderboardsAlsoCountTheStarsForTheLeagueAndTheMonth) {
-    IsLeaderboardsUnlockedQry::SetSource([] { return true; });
+    // Unlocked in the save, and on.
+    leaderboards->unlocked = true;
+    auto config = std::make_shared<LeaderboardsConfigDataModel>();
+    config->enabled = true;
+    LeaderboardsConfigState::SetConfig(config);
     AddStarsCollectedCmd::Execute(2);
     EXPECT_EQ(leaderboards->monthlyLeaderboardStarsEarned, 2);
     EXPECT_TRUE(LeaderboardsSavePending());

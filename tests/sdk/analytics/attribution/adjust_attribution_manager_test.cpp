@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         bfn::AdjustApi::SetInstance(api);
         loggerFactory->Settings().SetLogLevel(bfn::LogLevel::Verbose);
-        PackageSettings(dataDir().parent_path() / "attribution-resources", kValidSettings);
+        PackageSettings(attribution_test::SettingsRoot(dataDir()), kValidSettings);
         push->token = "push-7";
     }
 
@@ -57,7 +57,7 @@ protected:
         return manager;
     }
     void Package(const std::optional<std::string>& data) {
-        PackageSettings(dataDir().parent_path() / "attribution-resources", data);
+        PackageSettings(attribution_test::SettingsRoot(dataDir()), data);
     }
     // The manager started on the build's settings, with what starting it
     // asked of the service forgotten.

@@ -125,6 +125,12 @@ inline std::shared_ptr<bfn::AdjustRemoteConfig> RemoteConfigFrom(const std::stri
 
 // Makes `root` the resource root with the settings asset holding `data`
 // (the asset's "_data" member), or with no asset when `data` is none.
+// Where a test packages the build's Adjust settings: beside its own data
+// folder, so test processes run side by side never rewrite each other's.
+inline std::filesystem::path SettingsRoot(const std::filesystem::path& dataDir) {
+    return dataDir.parent_path() / (dataDir.filename().string() + "-attribution-resources");
+}
+
 inline void PackageSettings(const std::filesystem::path& root, const std::optional<std::string>& data) {
     std::filesystem::create_directories(root);
     std::filesystem::remove(root / "AdjustConfig.json");

@@ -66,7 +66,7 @@ protected:
     }
 
     void Package(const std::optional<std::string>& data) {
-        PackageSettings(dataDir().parent_path() / "attribution-resources", data);
+        PackageSettings(attribution_test::SettingsRoot(dataDir()), data);
     }
     bfn::AttributionComposer& Compose() {
         composer = std::make_unique<bfn::AttributionComposer>(remoteConfig, appInfo, push, *loggerFactory, analytics,

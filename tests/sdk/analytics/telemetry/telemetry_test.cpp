@@ -314,3 +314,23 @@ TEST_F(TelemetryTest, TheRecordReadsItsSnakeCaseKeysAndStartsOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TelemetryTest, TheFactoryCreatesTheCollectorsDisabledInTheirFixedOrder) {
+    auto proxy = std::make_shared<telemetry_test::FakeTelemetryProxy>();
+    const auto registry = bfn::TelemetryFactory::CreateCollectorsRegistry(*proxy, reporters);
+    std::vector<std::string> names;
+    for (const auto& collector : registry->Collectors()) {
+        const bfn::IMetricCollector& held = *collector;
+        names.push_back(bfn::SimpleTypeName(typeid(held)));
+        const auto* base = dynamic_cast<const bfn::MetricCollector*>(collector.get());
+        ASSERT_NE(base, nullptr);
+        EXPECT_TRUE(base->EnabledMetrics().empty()) << names.back();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"LoadTimeCollector", "FPSCollector", "RuntimeMemoryCollector",
+                                               "ThermalStateCollector", "BatteryCollector", "ResumeTimeCollector",
+                                               "AppInstallSizeCollector", "DataDownloadVolumeCollector"}));
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "engine/text/date_time.h"
 #include "sdk/liveops/core/app_link_invoker.h"
 #include "sdk/liveops/creatives/creative_module.h"
+#include "sdk/liveops/creatives/sequential_offers.h"
 #include "sdk/liveops/popup/live_ops_popup_component.h"
 #include "tests/sdk/liveops/core/live_ops_test_fixture.h"
 #include "tests/support/bundle_test_types.h"
@@ -158,8 +159,14 @@ protected:
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     std::shared_ptr<RecordingTriggers> triggers = std::make_shared<RecordingTriggers>(journal);
     std::shared_ptr<bfn::liveops::AppLinkInvoker> appLinks = std::make_shared<bfn::liveops::AppLinkInvoker>();
+    // Positions of offer groups, kept in the test's own data folder.
+    std::shared_ptr<bfn::liveops::SequentialOffersCurrentPositionsTrackerV2> positions =
+        std::make_shared<bfn::liveops::SequentialOffersCurrentPositionsTrackerV2>(
+            std::make_shared<bfn::liveops::FileDataCache<bfn::liveops::SequentialOffersCurrentPositionsDataV2>>(
+                loggerFactory, dataDir() / "LiveOps" / "SequentialOffersCurrentPositionsDataV2.json"),
+            *loggerFactory);
     std::shared_ptr<bfn::liveops::ILayoutInteractivityFabric> fabric =
-        std::make_shared<bfn::liveops::LiveOpsLayoutInteractivityFabric>(triggers, loggerFactory, appLinks);
+        std::make_shared<bfn::liveops::LiveOpsLayoutInteractivityFabric>(triggers, loggerFactory, appLinks, positions);
     std::shared_ptr<FixtureDownloader> downloader = std::make_shared<FixtureDownloader>();
     std::shared_ptr<FakeDelegate> processDelegate = std::make_shared<FakeDelegate>();
     std::shared_ptr<ManualTime> time = std::make_shared<ManualTime>();
