@@ -16,6 +16,8 @@ namespace {
 struct State {
     PlatformRequests::UrlHandler urlHandler;
     std::optional<std::string> deviceIdentifier;
+    std::optional<std::string> deviceModel;
+    std::optional<std::string> installerName;
 };
 
 State& GetState() {
@@ -70,6 +72,31 @@ std::string PlatformRequests::AppSpecificId(std::string_view machineId, std::str
 
 void PlatformRequests::SetDeviceUniqueIdentifier(std::optional<std::string> identifier) {
     GetState().deviceIdentifier = std::move(identifier);
+}
+
+std::string PlatformRequests::DeviceModel() {
+    if (const auto& set = GetState().deviceModel) return *set;
+    return ReadDeviceModel(DesktopProductNamePath);
+}
+
+std::string PlatformRequests::ReadDeviceModel(const std::filesystem::path& productNameFile) {
+    std::ifstream in(productNameFile);
+    std::string line;
+    if (in) std::getline(in, line);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!line.empty() && blank(line.back())) line.pop_back();
+    std::size_t start = 0;
+    while (start < line.size() && blank(line[start])) ++start;
+    line.erase(0, start);
+    return line.empty() ? std::string("Linux") : line;
+}
+
+void PlatformRequests::SetDeviceModel(std::optional<std::string> model) { GetState().deviceModel = std::move(model); }
+
+std::optional<std::string> PlatformRequests::InstallerName() { return GetState().installerName; }
+
+void PlatformRequests::SetInstallerName(std::optional<std::string> installer) {
+    GetState().installerName = std::move(installer);
 }
 
 }  // namespace engine

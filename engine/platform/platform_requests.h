@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +33,20 @@ struct PlatformRequests {
     // in 32 lower-case hex digits. Empty for an empty machine id.
     static std::string AppSpecificId(std::string_view machineId, std::string_view appIdentifier);
     static void SetDeviceUniqueIdentifier(std::optional<std::string> identifier);
+
+    // Where the desktop reads its model: the firmware's product name.
+    static constexpr const char* DesktopProductNamePath = "/sys/class/dmi/id/product_name";
+    // The device's model: the one set, else the first line of the product
+    // name file without surrounding blanks, else "Linux" (no file, an empty
+    // one, or one that cannot be read).
+    static std::string DeviceModel();
+    static std::string ReadDeviceModel(const std::filesystem::path& productNameFile);
+    static void SetDeviceModel(std::optional<std::string> model);
+
+    // The package of the store that installed the app: the one set, else
+    // none, since nothing installs the desktop build.
+    static std::optional<std::string> InstallerName();
+    static void SetInstallerName(std::optional<std::string> installer);
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/text/date_time.h"
 
+#include <atomic>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -41,8 +43,13 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return q;
 }
 
+// A fixed local offset in seconds, or kProcessZone for the process's zone.
+constexpr std::int64_t kProcessZone = std::numeric_limits<std::int64_t>::min();
+std::atomic<std::int64_t> gFixedLocalOffset{kProcessZone};
+
 // The local zone's offset from UTC, in seconds, at a UTC instant.
 std::int64_t LocalOffsetAtUtc(std::int64_t unixSeconds) {
+    if (const std::int64_t fixed = gFixedLocalOffset.load(); fixed != kProcessZone) return fixed;
     const std::time_t t = static_cast<std::time_t>(unixSeconds);
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) return 0;
@@ -53,6 +60,8 @@ std::int64_t LocalOffsetAtUtc(std::int64_t unixSeconds) {
 // seconds since 0001-01-01; a time skipped or doubled by a clock change is
 // resolved the way mktime resolves it.
 std::int64_t UtcSecondsOfLocal(std::int64_t localSecondsFromYearOne) {
+    if (const std::int64_t fixed = gFixedLocalOffset.load(); fixed != kProcessZone)
+        return localSecondsFromYearOne - DaysToUnixEpoch * 86400 - fixed;
     const std::int64_t days = FloorDiv(localSecondsFromYearOne, 86400);
     const std::int64_t secondOfDay = localSecondsFromYearOne - days * 86400;
     const auto ymd = CivilFromDays(days);
@@ -84,7 +93,10 @@ ClockSource& Clock() {
     return source;
 }
 
-const bool kClockReset = ResetRegistry::Register([] { DateTime::SetUtcClock({}); });
+const bool kClockReset = ResetRegistry::Register([] {
+    DateTime::SetUtcClock({});
+    DateTime::SetLocalZone(std::nullopt);
+});
 
 struct Reader {
     std::string_view text;
@@ -147,6 +159,11 @@ void DateTime::SetUtcClock(UtcClock clock) {
     auto& source = Clock();
     std::lock_guard lock(source.mutex);
     source.clock = std::move(clock);
+}
+
+void DateTime::SetLocalZone(std::optional<std::chrono::seconds> fixedOffsetFromUtc) {
+    (void)kClockReset;
+    gFixedLocalOffset.store(fixedOffsetFromUtc ? fixedOffsetFromUtc->count() : kProcessZone);
 }
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds, DateTimeKind kind) {

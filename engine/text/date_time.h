@@ -98,6 +98,13 @@ public:
     using UtcClock = std::function<DateTime()>;
     static void SetUtcClock(UtcClock clock);
 
+    // Where local time is reckoned: the process's zone (TZ) unless a fixed
+    // offset east of UTC is set, which then holds all year round. Tests pin
+    // the local zone with it without touching the process environment; none
+    // restores the process's zone, as does a program reset. Safe from any
+    // thread.
+    static void SetLocalZone(std::optional<std::chrono::seconds> fixedOffsetFromUtc);
+
     friend bool operator==(const DateTime& a, const DateTime& b) { return a._ticks == b._ticks; }
     friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) { return a._ticks <=> b._ticks; }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "sdk/analytics/attribution/attribution_composer.h"
+#include "sdk/analytics/attribution/attribution_manager.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/analytics/pipeline/session_composer.h"
 #include "sdk/core/app_info/advertising_id_manager.h"

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,42 @@ TEST_F(DeviceIdentifierTest, ThisMachinesIdIsStableAndHidesItsMachineId) {
     EXPECT_EQ(id, PlatformRequests::AppSpecificId(machineId, PlatformRequests::VendorIdentifier));
     EXPECT_NE(id, machineId);
     EXPECT_EQ(id.size(), 32u);
+}
+
+}  // namespace
+
+namespace {
+
+class DeviceModelTest : public lexiburst::test::EngineTest {};
+
+TEST_F(DeviceModelTest, TheModelIsTheFirmwaresProductNameElseLinux) {
+    struct Case {
+        const char* fileText;  // null: no file
+        const char* model;
+    };
+    const Case cases[] = {
+        {"ThinkPad X1 Carbon Gen 11\n", "ThinkPad X1 Carbon Gen 11"},
+        {"  Standard PC (Q35 + ICH9, 2009) \r\nsecond line\n", "Standard PC (Q35 + ICH9, 2009)"},
+        {"\n", "Linux"},
+        {"", "Linux"},
+        {nullptr, "Linux"},
+    };
+    const auto path = dataDir() / "product_name";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileText ? c.fileText : "<no file>");
+        std::filesystem::remove(path);
+        if (c.fileText) std::ofstream(path) << c.fileText;
+        EXPECT_EQ(PlatformRequests::ReadDeviceModel(path), c.model);
+    }
+}
+
+TEST_F(DeviceModelTest, ModelAndInstallerAreSettableAndTheDesktopHasNoInstaller) {
+    EXPECT_EQ(PlatformRequests::InstallerName(), std::nullopt);
+    EXPECT_FALSE(PlatformRequests::DeviceModel().empty());
+    PlatformRequests::SetDeviceModel("Pixel 8");
+    PlatformRequests::SetInstallerName("com.android.vending");
+    EXPECT_EQ(PlatformRequests::DeviceModel(), "Pixel 8");
+    EXPECT_EQ(PlatformRequests::InstallerName(), "com.android.vending");
 }
 
 }  // namespace

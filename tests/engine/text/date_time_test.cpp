@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -139,6 +140,23 @@ TEST(DateTimeTest, APinnedClockGivesNowAndTodayUntilItIsLifted) {
     EXPECT_EQ(DateTime::Today().Kind(), DateTimeKind::Local);
     DateTime::SetUtcClock({});
     EXPECT_NE(DateTime::UtcNow(), pinned);
+}
+
+TEST(DateTimeTest, ASetLocalZoneHoldsAllYearUntilTheProcessZoneIsRestored) {
+    LocalZone zone(CentralEurope);
+    const DateTime summer(2021, 7, 15, 22, 30, 0, 0, DateTimeKind::Utc);
+    const DateTime winter(2021, 1, 15, 22, 30, 0, 0, DateTimeKind::Utc);
+    DateTime::SetLocalZone(std::chrono::minutes(-570));
+    for (const DateTime& utc : {summer, winter}) {
+        const DateTime local = utc.ToLocalTime();
+        EXPECT_EQ(utc - local, std::chrono::minutes(570));
+        EXPECT_EQ(local.ToUniversalTime(), utc);
+        EXPECT_EQ(local.ToUniversalTime().Kind(), DateTimeKind::Utc);
+    }
+    EXPECT_EQ(DateTime(2021, 7, 15, 13, 0, 0, 0, DateTimeKind::Local).ToIso8601(), "2021-07-15T13:00:00-09:30");
+    DateTime::SetLocalZone(std::nullopt);
+    EXPECT_EQ(summer.ToLocalTime(), DateTime(2021, 7, 16, 0, 30));
+    EXPECT_EQ(winter.ToLocalTime(), DateTime(2021, 1, 15, 23, 30));
 }
 
 }  // namespace
