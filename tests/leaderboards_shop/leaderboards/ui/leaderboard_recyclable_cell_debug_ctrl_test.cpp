@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/text/date_time.h"
 #include "engine/ui/text.h"
+#include "leaderboards_shop/leaderboards/ui/leaderboard_panel_debug_ctrl.h"
 #include "leaderboards_shop/leaderboards/ui/leaderboard_recyclable_cell_debug_ctrl.h"
 #include "tests/support/engine_test.h"
 
@@ -53,6 +54,19 @@ TEST_F(LeaderboardPanelCellDebug, HiddenWithoutDebugMode) {
     // No host: not in debug mode, so the flag alone shows nothing.
     EXPECT_FALSE(LeaderboardRecyclableCellDebugCtrl::Visible());
     EXPECT_FALSE(readOut->activeSelf());
+}
+
+TEST_F(LeaderboardPanelCellDebug, PanelReadOutHiddenWithoutDebugMode) {
+    DebugState::SetDebugLeaderboardsEnabled(true);
+    auto* root = engine::SceneObject::Create("Panel");
+    root->SetActive(false);
+    auto* readOut = engine::SceneObject::Create("Debug", root);
+    auto* debug = root->AddComponent<LeaderboardPanelDebugCtrl>();
+    debug->debugObject = engine::Ref<engine::SceneObject>(readOut);
+    root->SetActive(true);
+    EXPECT_FALSE(readOut->activeSelf());
+    EXPECT_EQ(LeaderboardPanelDebugCtrl::ReadOut().rfind("Simulation Time: ", 0), 0u);
+    EXPECT_NE(LeaderboardPanelDebugCtrl::ReadOut().find("\nLast Simulation Update: "), std::string::npos);
 }
 
 }  // namespace
