@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/resources/resources.h"
@@ -32,6 +34,8 @@ protected:
     ~HapticsPluginTest() override {
         engine::PlatformPlugins::UnregisterClass(AndroidNativeWrapper::PluginClassName);
         engine::Resources::SetRoot(previousRoot);
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
     }
     void WriteConfig(const std::string& json) { std::ofstream(root / "HapticFeedbackConfig.json") << json; }
     std::shared_ptr<IHapticFeedback> Create(const std::string& model = "Pixel 7") {
@@ -39,7 +43,9 @@ protected:
     }
 
     const std::filesystem::path previousRoot = engine::Resources::Root();
-    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "haptic-resources";
+    // One folder a test process: test processes run side by side.
+    const std::filesystem::path root =
+        std::filesystem::path(::testing::TempDir()) / ("haptic-resources-" + std::to_string(::getpid()));
     std::shared_ptr<ScriptedHapticPlugin::State> plugin = std::make_shared<ScriptedHapticPlugin::State>();
     std::shared_ptr<RecordingHapticProxy> proxy = std::make_shared<RecordingHapticProxy>();
 };
