@@ -237,3 +237,22 @@ TEST_F(AppInfoProviderTest, ComposerBuildsFromThePackagedSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// The record holds the game server's token: only its owner may read it, and
+// so may the copy written beside it.
+TEST_F(AppInfoProviderTest, TheRecordHoldingTheTokenIsOwnerOnly) {
+    const auto provider = Start();
+    provider->SetGameServerToken("secret-token");
+    for (const auto& path : {File(), std::filesystem::path(File().native() + ".temp")}) {
+        SCOPED_TRACE(path.string());
+        ASSERT_TRUE(std::filesystem::exists(path));
+        const auto perms = std::filesystem::status(path).permissions();
+        EXPECT_EQ(perms & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    EXPECT_EQ(FileJson()["game_server_token"], "secret-token");
+}
+
+}  // namespace
