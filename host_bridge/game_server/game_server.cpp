@@ -124,7 +124,14 @@ engine::Task<> GameServer::ConnectLoop(std::shared_ptr<GameServer> self) {
         ++attempt;
         const auto attemptCompletion = std::make_shared<engine::TaskCompletionSource<>>();
         self->_attemptCompletion = attemptCompletion;
-        const bool succeeded = co_await Attempt(self, attempt);
+        bool succeeded = false;
+        try {
+            succeeded = co_await Attempt(self, attempt);
+        } catch (const std::exception& e) {
+            // A fault after the answer (storing it, the event) still ends
+            // only this attempt, so no caller waits on a dead loop.
+            self->LogFailure(attempt, 0, e.what());
+        }
         if (succeeded) {
             self->_lastConnectionTime = self->_dateTimeProvider->UtcNow();
             connection->SetResult();

@@ -336,6 +336,20 @@ TEST_F(GameServerTest, EachAttemptSendsItsCallEvent) {
     }
 }
 
+TEST_F(GameServerTest, AFaultAfterTheAnswerEndsOnlyThatAttempt) {
+    appInfo->token = "t";
+    connection->fallback = {200, "{}"};
+    analytics->failure = "the pipeline is down";
+    engine::Task<> connect = server->Connect();
+    StepFrame();
+    EXPECT_FALSE(connect.IsCompleted());
+    EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Info,
+                                        "Failed to connect to Game Server. Attempt: 1 Status code: 0, Response: the pipeline is down"));
+    analytics->failure.reset();
+    Wait(10);
+    EXPECT_TRUE(connect.IsCompletedSuccessfully());
+}
+
 TEST_F(GameServerTest, WithoutAConnectionConnectCompletesAtOnce) {
     server = GameServer::Create(std::make_shared<game_server_test::FixedRequests>(), nullptr, remoteConfig, appInfo,
                                 analytics, dateTime, nullptr, *loggerFactory, lifecycle, attribution, advertisingId);
