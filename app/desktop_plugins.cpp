@@ -15,6 +15,7 @@
 #include "sdk/core/device/desktop_device_plugins.h"
 #include "sdk/core/device/language_code_provider.h"
 #include "sdk/core/device/startup_time_provider.h"
+#include "sdk/engagement/haptics/android_native_wrapper.h"
 
 void RegisterDesktopPlugins(const std::vector<std::string>& args) {
     engine::PlatformPlugins::RegisterClass("com.brightfen.commandline.CommandLine", engine::DesktopPlugins::CommandLine(args));
@@ -24,6 +25,8 @@ void RegisterDesktopPlugins(const std::vector<std::string>& args) {
                                            bfn::DesktopDevicePlugins::LanguageCode());
     engine::PlatformPlugins::RegisterClass(bfn::AndroidStartupTimeProvider::PluginClassName,
                                            bfn::DesktopDevicePlugins::StartupTime());
+    engine::PlatformPlugins::RegisterClass(bfn::AndroidNativeWrapper::PluginClassName,
+                                           bfn::DesktopHapticPlugin::VersionedHapticHelper());
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/debug_overlays.h"
+#include "app/debug_sheets.h"
 #include "app/gameplay_board.h"
 #include "app/gameplay_board_layout.h"
 #include "app/gameplay_butterflies.h"
@@ -135,6 +136,7 @@ void BuildGameplayScene(engine::Scene&) {
         AddGameplaySceneLog(o, hud, words, levelText);
     });
     BuildGameplayDebugUI();
+    BuildGameplayDebugSheet();
     BuildInGameDebugConsole();
     if (PlayerBotState::Enabled()) AddPlayerBot();
 }

@@ -6,6 +6,7 @@
 #include "app/screen_shape_layout_ctrl.h"
 #include "app/board_art.h"
 #include "app/debug_overlays.h"
+#include "app/debug_sheets.h"
 #include "app/confirmation_popup_builder.h"
 #include "app/ftue_overlay.h"
 #include "app/game_logo.h"
@@ -370,6 +371,7 @@ void BuildMainMenuScene(engine::Scene&) {
     BuildRoadmapUnlockPanel(*panels);
     BuildPlayerLivesPanels(*panels);
     BuildConfirmationPopup(*panels);
+    BuildMainMenuDebugPanels(*panels);
     auto* manager = panels->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;
     panels->SetActive(true);
@@ -387,6 +389,7 @@ void BuildMainMenuScene(engine::Scene&) {
 
     // Hints point at the menu's buttons from above it and its panels.
     BuildFtueOverlay();
+    BuildMainMenuDebugSheet();
     BuildInGameDebugConsole();
 }
 

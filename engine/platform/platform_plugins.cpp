@@ -34,7 +34,9 @@ std::string_view PluginValueKindName(const PluginValue& value) {
         case 2: return "int";
         case 3: return "long";
         case 4: return "string";
-        default: return "object";
+        case 5: return "object";
+        case 6: return "long[]";
+        default: return "int[]";
     }
 }
 
@@ -120,6 +122,13 @@ void PluginObjectHandle::Release() {
         _object = nullptr;
         _released = true;
     }
+}
+
+PluginMethodId PluginObjectHandle::GetMethodId(std::string_view method) const {
+    const PluginObject& object = Checked();
+    const PluginMethod* found = object.FindMethod(method);
+    if (!found) throw PluginError("plug-in method not found: " + object.ClassName() + "." + std::string(method));
+    return PluginMethodId(std::string(method), *found);
 }
 
 const PluginObject& PluginObjectHandle::Checked() const {

@@ -36,13 +36,17 @@ public:
 class PluginObject;
 using PluginObjectPtr = std::shared_ptr<PluginObject>;
 
-// A value crossing the bridge: null, boolean, int, long, string or object.
-using PluginValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::string, PluginObjectPtr>;
+// A value crossing the bridge: null, boolean, int, long, string, object, or
+// an array of longs or of ints (Java's long[] and int[]).
+using PluginLongArray = std::vector<std::int64_t>;
+using PluginIntArray = std::vector<std::int32_t>;
+using PluginValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::string, PluginObjectPtr,
+                                 PluginLongArray, PluginIntArray>;
 using PluginArgs = std::vector<PluginValue>;
 using PluginMethod = std::function<PluginValue(const PluginArgs&)>;
 using PluginFieldGetter = std::function<PluginValue()>;
 
-// "null", "boolean", "int", "long", "string" or "object".
+// "null", "boolean", "int", "long", "string", "object", "long[]" or "int[]".
 std::string_view PluginValueKindName(const PluginValue& value);
 
 // An instance living on the plug-in side.
@@ -56,6 +60,11 @@ public:
 
     const std::string& ClassName() const { return _className; }
     bool HasMethod(std::string_view method) const { return _methods.find(method) != _methods.end(); }
+    // The method of that name, or null.
+    const PluginMethod* FindMethod(std::string_view method) const {
+        const auto it = _methods.find(method);
+        return it == _methods.end() ? nullptr : &it->second;
+    }
     PluginValue Call(std::string_view method, const PluginArgs& args) const;
     PluginValue Get(std::string_view field) const;
 
@@ -82,6 +91,21 @@ private:
 };
 
 class PluginObjectHandle;
+
+// A method of one plug-in object, looked up once by name and then called
+// without another look-up. An empty id stands for no method.
+class PluginMethodId {
+public:
+    PluginMethodId() = default;
+    explicit operator bool() const { return static_cast<bool>(_method); }
+    const std::string& Name() const { return _name; }
+
+private:
+    friend class PluginObjectHandle;
+    PluginMethodId(std::string name, PluginMethod method) : _name(std::move(name)), _method(std::move(method)) {}
+    std::string _name;
+    PluginMethod _method;
+};
 
 namespace plugin_detail {
 
@@ -131,6 +155,20 @@ public:
         const PluginObject& object = Checked();
         PluginValue result = object.Get(field);
         return plugin_detail::FromValue<R>(std::move(result), "field " + object.ClassName() + "." + std::string(field));
+    }
+
+    // Looks the method up once; throws PluginError when the object has no
+    // method of that name (or the handle is null or released).
+    PluginMethodId GetMethodId(std::string_view method) const;
+
+    // Calls a method by the id looked up on this handle's object.
+    template <typename R = void, typename... Args>
+    R CallById(const PluginMethodId& id, Args&&... args) {
+        PluginArgs list{plugin_detail::ToValue(std::forward<Args>(args))...};
+        const PluginObject& object = Checked();
+        if (!id) throw PluginError("plug-in method id is empty on " + object.ClassName());
+        PluginValue result = id._method(list);
+        return plugin_detail::FromValue<R>(std::move(result), "method " + object.ClassName() + "." + id._name);
     }
 
     void Release();
@@ -227,6 +265,8 @@ PluginValue ToValue(T&& arg) {
         return arg;
     } else if constexpr (std::is_same_v<D, PluginValue>) {
         return arg;
+    } else if constexpr (std::is_same_v<D, PluginLongArray> || std::is_same_v<D, PluginIntArray>) {
+        return PluginValue(std::forward<T>(arg));
     } else {
         static_assert(sizeof(D) == 0, "this type cannot cross the plug-in bridge");
     }
@@ -249,10 +289,13 @@ R FromValue(PluginValue&& value, const std::string& what) {
         if (std::holds_alternative<std::monostate>(value)) return PluginObjectHandle();
         if (auto* v = std::get_if<PluginObjectPtr>(&value)) return PluginObjectHandle(std::move(*v));
         ThrowKind(what, value, "object");
+    } else if constexpr (std::is_same_v<R, PluginLongArray> || std::is_same_v<R, PluginIntArray>) {
+        if (auto* v = std::get_if<R>(&value)) return std::move(*v);
+        ThrowKind(what, value, std::is_same_v<R, PluginLongArray> ? "long[]" : "int[]");
     } else if constexpr (std::is_same_v<R, PluginValue>) {
         return std::move(value);
     } else {
-        static_assert(sizeof(R) == 0, "ask for void, bool, int32_t, int64_t, optional<string>, PluginObjectHandle or PluginValue");
+        static_assert(sizeof(R) == 0, "ask for void, bool, int32_t, int64_t, optional<string>, PluginObjectHandle, an array or PluginValue");
     }
 }
 

@@ -75,6 +75,7 @@ Host::Host(HostComposerTable composers)
     _sessionService = session->SessionService();
     _sessionInfoProvider = session->SessionInfoProvider();
     _adManager = ads->AdManager();
+    _purchasingManager = std::make_shared<lexiburst::PurchasingManager>(_liveOps, *_dateTimeProvider, DesktopStore::FromResources());
 }
 
 void Host::Initialize() {

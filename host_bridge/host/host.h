@@ -4,6 +4,7 @@
 
 #include "host_bridge/game_server/game_server_composer.h"
 #include "host_bridge/host/host_composer_table.h"
+#include "host_bridge/host/purchasing_manager.h"
 #include "host_bridge/host/remote_config_data_source_provider.h"
 #include "sdk/ads/core/ads_composer.h"
 #include "sdk/analytics/attribution/attribution_composer.h"
@@ -83,6 +84,8 @@ public:
     const std::shared_ptr<bfn::ISessionService>& SessionService() const { return _sessionService; }
     const std::shared_ptr<bfn::ISessionInfoProvider>& SessionInfoProvider() const { return _sessionInfoProvider; }
     const std::shared_ptr<bfn::IAdManager>& AdManager() const { return _adManager; }
+    // The shop's catalogue, pictures and prices.
+    const std::shared_ptr<lexiburst::PurchasingManager>& PurchasingManager() const { return _purchasingManager; }
 
     static constexpr const char* LogTag = "Host";
     static constexpr double SlowComposerMilliseconds = 100.0;
@@ -121,6 +124,7 @@ private:
     std::shared_ptr<bfn::ISessionService> _sessionService;
     std::shared_ptr<bfn::ISessionInfoProvider> _sessionInfoProvider;
     std::shared_ptr<bfn::IAdManager> _adManager;
+    std::shared_ptr<lexiburst::PurchasingManager> _purchasingManager;
 };
 
 }  // namespace lexiburst

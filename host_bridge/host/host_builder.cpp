@@ -10,6 +10,7 @@
 #include "host_bridge/host/builder.h"
 #include "host_bridge/host/host_events.h"
 #include "host_bridge/host/host_state.h"
+#include "leaderboards_shop/shop/catalog/shop_configuration_response.h"
 #include "sdk/analytics/attribution/adjust_remote_config.h"
 #include "sdk/analytics/sinks/analytics_remote_config.h"
 #include "sdk/analytics/sinks/host_firebase_config.h"
@@ -33,6 +34,8 @@ void HostBuilder::Awake() {
     bfn::AdjustRemoteConfigRegistrar::RegisterRemoteConfig();
     bfn::AttributionConfigRegistrar::RegisterRemoteConfig();
     bfn::TelemetryConfigRegistrar::RegisterRemoteConfig();
+    // The override table, read on first use, knows only the types named before.
+    ShopConfigurationResponse::RegisterOverridable();
 }
 
 void HostBuilder::OnDestroy() {
@@ -110,6 +113,7 @@ engine::Routine HostBuilder::HostInitialisationTimeout() {
     if (HostState::InitialisationStatus != ServerInitialisationType::None) co_return;
     HostState::InitialisationStatus = ServerInitialisationType::InitialisedOffline;
     HostEvents::OnHostInitialisedOffline.Raise();
+    StartShopCatalogFetch();
 }
 
 // The provider calls a handler added after its first fetch at once, inside
@@ -131,6 +135,7 @@ void HostBuilder::RemoteConfigProviderOnConfigFetched() {
     _host->RemoteConfigProvider()->ApplyFetchedConfig();
     HostState::InitialisationStatus = ServerInitialisationType::InitialisedOnline;
     HostEvents::OnHostInitialisedOnline.Raise();
+    StartShopCatalogFetch();
 }
 
 void HostBuilder::RemoteConfigProviderOnConfigUpdated() {
@@ -147,6 +152,12 @@ void HostBuilder::RegisterTelemetryNotifyGameIsPlayable() {
         _sceneLoaded.Reset();
         engine::Log::Info("[HostBuilder] TelemetryNotifyPlayableGame");
     });
+}
+
+void HostBuilder::StartShopCatalogFetch() {
+    if (_shopCatalogFetchStarted || !_host || !_host->PurchasingManager()) return;
+    _shopCatalogFetchStarted = true;
+    _host->PurchasingManager()->FetchCatalogAtStartUp().Forget();
 }
 
 void HostBuilder::Unsubscribe() {

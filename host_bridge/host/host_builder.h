@@ -72,6 +72,9 @@ private:
     void RemoteConfigProviderOnConfigFetched();
     void RemoteConfigProviderOnConfigUpdated();
     void RegisterTelemetryNotifyGameIsPlayable();
+    // Once, when the host is first up (offline or online): the shop's
+    // first catalogue fetch and picture prefetch, not awaited.
+    void StartShopCatalogFetch();
     void Unsubscribe();
 
     std::shared_ptr<lexiburst::Host> _host;
@@ -83,6 +86,7 @@ private:
     bool _configFetchedHandled = false;
     engine::Subscription _configUpdated;
     bool _configUpdatedHandled = false;
+    bool _shopCatalogFetchStarted = false;
     engine::Subscription _sceneLoaded;
 
     static inline engine::Ref<HostBuilder> _instance;

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/platform/platform_plugins.h"
+#include "sdk/engagement/haptics/android_native_wrapper.h"
+
 namespace lexiburst::test {
 
 HostBuilder* CreateHostBuilder(std::function<void(HostComposerTable&)> adjust) {
     auto* builder = engine::SceneObject::Create("HostBuilder")->AddComponent<HostBuilder>();
     builder->hostFactory = [adjust = std::move(adjust)] {
+        // The desktop's haptics helper, as the app registers it: no vibrator.
+        engine::PlatformPlugins::RegisterClass(bfn::AndroidNativeWrapper::PluginClassName,
+                                               bfn::DesktopHapticPlugin::VersionedHapticHelper());
         Builder composers;
         composers.Build();
         HostComposerTable table = composers.Composers();

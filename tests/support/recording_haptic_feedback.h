@@ -34,7 +34,9 @@ public:
     };
 
     struct Call {
-        std::string what;  // "IsHapticSupported", "Trigger", "BuildNewShape", "Register", "TriggerShape"
+        // "IsHapticSupported", "Trigger", "BuildNewShape", "Register", "TriggerShape", "TriggerRaw",
+        // "StopAll" or "SetHapticFeedbackEnabled"
+        std::string what;
         int frame = 0;
         bfn::HapticType type = bfn::HapticType::Selection;  // for "Trigger"
         std::shared_ptr<const Shape> shape;                  // for "Register" and "TriggerShape"
@@ -44,6 +46,17 @@ public:
     // Each call of Trigger and TriggerShape throws while set, after recording.
     std::atomic<bool> failPlays{false};
     std::atomic<bool> failSupportQuery{false};
+    std::atomic<bool> enabled{true};
+
+    bool HapticFeedbackEnabled() const override { return enabled; }
+    void SetHapticFeedbackEnabled(bool value) override {
+        Record(MakeCall("SetHapticFeedbackEnabled"));
+        enabled = value;
+    }
+    bool IsHapticAmplitudeSupported() const override { return false; }
+    bool IsHapticUiSupported() const override { return false; }
+    void TriggerRaw(int, float) override { Record(MakeCall("TriggerRaw")); }
+    void StopAll() override { Record(MakeCall("StopAll")); }
 
     bool IsHapticSupported() const override {
         Record(MakeCall("IsHapticSupported"));
@@ -54,9 +67,9 @@ public:
         Record(MakeCall("Trigger", type));
         if (failPlays) throw std::runtime_error("the vibrator is busy");
     }
-    std::unique_ptr<bfn::IShapeBuilder> BuildNewShape() override {
+    std::shared_ptr<bfn::IShapeBuilder> BuildNewShape() override {
         Record(MakeCall("BuildNewShape"));
-        return std::make_unique<Builder>(*this);
+        return std::make_shared<Builder>(*this);
     }
     void TriggerShape(const std::shared_ptr<bfn::IHapticShape>& shape) override {
         Record(MakeCall("TriggerShape", bfn::HapticType::Selection, std::dynamic_pointer_cast<const Shape>(shape)));
@@ -88,14 +101,18 @@ private:
         explicit Builder(RecordingHapticFeedback& owner) : _owner(owner) {}
         IShapeBuilder& Buzz(int durationMs, float intensity) override {
             _segments.push_back({"Buzz", durationMs, intensity, 0.0f});
+            _lastScale = intensity;
             return *this;
         }
         IShapeBuilder& Ramp(int durationMs, float startScale, float endScale) override {
             _segments.push_back({"Ramp", durationMs, startScale, endScale});
+            _lastScale = endScale;
             return *this;
         }
+        IShapeBuilder& Ramp(int durationMs, float endScale) override { return Ramp(durationMs, _lastScale, endScale); }
         IShapeBuilder& Pause(int durationMs) override {
             _segments.push_back({"Pause", durationMs, 0.0f, 0.0f});
+            _lastScale = 0.0f;
             return *this;
         }
         std::shared_ptr<bfn::IHapticShape> Register() override {
@@ -107,6 +124,7 @@ private:
     private:
         RecordingHapticFeedback& _owner;
         std::vector<Segment> _segments;
+        float _lastScale = 0.0f;
     };
 
     static Call MakeCall(std::string what, bfn::HapticType type = bfn::HapticType::Selection,

@@ -140,6 +140,45 @@ TEST(PlatformPluginsTest, AMethodLookUpAnswersWithoutCallingAndRefusesNoObject) 
     EXPECT_THROW(counter.HasMethod("next"), PluginError);
 }
 
+TEST(PlatformPluginsTest, MethodIdsAreLookedUpOnceAndMissingOnesFailAtTheLookUp) {
+    RegisterFakes();
+    auto counter = PlatformPlugins::NewObject("com.example.Counter", 1);
+    const engine::PluginMethodId next = counter.GetMethodId("next");
+    const engine::PluginMethodId label = counter.GetMethodId("label");
+    EXPECT_EQ(next.Name(), "next");
+    EXPECT_EQ(counter.CallById<std::int32_t>(next), 2) << "the look-up did not call";
+    EXPECT_EQ(counter.CallById<std::int32_t>(next), 3);
+    EXPECT_EQ(counter.CallById<std::optional<std::string>>(label, "n"), std::optional<std::string>("n3"));
+    EXPECT_THROW(counter.GetMethodId("absent"), PluginError);
+    EXPECT_THROW(counter.GetMethodId("ready"), PluginError) << "a field is no method";
+    EXPECT_THROW(counter.CallById<std::int64_t>(next), PluginError) << "an int read as long";
+    EXPECT_THROW(counter.CallById(engine::PluginMethodId{}), PluginError);
+    counter.Release();
+    EXPECT_THROW(counter.CallById<std::int32_t>(next), PluginError) << "a released handle";
+}
+
+TEST(PlatformPluginsTest, LongAndIntArraysCrossTheBridgeBothWays) {
+    PluginClass arrays;
+    arrays.StaticMethod("echo", [](const PluginArgs& args) -> PluginValue { return args.at(0); });
+    arrays.StaticMethod("kinds", [](const PluginArgs& args) -> PluginValue {
+        std::string kinds;
+        for (const auto& arg : args) kinds += std::string(engine::PluginValueKindName(arg)) + " ";
+        return kinds;
+    });
+    PlatformPlugins::RegisterClass("com.example.Arrays", std::move(arrays));
+    auto handle = PlatformPlugins::FindClass("com.example.Arrays");
+
+    const engine::PluginLongArray longs{0, 30, 5, std::int64_t{1} << 40};
+    const engine::PluginIntArray ints{255, 0, -1};
+    EXPECT_EQ(handle.CallStatic<std::optional<std::string>>("kinds", longs, ints, engine::PluginIntArray{}),
+              std::optional<std::string>("long[] int[] int[] "));
+    EXPECT_EQ(handle.CallStatic<engine::PluginLongArray>("echo", longs), longs);
+    EXPECT_EQ(handle.CallStatic<engine::PluginIntArray>("echo", ints), ints);
+    EXPECT_TRUE(handle.CallStatic<engine::PluginIntArray>("echo", engine::PluginIntArray{}).empty()) << "empty, not absent";
+    EXPECT_THROW(handle.CallStatic<engine::PluginIntArray>("echo", longs), PluginError) << "long[] is no int[]";
+    EXPECT_THROW(handle.CallStatic<engine::PluginLongArray>("echo", 3), PluginError);
+}
+
 TEST(PlatformPluginsTest, RegistrationsReplaceAndGoAway) {
     PluginClass first;
     first.StaticMethod("which", [](const PluginArgs&) -> PluginValue { return std::string("first"); });

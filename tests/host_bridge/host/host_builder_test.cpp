@@ -155,6 +155,8 @@ TEST_F(HostBuilderTest, BuildsEveryComposerInItsOrderAndTheHostOverThem) {
     EXPECT_NE(host->LoggerFactory(), nullptr);
     EXPECT_NE(host->TickableService(), nullptr);
     EXPECT_NE(host->DeepLinks(), nullptr);
+    ASSERT_NE(host->PurchasingManager(), nullptr);
+    EXPECT_EQ(host->PurchasingManager()->GetProductMetadata("7.99_pkg_lexi_bu_nc_no_ads").IsoCurrencyCode(), "USD");
 }
 
 TEST_F(HostBuilderTest, TheManufacturerListReachesTheHapticsComposer) {
@@ -278,6 +280,27 @@ TEST_F(HostBuilderTest, RemoteConfigurationAfterTheTimeOutFollowsTheOfflineStart
     // The handler ran once: a second fetch is applied by nobody.
     Fetch(*builder);
     EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(HostBuilderTest, TheShopCatalogueIsFetchedOnceWhenTheHostIsFirstUp) {
+    HostBuilder* builder = test::CreateHostBuilder();
+    ASSERT_TRUE(test::BringUp(*builder));
+    builder->LoggerFactory()->Settings().SetLogLevel(bfn::LogLevel::Info);
+    const auto fetches = [&] {
+        std::size_t count = 0;
+        for (const auto& line : log().Messages(engine::LogLevel::Info))
+            if (line.find("<PurchasingManager> No shop catalogue at start-up") != std::string::npos) ++count;
+        return count;
+    };
+    StepTo(4.9);
+    EXPECT_EQ(fetches(), 0u);
+    // The desktop's live-ops client has no server, so there is no catalogue yet.
+    StepTo(5.2);
+    EXPECT_EQ(fetches(), 1u);
+    Fetch(*builder);
+    StepTo(6.0);
+    EXPECT_EQ(fetches(), 1u);
+    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0u);
 }
 
 TEST_F(HostBuilderTest, TheTimeOutFollowsGameTimeNotTheWallClock) {

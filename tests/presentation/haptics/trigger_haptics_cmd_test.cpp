@@ -100,6 +100,7 @@ TEST(HapticsOnTheDesktopTest, TheGamesOwnHostHasADeviceWithoutSupport) {
     ASSERT_TRUE(test::BringUp(*HostBuilder::Instance()));
     EXPECT_FALSE(IsHapticsSupportedQry::Execute());
     EXPECT_NO_THROW(TriggerHapticsCmd::Execute(HapticType::Selection));
+    EXPECT_FALSE(test::TestEnvironment::Log().ContainsSubstring(engine::LogLevel::Error, "Haptic"));
 }
 
 }  // namespace

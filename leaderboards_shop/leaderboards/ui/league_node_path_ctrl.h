@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/vector.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/widgets/node_path_ctrl.h"
+
+namespace lexiburst {
+
+// One tier on the league path; the player's tier stands out larger.
+class LeagueNodePathCtrl : public NodePathCtrl {
+public:
+    engine::Vector3 focusedScale{1.2f, 1.2f, 1.0f};
+    engine::Ref<engine::SceneObject> content;
+    std::string leagueID;
+
+    void SetFocused(bool focused);
+    bool focused() const { return _focused; }
+
+private:
+    bool _focused = false;
+};
+
+}  // namespace lexiburst
