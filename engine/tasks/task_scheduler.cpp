@@ -21,6 +21,7 @@ constexpr double kDueTolerance = 1e-9;
 
 struct DelayEntry {
     double due = 0.0;
+    bool scaled = false;  // due on Time::time rather than real time
     std::uint64_t order = 0;
     std::shared_ptr<detail::TaskState<void>> state;
     CancellationTokenRegistration registration;
@@ -47,7 +48,9 @@ const bool kReset = ResetRegistry::Register([] { TaskScheduler::Reset(); });
 
 }  // namespace
 
-Task<> Delay(int milliseconds, CancellationToken cancellationToken) {
+namespace {
+
+Task<> StartDelay(int milliseconds, bool scaled, CancellationToken cancellationToken) {
     (void)kReset;
     if (milliseconds < 0) throw std::invalid_argument("A delay cannot be negative.");
     if (cancellationToken.IsCancellationRequested()) return Task<>::FromCancelled();
@@ -55,7 +58,8 @@ Task<> Delay(int milliseconds, CancellationToken cancellationToken) {
 
     auto state = std::make_shared<detail::TaskState<void>>();
     DelayEntry entry;
-    entry.due = Time::realtimeSinceStartup() + milliseconds / 1000.0;
+    entry.scaled = scaled;
+    entry.due = (scaled ? Time::time : Time::realtimeSinceStartup()) + milliseconds / 1000.0;
     entry.state = state;
     if (cancellationToken.CanBeCancelled()) {
         const std::weak_ptr<detail::TaskState<void>> weak = state;
@@ -70,6 +74,16 @@ Task<> Delay(int milliseconds, CancellationToken cancellationToken) {
     return Task<>(std::move(state));
 }
 
+}  // namespace
+
+Task<> Delay(int milliseconds, CancellationToken cancellationToken) {
+    return StartDelay(milliseconds, false, std::move(cancellationToken));
+}
+
+Task<> ScaledDelay(int milliseconds, CancellationToken cancellationToken) {
+    return StartDelay(milliseconds, true, std::move(cancellationToken));
+}
+
 Task<> Yield() {
     (void)kReset;
     auto state = std::make_shared<detail::TaskState<void>>();
@@ -81,14 +95,16 @@ Task<> Yield() {
 
 void TaskScheduler::PollFrame() {
     const double now = Time::realtimeSinceStartup();
+    const double scaledNow = Time::time;
     const int frame = Time::frameCount;
     std::vector<DelayEntry> finished;
     std::vector<YieldEntry> yields;
     auto& store = Store();
     {
         std::lock_guard lock(store.mutex);
-        auto split = std::stable_partition(store.delays.begin(), store.delays.end(), [now](const DelayEntry& e) {
-            return !(e.state->IsCompleted() || now + kDueTolerance >= e.due);
+        auto split = std::stable_partition(store.delays.begin(), store.delays.end(), [now, scaledNow](const DelayEntry& e) {
+            const double at = e.scaled ? scaledNow : now;
+            return !(e.state->IsCompleted() || at + kDueTolerance >= e.due);
         });
         std::move(split, store.delays.end(), std::back_inserter(finished));
         store.delays.erase(split, store.delays.end());

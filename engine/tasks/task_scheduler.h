@@ -14,6 +14,12 @@ namespace engine {
 // already canceled token gives a canceled task. Main thread only.
 Task<> Delay(int milliseconds, CancellationToken cancellationToken = {});
 
+// As Delay, but counted in the frame loop's scaled time (Time::time): it
+// completes in the step 5 of the first frame whose scaled time reaches the
+// call's Time::time plus `milliseconds`, so a time scale of 2 halves the
+// real wait and a scale of 0 holds it. Same refusals and cancellation.
+Task<> ScaledDelay(int milliseconds, CancellationToken cancellationToken = {});
+
 // A task that completes in the next frame's step 5. Main thread only.
 Task<> Yield();
 

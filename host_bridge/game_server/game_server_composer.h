@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "host_bridge/game_server/game_server.h"
+#include "host_bridge/game_server/game_server_interface.h"
 #include "sdk/analytics/attribution/attribution_manager.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/analytics/pipeline/session_composer.h"
@@ -17,27 +19,26 @@
 
 namespace lexiburst {
 
-// The game-server session as the game reaches it.
-class IGameServer {
-public:
-    virtual ~IGameServer() = default;
-};
-
-// The game server's place in the host. Until the game-server session lands
-// nothing delivers remote configuration, so the host comes up offline.
+// The game-server session's place in the host: the last composer, whose
+// start begins the first connection without waiting for it.
 class GameServerComposer : public bfn::IHostComposer {
 public:
-    GameServerComposer(bfn::ILoggerFactory& /*loggerFactory*/, bfn::IDateTimeProvider& /*dateTimeProvider*/,
-                       std::shared_ptr<bfn::IDeviceInfoProvider> /*deviceInfoProvider*/,
-                       std::shared_ptr<bfn::IAppInfoProvider> /*appInfoProvider*/,
-                       std::shared_ptr<bfn::IStartupTimeProvider> /*startupTimeProvider*/,
-                       std::shared_ptr<bfn::ISessionInfoProvider> /*sessionInfoProvider*/,
-                       std::shared_ptr<bfn::IAdvertisingIdManager> /*advertisingIdManager*/,
-                       std::shared_ptr<bfn::IRemoteConfigProvider> /*remoteConfigProvider*/,
-                       std::shared_ptr<bfn::IAnalytics> /*analytics*/, bfn::ILifecycleEvents& /*lifecycleEvents*/,
-                       std::shared_ptr<bfn::IAttributionManager> /*attributionManager*/) {}
+    GameServerComposer(bfn::ILoggerFactory& loggerFactory, bfn::IDateTimeProvider& dateTimeProvider,
+                       std::shared_ptr<bfn::IDeviceInfoProvider> deviceInfoProvider,
+                       std::shared_ptr<bfn::IAppInfoProvider> appInfoProvider,
+                       std::shared_ptr<bfn::IStartupTimeProvider> startupTimeProvider,
+                       std::shared_ptr<bfn::ISessionInfoProvider> sessionInfoProvider,
+                       std::shared_ptr<bfn::IAdvertisingIdManager> advertisingIdManager,
+                       std::shared_ptr<bfn::IRemoteConfigProvider> remoteConfigProvider,
+                       std::shared_ptr<bfn::IAnalytics> analytics, bfn::ILifecycleEvents& lifecycleEvents,
+                       std::shared_ptr<bfn::IAttributionManager> attributionManager);
 
-    virtual std::shared_ptr<IGameServer> GameServer() const { return nullptr; }
+    void Initialize() override;
+
+    virtual std::shared_ptr<IGameServer> GameServer() const { return _gameServer; }
+
+private:
+    std::shared_ptr<lexiburst::GameServer> _gameServer;
 };
 
 }  // namespace lexiburst

@@ -1,5 +1,6 @@
 #include "sdk/core/app_info/app_data.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "sdk/core/data/resources_data_asset.h"
@@ -97,12 +98,35 @@ void AppData::SetSignatureKey(bfn::Environment environment, std::optional<std::s
     ThrowOutOfRange(environment);
 }
 
+namespace {
+
+// Signing keys are never packaged, and the desktop build ships no server:
+// both come from the environment of the run. A variable that is unset or
+// empty leaves the packaged value.
+void ApplyRunSettings(AppData& data) {
+    const auto read = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (!value || !*value) return std::nullopt;
+        return std::string(value);
+    };
+    if (auto url = read("LEXIBURST_PRODUCTION_SERVER_URL")) data.SetServerUrl(Environment::Production, std::move(url));
+    if (auto url = read("LEXIBURST_STAGING_SERVER_URL")) data.SetServerUrl(Environment::Staging, std::move(url));
+    if (auto key = read("LEXIBURST_PRODUCTION_SIGNATURE_KEY")) data.SetSignatureKey(Environment::Production, std::move(key));
+    if (auto key = read("LEXIBURST_STAGING_SIGNATURE_KEY")) data.SetSignatureKey(Environment::Staging, std::move(key));
+}
+
+}  // namespace
+
 std::shared_ptr<AppData> AppDataProvider::GetAppData() {
-    if (const auto asset = ResourcesDataAsset<AppData>::LoadFromResources(ResourceName))
-        if (auto data = asset->Load().Result) return data;
-    if (const auto* error = LoggerFactory::Default()->GetLogger({"BFNSDK", "AppInfo"})->Error())
-        error->Log(std::string("No build settings in the resource \"") + ResourceName + "\"; using empty ones");
-    return std::make_shared<AppData>();
+    std::shared_ptr<AppData> data;
+    if (const auto asset = ResourcesDataAsset<AppData>::LoadFromResources(ResourceName)) data = asset->Load().Result;
+    if (!data) {
+        if (const auto* error = LoggerFactory::Default()->GetLogger({"BFNSDK", "AppInfo"})->Error())
+            error->Log(std::string("No build settings in the resource \"") + ResourceName + "\"; using empty ones");
+        data = std::make_shared<AppData>();
+    }
+    ApplyRunSettings(*data);
+    return data;
 }
 
 }  // namespace bfn

@@ -50,8 +50,10 @@ AppInfoProvider::AppInfoProvider(std::shared_ptr<IBuildNumberProvider> buildNumb
                                  std::shared_ptr<IDataSource<DebugConfig>> debugConfigDataSource)
     : AppInfoProvider(std::move(buildNumberProvider), std::move(advertisingIdManager), std::move(localizationService),
                       std::move(operatingSystemProvider), std::move(appData), std::move(debugConfigDataSource),
+                      // It holds the game server's token.
                       std::make_shared<PersistentDataSource<AppInfoData>>(AppInfoConstants::AppInfoDataPath(),
-                                                                          AppInfoConstants::DefaultAppInfoData())) {}
+                                                                          AppInfoConstants::DefaultAppInfoData(),
+                                                                          engine::FileAccess::OwnerOnly)) {}
 
 AppInfoProvider::AppInfoProvider(std::shared_ptr<IBuildNumberProvider> buildNumberProvider,
                                  std::shared_ptr<IAdvertisingIdManager> advertisingIdManager,

@@ -34,8 +34,10 @@ class FileDataSource : public IMutableDataSource<T> {
 
 public:
     // The default is handed out as that very object, not a copy.
-    explicit FileDataSource(std::filesystem::path path, DataValue<T> defaultData = nullptr)
-        : _path(std::move(path)), _defaultData(std::move(defaultData)) {}
+    // OwnerOnly keeps a record that holds a secret from other users.
+    explicit FileDataSource(std::filesystem::path path, DataValue<T> defaultData = nullptr,
+                            engine::FileAccess access = engine::FileAccess::Shared)
+        : _path(std::move(path)), _defaultData(std::move(defaultData)), _access(access) {}
 
     engine::NewSubscription AddUpdatedHandler(typename IDataSource<T>::UpdatedHandler handler) override {
         return _updated.Add(std::move(handler));
@@ -57,7 +59,7 @@ public:
                            file_store::TempPathOf(_path).string() + "]" +
                            (aside.empty() ? std::string() : ", the unusable file kept as [" + aside + "]"));
         try {
-            engine::Storage::WriteFileAtomic(_path, copy.text);
+            engine::Storage::WriteFileAtomic(_path, copy.text, _access);
         } catch (const std::exception& e) {
             engine::Log::Error(std::string("Cannot restore the recovered record: ") + e.what());
         }
@@ -81,7 +83,7 @@ public:
         const std::string text = _serializer.ToText(data, true);
         try {
             std::lock_guard lock(_lockObject);
-            file_store::WriteThroughTemp(_path, text);
+            file_store::WriteThroughTemp(_path, text, _access);
             _saveFailing = false;
         } catch (const std::exception& e) {
             // A full disk fails every save until space comes back: told
@@ -157,6 +159,7 @@ private:
 
     std::filesystem::path _path;
     DataValue<T> _defaultData;
+    engine::FileAccess _access = engine::FileAccess::Shared;
     JsonSerializer _serializer;
     std::mutex _lockObject;
     DataUpdatedEvent<T> _updated;

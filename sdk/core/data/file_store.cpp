@@ -38,18 +38,18 @@ bool HasDirectoryPart(const fs::path& path) {
 
 fs::path TempPathOf(const fs::path& path) { return fs::path(path.native() + ".temp"); }
 
-void WriteThroughTemp(const fs::path& path, std::string_view bytes) {
+void WriteThroughTemp(const fs::path& path, std::string_view bytes, engine::FileAccess access) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     if (ec) throw std::runtime_error("Cannot create folder " + path.parent_path().string() + ": " + ec.message());
 
     // Renamed into place like the target, so that a link planted under the
     // ".temp" name is replaced, never written through.
-    engine::Storage::WriteFileAtomic(TempPathOf(path), bytes);
+    engine::Storage::WriteFileAtomic(TempPathOf(path), bytes, access);
 
     // The target is replaced by a rename of its own private copy rather than
     // by copying ".temp" over it, so a crash mid-copy cannot tear it.
-    engine::Storage::WriteFileAtomic(path, bytes);
+    engine::Storage::WriteFileAtomic(path, bytes, access);
 }
 
 void DeleteIfExists(const fs::path& path) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/storage.h"
+
 namespace bfn::file_store {
 
 // The file operations behind the SDK's file data sources. Each throws
@@ -28,7 +30,9 @@ std::filesystem::path TempPathOf(const std::filesystem::path& path);
 // Creates the folders, writes the bytes to the ".temp" sibling (kept
 // afterwards, holding the same bytes), then replaces the target in one
 // rename, so the target is always either its old or its new content.
-void WriteThroughTemp(const std::filesystem::path& path, std::string_view bytes);
+// Both files get `access`.
+void WriteThroughTemp(const std::filesystem::path& path, std::string_view bytes,
+                      engine::FileAccess access = engine::FileAccess::Shared);
 
 // Removes the file when there is one.
 void DeleteIfExists(const std::filesystem::path& path);

@@ -15,8 +15,9 @@ namespace bfn {
 template <typename T>
 class PersistentDataSource : public IMutableDataSource<T> {
 public:
-    explicit PersistentDataSource(const std::string& relativePath, DataValue<T> defaultData = nullptr)
-        : _fileDataSource(engine::Storage::PersistentDataPath() / relativePath, std::move(defaultData)) {}
+    explicit PersistentDataSource(const std::string& relativePath, DataValue<T> defaultData = nullptr,
+                                  engine::FileAccess access = engine::FileAccess::Shared)
+        : _fileDataSource(engine::Storage::PersistentDataPath() / relativePath, std::move(defaultData), access) {}
 
     engine::NewSubscription AddUpdatedHandler(typename IDataSource<T>::UpdatedHandler handler) override {
         return _fileDataSource.AddUpdatedHandler(std::move(handler));

@@ -48,6 +48,36 @@ TEST_F(DelayTest, CompletesInTheFirstFrameWhoseRealTimeReachesIt) {
     }
 }
 
+Task<> RecordsFrameAfterScaledDelay(int milliseconds, std::shared_ptr<int> frame) {
+    co_await engine::ScaledDelay(milliseconds);
+    *frame = engine::Time::frameCount;
+}
+
+TEST_F(DelayTest, AScaledDelayCountsTheFrameLoopsScaledTime) {
+    struct Case {
+        float timeScale;
+        int expectedFrame;  // in frames of 0.5 s real time
+    };
+    const std::vector<Case> cases = {
+        {1.0f, 20},  // 10 s
+        {2.0f, 10},  // twice as fast: 5 s of real time
+        {0.5f, 40},
+        {0.0f, 0},  // paused: it never comes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timeScale);
+        engine::TaskScheduler::Reset();
+        engine::Time::timeScale = c.timeScale;
+        const int startFrame = engine::Time::frameCount;
+        auto frame = std::make_shared<int>(0);
+        auto task = RecordsFrameAfterScaledDelay(10'000, frame);
+        for (int i = 0; i < 100 && *frame == 0; ++i) StepFrame(0.5);
+        EXPECT_EQ(*frame == 0 ? 0 : *frame - startFrame, c.expectedFrame);
+    }
+    engine::Time::timeScale = 1.0f;
+    EXPECT_THROW((void)engine::ScaledDelay(-1), std::invalid_argument);
+}
+
 TEST_F(DelayTest, ZeroIsDoneAtOnceAndNegativeIsRefused) {
     auto frame = std::make_shared<int>(0);
     auto task = RecordsFrameAfterDelay(0, {}, frame);

@@ -8,6 +8,8 @@
 #include "engine/tasks/task.h"
 #include "host_bridge/game_server/identity/app_set_data_provider.h"
 #include "host_bridge/game_server/identity/cross_promotion_data_provider.h"
+#include "host_bridge/game_server/messages/game_server_request_builder.h"
+#include "engine/core/event.h"
 #include "sdk/analytics/attribution/attribution_manager.h"
 #include "sdk/analytics/pipeline/session_service.h"
 #include "sdk/core/app_info/app_info_provider.h"
@@ -19,8 +21,8 @@ namespace game_server_test {
 class FakeAppInfo final : public bfn::IAppInfoProvider {
 public:
     bool IsDebugMode() override { return false; }
-    std::shared_ptr<bfn::UpdateRequest> UpdateRequest() const override { return nullptr; }
-    std::shared_ptr<bfn::AccountInfo> AccountInfo() const override { return nullptr; }
+    std::shared_ptr<bfn::UpdateRequest> UpdateRequest() const override { return updateRequest; }
+    std::shared_ptr<bfn::AccountInfo> AccountInfo() const override { return accountInfo; }
     engine::DateTime InstallDate() const override { return engine::DateTime::UnixEpoch(); }
     std::int32_t AppStartCount() const override { return 1; }
     bool FirstStartup() const override { return true; }
@@ -35,17 +37,21 @@ public:
     std::optional<std::string> ExternalId() const override { return "external-2"; }
     std::optional<std::string> BuildVariant() const override { return "default"; }
     std::optional<std::string> AppId() const override { return "app-9"; }
-    std::optional<std::string> GameRuntimeUri() const override { return std::nullopt; }
-    std::optional<std::string> SignatureKey() const override { return std::nullopt; }
+    std::optional<std::string> GameRuntimeUri() const override { return runtimeUri; }
+    std::optional<std::string> SignatureKey() const override { return signatureKey; }
     std::optional<std::string> GameServerToken() const override { return token; }
     bfn::Environment Environment() const override { return bfn::Environment::Production; }
     std::optional<std::string> GetGameRuntimeUri(bfn::Environment) const override { return std::nullopt; }
     std::optional<std::string> GetBaseUri(bfn::Environment) const override { return std::nullopt; }
     void SetGameServerToken(std::optional<std::string> value) override { token = std::move(value); }
-    void SetUpdateRequest(std::shared_ptr<bfn::UpdateRequest>) override {}
-    void SetAccountInfo(std::shared_ptr<bfn::AccountInfo>) override {}
+    void SetUpdateRequest(std::shared_ptr<bfn::UpdateRequest> value) override { updateRequest = std::move(value); }
+    void SetAccountInfo(std::shared_ptr<bfn::AccountInfo> value) override { accountInfo = std::move(value); }
 
     std::optional<std::string> token;
+    std::shared_ptr<bfn::UpdateRequest> updateRequest;
+    std::shared_ptr<bfn::AccountInfo> accountInfo;
+    std::optional<std::string> runtimeUri;
+    std::optional<std::string> signatureKey;
 };
 
 class FakeDevice final : public bfn::IDeviceInfoProvider {
@@ -81,8 +87,11 @@ public:
 // store does, as a record without members.
 class FakeAttribution final : public bfn::IAttributionManager {
 public:
-    engine::NewSubscription AddAttributionChangedHandler(AttributionChangedHandler) override { return {}; }
-    void RemoveAttributionChangedHandler(engine::EventToken) override {}
+    engine::NewSubscription AddAttributionChangedHandler(AttributionChangedHandler handler) override {
+        return changed.Add(std::move(handler));
+    }
+    void RemoveAttributionChangedHandler(engine::EventToken token) override { changed.Remove(token); }
+    void RaiseChanged() { changed.Raise(Attribution()); }
     std::shared_ptr<const bfn::AttributionData> Attribution() override {
         return stored ? stored : std::make_shared<bfn::AttributionData>();
     }
@@ -90,6 +99,18 @@ public:
     engine::Task<std::string> GetId() override { return engine::Task<std::string>::FromResult("id"); }
 
     std::shared_ptr<bfn::AttributionData> stored;
+    engine::Event<const std::shared_ptr<const bfn::AttributionData>&> changed;
+};
+
+// Requests with nothing in them, for tests of what is done with the answers.
+class FixedRequests final : public lexiburst::IGameServerRequestBuilder {
+public:
+    engine::Task<lexiburst::InstallRequest> CreateInstallRequest() override {
+        return engine::Task<lexiburst::InstallRequest>::FromResult(lexiburst::InstallRequest{});
+    }
+    engine::Task<lexiburst::InitRequest> CreateInitRequest() override {
+        return engine::Task<lexiburst::InitRequest>::FromResult(lexiburst::InitRequest{});
+    }
 };
 
 class FixedAppSet final : public lexiburst::IAppSetIdProvider {

@@ -1,6 +1,8 @@
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -69,13 +71,39 @@ TEST(AppDataTest, AnEnvironmentOutsideTheTwoIsAnOutOfRangeError) {
 
 class AppDataProviderTest : public lexiburst::test::EngineTest {};
 
-TEST_F(AppDataProviderTest, PackagedSettingsNameBothServers) {
+// The desktop build ships no game server and no signing key: a plain start
+// sends nothing.
+TEST_F(AppDataProviderTest, PackagedSettingsShipNoServerAndNoKey) {
     const auto data = bfn::AppDataProvider::GetAppData();
     ASSERT_TRUE(data);
     EXPECT_TRUE(data->AppId().has_value());
-    EXPECT_TRUE(data->GetGameRuntimeUri(Environment::Production).has_value());
-    EXPECT_TRUE(data->GetGameRuntimeUri(Environment::Staging).has_value());
-    EXPECT_NE(data->GetBaseUri(Environment::Production), data->GetBaseUri(Environment::Staging));
+    for (const Environment environment : {Environment::Production, Environment::Staging}) {
+        EXPECT_EQ(data->GetGameRuntimeUri(environment), std::nullopt);
+        EXPECT_EQ(data->GetSignatureKey(environment), std::nullopt);
+    }
+}
+
+// Servers and keys of a run come from its environment; empty values leave
+// the packaged ones.
+TEST_F(AppDataProviderTest, TheRunsEnvironmentGivesServersAndKeys) {
+    struct Variable {
+        const char* name;
+        const char* value;
+    };
+    const std::vector<Variable> variables = {
+        {"LEXIBURST_PRODUCTION_SERVER_URL", "http://127.0.0.1:9/"},
+        {"LEXIBURST_STAGING_SERVER_URL", "/staging-host/"},
+        {"LEXIBURST_PRODUCTION_SIGNATURE_KEY", "kp+/="},
+        {"LEXIBURST_STAGING_SIGNATURE_KEY", ""},
+    };
+    for (const auto& v : variables) setenv(v.name, v.value, 1);
+    const auto data = bfn::AppDataProvider::GetAppData();
+    for (const auto& v : variables) unsetenv(v.name);
+
+    EXPECT_EQ(data->GetGameRuntimeUri(Environment::Production), "http://127.0.0.1:9/api/v4/");
+    EXPECT_EQ(data->GetGameRuntimeUri(Environment::Staging), "staging-host/api/v4/");
+    EXPECT_EQ(data->GetSignatureKey(Environment::Production), "kp+/=");
+    EXPECT_EQ(data->GetSignatureKey(Environment::Staging), std::nullopt);
 }
 
 TEST_F(AppDataProviderTest, ReadsEveryFieldAndDefaultsWhatTheAssetLeavesOut) {

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -231,9 +232,31 @@ TEST_F(AppInfoProviderTest, ComposerBuildsFromThePackagedSettings) {
     ASSERT_TRUE(composer.StartupTimeProvider());
     EXPECT_EQ(composer.AppInfoProvider()->AppStartCount(), 1);
     EXPECT_TRUE(std::filesystem::exists(File()));
-    const auto runtimeUri = composer.AppInfoProvider()->GameRuntimeUri();
-    ASSERT_TRUE(runtimeUri);
-    EXPECT_TRUE(runtimeUri->ends_with("/api/v4/")) << *runtimeUri;
+    // The packaged settings name no server; the run's environment may.
+    EXPECT_EQ(composer.AppInfoProvider()->GameRuntimeUri(), std::nullopt);
+    setenv("LEXIBURST_STAGING_SERVER_URL", "http://127.0.0.1:9", 1);
+    bfn::AppInfoComposer pointed(advertising, localization, remoteConfig);
+    unsetenv("LEXIBURST_STAGING_SERVER_URL");
+    EXPECT_EQ(pointed.AppInfoProvider()->GameRuntimeUri(), "http://127.0.0.1:9/api/v4/");
+}
+
+}  // namespace
+
+namespace {
+
+// The record holds the game server's token: only its owner may read it, and
+// so may the copy written beside it.
+TEST_F(AppInfoProviderTest, TheRecordHoldingTheTokenIsOwnerOnly) {
+    const auto provider = Start();
+    provider->SetGameServerToken("secret-token");
+    for (const auto& path : {File(), std::filesystem::path(File().native() + ".temp")}) {
+        SCOPED_TRACE(path.string());
+        ASSERT_TRUE(std::filesystem::exists(path));
+        const auto perms = std::filesystem::status(path).permissions();
+        EXPECT_EQ(perms & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    EXPECT_EQ(FileJson()["game_server_token"], "secret-token");
 }
 
 }  // namespace
