@@ -46,6 +46,13 @@ public:
     void SetCaretPosition(int position);
     void SetSelectionAnchorPosition(int position) { _selectionAnchorPosition = ClampPosition(position); }
     void SetSelectionFocusPosition(int position) { _selectionFocusPosition = ClampPosition(position); }
+    // Caret and selection at the text's end, where typing goes on.
+    void MoveCaretToEnd() {
+        const int end = CharacterCount();
+        SetCaretPosition(end);
+        SetSelectionAnchorPosition(end);
+        SetSelectionFocusPosition(end);
+    }
     // The text's length in characters (code points).
     int CharacterCount() const;
 

@@ -23,12 +23,7 @@ void CustomLevelCtrl::OnDestroy() { _inputSelected.Reset(); }
 
 engine::Routine CustomLevelCtrl::MoveCaretToEnd() {
     co_await engine::NextFrame{};
-    if (engine::InputField* field = levelInputField.Get()) {
-        const int end = field->CharacterCount();
-        field->SetCaretPosition(end);
-        field->SetSelectionAnchorPosition(end);
-        field->SetSelectionFocusPosition(end);
-    }
+    if (engine::InputField* field = levelInputField.Get()) field->MoveCaretToEnd();
 }
 
 void CustomLevelCtrl::TogglePanel() {

@@ -24,10 +24,7 @@ void EditProfileUIPanelCtrl::EditName() {
     engine::InputField* field = nameText.Get();
     if (!field) return;
     field->ActivateInputField();
-    const int end = field->CharacterCount();
-    field->SetCaretPosition(end);
-    field->SetSelectionAnchorPosition(end);
-    field->SetSelectionFocusPosition(end);
+    field->MoveCaretToEnd();
 }
 
 void EditProfileUIPanelCtrl::ConfigureFromData() {
