@@ -22,7 +22,6 @@
 
 namespace {
 
-using attribution_test::AttributionAppInfo;
 using attribution_test::PackageSettings;
 using attribution_test::RecordingAdjustApi;
 using attribution_test::RemoteConfigFrom;
@@ -75,7 +74,12 @@ protected:
 
     std::shared_ptr<RecordingAdjustApi> api = std::make_shared<RecordingAdjustApi>();
     std::shared_ptr<bfn::LoggerFactory> loggerFactory = bfn::LoggerFactory::Default();
-    std::shared_ptr<AttributionAppInfo> appInfo = std::make_shared<AttributionAppInfo>();
+    // The external id the attribution service is given.
+    std::shared_ptr<analytics_sinks_test::FakeAppInfo> appInfo = [] {
+        auto info = std::make_shared<analytics_sinks_test::FakeAppInfo>();
+        info->externalId = "player-1";
+        return info;
+    }();
     std::shared_ptr<TokenPushNotifications> push = std::make_shared<TokenPushNotifications>();
     std::shared_ptr<analytics_sinks_test::FixedSource<bfn::AdjustRemoteConfig>> remoteConfig =
         std::make_shared<analytics_sinks_test::FixedSource<bfn::AdjustRemoteConfig>>();

@@ -68,39 +68,6 @@ public:
     std::vector<ResolvedDeeplinkCallback> deeplinkCallbacks;
 };
 
-// App information with the external id the attribution service is given.
-class AttributionAppInfo final : public bfn::IAppInfoProvider {
-public:
-    bool IsDebugMode() override { return false; }
-    std::shared_ptr<bfn::UpdateRequest> UpdateRequest() const override { return nullptr; }
-    std::shared_ptr<bfn::AccountInfo> AccountInfo() const override { return nullptr; }
-    engine::DateTime InstallDate() const override { return engine::DateTime::UnixEpoch(); }
-    std::int32_t AppStartCount() const override { return 1; }
-    bool FirstStartup() const override { return true; }
-    bfn::SemanticVersion AppVersion() const override { return bfn::SemanticVersion("1.0.0"); }
-    bfn::SemanticVersion PreviousAppVersion() const override { return bfn::SemanticVersion("1.0.0"); }
-    std::string BuildNumber() const override { return "1"; }
-    std::string OperatingSystem() const override { return "Linux"; }
-    std::string Idfv() const override { return ""; }
-    std::optional<std::string> AdvertisingId() const override { return std::nullopt; }
-    std::string CurrentLanguageCode() const override { return "en"; }
-    std::optional<std::string> InstallId() const override { return std::nullopt; }
-    std::optional<std::string> ExternalId() const override { return externalId; }
-    std::optional<std::string> BuildVariant() const override { return std::nullopt; }
-    std::optional<std::string> AppId() const override { return std::nullopt; }
-    std::optional<std::string> GameRuntimeUri() const override { return std::nullopt; }
-    std::optional<std::string> SignatureKey() const override { return std::nullopt; }
-    std::optional<std::string> GameServerToken() const override { return std::nullopt; }
-    bfn::Environment Environment() const override { return bfn::Environment::Production; }
-    std::optional<std::string> GetGameRuntimeUri(bfn::Environment) const override { return std::nullopt; }
-    std::optional<std::string> GetBaseUri(bfn::Environment) const override { return std::nullopt; }
-    void SetGameServerToken(std::optional<std::string>) override {}
-    void SetUpdateRequest(std::shared_ptr<bfn::UpdateRequest>) override {}
-    void SetAccountInfo(std::shared_ptr<bfn::AccountInfo>) override {}
-
-    std::optional<std::string> externalId = "player-1";
-};
-
 // A device whose push token the test sets; nothing else is used.
 class TokenPushNotifications final : public bfn::IPushNotifications {
 public:

@@ -15,12 +15,12 @@
 #include "sdk/core/deep_links/deep_links.h"
 #include "sdk/core/logging/logger_factory.h"
 #include "tests/sdk/analytics/attribution/adjust_fakes.h"
+#include "tests/sdk/analytics/sinks/host_proxy_fakes.h"
 #include "tests/sdk/analytics/pipeline/analytics_test_support.h"
 #include "tests/support/engine_test.h"
 
 namespace {
 
-using attribution_test::AttributionAppInfo;
 using attribution_test::PackageSettings;
 using attribution_test::RecordingAdjustApi;
 using attribution_test::RemoteConfigFrom;
@@ -93,7 +93,12 @@ protected:
     std::shared_ptr<RecordingAdjustApi> api = std::make_shared<RecordingAdjustApi>();
     std::shared_ptr<bfn::LoggerFactory> loggerFactory = bfn::LoggerFactory::Default();
     std::shared_ptr<TokenMapRemoteConfig> remoteConfig = std::make_shared<TokenMapRemoteConfig>();
-    std::shared_ptr<AttributionAppInfo> appInfo = std::make_shared<AttributionAppInfo>();
+    // The external id the attribution service is given.
+    std::shared_ptr<analytics_sinks_test::FakeAppInfo> appInfo = [] {
+        auto info = std::make_shared<analytics_sinks_test::FakeAppInfo>();
+        info->externalId = "player-1";
+        return info;
+    }();
     std::shared_ptr<TokenPushNotifications> push = std::make_shared<TokenPushNotifications>();
     std::shared_ptr<bfn::IAnalytics> analytics =
         bfn::AnalyticsBuilder(std::make_shared<analytics_test::FakeProxy>()).Build();

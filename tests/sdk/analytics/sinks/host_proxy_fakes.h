@@ -12,7 +12,8 @@
 // Test doubles of the host services behind the analytics proxy.
 namespace analytics_sinks_test {
 
-// App information with a version pair and a game-server token of the test's.
+// App information with a version pair, a game-server token and an external
+// id of the test's.
 class FakeAppInfo final : public bfn::IAppInfoProvider {
 public:
     bool IsDebugMode() override { return false; }
@@ -29,7 +30,7 @@ public:
     std::optional<std::string> AdvertisingId() const override { return std::nullopt; }
     std::string CurrentLanguageCode() const override { return "en"; }
     std::optional<std::string> InstallId() const override { return std::nullopt; }
-    std::optional<std::string> ExternalId() const override { return std::nullopt; }
+    std::optional<std::string> ExternalId() const override { return externalId; }
     std::optional<std::string> BuildVariant() const override { return std::nullopt; }
     std::optional<std::string> AppId() const override { return std::nullopt; }
     std::optional<std::string> GameRuntimeUri() const override { return gameRuntimeUri; }
@@ -47,6 +48,7 @@ public:
     std::optional<std::string> token;
     bool firstStartup = true;
     std::optional<std::string> gameRuntimeUri;
+    std::optional<std::string> externalId;
 };
 
 class FakeDevice final : public bfn::IDeviceInfoProvider {
