@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <fstream>
@@ -52,15 +53,30 @@ volatile std::sig_atomic_t interrupted = 0;
 // How long a clean quit may take before the program is ended regardless.
 constexpr unsigned kQuitGraceSeconds = 10;
 
+// A signal sent to the whole process group (as `timeout` does, besides the
+// one it sends the program) arrives twice at once: a repeat this soon is
+// that same request, not a second Ctrl-C.
+constexpr long long kRepeatNanoseconds = 500'000'000;
+volatile std::sig_atomic_t firstInterruptSecond = 0;
+volatile std::sig_atomic_t firstInterruptNanosecond = 0;
+
+long long MonotonicNanoseconds(const timespec& at) { return at.tv_sec * 1'000'000'000LL + at.tv_nsec; }
+
 // The first signal asks the frame loop to quit cleanly; a second one, or a
 // quit not done within the grace (a frame that never returns to the loop),
 // ends the program at once.
 void OnInterrupt(int signal) {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);  // async-signal-safe
     if (interrupted) {
+        const timespec first{static_cast<time_t>(firstInterruptSecond), static_cast<long>(firstInterruptNanosecond)};
+        if (MonotonicNanoseconds(now) - MonotonicNanoseconds(first) < kRepeatNanoseconds) return;
         std::signal(signal, SIG_DFL);
         std::raise(signal);
         return;
     }
+    firstInterruptSecond = static_cast<std::sig_atomic_t>(now.tv_sec);
+    firstInterruptNanosecond = static_cast<std::sig_atomic_t>(now.tv_nsec);
     interrupted = 1;
     ::alarm(kQuitGraceSeconds);
 }
