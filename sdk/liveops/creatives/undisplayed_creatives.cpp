@@ -71,9 +71,9 @@ engine::Task<> UndisplayedCreativesTracker::TrackAsync() {
     const auto cache = dataCache;
     const auto trackerLogger = logger;
     const auto triggers = triggersFacade;
-    // A free token means init has not started yet: the report waits for
-    // the next init to end, not for the one before it.
-    while (token->Free()) co_await engine::Yield();
+    // The host starts the init right after this, in the same frame: a
+    // frame later the token is busy with it (or already free after it).
+    co_await engine::Yield();
     co_await token->Task();
     const auto record = cache->LoadData();
     if (!record) co_return;

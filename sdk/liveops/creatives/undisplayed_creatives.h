@@ -50,7 +50,8 @@ public:
     UndisplayedCreativesTracker(std::shared_ptr<ILoggerFactory> loggerFactory, std::shared_ptr<ITriggersFacade> triggersFacade,
                                 std::shared_ptr<IDataCache<CreativesCache>> dataCache, std::shared_ptr<RequestToken> initRequestToken);
 
-    // Starts the report and returns at once.
+    // Starts the report and returns at once; the init it waits for is the
+    // one started in the same frame, after this call.
     void TrackUndisplayedCreatives() { TrackAsync().Forget(); }
 
 private:

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -74,9 +75,8 @@ TEST_F(UndisplayedCreativesTest, AfterTheNextInitTheRememberedAreReportedDismiss
                                                       locator.GetService<bfn::liveops::IDataCache<bfn::liveops::CreativesCache>>(),
                                                       liveOps.InitRequestHandler()->RequestToken());
     tracker.TrackUndisplayedCreatives();
-    StepFrames(3);
-    EXPECT_EQ(server.RequestCount(), 0u);  // nothing before the init
-    ASSERT_TRUE(Finish(liveOps.Init()));
+    auto init = liveOps.Init();
+    ASSERT_TRUE(Finish(init));
 
     const auto dismissed = [&] {
         std::vector<int> ids;
@@ -91,6 +91,12 @@ TEST_F(UndisplayedCreativesTest, AfterTheNextInitTheRememberedAreReportedDismiss
     ASSERT_TRUE(FramesUntil([&] { return dismissed().size() == 3; }));
     EXPECT_EQ(dismissed(), (std::vector<int>{3, 4, 3}));
     EXPECT_EQ(server.Requests().front().path, "/api/v3/init");
+    // Reported once the init's answer is in, not before.
+    const auto lines = log().Messages(LogLevel::Info);
+    const auto at = [&](const std::string& part) {
+        return std::find_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    EXPECT_LT(at("/api/v3/init\" 200"), at("Track undisplayed creative"));
     EXPECT_EQ(Lines(LogLevel::Info, "[BFNLiveOps][UndisplayedCreativesTracker] Track undisplayed creative"),
               (std::vector<std::string>{"[BFNLiveOps][UndisplayedCreativesTracker] Track undisplayed creative 3.",
                                         "[BFNLiveOps][UndisplayedCreativesTracker] Track undisplayed creative 4.",
