@@ -2,6 +2,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,32 @@ TEST_F(LastingCreativesTest, TwoLoadsInOneFrameAreServedOneAfterTheOther) {
     EXPECT_NE(first.Result()[0], second.Result()[0]);
     EXPECT_EQ(downloader->downloads, 4);
     EXPECT_EQ(Lines(LogLevel::Info, std::string(LastingTag) + "New lastingCreatives").size(), 2u);
+}
+
+// A module whose first load fails: the queue logs it, hands the error to
+// that caller and serves the next one.
+class FailingOnceModule final : public bfn::liveops::ILastingCreativeModule {
+public:
+    engine::Task<LastingCreativeList> LoadLastingCreatives() override {
+        co_await engine::Yield();
+        if (loads++ == 0) throw std::runtime_error("the kept answer does not read");
+        co_return LastingCreativeList{};
+    }
+    engine::Event<bfn::liveops::LastingCreativeDistributor&>& LastingCreativeModelsAvailable() override { return available; }
+    int loads = 0;
+    engine::Event<bfn::liveops::LastingCreativeDistributor&> available;
+};
+
+TEST_F(LastingCreativesTest, AFailedLoadGoesToItsCallerAndTheNextIsStillServed) {
+    bfn::liveops::LastingCreativeModuleQueue failing(std::make_shared<FailingOnceModule>(), *loggerFactory);
+    auto first = failing.LoadLastingCreatives();
+    auto second = failing.LoadLastingCreatives();
+    ASSERT_TRUE(Finish(second));
+    ASSERT_TRUE(first.IsCompleted());
+    EXPECT_THROW((void)first.Result(), std::runtime_error);
+    EXPECT_TRUE(second.Result().empty());
+    EXPECT_EQ(Lines(LogLevel::Error, LastingTag),
+              std::vector<std::string>{std::string(LastingTag) + "Failed to load lasting creatives: the kept answer does not read"});
 }
 
 TEST_F(LastingCreativesTest, AFailedPartEndsTheLoadWithTheOthersAndLaterLoadsGoOn) {
