@@ -84,8 +84,9 @@ void DebugPageBase::AddButton(const std::string& text, std::function<void()> onC
     if (_sheet) _sheet->BuildCellObject(*this, cell, _cells.size() - 1);
 }
 
-void DebugPageBase::AddSwitch(const std::string& text, bool value, std::function<void(bool)> onChanged) {
-    DebugCell& cell = AddCell(DebugCellKind::Switch, text, {}, {});
+void DebugPageBase::AddSwitch(const std::string& text, bool value, std::function<void(bool)> onChanged,
+                              const std::string& subText) {
+    DebugCell& cell = AddCell(DebugCellKind::Switch, text, subText, {});
     cell.switchValue = value;
     cell.onSwitch = std::move(onChanged);
     if (_sheet) _sheet->BuildCellObject(*this, cell, _cells.size() - 1);
@@ -104,11 +105,12 @@ void DebugPageBase::AddInputField(const std::string& text, const std::string& su
 }
 
 void DebugPageBase::AddEnumPicker(const std::string& text, std::vector<std::string> options, int selected,
-                                  std::function<void(int)> onPicked) {
+                                  std::function<void(int)> onPicked, std::function<void(int)> onConfirmed) {
     DebugCell& cell = AddCell(DebugCellKind::Picker, text, {}, {});
     cell.options = std::move(options);
     cell.selected = cell.options.empty() ? 0 : std::clamp(selected, 0, static_cast<int>(cell.options.size()) - 1);
     cell.onPicked = std::move(onPicked);
+    cell.onConfirmed = std::move(onConfirmed);
     if (_sheet) _sheet->BuildCellObject(*this, cell, _cells.size() - 1);
 }
 
@@ -158,6 +160,12 @@ void DebugPageBase::Press(std::size_t index) {
         }
         default: break;
     }
+}
+
+void DebugPageBase::Confirm(std::size_t index) {
+    if (index >= _cells.size() || _cells[index].kind != DebugCellKind::Picker) return;
+    auto onConfirmed = _cells[index].onConfirmed;
+    if (onConfirmed) onConfirmed(_cells[index].selected);
 }
 
 void DebugPageBase::Type(std::size_t index, const std::string& text) {
@@ -299,11 +307,21 @@ engine::SceneObject* DebugSheet::BuildCellObject(DebugPageBase& page, DebugCell&
             RectObject("SubText", object, {0.0f, 0.0f}, {textRight, 0.45f}, {28.0f, 0.0f}, {-12.0f, 0.0f});
         AddLabelText(*subObject, cell.subText, 30.0f, engine::TextAnchor::MiddleLeft, kSubInk, font);
     }
+    const bool confirmable = cell.kind == DebugCellKind::Picker && cell.onConfirmed;
     if (cell.kind == DebugCellKind::Switch || cell.kind == DebugCellKind::Picker) {
+        // A confirmable picker keeps its right end for the confirm button.
+        const float shift = confirmable ? -200.0f : 0.0f;
         engine::SceneObject* valueObject =
-            RectObject("Value", object, {0.75f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-28.0f, 0.0f});
+            RectObject("Value", object, {0.75f, 0.0f}, {1.0f, 1.0f}, {shift, 0.0f}, {shift - 28.0f, 0.0f});
         cell.valueLabel = AddLabelText(*valueObject, "", 40.0f, engine::TextAnchor::MiddleRight, kInk, font);
         page.RefreshValue(cell);
+    }
+    if (confirmable) {
+        engine::SceneObject* confirm =
+            RectObject("Confirm", object, {1.0f, 0.0f}, {1.0f, 1.0f}, {-200.0f, 16.0f}, {-20.0f, -16.0f});
+        AddPressable(*confirm, kLinkColor)->onClick.Add([&page, index] { page.Confirm(index); });
+        AddLabelText(*RectObject("Label", confirm, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Confirm", 36.0f,
+                     engine::TextAnchor::MiddleCenter, kInk, font);
     }
     if (cell.kind == DebugCellKind::InputField) {
         engine::SceneObject* fieldObject =

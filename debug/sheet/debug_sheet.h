@@ -42,6 +42,7 @@ struct DebugCell {
     std::function<void(bool)> onSwitch;
     std::function<void(const std::string&)> onTextChanged;
     std::function<void(int)> onPicked;
+    std::function<void(int)> onConfirmed;  // a picker's confirm button, when it has one
 };
 
 // A page of the sheet: its title, and the cells its initialiser adds, top
@@ -63,16 +64,20 @@ public:
     void Press(std::size_t index);
     // An input field's text becomes this, as if typed.
     void Type(std::size_t index, const std::string& text);
+    // A picker's confirm button pressed, with the option picked.
+    void Confirm(std::size_t index);
 
 protected:
     void AddLabel(const std::string& text, const std::string& subText = {});
     void AddButton(const std::string& text, std::function<void()> onClick, const std::string& subText = {});
-    void AddSwitch(const std::string& text, bool value, std::function<void(bool)> onChanged);
+    void AddSwitch(const std::string& text, bool value, std::function<void(bool)> onChanged,
+                   const std::string& subText = {});
     void AddInputField(const std::string& text, const std::string& subText, const std::string& initialText,
                        const std::string& placeholder, DebugInputContentType contentType,
                        std::function<void(const std::string&)> onChanged);
+    // With onConfirmed, the cell carries a "Confirm" button of its own.
     void AddEnumPicker(const std::string& text, std::vector<std::string> options, int selected,
-                       std::function<void(int)> onPicked);
+                       std::function<void(int)> onPicked, std::function<void(int)> onConfirmed = {});
     template <typename P>
     void AddPageLinkButton(const std::string& text) {
         AddPageLink(text, [] { return std::unique_ptr<DebugPageBase>(std::make_unique<P>()); });
