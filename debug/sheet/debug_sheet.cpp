@@ -7,7 +7,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
 namespace lexiburst {
@@ -222,6 +224,12 @@ void DebugSheet::BuildFrame() {
                  engine::TextAnchor::MiddleCenter, kInk, font);
     _pageParent = RectObject("DebugSheetPages", drawer, {0.0f, 0.0f}, {1.0f, 1.0f}, {24.0f, 24.0f},
                              {-24.0f, -kHeaderHeight});
+    // A page longer than the drawer scrolls, its cells clipped to the drawer.
+    _pageParent->AddComponent<engine::RectMask2D>();
+    auto* scroll = _pageParent->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    _scroll = scroll;
     _drawer = drawer;
     drawer->SetActive(_shown);
     RefreshHeader();
@@ -244,6 +252,8 @@ void DebugSheet::PushPage(std::unique_ptr<DebugPageBase> page) {
     page->_sheet = this;
     page->_root = RectObject(CellObjectName(page->Title()) + "Page", _pageParent.Get(), {0.0f, 0.0f}, {1.0f, 1.0f},
                              {0.0f, 0.0f}, {0.0f, 0.0f});
+    // Grows downwards: its top, and so its first cell, stays put.
+    page->_root->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1.0f});
     DebugPageBase& added = *page;
     _pages.push_back(std::move(page));
     RefreshHeader();
@@ -276,6 +286,29 @@ void DebugSheet::Hide() {
 void DebugSheet::RefreshHeader() {
     if (engine::Text* title = _title.Get()) title->text = CurrentPage() ? CurrentPage()->Title() : std::string();
     if (engine::SceneObject* back = _back.Get()) back->SetActive(_pages.size() > 1);
+    // The page shown scrolls, from its top.
+    if (engine::ScrollRect* scroll = _scroll.Get()) {
+        engine::SceneObject* root = CurrentPage() ? CurrentPage()->Root() : nullptr;
+        scroll->StopMovement();
+        scroll->content = root ? root->GetComponent<engine::RectTransform>() : nullptr;
+        if (root) root->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, 0.0f});
+    }
+    FitCurrentPage();
+}
+
+void DebugSheet::LateUpdate() { FitCurrentPage(); }
+
+void DebugSheet::FitCurrentPage() {
+    engine::SceneObject* area = _pageParent.Get();
+    DebugPageBase* page = CurrentPage();
+    engine::SceneObject* root = page ? page->Root() : nullptr;
+    if (!area || !root) return;
+    const std::size_t cells = page->Cells().size();
+    // The last cell needs no gap below it.
+    const float cellsHeight = cells == 0 ? 0.0f : static_cast<float>(cells) * (kCellHeight + kCellGap) - kCellGap;
+    const float overflow = std::max(0.0f, cellsHeight - area->GetComponent<engine::RectTransform>()->size().y);
+    auto* rect = root->GetComponent<engine::RectTransform>();
+    if (rect->sizeDelta().y != overflow) rect->SetSizeDelta({0.0f, overflow});
 }
 
 engine::SceneObject* DebugSheet::BuildCellObject(DebugPageBase& page, DebugCell& cell, std::size_t index) {

@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class InputField;
+class ScrollRect;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -134,10 +135,14 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void LateUpdate() override;
 
 private:
     friend class DebugPageBase;
     void BuildFrame();
+    // The open page is at least as tall as the drawer's page area and grows
+    // by its cells that do not fit, which the area then scrolls to.
+    void FitCurrentPage();
     void RefreshHeader();
     engine::SceneObject* BuildCellObject(DebugPageBase& page, DebugCell& cell, std::size_t index);
 
@@ -149,6 +154,7 @@ private:
     std::vector<DebugPageBase*> _waitingInitialisers;
     engine::Ref<engine::SceneObject> _drawer;
     engine::Ref<engine::SceneObject> _pageParent;
+    engine::Ref<engine::ScrollRect> _scroll;
     engine::Ref<engine::Text> _title;
     engine::Ref<engine::SceneObject> _back;
     bool _shown = false;
