@@ -42,8 +42,9 @@ engine::Routine PlayerLivesDebugSheetPage::Initialize() {
     AddInputField("Life Restore Duration", "Life Restore Duration in Minutes",
                   DebugNumberText::Show(config->lifeRefillPeriodInMin), "", DebugInputContentType::IntegerNumber,
                   [config](const std::string& text) {
+                      // A negative period is no period: 0, which refills nothing.
                       if (const auto minutes = DebugNumberText::ParseWholeNumber(text))
-                          config->lifeRefillPeriodInMin = *minutes;
+                          config->lifeRefillPeriodInMin = std::max(0, *minutes);
                       AddPlayerLivesCmd::Execute(0);
                       CalculateLivesGainedWhileAwayCmd::Execute();
                   });

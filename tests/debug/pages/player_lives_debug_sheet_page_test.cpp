@@ -106,7 +106,9 @@ TEST_F(PlayerLivesDebugSheetPageTest, TheRefillPeriodChangesTheConfigInMemoryOnl
     EXPECT_EQ(config->lifeRefillPeriodInMin, 12);
     sheet->CurrentPage()->Type(kRefill, "soon");
     EXPECT_EQ(config->lifeRefillPeriodInMin, 12);
-    EXPECT_EQ(livesChanged, 2);
+    sheet->CurrentPage()->Type(kRefill, "-5");
+    EXPECT_EQ(config->lifeRefillPeriodInMin, 0) << "no period runs backwards";
+    EXPECT_EQ(livesChanged, 3);
 }
 
 TEST_F(PlayerLivesDebugSheetPageTest, InfiniteLivesRunForTheTypedDurationAndATypedDurationChangesTheRunningGrant) {
