@@ -129,10 +129,15 @@ protected:
         return settings.Result->legalConfig->supportEmail->email;
     }
 
-    // The host came up with every plug-in it asks for: nothing to warn of.
-    void ExpectNoConsoleComplaint() {
+    // The host came up with every plug-in it asks for, so nothing to warn
+    // of, and its logged requests and answers hide the key and the token.
+    void ExpectCleanLog() {
         for (const auto level : {engine::LogLevel::Warning, engine::LogLevel::Error, engine::LogLevel::Exception})
             EXPECT_EQ(log().Count(level), 0u) << (log().Messages(level).empty() ? "" : log().Messages(level)[0]);
+        for (const auto& entry : log().Entries()) {
+            EXPECT_EQ(entry.message.find("host-key"), std::string::npos) << entry.message;
+            EXPECT_EQ(entry.message.find("tok-host"), std::string::npos) << entry.message;
+        }
     }
 
     void TearDown() override {
@@ -235,7 +240,7 @@ TEST_F(GameServerComposerTest, TheHostComesOnlineWithTheServedSettings) {
     }
     StepTo(6.0);
     EXPECT_EQ(outcomes, (std::vector<std::string>{"online@0"})) << "the time-out finds the host online";
-    ExpectNoConsoleComplaint();
+    ExpectCleanLog();
 }
 
 TEST_F(GameServerComposerTest, AServerErrorLeavesTheHostOfflineUntilTheNextAttemptIsAnswered) {
@@ -265,7 +270,7 @@ TEST_F(GameServerComposerTest, AServerErrorLeavesTheHostOfflineUntilTheNextAttem
     EXPECT_TRUE(initCall.IsCompletedSuccessfully());
     ASSERT_TRUE(StepWithNetwork([&] { return UploadedCalls().size() == 2; }));
     EXPECT_EQ(UploadedCalls(), (std::vector<std::string>{"500 1 1200 0", "200 2 1200 0"}));
-    ExpectNoConsoleComplaint();
+    ExpectCleanLog();
 }
 
 }  // namespace
