@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "sdk/ads/advertising_id/advertising_id_constants.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
@@ -144,7 +145,7 @@ TEST_F(HostBuilderTest, BuildsEveryComposerInItsOrderAndTheHostOverThem) {
     EXPECT_FALSE(host->HapticFeedback()->IsHapticSupported());
     EXPECT_NE(host->Telemetry(), nullptr) << "built over the host's services";
     ASSERT_NE(host->AdvertisingIdManager(), nullptr);
-    EXPECT_EQ(host->AdvertisingIdManager()->AdvertisingId(), std::nullopt);
+    EXPECT_EQ(host->AdvertisingIdManager()->AdvertisingId(), bfn::AdvertisingIdConstants::ZeroAdvertisingId);
     ASSERT_NE(host->I2LocService(), nullptr);
     EXPECT_FALSE(host->I2LocService()->CurrentLanguageCode().empty());
     ASSERT_NE(host->PopupManager(), nullptr);
