@@ -11,7 +11,7 @@
 #include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/analytics/crash_reporting/crashlytics_composer.h"
 #include "sdk/analytics/pipeline/session_composer.h"
-#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/date_time/date_time_provider.h"
 #include "sdk/core/file_downloader/file_downloader_interface.h"
