@@ -17,6 +17,7 @@ constexpr std::string_view Pound = "\xC2\xA3";
 // The pound sign's UTF-8 bytes read as Latin-1 and encoded again.
 constexpr std::string_view MisdecodedPound = "\xC3\x82\xC2\xA3";
 constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+constexpr const char* ShopViewGone = "The shop view was destroyed while the shop was being built";
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -114,6 +115,7 @@ engine::Task<Result> ShopController::CreateViews(engine::CancellationToken cance
     for (const auto& [name, section] : *sections) {
         if (section.Items.empty()) continue;
         IShopSectionView* sectionView = co_await CreateSectionView(section, name, cancellationToken);
+        if (!_shopView) throw std::runtime_error(ShopViewGone);
         _shopView->AddSection(sectionView);
     }
     co_return Result{};
@@ -122,7 +124,10 @@ engine::Task<Result> ShopController::CreateViews(engine::CancellationToken cance
 engine::Task<IShopSectionView*> ShopController::CreateSectionView(const bfn::liveops::ShopSection& section,
                                                                   const std::string& name,
                                                                   engine::CancellationToken cancellationToken) {
-    bfn::flow::AssetSource<IShopSectionView>& source = _shopView->SectionViewSource();
+    if (!_shopView) throw std::runtime_error(ShopViewGone);
+    // A copy of the handle: it makes and destroys the same instances, and
+    // stays usable should the shop view go while this section is built.
+    bfn::flow::AssetSource<IShopSectionView> source = _shopView->SectionViewSource();
     IShopSectionView* sectionView = co_await source.GetInstanceAsync(bfn::flow::AssetScope::Transient);
     if (!sectionView) throw std::runtime_error("The section view source gave no section view");
     // A view made here but never added to the shop would outlive the
@@ -147,7 +152,7 @@ engine::Task<IShopSectionView*> ShopController::CreateSectionView(const bfn::liv
 
 engine::Task<IShopItemView*> ShopController::CreateItemView(IShopSectionView& sectionView, bfn::liveops::ShopItem item,
                                                             engine::CancellationToken cancellationToken) {
-    bfn::flow::AssetSource<IShopItemView>& source = sectionView.ItemViewSource();
+    bfn::flow::AssetSource<IShopItemView> source = sectionView.ItemViewSource();
     IShopItemView* itemView = co_await source.GetInstanceAsync(bfn::flow::AssetScope::Transient);
     if (!itemView) throw std::runtime_error("The item view source gave no item view");
     std::exception_ptr failure;

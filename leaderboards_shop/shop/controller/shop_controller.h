@@ -29,9 +29,9 @@ struct ShopItemPrices {
 };
 
 // Turns the catalogue into the shop's views, one view at a time, and says
-// through the status view why it could not. The views it is given must
-// outlive it. A caller that only builds view data may leave out the status
-// view, the picture provider and the filter. Main thread only.
+// through the status view why it could not. A caller that only builds view data may leave out the status
+// view, the picture provider and the filter. A view destroyed meanwhile
+// is left alone: a population then ends failed. Main thread only.
 class ShopController {
 public:
     // No filter shows every section.
@@ -55,8 +55,8 @@ private:
                                                 engine::CancellationToken cancellationToken);
     engine::Task<> DisplayError(const Result& result);
 
-    IShopView* _shopView;
-    IShopStatusView* _statusView;
+    ViewRef<IShopView> _shopView;
+    ViewRef<IShopStatusView> _statusView;
     std::shared_ptr<IPurchasingManager> _purchasingManager;
     bfn::ITickableService* _tickableService;
     std::shared_ptr<IShopItemTextureProvider> _shopItemTextureProvider;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/scene/object.h"
 #include "engine/tasks/task.h"
 #include "leaderboards_shop/shop/controller/shop_item_view_data.h"
 #include "sdk/core/lifecycle/tickable_service.h"
@@ -57,6 +58,26 @@ class IShopStatusView : public bfn::flow::IVisuallySortable {
 public:
     // Completes when the player has seen the message.
     virtual engine::Task<> DisplayErrorMessage(int errorCode, std::optional<std::string> info) = 0;
+};
+
+// A view held weakly: none once its engine object is destroyed (a state's
+// unloading destroys its views, while work that used them may still be
+// finishing). A view that is no engine object counts as always there.
+template <typename T>
+class ViewRef {
+public:
+    ViewRef() = default;
+    ViewRef(T* view)  // NOLINT: like a pointer
+        : _view(view), _object(dynamic_cast<engine::Object*>(view)), _tracked(_object.Get() != nullptr) {}
+
+    T* Get() const { return _tracked && !_object ? nullptr : _view; }
+    T* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+
+private:
+    T* _view = nullptr;
+    engine::Ref<engine::Object> _object;
+    bool _tracked = false;
 };
 
 // The dim layer behind the shop.

@@ -51,7 +51,10 @@ ShopState::ShopState(std::shared_ptr<bfn::flow::AssetSource<IShopView>> shopView
 engine::Task<> ShopState::Enter() {
     const std::uint64_t visit = ++_visit;
     _entered = true;
-    const auto left = [this, visit] { return !_entered || _visit != visit; };
+    const auto left = [this, visit] { return !_entered || _visit != visit || !_shopView || !_overlayView; };
+    _shopView = {};
+    _statusView = {};
+    _overlayView = {};
 
     _shopView = co_await _shopViewSource->GetInstanceAsync(bfn::flow::AssetScope::Singleton);
     _statusView = co_await _statusViewSource->GetInstanceAsync(bfn::flow::AssetScope::Singleton);
@@ -59,7 +62,7 @@ engine::Task<> ShopState::Enter() {
     if (!_shopView || !_statusView || !_overlayView) throw std::runtime_error("The shop's views could not be loaded.");
     if (left()) co_return;
 
-    _shopController = std::make_shared<ShopController>(_shopView, _statusView, _purchasingManager, _tickableService.get(),
+    _shopController = std::make_shared<ShopController>(_shopView.Get(), _statusView.Get(), _purchasingManager, _tickableService.get(),
                                                        _shopItemTextureProvider, _sectionFilter);
 
     _overlayClicked = _overlayView->Clicked.Add([this] { OnClose(); });
@@ -67,7 +70,7 @@ engine::Task<> ShopState::Enter() {
     engine::Task<> overlayOpening = _overlayView->OpenAsync();
 
     _shopView->SetInteractive(false);
-    _overlayView->SortBehind(*_shopView);
+    _overlayView->SortBehind(*_shopView.Get());
 
     const auto source = std::make_shared<engine::CancellationTokenSource>();
     _cancellationTokenSource = source;

@@ -66,9 +66,9 @@ private:
     std::shared_ptr<IShopItemTextureProvider> _shopItemTextureProvider;
     std::shared_ptr<ISectionFilter> _sectionFilter;
 
-    IShopView* _shopView = nullptr;
-    IShopStatusView* _statusView = nullptr;
-    IShopOverlayView* _overlayView = nullptr;
+    ViewRef<IShopView> _shopView;
+    ViewRef<IShopStatusView> _statusView;
+    ViewRef<IShopOverlayView> _overlayView;
     std::shared_ptr<ShopController> _shopController;
     std::shared_ptr<engine::CancellationTokenSource> _cancellationTokenSource;
     // Counts visits, so that an Enter still running after its Exit attaches nothing.
