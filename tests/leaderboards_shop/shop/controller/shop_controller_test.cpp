@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,9 @@ struct SectionsCase {
     std::vector<std::string> shownSections;
 };
 
+// The case's name, so that test listings stay the same from run to run.
+void PrintTo(const SectionsCase& c, std::ostream* os) { *os << c.name; }
+
 class ShopControllerSectionsTest : public ShopControllerTest, public testing::WithParamInterface<SectionsCase> {};
 
 TEST_P(ShopControllerSectionsTest, ShowsTheNonEmptySectionsThatPassTheFilterInCatalogueOrder) {
@@ -164,6 +168,9 @@ struct PriceCase {
     std::string expected;
 };
 
+// The case's name, so that test listings stay the same from run to run.
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.name; }
+
 class ShopControllerPricesTest : public ShopControllerTest, public testing::WithParamInterface<PriceCase> {};
 
 TEST_P(ShopControllerPricesTest, PoundsReadAsTheStoreMeansThem) {
@@ -198,6 +205,9 @@ struct SaleCase {
     std::shared_ptr<bfn::liveops::BaseShopItemSaleData> sale;
     ShopItemPrices expectedSale;
 };
+
+// The case's name, so that test listings stay the same from run to run.
+void PrintTo(const SaleCase& c, std::ostream* os) { *os << c.name; }
 
 std::shared_ptr<bfn::liveops::BaseShopItemSaleData> PriceCut(std::string storeProductId) {
     auto sale = std::make_shared<bfn::liveops::PriceCutSaleData>();
@@ -243,6 +253,9 @@ struct FailureCase {
     std::string info;
     std::vector<std::string> destroyed;
 };
+
+// The case's name, so that test listings stay the same from run to run.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class ShopControllerFailureTest : public ShopControllerTest, public testing::WithParamInterface<FailureCase> {};
 

@@ -1,6 +1,7 @@
 #include "leaderboards_shop/shop/flow/shop_state.h"
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -211,6 +212,9 @@ struct LeaveCase {
     void (*tap)(FakeShopScreen& shop, FakeOverlayScreen& overlay);
 };
 
+// The case's name, so that test listings stay the same from run to run.
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
 class ShopStateLeaveTest : public ShopStateTest, public testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(ShopStateLeaveTest, AfterEnterATapLeavesTheLayer) {
@@ -243,6 +247,9 @@ struct RewardCase {
     std::vector<bfn::liveops::ItemContent> content;
     std::vector<std::string> lines;
 };
+
+// The case's name, so that test listings stay the same from run to run.
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class ShopStateRewardTest : public ShopStateTest, public testing::WithParamInterface<RewardCase> {};
 
