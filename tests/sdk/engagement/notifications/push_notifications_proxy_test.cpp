@@ -154,10 +154,12 @@ TEST_F(HostPushNotificationsProxyTest, EndpointsMustBeSecureOrOnThisMachine) {
         log().Clear();
         const auto made = MakeProxy({c.endpoint, c.endpoint});
         EXPECT_EQ(made->CanSubmit(), c.accepted) << c.endpoint;
-        if (c.line) EXPECT_EQ(log().Entries().size(), 1u) << c.endpoint;
-        if (c.line) EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Info, c.line) ||
-                                log().ContainsSubstring(engine::LogLevel::Error, c.line))
-            << c.endpoint;
+        if (c.line) {
+            EXPECT_EQ(log().Entries().size(), 1u) << c.endpoint;
+            EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Info, c.line) ||
+                        log().ContainsSubstring(engine::LogLevel::Error, c.line))
+                << c.endpoint;
+        }
     }
 }
 
