@@ -165,7 +165,7 @@ public:
     std::string BuildNumber() const override { return "1"; }
     std::string OperatingSystem() const override { return "Linux"; }
     std::string Idfv() const override { return ""; }
-    std::optional<std::string> AdvertisingId() const override { return std::nullopt; }
+    std::string AdvertisingId() const override { return ""; }
     std::string CurrentLanguageCode() const override { return "en"; }
     std::optional<std::string> InstallId() const override { return "install-1"; }
     std::optional<std::string> ExternalId() const override { return std::nullopt; }
