@@ -41,8 +41,11 @@ void ShopItemView::Populate(const ShopItemViewData& viewData, bfn::ITickableServ
 
     bool expired = false;
     const bool hasLimit = item.PurchaseLimit.has_value();
+    // A limit that counts nothing shows as no limit, here and in the instant
+    // play below, so the card never shows a count it was not given.
+    const bool countsPurchases = hasLimit && item.PurchaseLimit->RemainingPurchases.has_value();
     if (hasLimit) {
-        if (item.PurchaseLimit->RemainingPurchases) {
+        if (countsPurchases) {
             PlayOn(_purchaseLimitState, false);
             const std::uint32_t remaining = *item.PurchaseLimit->RemainingPurchases;
             if (bfn::LocalizationParams* params = _purchaseLimitLabelParams.Get())
@@ -80,7 +83,7 @@ void ShopItemView::Populate(const ShopItemViewData& viewData, bfn::ITickableServ
         if (expired) PlayOn(_expiredState, true);
         else if (_currentCooldown > 0) PlayOn(_cooldownState, true);
         else PlayOn(_defaultState, true);
-        PlayOn(hasLimit ? _purchaseLimitState : _noPurchaseLimitState, true);
+        PlayOn(countsPurchases ? _purchaseLimitState : _noPurchaseLimitState, true);
     }
 
     PopulateNameLabel();

@@ -338,6 +338,8 @@ engine::Prefab ShopViewTemplates::OverlayView() {
                 auto* view = root.AddComponent<ShopOverlayView>();
                 view->_canvas = canvas;
                 view->_button = button;
+                view->initialisables.emplace_back(button);
+                view->interactives.emplace_back(button);
                 MakeScreen(*view);
             }};
 }

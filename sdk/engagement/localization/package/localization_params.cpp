@@ -9,27 +9,27 @@
 namespace bfn {
 
 void LocalizationParams::SetParameterValue(const std::string& name, std::string value) {
-    auto [it, added] = _values.try_emplace(name, value);
-    if (!added) {
-        if (it->second == value) return;
-        it->second = std::move(value);
-    }
+    for (auto& [held, current] : _values)
+        if (held == name) {
+            if (current == value) return;
+            current = std::move(value);
+            Changed.Raise();
+            return;
+        }
+    _values.emplace_back(name, std::move(value));
     Changed.Raise();
 }
 
 std::string LocalizationParams::GetParameterValue(const std::string& name) const {
-    const auto it = _values.find(name);
-    return it == _values.end() ? std::string() : it->second;
+    for (const auto& [held, value] : _values)
+        if (held == name) return value;
+    return {};
 }
 
-std::string LocalizationParams::Apply(std::string translation) const {
-    for (const auto& [name, value] : _values) {
-        const std::string token = "{" + name + "}";
-        // Values are not searched again, so a value holding a token stays as written.
-        for (std::size_t at = translation.find(token); at != std::string::npos; at = translation.find(token, at + value.size()))
-            translation.replace(at, token.size(), value);
-    }
-    return translation;
+bool LocalizationParams::HasParameter(const std::string& name) const {
+    for (const auto& entry : _values)
+        if (entry.first == name) return true;
+    return false;
 }
 
 void LocalizedText::SetTerm(std::string term) {
@@ -38,10 +38,15 @@ void LocalizedText::SetTerm(std::string term) {
 }
 
 std::string LocalizedText::Resolve() const {
-    std::string translation = TranslateTerm(_term);
-    if (translation.empty()) translation = _term;
-    if (const LocalizationParams* holder = params.Get()) return holder->Apply(std::move(translation));
-    return translation;
+    if (_term.empty()) return {};
+    TranslationOptions options;
+    const LocalizationParams* holder = params.Get();
+    options.ApplyParameters = holder != nullptr;
+    // Values are final texts: one that happens to equal a term stays as set.
+    options.AllowLocalizedParameters = false;
+    options.LocalParametersRoot = holder ? &holder->Values() : nullptr;
+    std::string translation = LocalizationManager::GetTranslation(_term, options);
+    return translation.empty() ? _term : translation;
 }
 
 void LocalizedText::Refresh() {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
@@ -14,8 +15,8 @@ class Text;
 namespace bfn {
 
 // Named values that a localised text writes into its translation: each
-// "{NAME}" of the translation reads as the value set under NAME. Values are
-// texts already, so numbers are written by whoever sets them.
+// "{[NAME]}" of the translation reads as the value set under NAME. Values
+// are texts already, so numbers are written by whoever sets them.
 class LocalizationParams : public engine::Behaviour {
 public:
     // Raised after a value changed, so the texts that read it write again.
@@ -24,18 +25,18 @@ public:
     void SetParameterValue(const std::string& name, std::string value);
     // Empty for a name never set.
     std::string GetParameterValue(const std::string& name) const;
-    bool HasParameter(const std::string& name) const { return _values.count(name) != 0; }
-
-    // "{NAME}" of every set name replaced by its value; unknown names stay.
-    std::string Apply(std::string translation) const;
+    bool HasParameter(const std::string& name) const;
+    // In the order first set, as the package applies them.
+    const std::vector<std::pair<std::string, std::string>>& Values() const { return _values; }
 
 private:
-    std::map<std::string, std::string> _values;
+    std::vector<std::pair<std::string, std::string>> _values;
 };
 
 // A text that shows the translation of its term with the parameters of
 // its holder (none: the bare translation), and writes again whenever the
 // term or a parameter changes. A term without translation shows the term.
+// Main thread only, as the package is.
 class LocalizedText : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> target;
@@ -57,7 +58,7 @@ private:
 };
 
 // The translation of a term in the current language; empty when the term
-// has none.
+// has none (and for the empty term).
 std::string TranslateTerm(const std::string& term);
 
 }  // namespace bfn
