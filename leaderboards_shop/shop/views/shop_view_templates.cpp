@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -34,7 +35,7 @@ constexpr engine::Color kLight{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kDim{0.03f, 0.04f, 0.08f, 0.72f};
 constexpr engine::Color kBackdrop{0.16f, 0.11f, 0.30f, 1.0f};
 constexpr float kCardWidth = 300.0f;
-constexpr float kCardHeight = 440.0f;
+constexpr float kCardHeight = 480.0f;
 
 // The atlas is read once, on the first template built, and dropped with the
 // program state.
@@ -59,6 +60,23 @@ engine::SceneObject* Rect(const std::string& name, engine::SceneObject* parent, 
     rect->SetOffsetMin(offsetMin);
     rect->SetOffsetMax(offsetMax);
     return object;
+}
+
+// A screen is a canvas of its own: sorted by its order and, as a root,
+// scaled from the reference resolution like every canvas of the game.
+engine::Canvas* AddScreenCanvas(engine::SceneObject& root);
+
+void FillParent(engine::RectTransform& rect) {
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+}
+
+engine::Canvas* AddScreenCanvas(engine::SceneObject& root) {
+    FillParent(*root.AddComponent<engine::RectTransform>());
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    engine::ReferenceResolution::Apply(*root.AddComponent<engine::CanvasScaler>());
+    return canvas;
 }
 
 engine::SceneObject* Centered(const std::string& name, engine::SceneObject* parent, engine::Vector2 size, engine::Vector2 offset = {}) {
@@ -152,7 +170,7 @@ void Register(engine::Prefab prefab, const char* path) { engine::PrefabRegistry:
 
 engine::Prefab ShopViewTemplates::LabelView() {
     return {"ShopItemLabelView", [](engine::SceneObject& root) {
-                root.AddComponent<engine::RectTransform>();
+                FillParent(*root.AddComponent<engine::RectTransform>());
                 AddImage(root, Art("banner"));
                 auto* view = root.AddComponent<ShopItemLabelView>();
                 view->bannerText = AddText(*Rect("Text", &root, {0, 0}, {1, 1}, {20, 6}, {-20, -6}), 28.0f, kInk);
@@ -161,7 +179,7 @@ engine::Prefab ShopViewTemplates::LabelView() {
 
 engine::Prefab ShopViewTemplates::BadgeView() {
     return {"ShopItemBadgeView", [](engine::SceneObject& root) {
-                root.AddComponent<engine::RectTransform>();
+                FillParent(*root.AddComponent<engine::RectTransform>());
                 AddImage(root, Art("badge_ribbon"));
                 auto* view = root.AddComponent<ShopItemBadgeView>();
                 engine::Text* text = AddText(*Rect("Text", &root, {0, 0.15f}, {1, 1}), 28.0f, kLight);
@@ -212,10 +230,11 @@ engine::Prefab ShopViewTemplates::ItemView() {
                 root.AddComponent<pv::VisualObjectUpdater>();
                 auto* view = root.AddComponent<ShopItemView>();
 
-                view->_image = AddImage(*Rect("Picture", &root, {0, 1}, {1, 1}, {30, -200}, {-30, -30}), nullptr, {1, 1, 1, 1});
+                // The coin stands in until the offer's own picture arrives.
+                view->_image = AddImage(*Rect("Picture", &root, {0, 1}, {1, 1}, {30, -170}, {-30, -30}), Art("coin"));
                 view->_image->preserveAspect = true;
-                view->_nameLabel = AddText(*Rect("Name", &root, {0, 1}, {1, 1}, {16, -250}, {-16, -200}), 32.0f);
-                engine::SceneObject* contents = Rect("Contents", &root, {0, 0}, {1, 1}, {20, 130}, {-20, -250});
+                view->_nameLabel = AddText(*Rect("Name", &root, {0, 1}, {1, 1}, {16, -215}, {-16, -170}), 32.0f);
+                engine::SceneObject* contents = Rect("Contents", &root, {0, 0}, {1, 1}, {20, 196}, {-20, -215});
                 auto* column = contents->AddComponent<engine::VerticalLayoutGroup>();
                 column->childControlHeight = false;
                 column->childForceExpandHeight = false;
@@ -223,7 +242,7 @@ engine::Prefab ShopViewTemplates::ItemView() {
                 view->_labelContainer = Rect("Banner", &root, {0, 1}, {1, 1}, {-10, -40}, {10, 24});
                 view->_badgeContainer = Rect("Badge", &root, {1, 1}, {1, 1}, {-110, -120}, {10, 10});
 
-                engine::SceneObject* limit = Rect("Limit", &root, {0, 0}, {1, 0}, {10, 96}, {-10, 130});
+                engine::SceneObject* limit = Rect("Limit", &root, {0, 0}, {1, 0}, {10, 150}, {-10, 190});
                 auto* limitParams = limit->AddComponent<bfn::LocalizationParams>();
                 auto* limitText = limit->AddComponent<bfn::LocalizedText>();
                 limitText->target = AddText(*limit, 24.0f);
@@ -251,7 +270,10 @@ engine::Prefab ShopViewTemplates::ItemView() {
                                                                                      {"SalePrice", P::LocalScaleX, 1.1f}, {"SalePrice", P::LocalScaleY, 1.1f}}))})});
                 auto* price = buy->AddComponent<ShopItemPriceView>();
                 price->_priceLabel = AddText(*Rect("Price", buy, {0, 0}, {1, 1}, {0, 8}, {0, 0}), 34.0f, kLight);
-                price->_salePriceLabel = AddText(*Rect("SalePrice", buy, {0.5f, 0}, {1, 1}, {0, 8}, {0, 0}), 36.0f, {1.0f, 0.92f, 0.3f, 1});
+                // The cut price stands out just above the button, which keeps the old one, dimmed.
+                engine::SceneObject* salePrice = Rect("SalePrice", buy, {0, 1}, {1, 1}, {30, 4}, {-30, 50});
+                AddImage(*salePrice, nullptr, {0.88f, 0.22f, 0.24f, 1});
+                price->_salePriceLabel = AddText(*Rect("Text", salePrice, {0, 0}, {1, 1}), 36.0f, {1.0f, 0.92f, 0.3f, 1});
                 price->_adTerm = AdTerm;
                 price->_freeTerm = FreeTerm;
                 price->_default = FadeTo("price");
@@ -294,8 +316,7 @@ engine::Prefab ShopViewTemplates::SectionView() {
 engine::Prefab ShopViewTemplates::ShopView() {
     return {"ShopView", [](engine::SceneObject& root) {
                 using P = engine::AnimatedProperty;
-                root.AddComponent<engine::RectTransform>();
-                auto* canvas = root.AddComponent<engine::Canvas>();
+                auto* canvas = AddScreenCanvas(root);
                 canvas->overrideSorting = true;
                 canvas->sortingOrder = 20;
                 root.AddComponent<engine::CanvasGroup>();
@@ -328,8 +349,7 @@ engine::Prefab ShopViewTemplates::ShopView() {
 
 engine::Prefab ShopViewTemplates::OverlayView() {
     return {"ShopOverlayView", [](engine::SceneObject& root) {
-                root.AddComponent<engine::RectTransform>();
-                auto* canvas = root.AddComponent<engine::Canvas>();
+                auto* canvas = AddScreenCanvas(root);
                 canvas->overrideSorting = true;
                 root.AddComponent<engine::CanvasGroup>();
                 AddVisualObject(root, {OpenCloseGroup()});
@@ -346,8 +366,7 @@ engine::Prefab ShopViewTemplates::OverlayView() {
 
 engine::Prefab ShopViewTemplates::StatusView() {
     return {"ShopStatusView", [](engine::SceneObject& root) {
-                root.AddComponent<engine::RectTransform>();
-                auto* canvas = root.AddComponent<engine::Canvas>();
+                auto* canvas = AddScreenCanvas(root);
                 canvas->overrideSorting = true;
                 canvas->sortingOrder = 40;
                 root.AddComponent<engine::CanvasGroup>();
