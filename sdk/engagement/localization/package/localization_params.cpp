@@ -50,15 +50,24 @@ std::string LocalizedText::Resolve() const {
 }
 
 void LocalizedText::Refresh() {
+    if (isActiveAndEnabled()) Listen();
     if (engine::Text* text = target.Get()) text->SetText(Resolve());
 }
 
-void LocalizedText::OnEnable() {
-    if (LocalizationParams* holder = params.Get()) _paramsChanged = holder->Changed.Add([this] { Refresh(); });
-    Refresh();
+void LocalizedText::Listen() {
+    LocalizationParams* holder = params.Get();
+    if (_paramsChanged && _listenedTo.Get() == holder) return;
+    _paramsChanged.Reset();
+    _listenedTo = holder;
+    if (holder) _paramsChanged = holder->Changed.Add([this] { Refresh(); });
 }
 
-void LocalizedText::OnDisable() { _paramsChanged.Reset(); }
+void LocalizedText::OnEnable() { Refresh(); }
+
+void LocalizedText::OnDisable() {
+    _paramsChanged.Reset();
+    _listenedTo = nullptr;
+}
 
 std::string TranslateTerm(const std::string& term) {
     if (term.empty()) return {};

@@ -53,8 +53,12 @@ public:
     void OnDisable() override;
 
 private:
+    // Listens to the holder set now, also one set after the text was enabled.
+    void Listen();
+
     std::string _term;
     engine::Subscription _paramsChanged;
+    engine::Ref<LocalizationParams> _listenedTo;
 };
 
 // The translation of a term in the current language; empty when the term
