@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "leaderboards_shop/shop/controller/shop_controller.h"
+#include "leaderboards_shop/shop/views/shop_item_view.h"
+#include "leaderboards_shop/shop/views/shop_status_view.h"
 #include "leaderboards_shop/shop/views/shop_view_templates.h"
+#include "tests/leaderboards_shop/shop/shop_test_kit.h"
 #include "tests/leaderboards_shop/shop/views/shop_view_test_kit.h"
 #include "tests/support/engine_test.h"
 
@@ -91,6 +96,65 @@ TEST_F(ShopViewTest, TheOverlaySortsJustBehindAndRelaysItsTap) {
     overlay->Clicked.Add([&] { ++taps; });
     overlay->_button->Click();
     EXPECT_EQ(taps, 1);
+}
+
+// The controller fills the screens the registered templates make, through
+// their asset sources, as the shop state does.
+class ShopViewsFromTemplatesTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        ShopViewTemplates::Register();
+        const ShopViewSources sources = ShopViewTemplates::Sources();
+        shop = Await(sources.ShopViewSource->GetInstanceAsync(bfn::flow::AssetScope::Singleton));
+        status = Await(sources.StatusViewSource->GetInstanceAsync(bfn::flow::AssetScope::Singleton));
+        ASSERT_TRUE(shop && status);
+        store->Sell("coins_small", "GBP 0.99", "0.99", "GBP");
+        store->Sell("coins_big", "GBP 4.99", "4.99", "GBP");
+    }
+    template <typename T>
+    T Await(engine::Task<T> task) {
+        EXPECT_TRUE(StepUntil([&] { return task.IsCompleted(); }, 300));
+        return task.GetResult();
+    }
+    Result Populate() {
+        ShopController controller(shop, status, store, &seconds.service, pictures);
+        return Await(controller.Populate(engine::CancellationToken()));
+    }
+
+    IShopView* shop = nullptr;
+    IShopStatusView* status = nullptr;
+    std::shared_ptr<shop_test::FakePurchasingManager> store = std::make_shared<shop_test::FakePurchasingManager>();
+    std::shared_ptr<shop_test::FakePictureProvider> pictures = std::make_shared<shop_test::FakePictureProvider>();
+    shop_views_test::Seconds seconds;
+};
+
+TEST_F(ShopViewsFromTemplatesTest, ACatalogueBecomesSectionsOfPricedCards) {
+    store->shop = shop_test::Catalog({{"shop/sections/coins", {shop_test::Item(1, "coins_small"), shop_test::Item(2, "coins_big")}}});
+    ASSERT_EQ(Populate().ErrorCode, ErrorCode::None);
+    const auto sections = dynamic_cast<ShopView*>(shop)->Sections();
+    ASSERT_EQ(sections.size(), 1u);
+    auto* section = dynamic_cast<ShopSectionView*>(sections.front());
+    EXPECT_EQ(section->_nameLabel->text, "Coin Packs");
+    const auto items = section->Items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(dynamic_cast<ShopItemView*>(items[1])->_priceView->_priceLabel->text, "\xC2\xA3" "4.99");
+
+    std::vector<std::uint32_t> clicked;
+    shop->ClickedItem.Add([&](const bfn::liveops::ShopItem& item) { clicked.push_back(item.CatalogProductId); });
+    dynamic_cast<ShopItemView*>(items[1])->_buyButton->Click();
+    EXPECT_EQ(clicked, (std::vector<std::uint32_t>{2}));
+}
+
+TEST_F(ShopViewsFromTemplatesTest, AnEmptyCatalogueShowsTheStatusScreenUntilDismissed) {
+    store->shop = shop_test::Catalog({{"shop/sections/coins", {}}});
+    ShopController controller(shop, status, store, &seconds.service, pictures);
+    engine::Task<Result> population = controller.Populate(engine::CancellationToken());
+    StepFrames(30);
+    EXPECT_FALSE(population.IsCompleted());
+    auto* screen = dynamic_cast<ShopStatusView*>(status);
+    EXPECT_EQ(screen->_headerLabel->text, "No Offers");
+    screen->_button->Click();
+    EXPECT_EQ(Await(std::move(population)).ErrorCode, ErrorCode::NoProductsAvailable);
 }
 
 }  // namespace
