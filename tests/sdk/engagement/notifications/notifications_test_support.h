@@ -9,6 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/platform/platform_plugins.h"
+#include "sdk/ads/advertising_id/advertising_id_constants.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/lifecycle/lifecycle_events.h"
 #include "sdk/engagement/notifications/android_notification_center.h"
@@ -165,7 +166,7 @@ public:
     std::string BuildNumber() const override { return "1"; }
     std::string OperatingSystem() const override { return "Linux"; }
     std::string Idfv() const override { return ""; }
-    std::optional<std::string> AdvertisingId() const override { return std::nullopt; }
+    std::string AdvertisingId() const override { return bfn::AdvertisingIdConstants::ZeroAdvertisingId; }
     std::string CurrentLanguageCode() const override { return "en"; }
     std::optional<std::string> InstallId() const override { return "install-1"; }
     std::optional<std::string> ExternalId() const override { return std::nullopt; }
