@@ -12,11 +12,14 @@
 # (leaderboards-league.png: "Bronze League" with its badge, the path of the
 # four tiers, the countdown and the 30 rows of its 29 bots and "you"). The
 # save then holds the leaderboards unlocked, introduced, one league started.
+# A third start in debug mode with the leaderboards' debug flag stored shows
+# every bot on the month's board, with the simulation's times over the panel
+# and each bot's read-out over its row (leaderboards-debug.png).
 #   cmake -DGAME=... -DDATA=... -DDIR=... -DSCRIPT=... [-DXVFB_RUN=...] -P check_leaderboards.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/prepared_level_round.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake")
-set(shots leaderboards-explanation.png leaderboards-global.png leaderboards-league.png)
+set(shots leaderboards-explanation.png leaderboards-global.png leaderboards-league.png leaderboards-debug.png)
 file(MAKE_DIRECTORY "${DIR}")
 foreach(shot IN LISTS shots)
   file(REMOVE "${DIR}/${shot}")
@@ -55,8 +58,6 @@ expect_in_order("${out}" "[Gameplay] Played word \"cat\"" "[App] Scene loaded: L
                 "[MainMenu] Leaderboards shown: 51 global rows (you 4), 30 league rows (you "
                 "[Script] Screenshot leaderboards-league.png")
 expect_log("${out}" "\\[MainMenu\\] League shown: Bronze League, 4 tiers, [0-9]+d [0-9]+h left")
-expect_png_screenshots(${shots})
-expect_each_shot_differs(${shots})
 
 file(READ "${saved}" progression)
 foreach(member unlocked ftueSeen)
@@ -69,3 +70,21 @@ string(JSON leagues GET "${progression}" leaguesStarted)
 if(NOT leagues EQUAL 1)
   message(FATAL_ERROR "the leaderboards save holds ${leagues} leagues started, not 1")
 endif()
+
+file(READ "${CMAKE_CURRENT_LIST_DIR}/../../resources/RemoteConfig.json" remote_config)
+string(JSON remote_config SET "${remote_config}" debug "{\"enabled\": true}")
+file(WRITE "${DATA}/RemoteConfig/RemoteConfig.json" "${remote_config}")
+set(settings_file "${DATA}/stored-settings.json")
+set(settings "{}")
+if(EXISTS "${settings_file}")
+  file(READ "${settings_file}" settings)
+endif()
+string(JSON settings SET "${settings}" "game.DebugLeaderboardsEnabled" 1)
+file(WRITE "${settings_file}" "${settings}")
+set(START menu)
+file(WRITE "${DATA}.debug.script"
+  "30 tap LeaderboardsTab\n60 screenshot leaderboards-debug.png\n61 quit\n")
+run_window_game(1500 debug --script "${DATA}.debug.script")
+expect_log("${debug}" "\\[MainMenu\\] Leaderboards shown: 501 global rows \\(you 4\\)")
+expect_png_screenshots(${shots})
+expect_each_shot_differs(${shots})
