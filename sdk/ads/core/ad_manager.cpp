@@ -69,6 +69,8 @@ AdManager::AdManager(std::shared_ptr<IProxy> hostProxy) : proxy(std::move(hostPr
 }
 
 AdManager::~AdManager() {
+    // The manager's routines go with it.
+    coroutineHelper->Dispose();
     // Nothing may reach a manager that is gone through the static accessors.
     if (_instance == this) {
         _instance = nullptr;
