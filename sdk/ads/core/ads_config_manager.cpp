@@ -50,7 +50,7 @@ void AdsConfigManager::UnregisterInterstitialRestriction(const std::string& anal
 float AdsConfigManager::GetRetryRequestTimeout(int retryCount, const std::string& /*adSlot*/) const {
     // Slots bring refresh settings of their own with their layouts; until
     // then every slot waits by the record's own three values.
-    const AdsConfig defaults;
+    static const AdsConfig defaults;
     const AdsConfig& record = config ? *config : defaults;
     return CalculateRetryRequestTimeout(record.RefreshPeriod, record.RefreshPeriodIncrementValue,
                                         record.RefreshPeriodMaxValue, retryCount);
