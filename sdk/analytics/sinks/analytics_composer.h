@@ -48,7 +48,7 @@ public:
     void Initialize() override;
 
     // Whether an advertising id means that the player limits ad tracking:
-    // none, empty, or the all-zero id.
+    // empty, or the all-zero id.
     static bool IsAdTrackingLimited(const std::string& advertisingId);
 
     // The upload connection on the app's game-runtime address with its
