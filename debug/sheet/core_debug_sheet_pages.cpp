@@ -5,6 +5,11 @@
 #include <cmath>
 
 #include "debug/console/in_game_debug_console_manager.h"
+#include "debug/pages/economy_debug_sheet_page.h"
+#include "debug/pages/leaderboards_debug_sheet_page.h"
+#include "debug/pages/player_activity_debug_sheet_page.h"
+#include "debug/pages/player_lives_debug_sheet_page.h"
+#include "debug/pages/player_stats_debug_sheet_page.h"
 #include "debug/state/debug_state.h"
 #include "engine/core/time.h"
 
@@ -35,6 +40,11 @@ engine::Routine CoreDebugSheetPage::Initialize() {
               [](bool value) { DebugState::SetOnScreenDebugEnabled(value); });
     AddSwitch("Debug Ads", DebugState::DebugAdsEnabled(), [](bool value) { DebugState::SetDebugAdsEnabled(value); });
     AddPageLinkButton<EngineDebugSheetPage>(EngineDebugSheetPage::PageTitle);
+    AddPageLinkButton<EconomyDebugSheetPage>("Economy");
+    AddPageLinkButton<PlayerActivityDebugSheetPage>("Player Activity");
+    AddPageLinkButton<PlayerStatsDebugSheetPage>("Player Stats");
+    AddPageLinkButton<PlayerLivesDebugSheetPage>("Player Lives");
+    AddPageLinkButton<LeaderboardsDebugSheetPage>("LeaderBoards");
     co_return;
 }
 

@@ -7,7 +7,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
 namespace lexiburst {
@@ -84,8 +86,9 @@ void DebugPageBase::AddButton(const std::string& text, std::function<void()> onC
     if (_sheet) _sheet->BuildCellObject(*this, cell, _cells.size() - 1);
 }
 
-void DebugPageBase::AddSwitch(const std::string& text, bool value, std::function<void(bool)> onChanged) {
-    DebugCell& cell = AddCell(DebugCellKind::Switch, text, {}, {});
+void DebugPageBase::AddSwitch(const std::string& text, bool value, std::function<void(bool)> onChanged,
+                              const std::string& subText) {
+    DebugCell& cell = AddCell(DebugCellKind::Switch, text, subText, {});
     cell.switchValue = value;
     cell.onSwitch = std::move(onChanged);
     if (_sheet) _sheet->BuildCellObject(*this, cell, _cells.size() - 1);
@@ -104,11 +107,12 @@ void DebugPageBase::AddInputField(const std::string& text, const std::string& su
 }
 
 void DebugPageBase::AddEnumPicker(const std::string& text, std::vector<std::string> options, int selected,
-                                  std::function<void(int)> onPicked) {
+                                  std::function<void(int)> onPicked, std::function<void(int)> onConfirmed) {
     DebugCell& cell = AddCell(DebugCellKind::Picker, text, {}, {});
     cell.options = std::move(options);
     cell.selected = cell.options.empty() ? 0 : std::clamp(selected, 0, static_cast<int>(cell.options.size()) - 1);
     cell.onPicked = std::move(onPicked);
+    cell.onConfirmed = std::move(onConfirmed);
     if (_sheet) _sheet->BuildCellObject(*this, cell, _cells.size() - 1);
 }
 
@@ -158,6 +162,12 @@ void DebugPageBase::Press(std::size_t index) {
         }
         default: break;
     }
+}
+
+void DebugPageBase::Confirm(std::size_t index) {
+    if (index >= _cells.size() || _cells[index].kind != DebugCellKind::Picker) return;
+    auto onConfirmed = _cells[index].onConfirmed;
+    if (onConfirmed) onConfirmed(_cells[index].selected);
 }
 
 void DebugPageBase::Type(std::size_t index, const std::string& text) {
@@ -214,6 +224,12 @@ void DebugSheet::BuildFrame() {
                  engine::TextAnchor::MiddleCenter, kInk, font);
     _pageParent = RectObject("DebugSheetPages", drawer, {0.0f, 0.0f}, {1.0f, 1.0f}, {24.0f, 24.0f},
                              {-24.0f, -kHeaderHeight});
+    // A page longer than the drawer scrolls, its cells clipped to the drawer.
+    _pageParent->AddComponent<engine::RectMask2D>();
+    auto* scroll = _pageParent->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    _scroll = scroll;
     _drawer = drawer;
     drawer->SetActive(_shown);
     RefreshHeader();
@@ -236,6 +252,8 @@ void DebugSheet::PushPage(std::unique_ptr<DebugPageBase> page) {
     page->_sheet = this;
     page->_root = RectObject(CellObjectName(page->Title()) + "Page", _pageParent.Get(), {0.0f, 0.0f}, {1.0f, 1.0f},
                              {0.0f, 0.0f}, {0.0f, 0.0f});
+    // Grows downwards: its top, and so its first cell, stays put.
+    page->_root->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1.0f});
     DebugPageBase& added = *page;
     _pages.push_back(std::move(page));
     RefreshHeader();
@@ -268,6 +286,29 @@ void DebugSheet::Hide() {
 void DebugSheet::RefreshHeader() {
     if (engine::Text* title = _title.Get()) title->text = CurrentPage() ? CurrentPage()->Title() : std::string();
     if (engine::SceneObject* back = _back.Get()) back->SetActive(_pages.size() > 1);
+    // The page shown scrolls, from its top.
+    if (engine::ScrollRect* scroll = _scroll.Get()) {
+        engine::SceneObject* root = CurrentPage() ? CurrentPage()->Root() : nullptr;
+        scroll->StopMovement();
+        scroll->content = root ? root->GetComponent<engine::RectTransform>() : nullptr;
+        if (root) root->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0.0f, 0.0f});
+    }
+    FitCurrentPage();
+}
+
+void DebugSheet::LateUpdate() { FitCurrentPage(); }
+
+void DebugSheet::FitCurrentPage() {
+    engine::SceneObject* area = _pageParent.Get();
+    DebugPageBase* page = CurrentPage();
+    engine::SceneObject* root = page ? page->Root() : nullptr;
+    if (!area || !root) return;
+    const std::size_t cells = page->Cells().size();
+    // The last cell needs no gap below it.
+    const float cellsHeight = cells == 0 ? 0.0f : static_cast<float>(cells) * (kCellHeight + kCellGap) - kCellGap;
+    const float overflow = std::max(0.0f, cellsHeight - area->GetComponent<engine::RectTransform>()->size().y);
+    auto* rect = root->GetComponent<engine::RectTransform>();
+    if (rect->sizeDelta().y != overflow) rect->SetSizeDelta({0.0f, overflow});
 }
 
 engine::SceneObject* DebugSheet::BuildCellObject(DebugPageBase& page, DebugCell& cell, std::size_t index) {
@@ -299,11 +340,21 @@ engine::SceneObject* DebugSheet::BuildCellObject(DebugPageBase& page, DebugCell&
             RectObject("SubText", object, {0.0f, 0.0f}, {textRight, 0.45f}, {28.0f, 0.0f}, {-12.0f, 0.0f});
         AddLabelText(*subObject, cell.subText, 30.0f, engine::TextAnchor::MiddleLeft, kSubInk, font);
     }
+    const bool confirmable = cell.kind == DebugCellKind::Picker && cell.onConfirmed;
     if (cell.kind == DebugCellKind::Switch || cell.kind == DebugCellKind::Picker) {
+        // A confirmable picker keeps its right end for the confirm button.
+        const float shift = confirmable ? -200.0f : 0.0f;
         engine::SceneObject* valueObject =
-            RectObject("Value", object, {0.75f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-28.0f, 0.0f});
+            RectObject("Value", object, {0.75f, 0.0f}, {1.0f, 1.0f}, {shift, 0.0f}, {shift - 28.0f, 0.0f});
         cell.valueLabel = AddLabelText(*valueObject, "", 40.0f, engine::TextAnchor::MiddleRight, kInk, font);
         page.RefreshValue(cell);
+    }
+    if (confirmable) {
+        engine::SceneObject* confirm =
+            RectObject("Confirm", object, {1.0f, 0.0f}, {1.0f, 1.0f}, {-200.0f, 16.0f}, {-20.0f, -16.0f});
+        AddPressable(*confirm, kLinkColor)->onClick.Add([&page, index] { page.Confirm(index); });
+        AddLabelText(*RectObject("Label", confirm, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Confirm", 36.0f,
+                     engine::TextAnchor::MiddleCenter, kInk, font);
     }
     if (cell.kind == DebugCellKind::InputField) {
         engine::SceneObject* fieldObject =

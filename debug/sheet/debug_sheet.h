@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class InputField;
+class ScrollRect;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -42,6 +43,7 @@ struct DebugCell {
     std::function<void(bool)> onSwitch;
     std::function<void(const std::string&)> onTextChanged;
     std::function<void(int)> onPicked;
+    std::function<void(int)> onConfirmed;  // a picker's confirm button, when it has one
 };
 
 // A page of the sheet: its title, and the cells its initialiser adds, top
@@ -63,16 +65,20 @@ public:
     void Press(std::size_t index);
     // An input field's text becomes this, as if typed.
     void Type(std::size_t index, const std::string& text);
+    // A picker's confirm button pressed, with the option picked.
+    void Confirm(std::size_t index);
 
 protected:
     void AddLabel(const std::string& text, const std::string& subText = {});
     void AddButton(const std::string& text, std::function<void()> onClick, const std::string& subText = {});
-    void AddSwitch(const std::string& text, bool value, std::function<void(bool)> onChanged);
+    void AddSwitch(const std::string& text, bool value, std::function<void(bool)> onChanged,
+                   const std::string& subText = {});
     void AddInputField(const std::string& text, const std::string& subText, const std::string& initialText,
                        const std::string& placeholder, DebugInputContentType contentType,
                        std::function<void(const std::string&)> onChanged);
+    // With onConfirmed, the cell carries a "Confirm" button of its own.
     void AddEnumPicker(const std::string& text, std::vector<std::string> options, int selected,
-                       std::function<void(int)> onPicked);
+                       std::function<void(int)> onPicked, std::function<void(int)> onConfirmed = {});
     template <typename P>
     void AddPageLinkButton(const std::string& text) {
         AddPageLink(text, [] { return std::unique_ptr<DebugPageBase>(std::make_unique<P>()); });
@@ -129,10 +135,14 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void LateUpdate() override;
 
 private:
     friend class DebugPageBase;
     void BuildFrame();
+    // The open page is at least as tall as the drawer's page area and grows
+    // by its cells that do not fit, which the area then scrolls to.
+    void FitCurrentPage();
     void RefreshHeader();
     engine::SceneObject* BuildCellObject(DebugPageBase& page, DebugCell& cell, std::size_t index);
 
@@ -144,6 +154,7 @@ private:
     std::vector<DebugPageBase*> _waitingInitialisers;
     engine::Ref<engine::SceneObject> _drawer;
     engine::Ref<engine::SceneObject> _pageParent;
+    engine::Ref<engine::ScrollRect> _scroll;
     engine::Ref<engine::Text> _title;
     engine::Ref<engine::SceneObject> _back;
     bool _shown = false;

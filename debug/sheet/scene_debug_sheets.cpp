@@ -2,6 +2,8 @@
 
 #include "debug/custom_level/debug_level_list_ui_panel.h"
 #include "debug/events/debug_events.h"
+#include "debug/pages/roadmap_debug_sheet_page.h"
+#include "debug/pages/word_game_rule_debug_sheets.h"
 #include "debug/state/debug_state.h"
 #include "foundation/scenes/scene_loading_manager.h"
 #include "foundation/scenes/scene_management_constants.h"
@@ -41,6 +43,18 @@ engine::Routine WordGameDebugSheet::Initialize() {
         DebugEvents::HideDebugSheet.Raise();
         EndGameplayCmd::Execute(GameEndReason::Fail);
     });
+    AddPageLinkButton<WordGameMovesConfigDebugSheet>("Remaining Moves Modifiers");
+    AddPageLinkButton<WordGameAxesClearDebugSheet>("Axes Clear");
+    AddPageLinkButton<WordGame360ClearDebugSheet>("360 Tiles Clear");
+    AddPageLinkButton<WordGameDiagonalClearDebugSheet>("Diagonal Clear");
+    AddPageLinkButton<WordGameFullBoardClearDebugSheet>("Full Board Clear");
+    AddPageLinkButton<WordGameWordHintsDebugSheet>("Word Hints");
+    AddPageLinkButton<WordGameMissionContributionDebugSheet>("Mission Contribution");
+    AddPageLinkButton<WordGamePlayedWordInputDebugSheet>("Played Word Input");
+    AddPageLinkButton<WordGameDynamicDifficultyDebugSheet>("Dynamic Difficulty");
+    AddPageLinkButton<WordGamePowerupsDebugSheet>("Powerups");
+    AddPageLinkButton<WordGameComboDebugSheet>("Combo Outlines");
+    AddPageLinkButton<RoadmapDebugSheetPage>("Roadmap");
 }
 
 }  // namespace lexiburst

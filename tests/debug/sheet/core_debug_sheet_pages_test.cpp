@@ -27,7 +27,12 @@ TEST_F(CoreDebugSheetPageTest, TitleAndCellsInOrder) {
     test::ExpectCells(*sheet->CurrentPage(), {{K::Button, "Toggle Debug Console", ""},
                                               {K::Switch, "Show OnScreen Debug", ""},
                                               {K::Switch, "Debug Ads", ""},
-                                              {K::PageLink, "Engine Settings", ""}});
+                                              {K::PageLink, "Engine Settings", ""},
+                                              {K::PageLink, "Economy", ""},
+                                              {K::PageLink, "Player Activity", ""},
+                                              {K::PageLink, "Player Stats", ""},
+                                              {K::PageLink, "Player Lives", ""},
+                                              {K::PageLink, "LeaderBoards", ""}});
 }
 
 TEST_F(CoreDebugSheetPageTest, TheSwitchesShowAndWriteTheirStoredFlags) {

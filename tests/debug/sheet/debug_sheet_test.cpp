@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "tests/debug/sheet/debug_sheet_test_support.h"
+#include "tests/engine/ui_test_scene.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -52,6 +56,28 @@ public:
         AddPageLinkButton<LeafPage>("Go Leaf");
         AddButton("Press Me", [] { heard.push_back("second"); });
         AddButton("PressMe", [] { heard.push_back("third"); });
+        co_return;
+    }
+};
+
+// More cells than the drawer holds.
+class LongPage : public DebugPageBase {
+public:
+    std::string Title() const override { return "Long"; }
+    engine::Routine Initialize() override {
+        for (int i = 1; i <= 20; ++i) AddButton("Row " + std::to_string(i), [i] { heard.push_back("row " + std::to_string(i)); });
+        co_return;
+    }
+};
+
+// A picker that confirms its choice.
+class ConfirmPage : public DebugPageBase {
+public:
+    std::string Title() const override { return "Confirm"; }
+    engine::Routine Initialize() override {
+        AddEnumPicker(
+            "Pick", {"x", "y", "z"}, 0, [](int) {}, [](int i) { heard.push_back("confirmed " + std::to_string(i)); });
+        AddSwitch("Flag", false, [](bool) {}, "what it does");
         co_return;
     }
 };
@@ -138,6 +164,81 @@ TEST_F(DebugSheetTest, TheCloseButtonHidesTheDrawerAndThePagesStay) {
     EXPECT_FALSE(sheet->IsShown());
     EXPECT_FALSE(drawer->activeSelf());
     EXPECT_EQ(sheet->PageCount(), 1u);
+}
+
+// The world's vertical extent of an object's rectangle.
+std::pair<float, float> VerticalSpan(engine::SceneObject& object) {
+    const auto corners = object.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {corners[0].y, corners[1].y};
+}
+
+TEST_F(DebugSheetTest, APageLongerThanTheDrawerScrollsToItsLastCellAndAShortOneStaysAtTheTop) {
+    DebugSheet* sheet = test::MakeSheet();
+    sheet->sceneObject()->GetComponent<engine::RectTransform>()->SetSizeDelta({1080.0f, 1920.0f});
+    engine::SceneObject* area = sheet->sceneObject()->Find("DebugSheetDrawer/DebugSheetPages");
+    ASSERT_NE(area, nullptr);
+    auto* scroll = area->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+
+    sheet->Initialize<LeafPage>();
+    StepFrames(2);
+    const auto [areaBottom, areaTop] = VerticalSpan(*area);
+    EXPECT_FLOAT_EQ(VerticalSpan(*sheet->CurrentPage()->Root()).second, areaTop);
+    EXPECT_FLOAT_EQ(VerticalSpan(*sheet->CurrentPage()->Root()).first, areaBottom);
+
+    sheet->PushPage(std::make_unique<LongPage>());
+    StepFrames(2);
+    engine::SceneObject& last = *sheet->CurrentPage()->Cells().back().object;
+    EXPECT_LT(VerticalSpan(last).first, areaBottom) << "the last row starts out of sight";
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    StepFrames(2);
+    EXPECT_NEAR(VerticalSpan(last).first, areaBottom, 0.5f);
+    EXPECT_GT(VerticalSpan(*sheet->CurrentPage()->Cells().front().object).first, areaTop) << "the first scrolled away";
+
+    sheet->PopPage();
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(VerticalSpan(*sheet->CurrentPage()->Root()).second, areaTop);
+}
+
+TEST_F(DebugSheetTest, ADragUpOverTheCellsScrollsALongPageWithoutPressingTheCellUnderIt) {
+    engine::Canvas* canvas = test::MakeOverlayCanvas("Sheet", 0);
+    engine::SceneObject* object = engine::CreateUIObject("DebugSheet", canvas->sceneObject());
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    // As a scene builds it: given its page while hidden, shown later.
+    object->SetActive(false);
+    DebugSheet* sheet = object->AddComponent<DebugSheet>();
+    sheet->Initialize<LongPage>();
+    StepFrame();
+    object->SetActive(true);
+    sheet->Show();
+    StepFrames(2);
+    engine::SceneObject* root = sheet->CurrentPage()->Root();
+    const float before = root->GetComponent<engine::RectTransform>()->anchoredPosition().y;
+    const engine::Vector2 start{540.0f, 300.0f};
+    engine::InputFeed::Touch(0, engine::TouchPhase::Began, start);
+    StepFrame();
+    for (float y : {20.0f, 200.0f, 400.0f}) {
+        engine::InputFeed::Touch(0, engine::TouchPhase::Moved, start + engine::Vector2{0.0f, y});
+        StepFrame();
+    }
+    engine::InputFeed::Touch(0, engine::TouchPhase::Ended, start + engine::Vector2{0.0f, 400.0f});
+    StepFrames(2);
+    EXPECT_GE(root->GetComponent<engine::RectTransform>()->anchoredPosition().y, before + 380.0f);
+    EXPECT_TRUE(heard.empty()) << heard.front();
+}
+
+TEST_F(DebugSheetTest, APickersConfirmButtonConfirmsTheOptionShownAndASwitchMayCarryASubText) {
+    DebugSheet* sheet = test::MakeSheet();
+    sheet->Initialize<ConfirmPage>();
+    StepFrame();
+    test::ExpectCells(*sheet->CurrentPage(),
+                      {{DebugCellKind::Picker, "Pick", ""}, {DebugCellKind::Switch, "Flag", "what it does"}});
+    test::Tap(*sheet, "Pick");
+    test::Tap(*sheet, "Pick/Confirm");
+    sheet->CurrentPage()->Confirm(1);  // not a picker: nothing
+    EXPECT_EQ(heard, (std::vector<std::string>{"confirmed 1"}));
 }
 
 }  // namespace

@@ -99,7 +99,19 @@ TEST_F(WordGameDebugSheetTest, TheCoreLinkComesFirstThenTheLevelCells) {
     test::ExpectCells(*sheet->CurrentPage(), {{K::PageLink, "Core Debug Sheet Page", ""},
                                               {K::Switch, "Show Board Stats", ""},
                                               {K::Button, "Complete Level", ""},
-                                              {K::Button, "Fail Level", ""}});
+                                              {K::Button, "Fail Level", ""},
+                                              {K::PageLink, "Remaining Moves Modifiers", ""},
+                                              {K::PageLink, "Axes Clear", ""},
+                                              {K::PageLink, "360 Tiles Clear", ""},
+                                              {K::PageLink, "Diagonal Clear", ""},
+                                              {K::PageLink, "Full Board Clear", ""},
+                                              {K::PageLink, "Word Hints", ""},
+                                              {K::PageLink, "Mission Contribution", ""},
+                                              {K::PageLink, "Played Word Input", ""},
+                                              {K::PageLink, "Dynamic Difficulty", ""},
+                                              {K::PageLink, "Powerups", ""},
+                                              {K::PageLink, "Combo Outlines", ""},
+                                              {K::PageLink, "Roadmap", ""}});
 }
 
 TEST_F(WordGameDebugSheetTest, BoardStatsSwitchEditsTheConfigInMemory) {
