@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "app/desktop_native_popup.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform_requests.h"
 
@@ -16,6 +17,8 @@
 #include "sdk/core/device/language_code_provider.h"
 #include "sdk/core/device/startup_time_provider.h"
 #include "sdk/engagement/haptics/android_native_wrapper.h"
+#include "sdk/engagement/notifications/desktop_push_plugins.h"
+#include "sdk/engagement/notifications/push_notifications.h"
 
 void RegisterDesktopPlugins(const std::vector<std::string>& args) {
     engine::PlatformPlugins::RegisterClass("com.brightfen.commandline.CommandLine", engine::DesktopPlugins::CommandLine(args));
@@ -27,6 +30,12 @@ void RegisterDesktopPlugins(const std::vector<std::string>& args) {
                                            bfn::DesktopDevicePlugins::StartupTime());
     engine::PlatformPlugins::RegisterClass(bfn::AndroidNativeWrapper::PluginClassName,
                                            bfn::DesktopHapticPlugin::VersionedHapticHelper());
+    engine::PlatformPlugins::RegisterClass(bfn::AndroidNativePopup::PluginClassName,
+                                           lexiburst::app::DesktopNativePopupPlugin());
+    engine::PlatformPlugins::RegisterClass(bfn::AndroidRemotePushNotifications::PluginClassName,
+                                           bfn::DesktopPushPlugins::NotificationManager());
+    engine::PlatformPlugins::RegisterClass(bfn::PushNotifications::SettingsPluginClassName,
+                                           bfn::DesktopPushPlugins::NotificationSettings());
 }
 
 namespace {

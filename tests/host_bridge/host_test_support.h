@@ -17,6 +17,7 @@
 #include "host_bridge/host/host_builder.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/logging/logger_factory.h"
+#include "tests/sdk/engagement/notifications/push_notifications_stub.h"
 #include "tests/support/recording_haptic_feedback.h"
 
 namespace lexiburst::test {
@@ -116,7 +117,7 @@ private:
 // The host's push-notification service as the game calls it: every call in
 // order, with what it was handed. A call named in `failing` throws instead
 // (after being recorded), as a platform package may.
-class RecordingPushNotifications final : public bfn::IPushNotifications {
+class RecordingPushNotifications final : public ::test::PushNotificationsStub {
 public:
     struct Call {
         std::string what;  // "SetupCategories", "ScheduleNotification", "Cancel" or "CancelAll"
@@ -135,6 +136,7 @@ public:
     void Cancel(const std::string& id) override;
     void CancelAll() override;
     std::optional<std::string> PushToken() const override;
+    using bfn::IPushNotifications::ScheduleNotification;
 
     std::vector<std::string> What() const;
     std::vector<const Call*> CallsOf(const std::string& what) const;
@@ -150,6 +152,8 @@ class FakePushNotificationsComposer final : public bfn::PushNotificationsCompose
 public:
     FakePushNotificationsComposer(bfn::ILifecycleEvents& lifecycle, std::shared_ptr<bfn::IPushNotifications> service);
     ~FakePushNotificationsComposer() override;
+    // The given service is the test's to start.
+    void Initialize() override {}
     std::shared_ptr<bfn::IPushNotifications> PushNotifications() const override;
 
 private:

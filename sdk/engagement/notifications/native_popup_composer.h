@@ -3,20 +3,20 @@
 #include <memory>
 
 #include "sdk/core/lifecycle/host_composer.h"
+#include "sdk/engagement/notifications/native_popup.h"
 
 namespace bfn {
 
-// The operating system's own popups as later modules reach them.
-class INativePopup {
-public:
-    virtual ~INativePopup() = default;
-};
-
-// The native-popup module's place in the host. Until that module lands it
-// builds nothing and hands out no popup service.
+// The native-popup module's place in the host: the platform's popup, made
+// while the host is built; its initialisation step has nothing to do.
 class NativePopupComposer : public IHostComposer {
 public:
-    virtual std::shared_ptr<INativePopup> NativePopup() const { return nullptr; }
+    NativePopupComposer() : _nativePopup(NativePopupFactory::Create()) {}
+
+    virtual std::shared_ptr<INativePopup> NativePopup() const { return _nativePopup; }
+
+private:
+    std::shared_ptr<INativePopup> _nativePopup;
 };
 
 }  // namespace bfn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -42,13 +43,45 @@ struct NotificationRequest {
     std::string BigPicturePath;
 };
 
-// When a notification fires: at the fire date (local time), shown once.
+// When a notification fires: at the fire date (local time), then again after
+// each repeat interval, ShowCount times in all; a count of 0 repeats without
+// end.
 struct NotificationTimeRequest {
+    static constexpr std::int32_t MaximumAvailableNotificationsCount = 50;
+
     explicit NotificationTimeRequest(engine::DateTime fireDate) : FireDate(fireDate) {}
+    NotificationTimeRequest(engine::DateTime fireDate, engine::DateTime::Ticks repeatInterval)
+        : FireDate(fireDate), RepeatInterval(repeatInterval), ShowCount(0) {}
+    // The count is kept within 1..MaximumAvailableNotificationsCount.
+    NotificationTimeRequest(engine::DateTime fireDate, engine::DateTime::Ticks repeatInterval, std::int32_t showCount)
+        : FireDate(fireDate),
+          RepeatInterval(repeatInterval),
+          ShowCount(showCount > MaximumAvailableNotificationsCount ? MaximumAvailableNotificationsCount
+                    : showCount < 2                                 ? 1
+                                                                    : showCount) {}
+
+    bool IsRepeatable() const { return ShowCount == 0; }
 
     engine::DateTime FireDate;
     engine::DateTime::Ticks RepeatInterval{0};
     std::int32_t ShowCount = 1;
+};
+
+// A notification that arrived or was opened, local or remote.
+class NotificationData {
+public:
+    NotificationData(std::string notificationId, std::optional<std::string> categoryId, engine::Json payload)
+        : _notificationId(std::move(notificationId)), _categoryId(std::move(categoryId)), _payload(std::move(payload)) {}
+
+    const std::string& NotificationId() const { return _notificationId; }
+    const std::optional<std::string>& CategoryId() const { return _categoryId; }
+    // Always a JSON object, empty when the notification carried nothing.
+    const engine::Json& Payload() const { return _payload; }
+
+private:
+    std::string _notificationId;
+    std::optional<std::string> _categoryId;
+    engine::Json _payload;
 };
 
 }  // namespace bfn

@@ -81,7 +81,8 @@ TEST_F(PackagedLaterSectionsTest, LivesAndLeaderboardsAreAuthoredAndOn) {
     EXPECT_EQ(lives->lifeRefillPeriodInMin, 30);
     EXPECT_TRUE(lives->infiniteLivesEnabled);
     EXPECT_EQ(lives->infiniteLivesDurationMinutes, 60);
-    EXPECT_FALSE(lives->localNotificationOnLifeReady);
+    // The desktop has a push service to schedule the reminder with.
+    EXPECT_TRUE(lives->localNotificationOnLifeReady);
     ASSERT_NE(lives->localNotificationTemplate, nullptr);
     EXPECT_EQ(lives->localNotificationTemplate->categoryId, "lives");
     ASSERT_NE(lives->endLevelPopupConfig, nullptr);

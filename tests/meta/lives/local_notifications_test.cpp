@@ -189,14 +189,22 @@ TEST_F(LocalNotificationsTest, WithoutAHostBuilderNothingIsScheduled) {
     EXPECT_TRUE(log().Contains(LogLevel::Info, "[OnConfigChanged][LX-513] -> HostBuilder.Instance"));
 }
 
-TEST_F(LocalNotificationsTest, AHostWithoutThePushServiceSchedulesNothing) {
-    // The real composers, as on the desktop: no push service.
+TEST_F(LocalNotificationsTest, TheRealHostsPushServiceSchedulesEachValidReminder) {
+    // The real composers, as on the desktop: the push service posts to the
+    // desktop's notification stand-in.
     auto* builder = test::CreateHostBuilder();
     ASSERT_TRUE(test::BringUp(*builder));
     AddCtrl();
     LocalNotificationConfigState::SetConfig(ValidConfig());
-    EXPECT_EQ(ModuleLines(), std::vector<std::string>{"[OnConfigChanged][LX-513] -> HostBuilder.Instance.PushNotifications"});
-    EXPECT_TRUE(log().Contains(LogLevel::Info, "[OnConfigChanged][LX-513] -> HostBuilder.Instance.PushNotifications"));
+    EXPECT_EQ(ModuleLines(), (std::vector<std::string>{"[OnConfigChanged][LX-513] -> config.categories: 2",
+                                                       "[OnConfigChanged][LX-513] -> config.notifications: 3",
+                                                       "[ScheduleLocalNotificationCmd][LX-513] -> Your letters miss you -> 1440",
+                                                       "[ScheduleLocalNotificationCmd][LX-513] -> Lives are back -> 30"}));
+    std::size_t posted = 0;
+    for (const auto& line : log().Messages(LogLevel::Info))
+        if (line.rfind("[Desktop] Notification ", 0) == 0) ++posted;
+    EXPECT_EQ(posted, 2u);
+    EXPECT_EQ(log().Count(LogLevel::Error), 0u);
 }
 
 TEST_F(LocalNotificationsTest, ANewRecordCancelsAllRegistersTheCategoriesAndSchedulesTheCompleteNotifications) {

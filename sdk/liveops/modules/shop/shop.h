@@ -63,6 +63,13 @@ struct Shop {
     std::vector<std::string> StoreProductIds;
 };
 
+// What the store granted for one purchase: the contents to hand to the
+// player, and the id under which the grant is consumed.
+struct UserReward {
+    std::int64_t UserRewardId = 0;
+    std::vector<ItemContent> Content;
+};
+
 // Every store product an offer priced in real money names: its price's and,
 // after a price cut, the cut price's when that is another product.
 std::vector<std::string> CollectStoreProductIds(const Shop& shop);

@@ -23,7 +23,9 @@ constexpr const char* kInstallAnswer = R"({
     "settings": {"telemetry": {"enabled": true}},
     "progress": {"version": 3, "install_id": "i-1", "xp": 120, "level": 7, "balance": 50, "hard_balance": 2,
                  "minimum_supported_version": "1.0.0", "updated_at": 1700000000, "streak": {"days": 4}},
-    "update_required": {"type": "soft", "rewards": [{"kind": "coins", "amount": 5}]},
+    "update_required": {"type": "soft", "rewards": [{"id": 1, "reward_type": "coins", "internal_id": "c-1",
+        "quantity": 5, "pre_discount_amount": 8, "content": [],
+        "operation": {"type": "grant", "attributes": {"results_number": 1}}, "attributes": {"shown": true}}]},
     "season": "winter", "limits": null})";
 
 TEST(GameServerMessagesTest, AnInstallAnswerReadsItsMembersAndKeepsEveryUnknownKey) {

@@ -14,6 +14,7 @@
 #include "sdk/analytics/attribution/adjust_api.h"
 #include "sdk/analytics/attribution/adjust_remote_config.h"
 #include "sdk/core/app_info/app_info_provider.h"
+#include "tests/sdk/engagement/notifications/push_notifications_stub.h"
 #include "sdk/engagement/notifications/push_notifications_composer.h"
 
 // A recording Adjust back-end and the host services the attribution module
@@ -69,7 +70,7 @@ public:
 };
 
 // A device whose push token the test sets; nothing else is used.
-class TokenPushNotifications final : public bfn::IPushNotifications {
+class TokenPushNotifications final : public ::test::PushNotificationsStub {
 public:
     void SetupCategories(const std::vector<bfn::CategoryRequest>&) override {}
     std::vector<std::string> ScheduleNotification(const bfn::NotificationRequest&,
@@ -79,6 +80,7 @@ public:
     void Cancel(const std::string&) override {}
     void CancelAll() override {}
     std::optional<std::string> PushToken() const override { return token; }
+    using bfn::IPushNotifications::ScheduleNotification;
 
     std::optional<std::string> token;
 };

@@ -37,5 +37,29 @@ TEST(NotificationRequestsTest, ATimeFiresOnceWithoutRepeating) {
     EXPECT_EQ(time.ShowCount, 1);
 }
 
+TEST(NotificationTimeRequestTest, ShowCountsAreKeptWithinOneToFifty) {
+    const engine::DateTime fireDate(2025, 1, 15, 10, 0, 0, 0, engine::DateTimeKind::Local);
+    const auto day = engine::DateTime::Ticks(engine::DateTime::TicksPerDay);
+    struct Case {
+        std::int32_t given;
+        std::int32_t kept;
+    };
+    for (const Case c : {Case{3, 3}, Case{80, 50}, Case{50, 50}, Case{51, 50}, Case{2, 2}, Case{1, 1}, Case{0, 1},
+                         Case{-5, 1}}) {
+        const NotificationTimeRequest time(fireDate, day, c.given);
+        EXPECT_EQ(time.ShowCount, c.kept) << c.given;
+        EXPECT_FALSE(time.IsRepeatable()) << c.given;
+    }
+    EXPECT_EQ(NotificationTimeRequest::MaximumAvailableNotificationsCount, 50);
+}
+
+TEST(NotificationTimeRequestTest, AnIntervalWithoutCountRepeatsWithoutEnd) {
+    const engine::DateTime fireDate(2025, 1, 15, 10, 0, 0, 0, engine::DateTimeKind::Local);
+    const NotificationTimeRequest time(fireDate, engine::DateTime::Ticks(engine::DateTime::TicksPerDay));
+    EXPECT_EQ(time.ShowCount, 0);
+    EXPECT_TRUE(time.IsRepeatable());
+    EXPECT_FALSE(NotificationTimeRequest(fireDate).IsRepeatable());
+}
+
 }  // namespace
 }  // namespace bfn
