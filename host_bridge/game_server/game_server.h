@@ -15,7 +15,7 @@
 #include "host_bridge/game_server/messages/game_server_responses.h"
 #include "sdk/analytics/attribution/attribution_manager.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
-#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/date_time/date_time_provider.h"
 #include "sdk/core/device/startup_time_provider.h"

@@ -7,7 +7,7 @@
 #include "sdk/analytics/attribution/attribution_manager.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/analytics/pipeline/session_composer.h"
-#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/date_time/date_time_provider.h"
 #include "sdk/core/device/device_info_provider.h"

@@ -12,7 +12,7 @@
 #include "sdk/analytics/crash_reporting/crashlytics_composer.h"
 #include "sdk/analytics/pipeline/session_composer.h"
 #include "sdk/analytics/telemetry/telemetry_composer.h"
-#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/app_info/data_regulations_info_provider.h"
 #include "sdk/core/app_info/localization_service.h"

@@ -61,7 +61,7 @@ engine::Task<InstallRequest> GameServerRequestBuilder::CreateInstallRequest() {
 engine::Task<InitRequest> GameServerRequestBuilder::CreateInitRequest() { return CreateRequest(); }
 
 engine::Task<InitRequest> GameServerRequestBuilder::CreateRequest() {
-    const std::optional<std::string> advertisingId =
+    const std::string advertisingId =
         co_await _advertisingIdManager->FetchAdvertisingId(AdvertisingIdTimeoutInMilliseconds, false);
     const std::string appSetId = co_await _appSetIdProvider->GetAppSetId();
     std::vector<std::string> installedApps = _crossPromotionDataProvider->GetInstalledApps();

@@ -11,7 +11,7 @@
 #include "host_bridge/game_server/messages/game_server_requests.h"
 #include "sdk/analytics/attribution/attribution_manager.h"
 #include "sdk/analytics/pipeline/session_service.h"
-#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/device/device_info_provider.h"
 

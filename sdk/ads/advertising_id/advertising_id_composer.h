@@ -1,46 +1,24 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
-#include <utility>
 
-#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/ads/advertising_id/advertising_id_manager_factory.h"
+#include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/lifecycle/host_composer.h"
 
 namespace bfn {
 
-// The advertising-id module's place in the host. Until that module lands it
-// hands out a manager that never has an id, so app information and the
-// modules after it run as on a device that withholds it.
+// The advertising-id module's place in the host: its manager is made with
+// the composer, so the modules built after it can be handed it; there is
+// nothing to start.
 class AdvertisingIdComposer : public IHostComposer {
 public:
+    AdvertisingIdComposer() : _advertisingIdManager(AdvertisingIdManagerFactory::Create()) {}
+
     virtual std::shared_ptr<IAdvertisingIdManager> AdvertisingIdManager() const { return _advertisingIdManager; }
 
 private:
-    // Answers every fetch at once with none, so nothing ever changes and the
-    // change event is never raised. It asks for no authorisation either, so
-    // its listener is kept and never told of a grant.
-    class NoAdvertisingIdManager final : public IAdvertisingIdManager {
-    public:
-        std::optional<std::string> AdvertisingId() const override { return std::nullopt; }
-        engine::Task<std::optional<std::string>> FetchAdvertisingId(int /*timeoutInMilliseconds*/,
-                                                                    bool /*shouldTriggerChangedEvent*/) override {
-            return engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
-        }
-        engine::NewSubscription AddAdvertisingIdChangedHandler(AdvertisingIdChangedHandler /*handler*/) override {
-            return {};
-        }
-        void RemoveAdvertisingIdChangedHandler(engine::EventToken /*token*/) override {}
-        void RegisterAnalyticsEventListener(std::shared_ptr<IAdvertisingIdAnalyticsEventListener> listener) override {
-            _listener = std::move(listener);
-        }
-
-    private:
-        std::shared_ptr<IAdvertisingIdAnalyticsEventListener> _listener;
-    };
-
-    std::shared_ptr<IAdvertisingIdManager> _advertisingIdManager = std::make_shared<NoAdvertisingIdManager>();
+    std::shared_ptr<IAdvertisingIdManager> _advertisingIdManager;
 };
 
 }  // namespace bfn

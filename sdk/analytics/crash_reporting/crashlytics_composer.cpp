@@ -31,10 +31,9 @@ engine::Task<> CrashlyticsComposer::SetDefaultMetadata(std::shared_ptr<ICrashlyt
     crashlytics->SetMetadata("external_id", appInfoProvider->ExternalId().value_or(""));
     crashlytics->SetMetadata("idfv", appInfoProvider->Idfv());
     const auto fetch = advertisingIdManager->FetchAdvertisingId(AdvertisingIdTimeoutInMilliseconds, true);
-    // No id (withheld, or no answer in time) is set as empty: the key then
-    // says that the id was asked for and not given.
-    const std::optional<std::string> advertisingId = co_await fetch;
-    crashlytics->SetMetadata("idfa", advertisingId.value_or(""));
+    // A withheld id, or no answer in time, is set as the zero id.
+    const std::string advertisingId = co_await fetch;
+    crashlytics->SetMetadata("idfa", advertisingId);
 }
 
 }  // namespace bfn

@@ -4,7 +4,7 @@
 
 #include "engine/tasks/task.h"
 #include "sdk/analytics/crash_reporting/crashlytics.h"
-#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/lifecycle/host_composer.h"
 #include "sdk/core/logging/logger_factory.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "sdk/analytics/pipeline/analytics_interface.h"
-#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 
 namespace bfn {
 

@@ -17,6 +17,7 @@
 #include "sdk/analytics/sinks/game_round_id_decorator.h"
 #include "sdk/analytics/sinks/host_analytics_proxy.h"
 #include "sdk/analytics/sinks/memory_info_decorator.h"
+#include "sdk/ads/advertising_id/advertising_id_constants.h"
 #include "sdk/core/data/persistent_data_source.h"
 #include "sdk/core/date_time/date_time_provider.h"
 #include "sdk/core/http/engine_http_connection.h"
@@ -142,14 +143,14 @@ std::int64_t AnalyticsComposer::ReadStartupTime(const char* which, const std::fu
     }
 }
 
-bool AnalyticsComposer::IsAdTrackingLimited(const std::optional<std::string>& advertisingId) {
-    return !advertisingId || advertisingId->empty() || *advertisingId == ZeroAdvertisingId;
+bool AnalyticsComposer::IsAdTrackingLimited(const std::string& advertisingId) {
+    return advertisingId.empty() || advertisingId == AdvertisingIdConstants::ZeroAdvertisingId;
 }
 
 engine::Task<> AnalyticsComposer::SendAdTrackingStatus(std::shared_ptr<IAnalytics> analytics,
                                                        std::shared_ptr<IAdvertisingIdManager> advertisingIdManager) {
     const auto fetch = advertisingIdManager->FetchAdvertisingId(AdvertisingIdTimeoutInMilliseconds, true);
-    const std::optional<std::string> advertisingId = co_await fetch;
+    const std::string advertisingId = co_await fetch;
     if (IsAdTrackingLimited(advertisingId))
         analytics->SendHostAdTrackingLimitedEvent();
     else

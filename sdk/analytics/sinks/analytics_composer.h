@@ -8,7 +8,7 @@
 
 #include "engine/tasks/task.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
-#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/device/device_info_provider.h"
 #include "sdk/core/device/startup_time_provider.h"
@@ -28,7 +28,6 @@ namespace bfn {
 class AnalyticsComposer : public IHostComposer {
 public:
     static constexpr int AdvertisingIdTimeoutInMilliseconds = 10000;
-    static constexpr const char* ZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";
 
     // Throws std::invalid_argument when a provider or the manager is
     // missing. Without a game-runtime address the pipeline still builds:
@@ -49,8 +48,8 @@ public:
     void Initialize() override;
 
     // Whether an advertising id means that the player limits ad tracking:
-    // none, empty, or the all-zero id.
-    static bool IsAdTrackingLimited(const std::optional<std::string>& advertisingId);
+    // empty, or the all-zero id.
+    static bool IsAdTrackingLimited(const std::string& advertisingId);
 
     // The upload connection on the app's game-runtime address with its
     // signature key. Without an address, or with one that is not an

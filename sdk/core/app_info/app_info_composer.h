@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/app_info/data_regulations_info_provider.h"
 #include "sdk/core/app_info/localization_service.h"

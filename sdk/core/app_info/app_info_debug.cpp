@@ -63,7 +63,7 @@ void AppInfoPanel::DefaultLayout(engine::SceneObject& panelRoot) {
 
 void AppInfoPanel::Bind() {
     SetLabel("idfv", _provider.Idfv());
-    SetLabel("advertising_id", TextOrEmpty(_provider.AdvertisingId()));
+    SetLabel("advertising_id", _provider.AdvertisingId());
     SetLabel("install_id", TextOrEmpty(_provider.InstallId()));
     SetLabel("external_id", TextOrEmpty(_provider.ExternalId()));
     SetLabel("build_number", _provider.BuildNumber());

@@ -5,6 +5,7 @@
 
 #include "engine/core/application.h"
 #include "engine/platform/platform_requests.h"
+#include "sdk/ads/advertising_id/advertising_id_constants.h"
 #include "sdk/core/app_info/app_info_constants.h"
 #include "sdk/core/app_info/app_info_debug.h"
 #include "sdk/core/data/persistent_data_source.h"
@@ -120,8 +121,8 @@ SemanticVersion AppInfoProvider::AppVersion() const { return ParseVersionOrFallb
 
 std::string AppInfoProvider::Idfv() const { return engine::PlatformRequests::DeviceUniqueIdentifier(); }
 
-std::optional<std::string> AppInfoProvider::AdvertisingId() const {
-    return _advertisingIdManager ? _advertisingIdManager->AdvertisingId() : std::nullopt;
+std::string AppInfoProvider::AdvertisingId() const {
+    return _advertisingIdManager ? _advertisingIdManager->AdvertisingId() : AdvertisingIdConstants::ZeroAdvertisingId;
 }
 
 std::string AppInfoProvider::CurrentLanguageCode() const {

@@ -7,7 +7,7 @@
 
 #include "engine/text/date_time.h"
 #include "sdk/core/app_info/account_info.h"
-#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/app_data.h"
 #include "sdk/core/app_info/app_info_data.h"
 #include "sdk/core/app_info/debug_config.h"
@@ -39,7 +39,7 @@ public:
     virtual std::string BuildNumber() const = 0;
     virtual std::string OperatingSystem() const = 0;
     virtual std::string Idfv() const = 0;
-    virtual std::optional<std::string> AdvertisingId() const = 0;
+    virtual std::string AdvertisingId() const = 0;
     virtual std::string CurrentLanguageCode() const = 0;
     virtual std::optional<std::string> InstallId() const = 0;
     virtual std::optional<std::string> ExternalId() const = 0;
@@ -87,7 +87,7 @@ public:
     std::string BuildNumber() const override { return _buildNumberProvider->BuildNumber(); }
     std::string OperatingSystem() const override { return _operatingSystemProvider->OperatingSystem(); }
     std::string Idfv() const override;
-    std::optional<std::string> AdvertisingId() const override;
+    std::string AdvertisingId() const override;
     std::string CurrentLanguageCode() const override;
     std::optional<std::string> InstallId() const override { return _appInfoData->InstallId(); }
     std::optional<std::string> ExternalId() const override { return _appInfoData->ExternalId(); }

@@ -5,7 +5,7 @@
 
 #include "engine/tasks/task.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
-#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/data_regulations_info_provider.h"
 #include "sdk/core/app_info/localization_service.h"
 #include "sdk/core/device/device_info_provider.h"

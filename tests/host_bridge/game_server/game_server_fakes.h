@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "sdk/ads/advertising_id/advertising_id_constants.h"
 #include "engine/tasks/task.h"
 #include "host_bridge/game_server/identity/app_set_data_provider.h"
 #include "host_bridge/game_server/identity/cross_promotion_data_provider.h"
@@ -31,7 +32,7 @@ public:
     std::string BuildNumber() const override { return "41"; }
     std::string OperatingSystem() const override { return "Linux 6.1"; }
     std::string Idfv() const override { return "device-7"; }
-    std::optional<std::string> AdvertisingId() const override { return std::nullopt; }
+    std::string AdvertisingId() const override { return bfn::AdvertisingIdConstants::ZeroAdvertisingId; }
     std::string CurrentLanguageCode() const override { return "en"; }
     std::optional<std::string> InstallId() const override { return "install-1"; }
     std::optional<std::string> ExternalId() const override { return "external-2"; }

@@ -19,6 +19,7 @@
 #include "host_bridge/host/host_service.h"
 #include "host_bridge/host/host_state.h"
 #include "host_bridge/host/is_debug_mode_enabled_qry.h"
+#include "sdk/ads/advertising_id/advertising_id_constants.h"
 #include "sdk/analytics/sinks/analytics_remote_config.h"
 #include "sdk/analytics/sinks/host_firebase_config.h"
 #include "sdk/core/app_info/debug_config.h"
@@ -144,7 +145,7 @@ TEST_F(HostBuilderTest, BuildsEveryComposerInItsOrderAndTheHostOverThem) {
     EXPECT_FALSE(host->HapticFeedback()->IsHapticSupported());
     EXPECT_NE(host->Telemetry(), nullptr) << "built over the host's services";
     ASSERT_NE(host->AdvertisingIdManager(), nullptr);
-    EXPECT_EQ(host->AdvertisingIdManager()->AdvertisingId(), std::nullopt);
+    EXPECT_EQ(host->AdvertisingIdManager()->AdvertisingId(), bfn::AdvertisingIdConstants::ZeroAdvertisingId);
     ASSERT_NE(host->I2LocService(), nullptr);
     EXPECT_FALSE(host->I2LocService()->CurrentLanguageCode().empty());
     ASSERT_NE(host->PopupManager(), nullptr);
@@ -448,6 +449,19 @@ TEST_F(HostBuilderTest, TheLibrarysOwnRecordsAreRegisteredSoADebugRecordTurnsDeb
     builder->RemoteConfigProvider()->HandleFetchedConfig(document.dump());
     EXPECT_TRUE(IsDebugModeEnabledQry::Execute());
     EXPECT_FALSE(log().ContainsSubstring(LogLevel::Error, "no config definition was registered"));
+}
+
+TEST_F(HostBuilderTest, AFirstStartOnTheDesktopReportsAdTrackingLimitedAndStoresNoAdvertisingId) {
+    bfn::LoggerFactory::Default()->Settings().SetLogLevel(bfn::LogLevel::Verbose);
+    HostBuilder* builder = test::CreateHostBuilder();
+    ASSERT_TRUE(test::BringUp(*builder));
+    StepFrames(3);
+    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Info, "Event \"LAT\""));
+    EXPECT_FALSE(log().ContainsSubstring(LogLevel::Info, "Event \"NOT_LAT\""));
+    EXPECT_EQ(builder->Host()->AdvertisingIdManager()->AdvertisingId(), bfn::AdvertisingIdConstants::ZeroAdvertisingId);
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "AdvertisingId")) << "the zero id is the stored default";
+    EXPECT_FALSE(log().ContainsSubstring(LogLevel::Warning, "[BFNSDK][AdvertisingId]"));
+    EXPECT_FALSE(log().ContainsSubstring(LogLevel::Error, "[BFNSDK][AdvertisingId]"));
 }
 
 }  // namespace

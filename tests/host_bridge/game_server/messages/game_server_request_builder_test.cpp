@@ -43,7 +43,7 @@ protected:
     nlohmann::json ExpectedInit() {
         return nlohmann::json::parse(R"({
             "token": null, "app_version": "2.3.1", "idfv": "device-7", "device_model": "Fake Phone 3",
-            "os": "Linux 6.1", "language_code": "de", "idfa": null, "session_id": 12,
+            "os": "Linux 6.1", "language_code": "de", "idfa": "00000000-0000-0000-0000-000000000000", "session_id": 12,
             "screen": {"height": "1920", "width": "1080", "dpi": 420.5}, "utc_offset": "00:00:00",
             "attribution": {"adjust": null}, "installed_applications": [], "custom_attributes": {},
             "install_mode": null, "set_app_id": "", "build_variant": "default", "ram_capacity": 4096})");

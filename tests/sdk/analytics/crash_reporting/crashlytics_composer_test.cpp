@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sdk/ads/advertising_id/advertising_id_constants.h"
 #include "engine/core/crash_report_handler.h"
 #include "engine/tasks/task_combinators.h"
 #include "engine/tasks/task_completion_source.h"
@@ -38,7 +39,7 @@ public:
     std::string BuildNumber() const override { return "1"; }
     std::string OperatingSystem() const override { return "Linux"; }
     std::string Idfv() const override { return idfv; }
-    std::optional<std::string> AdvertisingId() const override { return std::nullopt; }
+    std::string AdvertisingId() const override { return bfn::AdvertisingIdConstants::ZeroAdvertisingId; }
     std::string CurrentLanguageCode() const override { return "en"; }
     std::optional<std::string> InstallId() const override { return std::nullopt; }
     std::optional<std::string> ExternalId() const override { return externalId; }
@@ -62,9 +63,12 @@ public:
 // time-out on the manual clock and yields `onTimeout`.
 class ScriptedAdvertisingIdManager final : public bfn::IAdvertisingIdManager {
 public:
-    std::optional<std::string> AdvertisingId() const override { return std::nullopt; }
-    engine::Task<std::optional<std::string>> FetchAdvertisingId(int timeoutInMilliseconds,
-                                                                bool shouldTriggerChangedEvent) override {
+    std::string AdvertisingId() const override { return bfn::AdvertisingIdConstants::ZeroAdvertisingId; }
+    bfn::AuthorizationStatus Status() const override { return bfn::AuthorizationStatus::Authorized; }
+    engine::Task<bfn::AuthorizationStatus> Authorize() override {
+        return engine::Task<bfn::AuthorizationStatus>::FromResult(bfn::AuthorizationStatus::Authorized);
+    }
+    engine::Task<std::string> FetchAdvertisingId(int timeoutInMilliseconds, bool shouldTriggerChangedEvent) override {
         fetches.push_back({timeoutInMilliseconds, shouldTriggerChangedEvent});
         return Fetch(timeoutInMilliseconds);
     }
@@ -72,13 +76,13 @@ public:
     void RemoveAdvertisingIdChangedHandler(engine::EventToken) override {}
     void RegisterAnalyticsEventListener(std::shared_ptr<bfn::IAdvertisingIdAnalyticsEventListener>) override {}
 
-    void Answer(std::optional<std::string> id) { _answer.SetResult(std::move(id)); }
+    void Answer(std::string id) { _answer.SetResult(std::move(id)); }
 
     std::vector<std::pair<int, bool>> fetches;
-    std::optional<std::string> onTimeout;
+    std::string onTimeout = bfn::AdvertisingIdConstants::ZeroAdvertisingId;
 
 private:
-    engine::Task<std::optional<std::string>> Fetch(int timeoutInMilliseconds) {
+    engine::Task<std::string> Fetch(int timeoutInMilliseconds) {
         const auto answer = _answer.GetTask();
         const auto timeout = engine::Delay(timeoutInMilliseconds);
         const std::vector<engine::Task<>> waits{Completion(answer), timeout};
@@ -87,9 +91,9 @@ private:
         if (winner == 0) co_return answer.Result();
         co_return onTimeout;
     }
-    static engine::Task<> Completion(engine::Task<std::optional<std::string>> answer) { (void)co_await answer; }
+    static engine::Task<> Completion(engine::Task<std::string> answer) { (void)co_await answer; }
 
-    engine::TaskCompletionSource<std::optional<std::string>> _answer;
+    engine::TaskCompletionSource<std::string> _answer;
 };
 
 class CrashlyticsComposerTest : public lexiburst::test::EngineTest {
@@ -127,7 +131,7 @@ TEST_F(CrashlyticsComposerTest, TheIdentifiersAreSetInOrderAndTheAdvertisingIdAf
 
 struct TimeoutCase {
     std::string name;
-    std::optional<std::string> yielded;
+    std::string yielded;
     std::string idfa;
 };
 
@@ -148,7 +152,7 @@ TEST_P(CrashlyticsComposerTimeoutTest, AFetchThatTimesOutSetsWhatTheManagerYield
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CrashlyticsComposerTimeoutTest,
-                         ::testing::Values(TimeoutCase{"NoIdIsEmpty", std::nullopt, ""},
+                         ::testing::Values(TimeoutCase{"TheZeroId", "00000000-0000-0000-0000-000000000000", "00000000-0000-0000-0000-000000000000"},
                                            TimeoutCase{"TheStoredId", "stored-id", "stored-id"}),
                          [](const auto& info) { return info.param.name; });
 
@@ -172,12 +176,12 @@ TEST_F(CrashlyticsComposerTest, TheComposerHandsOutOneReporterThatOtherModulesSe
 TEST_F(CrashlyticsComposerTest, WithoutTheDesktopsFirebaseOnlyTheEngineHandlerIsTagged) {
     bfn::FirebaseAnalyticsApi::SetInstance(nullptr);
     bfn::FirebaseCrashlyticsApi::SetInstance(nullptr);
-    advertisingId->Answer(std::nullopt);
+    advertisingId->Answer(bfn::AdvertisingIdConstants::ZeroAdvertisingId);
     auto composer = MakeComposer();
     composer->Initialize();
     ASSERT_TRUE(StepUntil([] { return CrashReportHandler::GetUserMetadata("idfa").has_value(); }, 5));
     EXPECT_EQ(CrashReportHandler::UserMetadata(),
-              (std::map<std::string, std::string>{{"external_id", "player-1"}, {"idfa", ""}, {"idfv", "device-9"}}));
+              (std::map<std::string, std::string>{{"external_id", "player-1"}, {"idfa", "00000000-0000-0000-0000-000000000000"}, {"idfv", "device-9"}}));
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 0u);
     EXPECT_EQ(log().Count(engine::LogLevel::Exception), 0u);
 }

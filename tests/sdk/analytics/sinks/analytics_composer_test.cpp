@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sdk/ads/advertising_id/advertising_id_constants.h"
 #include "engine/json/json.h"
 #include "sdk/analytics/pipeline/session_composer.h"
 #include "sdk/analytics/pipeline/session_info_data.h"
@@ -47,18 +48,21 @@ public:
 
 class FakeAdvertisingIdManager final : public bfn::IAdvertisingIdManager {
 public:
-    std::optional<std::string> AdvertisingId() const override { return id; }
-    engine::Task<std::optional<std::string>> FetchAdvertisingId(int timeoutInMilliseconds,
-                                                                bool shouldTriggerChangedEvent) override {
+    std::string AdvertisingId() const override { return id; }
+    bfn::AuthorizationStatus Status() const override { return bfn::AuthorizationStatus::Authorized; }
+    engine::Task<bfn::AuthorizationStatus> Authorize() override {
+        return engine::Task<bfn::AuthorizationStatus>::FromResult(bfn::AuthorizationStatus::Authorized);
+    }
+    engine::Task<std::string> FetchAdvertisingId(int timeoutInMilliseconds, bool shouldTriggerChangedEvent) override {
         fetches.push_back({timeoutInMilliseconds, shouldTriggerChangedEvent});
-        return engine::Task<std::optional<std::string>>::FromResult(id);
+        return engine::Task<std::string>::FromResult(id);
     }
     engine::NewSubscription AddAdvertisingIdChangedHandler(AdvertisingIdChangedHandler) override { return {}; }
     void RemoveAdvertisingIdChangedHandler(engine::EventToken) override {}
     void RegisterAnalyticsEventListener(std::shared_ptr<bfn::IAdvertisingIdAnalyticsEventListener> value) override {
         listener = std::move(value);
     }
-    std::optional<std::string> id;
+    std::string id = bfn::AdvertisingIdConstants::ZeroAdvertisingId;
     std::vector<std::pair<int, bool>> fetches;
     std::shared_ptr<bfn::IAdvertisingIdAnalyticsEventListener> listener;
 };
@@ -95,7 +99,7 @@ protected:
 
 struct AdTrackingCase {
     std::string name;
-    std::optional<std::string> advertisingId;
+    std::string advertisingId;
     std::string expected;
 };
 
@@ -121,7 +125,6 @@ TEST_P(AnalyticsComposerFirstStartTest, SendsFirstOpenStartTimeThenTheAdTracking
 INSTANTIATE_TEST_SUITE_P(
     AdTracking, AnalyticsComposerFirstStartTest,
     ::testing::Values(AdTrackingCase{"AnIdIsNotLimited", "38400000-8cf0-11bd-b23e-10b96e40000d", "NOT_LAT"},
-                      AdTrackingCase{"NoIdIsLimited", std::nullopt, "LAT"},
                       AdTrackingCase{"AnEmptyIdIsLimited", "", "LAT"},
                       AdTrackingCase{"TheZeroIdIsLimited", "00000000-0000-0000-0000-000000000000", "LAT"}),
     [](const ::testing::TestParamInfo<AdTrackingCase>& info) { return info.param.name; });

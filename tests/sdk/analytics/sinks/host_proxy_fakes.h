@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "sdk/ads/advertising_id/advertising_id_constants.h"
 #include "engine/core/time.h"
 #include "sdk/analytics/sinks/host_analytics_proxy.h"
 #include "sdk/core/data/data_source.h"
@@ -27,7 +28,7 @@ public:
     std::string BuildNumber() const override { return "1"; }
     std::string OperatingSystem() const override { return "Linux"; }
     std::string Idfv() const override { return ""; }
-    std::optional<std::string> AdvertisingId() const override { return std::nullopt; }
+    std::string AdvertisingId() const override { return bfn::AdvertisingIdConstants::ZeroAdvertisingId; }
     std::string CurrentLanguageCode() const override { return "en"; }
     std::optional<std::string> InstallId() const override { return std::nullopt; }
     std::optional<std::string> ExternalId() const override { return externalId; }

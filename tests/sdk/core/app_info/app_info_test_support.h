@@ -6,7 +6,8 @@
 #include <typeinfo>
 
 #include "engine/tasks/task.h"
-#include "sdk/core/app_info/advertising_id_manager.h"
+#include "sdk/ads/advertising_id/advertising_id_constants.h"
+#include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/localization_service.h"
 #include "sdk/core/remote_config/remote_config_provider_interface.h"
 
@@ -14,14 +15,16 @@ namespace app_info_test {
 
 class FakeAdvertisingIdManager final : public bfn::IAdvertisingIdManager {
 public:
-    std::optional<std::string> AdvertisingId() const override { return id; }
-    engine::Task<std::optional<std::string>> FetchAdvertisingId(int, bool) override {
-        return engine::Task<std::optional<std::string>>::FromResult(id);
+    std::string AdvertisingId() const override { return id; }
+    bfn::AuthorizationStatus Status() const override { return bfn::AuthorizationStatus::Authorized; }
+    engine::Task<bfn::AuthorizationStatus> Authorize() override {
+        return engine::Task<bfn::AuthorizationStatus>::FromResult(bfn::AuthorizationStatus::Authorized);
     }
+    engine::Task<std::string> FetchAdvertisingId(int, bool) override { return engine::Task<std::string>::FromResult(id); }
     engine::NewSubscription AddAdvertisingIdChangedHandler(AdvertisingIdChangedHandler) override { return {}; }
     void RemoveAdvertisingIdChangedHandler(engine::EventToken) override {}
     void RegisterAnalyticsEventListener(std::shared_ptr<bfn::IAdvertisingIdAnalyticsEventListener>) override {}
-    std::optional<std::string> id;
+    std::string id = bfn::AdvertisingIdConstants::ZeroAdvertisingId;
 };
 
 class FakeLocalizationService final : public bfn::ILocalizationService {
