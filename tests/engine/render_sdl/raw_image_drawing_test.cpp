@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
 #include "engine/media/render_texture.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_resources.h"
@@ -87,6 +88,53 @@ TEST_F(RawImageDrawingTest, WithoutATextureItIsAPlainRectOfItsColor) {
     Draw();
     EXPECT_EQ(At(75, 50), kRed);
     EXPECT_EQ(At(25, 50), kBlack);
+}
+
+}  // namespace
+
+namespace {
+
+// A video frame over a whole phone-sized picture: SDL's software triangles
+// alone turn a quad this large with a texture this large into garbage.
+TEST(RawImageLargeDrawingTest, AFullScreenFrameOnAPhoneSizedPictureDrawsWhole) {
+    constexpr int kW = 1080, kH = 1920;
+    std::string error;
+    auto renderer = engine::SdlRenderer::OpenOffscreen({kW, kH, "test"}, error);
+    ASSERT_TRUE(renderer) << error;
+    renderer->Attach();
+    engine::InstallSdlImageDecoder();
+    engine::SceneObject* canvas = engine::CreateUIObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* rect = engine::CreateUIObject("video", canvas)->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->SetOffsetMin({0.0f, 0.0f});
+    rect->SetOffsetMax({0.0f, 0.0f});
+    // Red in the bottom half, blue in the top one.
+    auto texture = std::make_shared<engine::RenderTexture>(540, 960);
+    ASSERT_TRUE(texture->Create());
+    std::vector<Color32> pixels(540u * 960u, kBlue);
+    std::fill_n(pixels.begin(), pixels.size() / 2, kRed);
+    texture->SetPixels32(std::move(pixels));
+    texture->Apply();
+    rect->sceneObject()->AddComponent<engine::RawImage>()->texture = texture;
+
+    renderer->CaptureNextFrame();
+    engine::Engine::Frame();
+    const auto file = lexiburst::test::TestEnvironment::DataDir() / "large.png";
+    ASSERT_TRUE(renderer->SaveCapture(file, error)) << error;
+    const auto frame = engine::TextureResources::LoadFile(file);
+    ASSERT_EQ(frame->width, kW);
+    int red = 0, blue = 0;
+    for (int y = 0; y < kH; y += 8)
+        for (int x = 0; x < kW; x += 8) {
+            const Color32 c = frame->GetPixel32(x, y);
+            const bool bottomHalf = y < kH / 2 - 8, topHalf = y >= kH / 2 + 8;
+            if (bottomHalf && c == kRed) ++red;
+            if (topHalf && c == kBlue) ++blue;
+        }
+    constexpr int kPerHalf = (kW / 8) * (kH / 2 / 8 - 1);
+    EXPECT_GE(red, kPerHalf - 2);
+    EXPECT_GE(blue, kPerHalf - 2);
 }
 
 }  // namespace
