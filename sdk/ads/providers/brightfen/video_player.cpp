@@ -7,6 +7,7 @@
 #include "engine/scene/prefab_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/invariant_text.h"
+#include "engine/text/utf8.h"
 #include "sdk/ads/core/ad_manager.h"
 #include "sdk/ads/providers/brightfen/brightfen_ads_canvas.h"
 #include "sdk/ads/providers/brightfen/video_canvas.h"
@@ -77,7 +78,7 @@ void VideoPlayer::OnClicked() {
         engine::PlatformRequests::OpenURL(_redirectUrl);
     } else if (const auto* handler = Log::Logger()->Warning()) {
         handler->Log("[BFNSDK][Ads][Brightfen] Not opening a click-through URL that is not a web link: " +
-                     _redirectUrl);
+                     engine::EscapeForLog(_redirectUrl));
     }
     if (_onClickedCallback) _onClickedCallback();
 }

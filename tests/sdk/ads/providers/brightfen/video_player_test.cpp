@@ -10,6 +10,7 @@
 #include "engine/platform/platform_requests.h"
 #include "engine/scene/prefab_registry.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/utf8.h"
 #include "sdk/ads/core/ad_manager.h"
 #include "sdk/ads/core/ad_provider_factory.h"
 #include "sdk/ads/providers/brightfen/video_canvas.h"
@@ -106,6 +107,7 @@ TEST_F(BrightfenVideoPlayerTest, AClickOpensOnlyWebLinksAndTheAdPlaysOn) {
         {"http://example.com/", true},
         {"HTTPS://EXAMPLE.COM/", true},
         {"javascript:x", false},
+        {"javascript:x\n[BFNSDK] forged line", false},
         {"intent://example#Intent;end", false},
         {"file:///etc/passwd", false},
         {"https://", false},
@@ -126,7 +128,7 @@ TEST_F(BrightfenVideoPlayerTest, AClickOpensOnlyWebLinksAndTheAdPlaysOn) {
                   c.opens ? std::vector<std::string>{}
                           : std::vector<std::string>{
                                 "[BFNSDK][Ads][Brightfen] Not opening a click-through URL that is not a web link: " +
-                                c.url});
+                                engine::EscapeForLog(c.url)});
         ASSERT_NE(player->videoCanvas(), nullptr) << "the canvas stays";
         const long frame = player->videoCanvas()->videoPlayer->frame();
         StepFrame(kFrame);
