@@ -43,6 +43,7 @@
 #include "foundation/widgets/hud_element_registry_consts.h"
 #include "foundation/widgets/node_path_ctrl.h"
 #include "host_bridge/liveops/creative_popup_flow_item_ctrl.h"
+#include "host_bridge/liveops/lasting_offers_menu_ctrl.h"
 #include "host_bridge/liveops/piggy_bank_menu_ctrl.h"
 #include "leaderboards_shop/leaderboards/leaderboards_main_menu_config_updated_ctrl.h"
 #include "meta/economy/currency_display.h"
@@ -383,6 +384,8 @@ void BuildMainMenuScene(engine::Scene&) {
         ctrl->flows.emplace_back(flow->AddComponent<CreativePopupFlowItemCtrl>());
     // The live-ops piggy bank's icon, once the server offers one.
     engine::SceneObject::Create("LiveOpsPiggyBank")->AddComponent<PiggyBankMenuCtrl>();
+    // The live-ops lasting offers' icons, while the server offers them.
+    engine::SceneObject::Create("LiveOpsLastingOffers")->AddComponent<LastingOffersMenuCtrl>();
 
     if (MainMenuPathCtrl::IsDebugView()) BuildMainMenuDebugTools();
     if (LiveOpsDebugPanelWanted()) BuildLiveOpsDebugCorner();

@@ -1,20 +1,100 @@
 #include "tests/host_bridge/host_test_support.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/platform/platform_plugins.h"
+#include "sdk/core/device/language_code_provider.h"
+#include "sdk/core/device/memory_info_provider.h"
+#include "sdk/core/device/startup_time_provider.h"
 #include "sdk/engagement/haptics/android_native_wrapper.h"
+#include "tests/support/loopback_server.h"
 
 namespace lexiburst::test {
 
+namespace {
+
+// The phone's device plug-ins the host asks at bring-up and in its requests,
+// with fixed figures; the desktop app registers its own in their place.
+void RegisterDevicePlugins() {
+    engine::PluginClass memory;
+    memory.StaticMethod("getMemoryInfo", [](const engine::PluginArgs&) -> engine::PluginValue {
+        auto info = std::make_shared<engine::PluginObject>("MemoryInfo");
+        info->Field("totalMem", engine::PluginValue(std::int64_t{4096} * 1048576))
+            .Field("availMem", engine::PluginValue(std::int64_t{1024} * 1048576))
+            .Field("lowMemory", engine::PluginValue(false));
+        return info;
+    });
+    engine::PlatformPlugins::RegisterClass(bfn::AndroidMemoryInfoProvider::PluginClassName, std::move(memory));
+
+    auto startup = std::make_shared<engine::PluginObject>(bfn::AndroidStartupTimeProvider::PluginClassName);
+    startup->Method("getElapsedTimeSinceInitMs",
+                    [](const engine::PluginArgs&) -> engine::PluginValue { return std::int64_t{HostStartupMs}; });
+    startup->Method("getElapsedTimeSinceProcessStartMs",
+                    [](const engine::PluginArgs&) -> engine::PluginValue { return std::int64_t{HostStartupMs + 300}; });
+    engine::PluginClass startupClass;
+    startupClass.StaticMethod("getInstance",
+                              [startup](const engine::PluginArgs&) -> engine::PluginValue { return startup; });
+    engine::PlatformPlugins::RegisterClass(bfn::AndroidStartupTimeProvider::PluginClassName, std::move(startupClass));
+
+    engine::PluginClass language;
+    language.Constructor([](const engine::PluginArgs&) {
+        auto instance = std::make_shared<engine::PluginObject>(bfn::AndroidLanguageCodeProvider::PluginClassName);
+        instance->Method("getDefaultLocale",
+                         [](const engine::PluginArgs&) -> engine::PluginValue { return std::string("en-US"); });
+        return instance;
+    });
+    engine::PlatformPlugins::RegisterClass(bfn::AndroidLanguageCodeProvider::PluginClassName, std::move(language));
+
+    // The desktop's haptics helper, as the app registers it: no vibrator.
+    engine::PlatformPlugins::RegisterClass(bfn::AndroidNativeWrapper::PluginClassName,
+                                           bfn::DesktopHapticPlugin::VersionedHapticHelper());
+}
+
+}  // namespace
+
+HostGameServer RefusedGameServer() {
+    return {"http://127.0.0.1:" + std::to_string(LoopbackServer::RefusedPort()), std::nullopt};
+}
+
+ScopedHostGameServer::ScopedHostGameServer(const HostGameServer& server) {
+    const std::pair<const char*, const std::optional<std::string>*> settings[] = {
+        {"LEXIBURST_PRODUCTION_SERVER_URL", nullptr},
+        {"LEXIBURST_STAGING_SERVER_URL", nullptr},
+        {"LEXIBURST_PRODUCTION_SIGNATURE_KEY", &server.signatureKey},
+        {"LEXIBURST_STAGING_SIGNATURE_KEY", &server.signatureKey}};
+    for (const auto& [name, key] : settings) {
+        const char* before = std::getenv(name);
+        _saved.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+        Put(name, key ? *key : std::optional<std::string>(server.url));
+    }
+}
+
+ScopedHostGameServer::~ScopedHostGameServer() {
+    for (auto it = _saved.rbegin(); it != _saved.rend(); ++it) Put(it->first, it->second);
+}
+
+void ScopedHostGameServer::Put(const char* name, const std::optional<std::string>& value) {
+    if (value)
+        setenv(name, value->c_str(), 1);
+    else
+        unsetenv(name);
+}
+
 HostBuilder* CreateHostBuilder(std::function<void(HostComposerTable&)> adjust) {
+    return CreateHostBuilder(RefusedGameServer(), std::move(adjust));
+}
+
+HostBuilder* CreateHostBuilder(HostGameServer server, std::function<void(HostComposerTable&)> adjust) {
     auto* builder = engine::SceneObject::Create("HostBuilder")->AddComponent<HostBuilder>();
-    builder->hostFactory = [adjust = std::move(adjust)] {
-        // The desktop's haptics helper, as the app registers it: no vibrator.
-        engine::PlatformPlugins::RegisterClass(bfn::AndroidNativeWrapper::PluginClassName,
-                                               bfn::DesktopHapticPlugin::VersionedHapticHelper());
+    builder->hostFactory = [adjust = std::move(adjust), server = std::move(server)] {
+        RegisterDevicePlugins();
         Builder composers;
-        composers.Build();
+        {
+            // Read by the app information as its composer is made.
+            const ScopedHostGameServer settings(server);
+            composers.Build();
+        }
         HostComposerTable table = composers.Composers();
         const auto builtAnalytics = table.Get<bfn::AnalyticsComposer>();
         if (adjust) adjust(table);

@@ -21,9 +21,41 @@
 
 namespace lexiburst::test {
 
+// The game server the host's session is pointed at, given as the run's
+// settings give it: the server address and signing key of both
+// environments, in place while the composers are built and put back after,
+// so nothing the developer's shell sets reaches a test.
+struct HostGameServer {
+    std::string url;
+    std::optional<std::string> signatureKey;
+};
+
+// What the host's start-up time plug-in answers for the manual mark, in ms.
+inline constexpr std::int64_t HostStartupMs = 1200;
+
+// A loopback port nothing listens on: each attempt fails at once, no name
+// server is asked, and the session retries on its backoff.
+HostGameServer RefusedGameServer();
+
+// Puts the server in the run's settings for its lifetime, then what they
+// held before back; for tests that build the host's composers themselves.
+class ScopedHostGameServer {
+public:
+    explicit ScopedHostGameServer(const HostGameServer& server);
+    ~ScopedHostGameServer();
+    ScopedHostGameServer(const ScopedHostGameServer&) = delete;
+    ScopedHostGameServer& operator=(const ScopedHostGameServer&) = delete;
+
+private:
+    static void Put(const char* name, const std::optional<std::string>& value);
+    std::vector<std::pair<const char*, std::optional<std::string>>> _saved;
+};
+
 // A host builder in the scene whose bring-up builds the real composers and
-// then lets the test put composers of its own into their rows.
+// then lets the test put composers of its own into their rows. Its session
+// goes to the refused port unless a test names a server.
 HostBuilder* CreateHostBuilder(std::function<void(HostComposerTable&)> adjust = {});
+HostBuilder* CreateHostBuilder(HostGameServer server, std::function<void(HostComposerTable&)> adjust = {});
 
 // Bring-up never waits for anything, so the first wait ends within the call.
 bool BringUp(HostBuilder& builder);

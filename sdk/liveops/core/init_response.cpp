@@ -7,7 +7,7 @@ const engine::JsonFieldTable<InitResponse>& InitResponse::JsonFields() {
         LiveOpsResponse::JsonFields(), engine::JsonField("events", &InitResponse::EventModels),
         engine::JsonField("onboarding_events", &InitResponse::OnboardingEvents),
         engine::JsonField<CreativeModelsConverter>("creatives", &InitResponse::CreativeModels),
-        engine::JsonField("lasting_creatives", &InitResponse::LastingCreativeModels));
+        engine::JsonField<LastingCreativeModelsConverter>("lasting_creatives", &InitResponse::LastingCreativeModels));
     return table;
 }
 

@@ -19,7 +19,7 @@ struct InitResponse : LiveOpsResponse {
     std::optional<std::vector<EventModel>> EventModels;
     std::optional<std::vector<OnboardingEventModel>> OnboardingEvents;
     CreativeModelsConverter::List CreativeModels;
-    engine::Json LastingCreativeModels;
+    LastingCreativeModelsConverter::List LastingCreativeModels;
 
     static const engine::JsonFieldTable<InitResponse>& JsonFields();
 };

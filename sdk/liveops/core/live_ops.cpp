@@ -26,6 +26,7 @@
 #include "sdk/liveops/files/live_ops_file.h"
 #include "sdk/liveops/popup/layout_interactivity.h"
 #include "sdk/liveops/popup/picture_creative_model_processor.h"
+#include "sdk/liveops/creatives/lasting_creative_module.h"
 #include "sdk/liveops/files/live_ops_queued_downloader_installer.h"
 #include "sdk/liveops/modules/chests/open_chest_module.h"
 #include "sdk/liveops/modules/events/events_module.h"
@@ -153,6 +154,8 @@ LiveOps::LiveOps(std::string installId, std::shared_ptr<ILiveOpsProxy> liveOpsPr
     PictureCreativeModelProcessorInstaller().Install(*serviceLocator);
     CreativeModuleInstaller().Install(*serviceLocator);
     creativeModule = serviceLocator->GetService<ICreativeModule>();
+    LastingCreativeModuleInstaller().Install(*serviceLocator);
+    lastingCreativeModule = serviceLocator->GetService<ILastingCreativeModule>();
     PiggyBankCreativeModuleInstaller().Install(*serviceLocator);
     piggyBankCreativeModule = serviceLocator->GetService<IPiggyBankCreativeModule>();
     EventsModuleInstaller().Install(*serviceLocator);

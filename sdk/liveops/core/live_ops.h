@@ -26,6 +26,7 @@ class InitRequestHandler;
 class ILiveOpsFileDownloader;
 // Defined with the creatives.
 class ICreativeModule;
+class ILastingCreativeModule;
 class IPiggyBankCreativeModule;
 // Defined with the live events, open chests and shop modules.
 class IEventsModule;
@@ -79,6 +80,7 @@ public:
     engine::Event<LiveOps&, const std::string&> AppLinkInvoked;
 
     const std::shared_ptr<ICreativeModule>& CreativeModule() const { return creativeModule; }
+    const std::shared_ptr<ILastingCreativeModule>& LastingCreativeModule() const { return lastingCreativeModule; }
     const std::shared_ptr<IPiggyBankCreativeModule>& PiggyBankCreativeModule() const { return piggyBankCreativeModule; }
     const std::shared_ptr<IEventsModule>& EventsModule() const { return eventsModule; }
     const std::shared_ptr<IOpenChestModule>& OpenChestModule() const { return openChestModule; }
@@ -101,6 +103,7 @@ private:
     std::shared_ptr<IAppLinkInvoker> appLinkInvoker;
     std::shared_ptr<IServiceLocator> serviceLocator;
     std::shared_ptr<ICreativeModule> creativeModule;
+    std::shared_ptr<ILastingCreativeModule> lastingCreativeModule;
     std::shared_ptr<IPiggyBankCreativeModule> piggyBankCreativeModule;
     std::shared_ptr<IEventsModule> eventsModule;
     std::shared_ptr<IOpenChestModule> openChestModule;

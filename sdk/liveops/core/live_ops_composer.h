@@ -9,6 +9,10 @@
 
 namespace bfn {
 
+namespace liveops {
+class UndisplayedCreativesTracker;
+}
+
 // The live-ops client's place in the host: it builds the facade with the
 // app's information and starts the init at the host's initialisation.
 class LiveOpsComposer : public IHostComposer {
@@ -27,6 +31,7 @@ protected:
 
 private:
     std::shared_ptr<liveops::LiveOps> _liveOps;
+    std::shared_ptr<liveops::UndisplayedCreativesTracker> _undisplayedCreativesTracker;
 };
 
 }  // namespace bfn

@@ -10,7 +10,7 @@ const engine::JsonFieldTable<LiveOpsResponse>& LiveOpsResponse::JsonFields() {
 const engine::JsonFieldTable<LiveOpsCampaignsResponse>& LiveOpsCampaignsResponse::JsonFields() {
     static const auto table = engine::MakeJsonFields<LiveOpsCampaignsResponse>(
         engine::JsonField<CreativeModelsConverter>("creatives", &LiveOpsCampaignsResponse::CreativeModels),
-        engine::JsonField("lasting_creatives", &LiveOpsCampaignsResponse::LastingCreativeModels));
+        engine::JsonField<LastingCreativeModelsConverter>("lasting_creatives", &LiveOpsCampaignsResponse::LastingCreativeModels));
     return table;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/liveops/creatives/creative_model.h"
+#include "sdk/liveops/creatives/lasting_creative_model.h"
 
 #include <memory>
 
@@ -16,11 +17,10 @@ struct LiveOpsResponse {
     static const engine::JsonFieldTable<LiveOpsResponse>& JsonFields();
 };
 
-// The campaigns that apply now; either list may be absent or null. The
-// lasting creatives stay raw JSON until their records read them.
+// The campaigns that apply now; either list may be absent or null.
 struct LiveOpsCampaignsResponse {
     CreativeModelsConverter::List CreativeModels;
-    engine::Json LastingCreativeModels;
+    LastingCreativeModelsConverter::List LastingCreativeModels;
 
     static const engine::JsonFieldTable<LiveOpsCampaignsResponse>& JsonFields();
 };

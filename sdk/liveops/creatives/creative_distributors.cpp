@@ -10,8 +10,8 @@ namespace bfn::liveops {
 
 namespace {
 
-bool HasItems(const engine::Json& list) { return list.is_array() && !list.empty(); }
-bool HasItems(const CreativeModelsConverter::List& list) { return list && !list->empty(); }
+template <typename List>
+bool HasItems(const List& list) { return list && !list->empty(); }
 
 }  // namespace
 

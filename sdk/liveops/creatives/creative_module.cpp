@@ -5,7 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/tasks/task_scheduler.h"
+#include "engine/storage/storage.h"
 #include "sdk/liveops/core/live_ops_logging.h"
+#include "sdk/liveops/creatives/undisplayed_creatives.h"
 
 namespace bfn::liveops {
 
@@ -119,7 +121,8 @@ CreativeModule::CreativeModule(std::shared_ptr<ITime> time, std::shared_ptr<ILog
                                std::shared_ptr<ILiveOpsFileDownloader> liveFileDownloader,
                                std::shared_ptr<ILiveOpsProcessDelegate> liveOpsProcessDelegate,
                                std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor,
-                               std::shared_ptr<ICreativeInstantiatePrefabFactory> instantiatePrefabFactory)
+                               std::shared_ptr<ICreativeInstantiatePrefabFactory> instantiatePrefabFactory,
+                               std::shared_ptr<IDataCache<CreativesCache>> undisplayedCreativesCache)
     : logger(LiveOpsLoggerFactoryExtensions::GetCreativeLogger(*loggerFactory)) {
     const auto distributor = std::make_shared<CampaignCreativesDistributor>();
     campaignsDistributors->push_back(distributor);
@@ -130,19 +133,27 @@ CreativeModule::CreativeModule(std::shared_ptr<ITime> time, std::shared_ptr<ILog
         creativeReceived.Raise(*this, creative);
     });
     filesInUse->push_back(creativeContainer);
+    // With a record of what was never shown, creatives go in through it.
+    std::shared_ptr<ICreativeContainer> processorContainer = creativeContainer;
+    if (undisplayedCreativesCache)
+        processorContainer = std::make_shared<CacheCreativesContainerProxy>(creativeContainer, std::move(undisplayedCreativesCache));
     creativeProcessor = std::make_shared<liveops::CreativeProcessor>(
         std::move(liveFileDownloader), std::move(liveOpsProcessDelegate), loggerFactory, std::move(layoutInteractivityFabric),
-        creativeContainer, std::move(time), std::move(creativeModelProcessor), std::move(instantiatePrefabFactory));
+        processorContainer, std::move(time), std::move(creativeModelProcessor), std::move(instantiatePrefabFactory));
     creativeModelReceivedMediator = liveops::CreativeModelReceivedMediator::Create(distributor, creativeProcessor);
 }
 
 void CreativeModuleInstaller::Install(IServiceLocator& serviceLocator) {
+    const auto undisplayed = std::make_shared<FileDataCache<CreativesCache>>(
+        serviceLocator.GetService<ILoggerFactory>(),
+        engine::Storage::PersistentDataPath().string() + UndisplayedCreativesTracker::UndisplayedCreativesFilePath);
+    serviceLocator.RegisterService<IDataCache<CreativesCache>>(undisplayed);
     serviceLocator.RegisterService<ICreativeModule>(std::make_shared<CreativeModule>(
         serviceLocator.GetService<ITime>(), serviceLocator.GetService<ILoggerFactory>(), serviceLocator.GetService<LiveOpsFilesInUseList>(),
         serviceLocator.GetService<ResponseDistributorList<LiveOpsCampaignsResponse>>(),
         serviceLocator.GetService<ILayoutInteractivityFabric>(), serviceLocator.GetService<ILiveOpsFileDownloader>(),
         serviceLocator.GetService<ILiveOpsProcessDelegate>(), serviceLocator.GetService<ICreativeModelProcessor>(),
-        serviceLocator.GetService<ICreativeInstantiatePrefabFactory>()));
+        serviceLocator.GetService<ICreativeInstantiatePrefabFactory>(), undisplayed));
 }
 
 }  // namespace bfn::liveops

@@ -8,6 +8,7 @@
 #include "engine/core/subscription.h"
 #include "engine/tasks/task.h"
 #include "sdk/core/logging/logger_factory.h"
+#include "sdk/liveops/core/file_data_cache.h"
 #include "sdk/liveops/core/installer.h"
 #include "sdk/liveops/core/live_ops_responses.h"
 #include "sdk/liveops/core/response_distributor.h"
@@ -15,6 +16,8 @@
 #include "sdk/liveops/popup/picture_creative_model_processor.h"
 
 namespace bfn::liveops {
+
+struct CreativesCache;
 
 class ICreativeContainer {
 public:
@@ -146,7 +149,8 @@ public:
                    std::shared_ptr<ILiveOpsFileDownloader> liveFileDownloader,
                    std::shared_ptr<ILiveOpsProcessDelegate> liveOpsProcessDelegate,
                    std::shared_ptr<ICreativeModelProcessor> creativeModelProcessor,
-                   std::shared_ptr<ICreativeInstantiatePrefabFactory> instantiatePrefabFactory);
+                   std::shared_ptr<ICreativeInstantiatePrefabFactory> instantiatePrefabFactory,
+                   std::shared_ptr<IDataCache<CreativesCache>> undisplayedCreativesCache = nullptr);
 
     const std::vector<std::shared_ptr<Creative>>& Creatives() const override { return creativeContainer->Creatives(); }
     engine::Event<ICreativeModule&, const std::shared_ptr<Creative>&>& CreativeReceived() override { return creativeReceived; }

@@ -136,6 +136,16 @@ void SequentialOfferCurrentPositionResponseDistributor::Distribute(const LiveOps
     if (response.CreativeModels)
         for (const auto& model : *response.CreativeModels)
             if (model) PopulateCurrentPosition(model->InstanceId, model->Id, model);
+    // A lasting creative's parts share its instance and its id; their own
+    // ids are only copied down when the lasting creatives are loaded.
+    if (response.LastingCreativeModels)
+        for (const auto& lasting : *response.LastingCreativeModels) {
+            if (!lasting) continue;
+            const auto id = static_cast<std::int32_t>(lasting->Id());
+            PopulateCurrentPosition(lasting->InstanceId, id, lasting->IconCreativeModel);
+            PopulateCurrentPosition(lasting->InstanceId, id, lasting->CreativeModel);
+            PopulateCurrentPosition(lasting->InstanceId, id, lasting->ShopCreativeModel);
+        }
     migration->TrySaveCacheData();
     tracker->TrySaveCacheData();
 }

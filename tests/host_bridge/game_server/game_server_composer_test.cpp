@@ -7,6 +7,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/time.h"
+#include "engine/resources/resources.h"
+#include "foundation/config/game_settings_config_data_model.h"
+#include "host_bridge/host/host_events.h"
+#include "host_bridge/host/host_state.h"
+#include "sdk/analytics/sinks/host_analytics_proxy.h"
 #include "sdk/core/logging/logger_factory.h"
 #include "tests/host_bridge/game_server/game_server_fakes.h"
 #include "tests/host_bridge/host_test_support.h"
@@ -16,6 +22,10 @@
 
 namespace {
 
+using lexiburst::HostBuilder;
+using lexiburst::HostEvents;
+using lexiburst::HostState;
+using lexiburst::ServerInitialisationType;
 using lexiburst::test::LoopbackServer;
 using lexiburst::test::ScriptedResponse;
 
@@ -59,6 +69,85 @@ protected:
         StepWithNetwork([&] { return task.IsCompleted(); });
         return task.IsCompletedSuccessfully();
     }
+    // Steps 60 frames a second, with the network's moments, up to the given
+    // game time.
+    void StepTo(double seconds) {
+        StepWithNetwork([&] { return engine::Time::time + 1e-9 >= seconds; });
+    }
+
+    std::size_t RequestsTo(const std::string& path) const {
+        std::size_t count = 0;
+        for (const auto& request : server.Requests()) count += request.path == path ? 1 : 0;
+        return count;
+    }
+
+    // The install calls' events as uploaded: "http_code count
+    // time_from_startup error" each.
+    std::vector<std::string> UploadedCalls() const {
+        std::vector<std::string> calls;
+        for (const auto& request : server.Requests()) {
+            if (request.path != "/api/v4/events/log") continue;
+            const auto upload = nlohmann::json::parse(request.body);
+            for (const auto& event : upload.at("events")) {
+                if (event["name"] != "Install_Init_Call_Completed") continue;
+                const auto& payload = event["payload"];
+                calls.push_back(payload["http_code"].dump() + " " + payload["count"].dump() + " " +
+                                payload["time_from_startup"].dump() + " " + payload["error"].dump());
+            }
+        }
+        return calls;
+    }
+
+    // The host's bring-up against the loopback server, with the outcomes
+    // it publishes and the game time of each.
+    HostBuilder* BringUpHost() {
+        onlineToken = HostEvents::OnHostInitialisedOnline.Add([this] { outcomes.push_back("online@" + Now()); });
+        offlineToken = HostEvents::OnHostInitialisedOffline.Add([this] { outcomes.push_back("offline@" + Now()); });
+        HostBuilder* builder = lexiburst::test::CreateHostBuilder({server.BaseUrl(), "host-key"});
+        EXPECT_TRUE(lexiburst::test::BringUp(*builder));
+        return builder;
+    }
+    static std::string Now() { return std::to_string(static_cast<int>(engine::Time::time)); }
+
+    // An upload waits on this, over the app information the session writes.
+    static std::shared_ptr<bfn::HostAnalyticsProxy> ProxyOver(HostBuilder& builder) {
+        return std::make_shared<bfn::HostAnalyticsProxy>(builder.AppInfoProvider(), nullptr, nullptr, nullptr, nullptr,
+                                                         nullptr, nullptr, *builder.LoggerFactory());
+    }
+
+    // The support address the served game settings carry, unlike the
+    // packaged ones.
+    static constexpr const char* ServedSupportEmail = "help@served.example";
+    static std::string InstallAnswer() {
+        auto settings = nlohmann::ordered_json::parse(engine::Resources::LoadText("RemoteConfig").value());
+        settings["game_settings_config"]["legalConfig"]["supportEmail"]["email"] = ServedSupportEmail;
+        return nlohmann::ordered_json{{"token", "tok-host"}, {"settings", settings}}.dump();
+    }
+    static std::string SupportEmail(HostBuilder& builder) {
+        const auto settings = builder.RemoteConfigDataSourceProvider()->Load<lexiburst::GameSettingsConfigDataModel>();
+        if (settings.IsError() || !settings.Result->legalConfig || !settings.Result->legalConfig->supportEmail) return {};
+        return settings.Result->legalConfig->supportEmail->email;
+    }
+
+    // The host came up with every plug-in it asks for, so nothing to warn
+    // of, and its logged requests and answers hide the key and the token.
+    void ExpectCleanLog() {
+        for (const auto level : {engine::LogLevel::Warning, engine::LogLevel::Error, engine::LogLevel::Exception})
+            EXPECT_EQ(log().Count(level), 0u) << (log().Messages(level).empty() ? "" : log().Messages(level)[0]);
+        for (const auto& entry : log().Entries()) {
+            EXPECT_EQ(entry.message.find("host-key"), std::string::npos) << entry.message;
+            EXPECT_EQ(entry.message.find("tok-host"), std::string::npos) << entry.message;
+        }
+    }
+
+    void TearDown() override {
+        HostEvents::OnHostInitialisedOnline.Remove(onlineToken);
+        HostEvents::OnHostInitialisedOffline.Remove(offlineToken);
+        EngineTest::TearDown();
+    }
+
+    std::vector<std::string> outcomes;
+    engine::EventToken onlineToken = 0, offlineToken = 0;
 
     LoopbackServer server;
     // The session's lines are at Info, below the factory's default level.
@@ -128,6 +217,60 @@ TEST_F(GameServerComposerTest, WithoutAnAddressNothingIsSentAndConnectCompletes)
     EXPECT_TRUE(connect.IsCompletedSuccessfully());
     EXPECT_TRUE(log().ContainsSubstring(engine::LogLevel::Info, "no game server configured for the"));
     EXPECT_TRUE(analytics->events.empty());
+}
+
+TEST_F(GameServerComposerTest, TheHostComesOnlineWithTheServedSettings) {
+    server.Route("POST", "/api/v4/install_init", ScriptedResponse(200, InstallAnswer(), "application/json"));
+    server.Route("POST", "/api/v4/events/log", ScriptedResponse(200, "{}", "application/json"));
+    HostBuilder* builder = BringUpHost();
+    ASSERT_TRUE(StepWithNetwork([] { return HostState::InitialisationStatus == ServerInitialisationType::InitialisedOnline; }));
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"online@0"}));
+    EXPECT_EQ(SupportEmail(*builder), ServedSupportEmail);
+    ASSERT_EQ(RequestsTo("/api/v4/install_init"), 1u);
+    EXPECT_EQ(server.Requests()[0].Header("Signature"), "host-key");
+
+    // The upload waited for the install's token and now carries it, with
+    // the call's event.
+    ASSERT_TRUE(StepWithNetwork([&] { return !UploadedCalls().empty(); }));
+    EXPECT_EQ(UploadedCalls(), (std::vector<std::string>{"200 1 1200 0"}));
+    for (const auto& request : server.Requests()) {
+        if (request.path == "/api/v4/events/log") {
+            EXPECT_EQ(nlohmann::json::parse(request.body)["token"], "tok-host");
+        }
+    }
+    StepTo(6.0);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"online@0"})) << "the time-out finds the host online";
+    ExpectCleanLog();
+}
+
+TEST_F(GameServerComposerTest, AServerErrorLeavesTheHostOfflineUntilTheNextAttemptIsAnswered) {
+    server.Route("POST", "/api/v4/install_init", ScriptedResponse(500, "busy"));
+    server.Route("POST", "/api/v4/events/log", ScriptedResponse(200, "{}", "application/json"));
+    HostBuilder* builder = BringUpHost();
+    const auto initCall = ProxyOver(*builder)->InitCallTask();
+    ASSERT_TRUE(StepWithNetwork([&] {
+        return log().ContainsSubstring(engine::LogLevel::Info,
+                                       "Failed to connect to Game Server. Attempt: 1 Status code: InternalServerError, "
+                                       "Response: busy");
+    }));
+    StepTo(5.5);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"offline@5"}));
+    EXPECT_EQ(HostState::InitialisationStatus, ServerInitialisationType::InitialisedOffline);
+    EXPECT_FALSE(initCall.IsCompleted()) << "no token yet";
+    EXPECT_EQ(RequestsTo("/api/v4/events/log"), 0u) << "the upload waits for the token";
+    EXPECT_EQ(RequestsTo("/api/v4/install_init"), 1u);
+
+    server.Route("POST", "/api/v4/install_init", ScriptedResponse(200, InstallAnswer(), "application/json"));
+    ASSERT_TRUE(StepWithNetwork([] { return HostState::InitialisationStatus == ServerInitialisationType::InitialisedOnline; }));
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"offline@5", "online@10"}));
+    EXPECT_EQ(RequestsTo("/api/v4/install_init"), 2u);
+    EXPECT_FALSE(log().ContainsSubstring(engine::LogLevel::Info, "Attempt: 2 Status code"));
+    EXPECT_EQ(SupportEmail(*builder), ServedSupportEmail);
+    ASSERT_TRUE(StepWithNetwork([&] { return initCall.IsCompleted(); }));
+    EXPECT_TRUE(initCall.IsCompletedSuccessfully());
+    ASSERT_TRUE(StepWithNetwork([&] { return UploadedCalls().size() == 2; }));
+    EXPECT_EQ(UploadedCalls(), (std::vector<std::string>{"500 1 1200 0", "200 2 1200 0"}));
+    ExpectCleanLog();
 }
 
 }  // namespace

@@ -213,7 +213,9 @@ TEST_F(GameServerTest, AnswersDecideTheAttempt) {
         StepFrame();
         EXPECT_EQ(connect.IsCompletedSuccessfully(), c.succeeds);
         EXPECT_EQ(appInfo->token, c.tokenAfter);
-        if (c.failureLine) EXPECT_TRUE(log().ContainsSubstring(c.level, *c.failureLine));
+        if (c.failureLine) {
+            EXPECT_TRUE(log().ContainsSubstring(c.level, *c.failureLine));
+        }
         if (!c.succeeds) {
             // The loop goes on: the next attempt comes 10 s later, a fresh
             // install once the token was cleared.

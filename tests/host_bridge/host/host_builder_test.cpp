@@ -120,6 +120,8 @@ protected:
     std::vector<std::string> events;
     int built = 0;
     engine::EventToken onlineToken = 0, offlineToken = 0, builtToken = 0;
+    // The hosts these tests build themselves look for no server of the shell's.
+    test::ScopedHostGameServer refusedServer{test::RefusedGameServer()};
 };
 
 TEST_F(HostBuilderTest, BuildsEveryComposerInItsOrderAndTheHostOverThem) {

@@ -14,6 +14,7 @@
 #include "sdk/liveops/core/app_triggers.h"
 #include "sdk/liveops/core/init_response.h"
 #include "sdk/liveops/core/live_ops.h"
+#include "sdk/liveops/creatives/lasting_creative_module.h"
 #include "sdk/liveops/creatives/creative_distributors.h"
 #include "sdk/liveops/creatives/creative_module.h"
 #include "sdk/liveops/creatives/piggy_bank.h"
@@ -126,19 +127,25 @@ TEST_F(LiveOpsFacadeTest, BuildingInstallsTheFileDownloadChainOverTheFilesInUseL
     const auto& locator = *liveOps->ServiceLocator();
     const auto members = locator.GetService<bfn::liveops::LiveOpsFilesInUseList>();
     ASSERT_NE(members, nullptr);
-    // The creative module's container, then the piggy bank's.
-    ASSERT_EQ(members->size(), 2u);
+    // The creative module's container, the lasting creatives', then the piggy bank's.
+    ASSERT_EQ(members->size(), 3u);
     EXPECT_NE(std::dynamic_pointer_cast<bfn::liveops::CreativeContainer>(members->front()), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<bfn::liveops::PiggyBankCreativeContainer>((*members)[1]), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<bfn::liveops::LastingCreativeContainer>((*members)[1]), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<bfn::liveops::PiggyBankCreativeContainer>((*members)[2]), nullptr);
+    // The lasting creatives' loads go through their queue.
+    EXPECT_NE(std::dynamic_pointer_cast<bfn::liveops::LastingCreativeModuleQueue>(liveOps->LastingCreativeModule()), nullptr);
+    EXPECT_EQ(locator.GetService<bfn::liveops::ILastingCreativeModule>(), liveOps->LastingCreativeModule());
     EXPECT_NE(liveOps->PiggyBankCreativeModule(), nullptr);
     EXPECT_EQ(locator.GetService<bfn::liveops::IPiggyBankCreativeModule>(), liveOps->PiggyBankCreativeModule());
     // Answers are stamped with sequence positions after the received
     // creatives are reported and before the creatives are processed.
     const auto campaigns = locator.GetService<ResponseDistributorList<LiveOpsCampaignsResponse>>();
-    ASSERT_EQ(campaigns->size(), 3u);
+    ASSERT_EQ(campaigns->size(), 4u);
     EXPECT_NE(std::dynamic_pointer_cast<bfn::liveops::CampaignCreativesReceivedTriggerDistributor>((*campaigns)[0]), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<bfn::liveops::SequentialOfferCurrentPositionResponseDistributor>((*campaigns)[1]), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<bfn::liveops::CampaignCreativesDistributor>((*campaigns)[2]), nullptr);
+    // The lasting creatives' file cache and distributor, together.
+    EXPECT_NE(std::dynamic_pointer_cast<bfn::liveops::CompositeResponseDistributor<LiveOpsCampaignsResponse>>((*campaigns)[3]), nullptr);
     EXPECT_NE(locator.GetService<bfn::liveops::ISequentialOffersCurrentPositionsTrackerV2>(), nullptr);
     EXPECT_NE(locator.GetService<bfn::liveops::ILiveOpsFilesInUse>(), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<bfn::liveops::LiveOpsQueuedDownloader>(

@@ -84,12 +84,14 @@ public:
         std::shared_ptr<bfn::liveops::DownloadFileModel> model) override {
         co_await engine::Yield();
         ++downloads;
+        if (model && model->AssetBundle) urls.push_back(model->AssetBundle->AssetBundleUrl);
         if (model && model->AssetBundle && model->AssetBundle->AssetBundleUrl.find("missing") != std::string::npos) co_return nullptr;
         auto file = std::make_shared<FixtureFile>();
         files.push_back(file);
         co_return file;
     }
     std::vector<std::shared_ptr<FixtureFile>> files;
+    std::vector<std::string> urls;  // in download order
     int downloads = 0;
 };
 
