@@ -250,6 +250,16 @@ TEST_F(AdManagerTest, AThrowingMainProviderFailsTheModule) {
     EXPECT_FALSE(manager.ShowInterstitial("level_end").WasShown);
 }
 
+TEST_F(AdManagerTest, EveryConfigUpdateReloadsThePrefetchDelays) {
+    auto manager = UpManager();
+    EXPECT_FLOAT_EQ(manager->InterstitialRequestAt(), 0.0f);
+    EXPECT_FLOAT_EQ(manager->RewardedRequestAt(), 10.0f);
+    proxy->remoteConfig->Apply(
+        AdsConfigFrom(R"({"interstitial_prefetch_delay": 4, "rewarded_video_prefetch_delay": 1.5})"));
+    EXPECT_FLOAT_EQ(manager->InterstitialRequestAt(), 4.0f) << "the record was replaced before the reload";
+    EXPECT_FLOAT_EQ(manager->RewardedRequestAt(), 1.5f);
+}
+
 TEST_F(AdManagerTest, RequestsBeforeInitializationOnlyWarn) {
     bfn::AdManager manager(proxy);
     manager.RequestInterstitial();
