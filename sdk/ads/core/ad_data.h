@@ -8,7 +8,7 @@
 
 #include "engine/tasks/task_completion_source.h"
 #include "sdk/ads/core/ad_info.h"
-#include "sdk/ads/core/ad_unit_interface.h"
+#include "sdk/ads/core/units/ad_unit.h"
 #include "sdk/analytics/pipeline/analytics_value.h"
 
 namespace bfn {

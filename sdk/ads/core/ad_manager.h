@@ -22,6 +22,9 @@
 #include "sdk/ads/core/banner_controller.h"
 #include "sdk/ads/core/coroutine_helper.h"
 #include "sdk/ads/core/interstitial_controller.h"
+#include "sdk/ads/core/request_throttler.h"
+#include "sdk/ads/core/selection/ad_unit_selector.h"
+#include "sdk/ads/core/slots/ad_slot_loader.h"
 
 namespace bfn {
 
@@ -68,7 +71,8 @@ public:
     void RegisterCustomInterstitialRestriction(const std::string& analyticsKey,
                                                InterstitialRestriction restrictionFunc) override;
     void UnregisterCustomInterstitialRestriction(const std::string& analyticsKey) override;
-    // False until the unit selectors exist.
+    // Whether the interstitial selector's first unit is loaded; false
+    // before initialisation.
     bool HasCachedInterstitial() const override;
     void RequestInterstitial() override;
     // Refused until the show flow exists.
@@ -98,6 +102,11 @@ public:
     std::shared_ptr<IAdUnit> GetRewardedAdUnit(const std::string& mediation, const std::string& adUnitId,
                                                const std::string& tag, std::shared_ptr<IAdUnitSettings> settings);
 
+    // The ranked units of the kind (the other kind appended when the
+    // configuration allows a swap); none before initialisation.
+    const AdUnitList* SelectInterstitialAdUnit(const AdsPayload& customAnalyticsParams = nullptr);
+    const AdUnitList* SelectRewardedVideoAdUnit(const AdsPayload& customAnalyticsParams = nullptr);
+
     void LogEvent(const std::string& eventName, AdsPayload payload = nullptr);
     // The current UTC time as "yyyy-MM-dd HH:mm:ss.fff".
     static std::string TimestampForCrashMetadata();
@@ -118,11 +127,32 @@ public:
     float InterstitialRequestAt() const { return interstitialRequestAt; }
     float RewardedRequestAt() const { return rewardedRequestAt; }
     float BannerCpmFloor() const { return bannerCpmFloor; }
+    AnalyticsHelper& GetAnalyticsHelper() { return *analyticsHelper; }
+    // Every slot of the kind, roots and children, in build order.
+    const AdSlotLoaderList& InterstitialAdSlotLoaders() const { return interstitialAdSlotLoaders; }
+    const AdSlotLoaderList& RewardedVideoAdSlotLoaders() const { return rewardedVideoAdSlotLoaders; }
+    // The slots loaded on request; children are never in them.
+    const AdSlotLoaderList& RootInterstitialLoaders() const { return rootInterstitialLoaders; }
+    const AdSlotLoaderList& RootRewardedVideoLoaders() const { return rootRewardedVideoLoaders; }
+    const std::shared_ptr<IRequestThrottler>& InterstitialRequestThrottler() const { return interstitialRequestThrottler; }
+    const std::shared_ptr<IRequestThrottler>& RewardedVideoRequestThrottler() const {
+        return rewardedVideoRequestThrottler;
+    }
+    // Before initialisation, a throttler of the host's own replaces the
+    // default one.
+    void SetInterstitialRequestThrottler(std::shared_ptr<IRequestThrottler> throttler) {
+        interstitialRequestThrottler = std::move(throttler);
+    }
+    void SetRewardedVideoRequestThrottler(std::shared_ptr<IRequestThrottler> throttler) {
+        rewardedVideoRequestThrottler = std::move(throttler);
+    }
 
 protected:
     // The side providers, in the order they are initialised after the main
     // one. None on this platform yet.
     virtual std::vector<std::shared_ptr<AdProvider>> CreateSideAdProviders() { return {}; }
+    // The own video ad provider; none on this platform yet.
+    virtual std::shared_ptr<AdProvider> CreateBrightfenAdProvider() { return nullptr; }
     virtual void AdProvider_BannerAdClicked(const AdInfo& adInfo);
     virtual void AdProvider_BannerAdLoaded(const AdInfo& adInfo);
     virtual void OnInitialized();
@@ -142,6 +172,9 @@ private:
     std::shared_ptr<AdProvider> FindProviderByName(const std::string& mediation) const;
     engine::Routine InitialInterstitialRequest();
     engine::Routine InitialRewardedRequest();
+    void BuildLoaders();
+    void BuildConfigurableLoaders(const AdSlotsConfig& slots, bool rewarded);
+    void SetUpRequestThrottling();
 
     bool initialized = false;
     bool isShowingAd = false;
@@ -159,6 +192,7 @@ private:
     std::unique_ptr<ICoroutineHelper> coroutineHelper;
     std::unique_ptr<AnalyticsHelper> analyticsHelper;
     std::optional<engine::TaskCompletionSource<bool>> initTcs;
+    std::shared_ptr<AdProvider> brightfenAdProvider;
 
     // What the show flow keeps between shows.
     engine::DateTime InterstitialShownTime;
@@ -179,6 +213,17 @@ private:
     engine::Subscription sessionStarted;
     engine::Subscription bannerClicked;
     engine::Subscription bannerLoaded;
+
+    // Last, so that slots and their units go before what they reach.
+    std::unique_ptr<IAdUnitSelector> interstitialSelector;
+    std::unique_ptr<IAdUnitSelector> rewardedVideoSelector;
+    AdSlotLoaderList rootInterstitialLoaders;
+    AdSlotLoaderList rootRewardedVideoLoaders;
+    AdSlotLoaderList interstitialAdSlotLoaders;
+    AdSlotLoaderList rewardedVideoAdSlotLoaders;
+    std::shared_ptr<IRequestThrottler> interstitialRequestThrottler;
+    std::shared_ptr<IRequestThrottler> rewardedVideoRequestThrottler;
+    std::vector<engine::Subscription> parentHandlers;
 
     static inline AdManager* _instance = nullptr;
     static inline std::shared_ptr<IProxy> _staticProxy;

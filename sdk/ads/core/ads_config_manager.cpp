@@ -47,11 +47,18 @@ void AdsConfigManager::UnregisterInterstitialRestriction(const std::string& anal
     interstitialRestrictions.erase(analyticsKey);
 }
 
-float AdsConfigManager::GetRetryRequestTimeout(int retryCount, const std::string& /*adSlot*/) const {
-    // Slots bring refresh settings of their own with their layouts; until
-    // then every slot waits by the record's own three values.
+float AdsConfigManager::GetRetryRequestTimeout(int retryCount, const std::string& adSlot) const {
     static const AdsConfig defaults;
     const AdsConfig& record = config ? *config : defaults;
+    // A slot's own back-off wins: interstitial slots are searched first.
+    for (const auto* slots : {&record.InterstitialAdSlots, &record.RewardedAdSlots}) {
+        if (!*slots) continue;
+        const AdSlotLayoutData* slot = (*slots)->Find(adSlot);
+        if (!slot) continue;
+        if (!slot->PeriodRefreshSettings) break;
+        const RefreshSettings& own = *slot->PeriodRefreshSettings;
+        return CalculateRetryRequestTimeout(own.Period, own.PeriodIncrementValue, own.PeriodMaxValue, retryCount);
+    }
     return CalculateRetryRequestTimeout(record.RefreshPeriod, record.RefreshPeriodIncrementValue,
                                         record.RefreshPeriodMaxValue, retryCount);
 }
