@@ -112,6 +112,8 @@ TEST_F(AdManagerTest, BringUpWithTheDummyProvider) {
         "[BFNSDK][Ads] Using AdProvider \"dummy\"",
         "[BFNSDK][Ads] Waiting for ad provider to be initialized",
         "[BFNSDK][Ads] Ad provider initalized",
+        "[BFNSDK][Ads] No adslot layout for interstitials",
+        "[BFNSDK][Ads] No adslot layout for rewarded videos",
         "[BFNSDK][Ads] Initial delay before interstitial request 0 seconds",
         "[BFNSDK][Ads] Initial delay before rewarded video request 10 seconds",
     };
