@@ -20,7 +20,7 @@ using CustomAnalyticsParams = std::shared_ptr<AnalyticsDictionary>;
 struct AdData {
     std::string Placement;
     // May be the manager's current show parameters themselves.
-    CustomAnalyticsParams CustomAnalyticsParams;
+    bfn::CustomAnalyticsParams CustomAnalyticsParams;
     // The ranked candidates.
     std::vector<std::shared_ptr<IAdUnit>> AdUnits;
     // Made when the first ad of the show starts.

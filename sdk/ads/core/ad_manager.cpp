@@ -68,6 +68,7 @@ AdManager::AdManager(std::shared_ptr<IProxy> hostProxy) : proxy(std::move(hostPr
     adProviderFactory = std::make_shared<DefaultAdProviderFactory>(*this);
     interstitialController = std::make_shared<DefaultInterstitialController>(*adsConfigManager);
     bannerController = std::make_shared<DefaultBannerController>(*adsConfigManager);
+    adBlocker = std::make_shared<DefaultAdBlocker>(*this);
 }
 
 AdManager::~AdManager() {
@@ -257,16 +258,6 @@ void AdManager::SetUpRequestThrottling() {
     for (const auto& loader : rewardedVideoAdSlotLoaders) loader->SetRequestThrottler(rewardedVideoRequestThrottler);
 }
 
-const AdUnitList* AdManager::SelectInterstitialAdUnit(const AdsPayload& customAnalyticsParams) {
-    if (!interstitialSelector) return nullptr;
-    return &interstitialSelector->Select(customAnalyticsParams);
-}
-
-const AdUnitList* AdManager::SelectRewardedVideoAdUnit(const AdsPayload& customAnalyticsParams) {
-    if (!rewardedVideoSelector) return nullptr;
-    return &rewardedVideoSelector->Select(customAnalyticsParams);
-}
-
 engine::Routine AdManager::InitialInterstitialRequest() {
     // Monotonic engine time: a change of the device clock neither hurries
     // nor holds the first request.
@@ -325,15 +316,6 @@ void AdManager::RequestRewardedVideo() {
         return;
     }
     for (const auto& loader : AdSlotLoaderList(rootRewardedVideoLoaders)) loader->Load();
-}
-
-AdShowResult AdManager::ShowInterstitial(const std::string& /*placement*/) { return AdShowResult::Fail(); }
-AdShowResult AdManager::ShowRewardedVideo(const std::string& /*placement*/) { return AdShowResult::Fail(); }
-std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedInterstitialWrapper(const std::string& /*placement*/) {
-    return nullptr;
-}
-std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedRewardedWrapper(const std::string& /*placement*/) {
-    return nullptr;
 }
 
 void AdManager::OnSessionStart() {
@@ -470,6 +452,9 @@ void AdManager::RestartAudioOutput() {
 
 void AdManager::SetInterstitialController(std::shared_ptr<IInterstitialController> controller) {
     if (controller) interstitialController = std::move(controller);
+}
+void AdManager::SetAdBlocker(std::shared_ptr<IAdBlocker> blocker) {
+    if (blocker) adBlocker = std::move(blocker);
 }
 void AdManager::SetBannerController(std::shared_ptr<IBannerController> controller) {
     if (controller) bannerController = std::move(controller);

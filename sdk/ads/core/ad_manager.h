@@ -13,6 +13,8 @@
 #include "engine/tasks/task.h"
 #include "engine/tasks/task_completion_source.h"
 #include "engine/text/date_time.h"
+#include "sdk/ads/core/ad_blocker.h"
+#include "sdk/ads/core/ad_data.h"
 #include "sdk/ads/core/ad_manager_interface.h"
 #include "sdk/ads/core/ad_provider.h"
 #include "sdk/ads/core/ad_provider_factory.h"
@@ -24,6 +26,7 @@
 #include "sdk/ads/core/interstitial_controller.h"
 #include "sdk/ads/core/request_throttler.h"
 #include "sdk/ads/core/selection/ad_unit_selector.h"
+#include "sdk/ads/core/units/placements.h"
 #include "sdk/ads/core/slots/ad_slot_loader.h"
 
 namespace bfn {
@@ -75,7 +78,6 @@ public:
     // before initialisation.
     bool HasCachedInterstitial() const override;
     void RequestInterstitial() override;
-    // Refused until the show flow exists.
     AdShowResult ShowInterstitial(const std::string& placement) override;
     std::shared_ptr<IDelayedAdWrapper> TryGetDelayedInterstitialWrapper(const std::string& placement) override;
     bool HasCachedRewardedVideo() const override;
@@ -89,6 +91,27 @@ public:
     bool DebugLogsEnabled() const override;
     void SetDebugLogsEnabled(bool enabled) override;
     void ShowMediationDebugger() override;
+
+    AdShowResult ShowInterstitial(const InterstitialPlacement& placement) { return ShowInterstitial(placement.Id); }
+    // The override unit, when given, replaces the selected ones; the pacing
+    // check still asks about the selected first unit.
+    AdShowResult ShowInterstitial(const std::string& placement, const std::shared_ptr<IAdUnit>& overrideAdUnit);
+    AdShowResult ShowRewardedVideo(const RewardedVideoPlacement& placement) { return ShowRewardedVideo(placement.Id); }
+    AdShowResult ShowRewardedVideo(const std::string& placement, const std::shared_ptr<IAdUnit>& overrideAdUnit);
+    // The show of a request made earlier: no other-ad check, no pacing.
+    AdShowResult ShowInterstitialInternal(const std::shared_ptr<AdData>& adData);
+    AdShowResult ShowRewardedVideoInternal(const std::shared_ptr<AdData>& adData);
+    // Selection (with its log lines), then the expiry check, then the data.
+    std::shared_ptr<AdData> CreateInterstitialAdData(const std::string& placement);
+    std::shared_ptr<AdData> CreateRewardedAdData(const std::string& placement);
+    std::shared_ptr<AdData> CreateAdData(const std::string& placement, AdUnitList adUnits,
+                                         CustomAnalyticsParams customAnalyticsParams = nullptr);
+    // The interstitial controller's answer for the request's first unit.
+    bool ShouldShowAd(const AdData& adData);
+    // Interstitials still to go before a back-to-back pair; -1 for never.
+    int ImpressionsBeforeBackToBackForPlacement(const std::string& placement) const;
+    const std::shared_ptr<IAdBlocker>& GetAdBlocker() const { return adBlocker; }
+    void SetAdBlocker(std::shared_ptr<IAdBlocker> blocker);
 
     // Banner control of the module's own parts.
     void ShowBanner(BannerPosition bannerPosition);
@@ -104,8 +127,10 @@ public:
 
     // The ranked units of the kind (the other kind appended when the
     // configuration allows a swap); none before initialisation.
-    const AdUnitList* SelectInterstitialAdUnit(const AdsPayload& customAnalyticsParams = nullptr);
-    const AdUnitList* SelectRewardedVideoAdUnit(const AdsPayload& customAnalyticsParams = nullptr);
+    // With `printLogs`, one line for the selection and one per unit.
+    const AdUnitList* SelectInterstitialAdUnit(const AdsPayload& customAnalyticsParams = nullptr, bool printLogs = false);
+    const AdUnitList* SelectRewardedVideoAdUnit(const AdsPayload& customAnalyticsParams = nullptr,
+                                                bool printLogs = false);
 
     void LogEvent(const std::string& eventName, AdsPayload payload = nullptr);
     // The current UTC time as "yyyy-MM-dd HH:mm:ss.fff".
@@ -156,6 +181,15 @@ protected:
     virtual void AdProvider_BannerAdClicked(const AdInfo& adInfo);
     virtual void AdProvider_BannerAdLoaded(const AdInfo& adInfo);
     virtual void OnInitialized();
+    // A unit's events during its show.
+    virtual void AdProvider_InterstitialAdShown(IAdUnit& unit, const AdInfo& adInfo);
+    virtual void AdProvider_InterstitialAdClicked(IAdUnit& unit, const AdInfo& adInfo);
+    virtual void AdProvider_InterstitialAdHidden(IAdUnit& unit, const AdInfo& adInfo);
+    virtual void AdProvider_InterstitialAdFailedToDisplay(IAdUnit& unit, const ErrorInfo& error);
+    virtual void AdProvider_RewardedAdShown(IAdUnit& unit, const AdInfo& adInfo);
+    virtual void AdProvider_RewardedAdClicked(IAdUnit& unit, const AdInfo& adInfo);
+    virtual void AdProvider_RewardedAdHidden(IAdUnit& unit, const AdInfo& adInfo);
+    virtual void AdProvider_RewardedAdFailedToDisplay(IAdUnit& unit, const ErrorInfo& error);
 
 private:
     engine::Task<> RunBringUp();
@@ -175,6 +209,17 @@ private:
     void BuildLoaders();
     void BuildConfigurableLoaders(const AdSlotsConfig& slots, bool rewarded);
     void SetUpRequestThrottling();
+    const AdUnitList* SelectAdUnit(IAdUnitSelector* selector, const char* kindName, const AdsPayload& params,
+                                   bool printLogs);
+    // Detaches the manager's show handlers from the unit, then attaches the
+    // four of the kind.
+    void AttachShowHandlers(const std::shared_ptr<IAdUnit>& unit, bool rewarded);
+    void OnInterstitialFinished(const std::shared_ptr<AdData>& adData, bool result);
+    void OnFirstOfBackToBackFinished(const std::shared_ptr<AdData>& adData);
+    void OnRewardedFinished(const std::shared_ptr<AdData>& adData, bool result);
+    // A copy of the current show's parameters.
+    static AdsPayload Snapshot(const AdsPayload& params);
+    static AdsPayload CachedAdUnitsPayload(int count, const AdData& adData, const std::shared_ptr<IAdUnit>& unit);
 
     bool initialized = false;
     bool isShowingAd = false;
@@ -200,6 +245,8 @@ private:
     AdsPayload InterstitialCustomAnalyticsParams;
     AdsPayload RewardedCustomAnalyticsParams;
     std::map<std::string, int> impressionsBeforeBackToBack;
+    std::map<const IAdUnit*, std::vector<engine::Subscription>> showHandlers;
+    std::shared_ptr<IAdBlocker> adBlocker;
 
     bool bannerShouldBeSuppressed = false;
     bool bannerShouldBeShown = false;

@@ -1,6 +1,7 @@
 #include "sdk/ads/core/ads_config_manager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/json/json.h"
@@ -14,8 +15,16 @@ AdsConfigManager::AdsConfigManager(AdManager& manager) : adManager(manager), pro
 
 void AdsConfigManager::Init() {
     if (initialized) return;
+    probabilyCheckRandom.seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     configUpdated = proxy->RemoteConfig()->AddUpdatedHandler([this] { UpdateConfig(); });
     UpdateConfig();
+    RegisterInterstitialRestriction("newcomers_result", [this](const std::string& id) { return CheckNewcomers(id); });
+    RegisterInterstitialRestriction("frequency_result", [this](const std::string& id) { return CheckFrequency(id); });
+    RegisterInterstitialRestriction("probability_result", [this](const std::string& id) { return CheckProbability(id); });
+    RegisterInterstitialRestriction("interstitial_cpm_result",
+                                    [this](const std::string& id) { return CheckInterstitialCpm(id); });
+    RegisterInterstitialRestriction("newcomers_cpm_result",
+                                    [this](const std::string& id) { return CheckNewcomersCpm(id); });
     initialized = true;
 }
 
