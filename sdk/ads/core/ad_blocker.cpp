@@ -14,7 +14,11 @@ namespace bfn {
 
 void AdBlocker::Awake() {
     _instance = this;
-    if (button) clicked = button->onClick.Add([this] { OnButtonClicked(); });
+    ListenToButton();
+}
+
+void AdBlocker::ListenToButton() {
+    if (!clicked && button) clicked = button->onClick.Add([this] { OnButtonClicked(); });
 }
 
 void AdBlocker::OnDestroy() {
@@ -22,6 +26,7 @@ void AdBlocker::OnDestroy() {
 }
 
 void AdBlocker::EnableAdBlocker() {
+    ListenToButton();
     if (button) button->sceneObject()->SetActive(true);
 }
 

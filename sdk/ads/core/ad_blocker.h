@@ -20,12 +20,15 @@ public:
     static AdBlocker* Instance() { return _instance.Get(); }
 
     void Awake() override;
+    void Start() override { ListenToButton(); }
     void OnDestroy() override;
     void EnableAdBlocker();
     void DisableAdBlocker();
 
 private:
     void OnButtonClicked();
+    // The button may be set after the behaviour woke: listen once it is.
+    void ListenToButton();
 
     engine::Subscription clicked;
     static inline engine::Ref<AdBlocker> _instance;
