@@ -258,6 +258,10 @@ TEST_F(AdSlotLoaderTest, ExtraUnitKeysReachTheSettings) {
     EXPECT_EQ(unit->Settings()->Get<std::string>("mode", ""), "x");
     EXPECT_EQ(unit->Settings()->Get<int>("mode", 4), 4) << "a value of another kind gives the default";
     EXPECT_EQ(unit->Settings()->Get<int>("missing", 4), 4);
+    const auto* entry = dynamic_cast<const bfn::CustomAdUnitSettings*>(unit->Settings().get());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_DOUBLE_EQ(entry->AdUnitData().AdUnit.GetCustomData<double>("bid_floor", 0.0), 1.5);
+    EXPECT_EQ(entry->AdUnitData().AdUnit.GetCustomData<std::string>("tag", "none"), "none") << "known keys are not extras";
 
     bfn::AdUnitSettings own([] { return std::string("own"); }, nullptr, engine::ParseJson(R"({"n": 3})"));
     EXPECT_EQ(own.AdUnitId(), "own");
