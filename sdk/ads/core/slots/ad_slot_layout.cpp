@@ -24,6 +24,7 @@ bool CustomAdSlotLayout::NeedsRebuild(const AdSlotLayoutData& data) const {
 
 void CustomAdSlotLayout::Rebuild(const AdSlotLayoutData& data) {
     for (const auto& unit : units) unit->Destroy();
+    retired = std::move(units);
     units.clear();
     entryOfUnit.clear();
     for (std::size_t i = 0; i < data.AdUnits.size(); ++i) {

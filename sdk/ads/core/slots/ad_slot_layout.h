@@ -53,6 +53,9 @@ private:
     void RefreshSettings(const AdSlotLayoutData& data);
 
     AdUnitList units;
+    // The units the last rebuild destroyed, kept until the next one: a
+    // rebuild may run inside one of their own event handlers.
+    AdUnitList retired;
     // The entry each unit was built from; entries without a unit are skipped.
     std::vector<std::size_t> entryOfUnit;
 };

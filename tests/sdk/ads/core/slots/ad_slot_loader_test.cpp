@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "sdk/ads/core/selection/cpm_floor_provider.h"
 #include "sdk/ads/core/slots/ad_unit_settings.h"
 #include "tests/sdk/ads/core/slots/slot_test_support.h"
@@ -64,6 +66,33 @@ TEST_F(AdSlotLoaderTest, FailedPassesBackOffUpToTheCap) {
         FailPass({"u1", "u2"});
     }
     EXPECT_EQ(RetryCounts(), (std::vector<std::int32_t>{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}));
+}
+
+TEST_F(AdSlotLoaderTest, TheRetryWaitsInRealTimeWhateverTheTimeScale) {
+    Up(ParentAndChild(Unit("u1")));
+    manager->RequestInterstitial();
+    engine::Time::timeScale = 0.0f;
+    FailPass({"u1"});
+    StepFrame(19.99);
+    EXPECT_EQ(provider->requests.size(), 1u);
+    StepFrame(0.02);
+    EXPECT_EQ(provider->requests.size(), 2u) << "a stopped game clock does not hold the retry";
+    engine::Time::timeScale = 1.0f;
+}
+
+TEST_F(AdSlotLoaderTest, ASlotHasOneRetryPendingAtMost) {
+    Up(ParentAndChild(Unit("u1")));
+    manager->RequestInterstitial();
+    FailPass({"u1"});
+    manager->RequestInterstitial();
+    FailPass({"u1"});
+    const auto retries = [&] {
+        const auto lines = AdsLines();
+        return std::count(lines.begin(), lines.end(), "[BFNSDK][Ads] Ad slot (\"p\",int) retry request in 20 seconds");
+    };
+    EXPECT_EQ(retries(), 1) << "the second end of a pass finds the retry pending";
+    StepFrame(20.01);
+    EXPECT_EQ(provider->requests.size(), 3u) << "one pass after the one wait";
 }
 
 TEST_F(AdSlotLoaderTest, AUnitAtItsLimitIsSkippedUntilTheSessionStarts) {
@@ -229,6 +258,10 @@ TEST_F(AdSlotLoaderTest, ExtraUnitKeysReachTheSettings) {
     EXPECT_EQ(unit->Settings()->Get<std::string>("mode", ""), "x");
     EXPECT_EQ(unit->Settings()->Get<int>("mode", 4), 4) << "a value of another kind gives the default";
     EXPECT_EQ(unit->Settings()->Get<int>("missing", 4), 4);
+    const auto* entry = dynamic_cast<const bfn::CustomAdUnitSettings*>(unit->Settings().get());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_DOUBLE_EQ(entry->AdUnitData().AdUnit.GetCustomData<double>("bid_floor", 0.0), 1.5);
+    EXPECT_EQ(entry->AdUnitData().AdUnit.GetCustomData<std::string>("tag", "none"), "none") << "known keys are not extras";
 
     bfn::AdUnitSettings own([] { return std::string("own"); }, nullptr, engine::ParseJson(R"({"n": 3})"));
     EXPECT_EQ(own.AdUnitId(), "own");

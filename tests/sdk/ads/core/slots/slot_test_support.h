@@ -16,7 +16,7 @@ namespace bfn_test {
 
 // A provider that remembers each request and answers only on the test's
 // cue, with a load or a failure of one id.
-class CueAdProvider final : public bfn::AdProvider {
+class CueAdProvider : public bfn::AdProvider {
 public:
     explicit CueAdProvider(std::string name = "cue") : name(std::move(name)) {}
 
@@ -44,6 +44,7 @@ public:
         if (callback) callback(rewardEarned);
     }
     void CheckIfRewardedVideoExpired(const std::string& id, bfn::IAdUnit&) override { expiryChecks.push_back(id); }
+    std::shared_ptr<bfn::IAdSlotLayout> InterstitialAdSlotLayout() override { return layout; }
 
     static bfn::AdInfo Ad(const std::string& id, double revenue, const std::string& network = "net") {
         bfn::AdInfo info;
@@ -65,6 +66,8 @@ public:
     }
 
     std::string name;
+    // The slot it offers as an own video provider would; none by default.
+    std::shared_ptr<bfn::IAdSlotLayout> layout;
     bool rewardEarned = true;
     std::vector<std::string> requests;
     std::vector<float> floors;

@@ -241,6 +241,23 @@ TEST_F(InterstitialAdUnitTest, HiddenAndDisplayFailuresForgetTheAd) {
     EXPECT_TRUE(Logged("[BFNSDK][Ads] Failed to display interstitial (cue,\"i\",int)"));
 }
 
+TEST_F(InterstitialAdUnitTest, TheUnitPayloadDescribesTheLoadedAd) {
+    Up("");
+    auto unit = Rewarded("r");
+    unit->Request(0);
+    provider->LoadRewarded("r", 0.02);
+    const auto payload = bfn::AnalyticsHelper::SetAdUnitAnalyticsPayload(nullptr, *unit);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : *payload) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"ad_type", "cpm_floor", "adunit_tag", "mediation", "ranking_revenue",
+                                              "ad_slot_id", "adunit", "network", "creative_id", "revenue"}));
+    EXPECT_EQ(*payload->Find("ad_type"), bfn::AnalyticsValue("rewarded"));
+    EXPECT_EQ(*payload->Find("cpm_floor"), bfn::AnalyticsValue(-1.0f));
+    EXPECT_EQ(*payload->Find("ranking_revenue"), bfn::AnalyticsValue(0.02));
+    EXPECT_TRUE(payload->Find("revenue")->Is<engine::Decimal>());
+    EXPECT_EQ(*payload->Find("ad_slot_id"), bfn::AnalyticsValue("slot"));
+}
+
 TEST_F(InterstitialAdUnitTest, PlacementsKnowTheAlwaysShowId) {
     EXPECT_EQ(bfn::Placements::InterstitialAlwaysShow.Id, "debug_always_show");
     ASSERT_EQ(bfn::Placements::GetAllRewardedVideoPlacements().size(), 1u);
