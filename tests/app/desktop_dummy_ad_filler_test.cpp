@@ -55,28 +55,30 @@ protected:
     std::unique_ptr<bfn::AdManager> manager;
 };
 
-TEST_F(DesktopDummyAdFillerTest, OnlyATestersDebugFlagLoadsAndEachRequestOnce) {
-    struct Case {
-        bool debugMode;
-        bool flag;
-        bool loads;
-    };
-    for (const Case& c : {Case{false, false, false}, Case{false, true, false}, Case{true, false, false},
-                          Case{true, true, true}}) {
-        SCOPED_TRACE(std::string(c.debugMode ? "debug" : "player") + (c.flag ? " with the flag" : ""));
-        if (c.debugMode) DebugMode();
-        DebugState::SetDebugAdsEnabled(c.flag);
-        manager->RequestRewardedVideo();
-        manager->RequestInterstitial();
-        DesktopDummyAdFiller::FillPendingRequests();
-        EXPECT_EQ(manager->HasCachedRewardedVideo(), c.loads);
-        EXPECT_EQ(manager->HasCachedInterstitial(), c.loads);
-    }
-    const std::size_t rewarded = Loads("Ad_Request_Success_Rewarded");
-    EXPECT_EQ(rewarded, 1u);
+TEST_F(DesktopDummyAdFillerTest, APlayersRequestsStayUnanswered) {
+    DebugState::SetDebugAdsEnabled(true);
+    manager->RequestRewardedVideo();
+    manager->RequestInterstitial();
     DesktopDummyAdFiller::FillPendingRequests();
-    EXPECT_EQ(Loads("Ad_Request_Success_Rewarded"), rewarded) << "a request is answered once";
+    EXPECT_FALSE(manager->HasCachedRewardedVideo()) << "the flag alone, outside debug mode, loads nothing";
+    EXPECT_FALSE(manager->HasCachedInterstitial());
+}
+
+TEST_F(DesktopDummyAdFillerTest, ATestersDebugFlagAnswersEachRequestOnce) {
+    DebugMode();
+    manager->RequestRewardedVideo();
+    manager->RequestInterstitial();
+    DesktopDummyAdFiller::FillPendingRequests();
+    EXPECT_FALSE(manager->HasCachedRewardedVideo()) << "debug mode without the flag";
+    DebugState::SetDebugAdsEnabled(true);
+    DesktopDummyAdFiller::FillPendingRequests();
+    EXPECT_TRUE(manager->HasCachedRewardedVideo());
+    EXPECT_TRUE(manager->HasCachedInterstitial());
+    DesktopDummyAdFiller::FillPendingRequests();
+    EXPECT_EQ(Loads("Ad_Request_Success_Rewarded"), 1u) << "a request is answered once";
     EXPECT_EQ(Loads("Ad_Request_Success_Interstitial"), 1u);
+    EXPECT_TRUE(lexiburst::test::TestEnvironment::Log().ContainsSubstring(
+        engine::LogLevel::Info, "[BFNSDK][Ads] Loaded rewarded video (dummy,\"dummy_rewarded\",rv)"));
 }
 
 }  // namespace
