@@ -14,6 +14,7 @@
 #include "app/gameplay_scene.h"
 #include "app/main_menu_chests.h"
 #include "app/main_menu_debug_tools.h"
+#include "app/main_menu_leaderboards.h"
 #include "app/main_menu_profile.h"
 #include "app/main_menu_reward_boost.h"
 #include "app/player_lives_builder.h"
@@ -335,8 +336,7 @@ void BuildMainMenuScene(engine::Scene&) {
     BuildPath(*pathTab);
     BuildPlayButton(*pathTab);
     BuildLobbyRoadmapBar(*pathTab);
-    engine::SceneObject* leaderboards =
-        EmptyTabContent(*canvas, "LeaderboardsContent", "Leaderboards", "No leaderboards yet");
+    engine::SceneObject* leaderboards = BuildLeaderboardsContent(*canvas, *content);
     engine::SceneObject* bar = ui::Rect("Tabs", canvas, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 200.0f});
     ui::AddImage(*bar, engine::Color{0.1f, 0.12f, 0.2f, 1.0f});
     BuildTab(content->shopButtonLeftParent, *bar, "Shop", 0.0f, shop);
@@ -347,6 +347,15 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::SceneObject* profileButton = BuildTopBar(*canvas, *content);
     BuildChests(*canvas);
     BuildGameLogo(*canvas);
+    // The leaderboards cover the path's chests, which they have no room
+    // for; the top bar with its avatar and the title stay over them.
+    leaderboards->SetAsLastSibling();
+    profileButton->parent()->SetAsLastSibling();
+    for (engine::SceneObject* child : canvas->children())
+        if (child->name() == "Logo") {
+            child->SetAsLastSibling();
+            break;
+        }
     // Landscape: the title and the Play button in the left half, the path
     // in the right one, between the top bar and the tabs.
     auto* shapes = canvas->AddComponent<ScreenShapeLayoutCtrl>();
@@ -379,6 +388,8 @@ void BuildMainMenuScene(engine::Scene&) {
     // The flow starts on its first frame, with the hint's button built.
     AddProfileIntroduction(*flow, *profileButton);
     AddRoadmapUnlockFlowItem(*flow);
+    AddLeaderboardsIntroduction(*flow, *content->leaderboardsParent.button->sceneObject(),
+                                *content->chapterPathParent.button->sceneObject());
     // Server-made popups come last, after the menu's own.
     if (auto* ctrl = flow->GetComponent<FlowCtrl>())
         ctrl->flows.emplace_back(flow->AddComponent<CreativePopupFlowItemCtrl>());

@@ -27,6 +27,8 @@ struct AuthoredSequences {
     static constexpr const char* FtueHide = "Sequences/FtueHide";
     static constexpr const char* PowerupWordFlash = "Sequences/PowerupWordFlash";
     static constexpr const char* RoadmapUnlockFly = "Sequences/RoadmapUnlockFly";
+    static constexpr const char* LeaderboardsFtueInfoShow = "Sequences/LeaderboardsFtueInfoShow";
+    static constexpr const char* LeaderboardsFtueInfoHide = "Sequences/LeaderboardsFtueInfoHide";
 };
 
 // Fills a sequencer from an authored sequence resource under "Sequences/":

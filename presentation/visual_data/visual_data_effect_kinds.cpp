@@ -1,6 +1,7 @@
 #include "presentation/visual_data/visual_data_kind_groups.h"
 
 #include "engine/json/json.h"
+#include "leaderboards_shop/leaderboards/ui/leaderboard_league_tier_visual_data.h"
 #include "mechanics/clear_preview/clear_preview_visual_data.h"
 #include "mechanics/powerups/powerup_visual_data.h"
 #include "meta/economy/currency_visual_data.h"
@@ -17,7 +18,7 @@ namespace lexiburst::visual_data_kinds {
 
 // The clear preview, powerups, feedback texts, the level's celebration and
 // difficulty looks, the coin flight, the currencies, the avatars, infinite
-// lives and the timed reward boost.
+// lives, the timed reward boost and the league tiers.
 void RegisterEffectKinds() {
     VisualDataTypeRegistry::Register<ClearPreviewVisualData>("ClearPreviewVisualData");
     VisualDataTypeRegistry::Register<PowerupVisualData>("PowerupVisualData");
@@ -32,6 +33,7 @@ void RegisterEffectKinds() {
     VisualDataTypeRegistry::Register<ProfileVisualDataModel>("ProfileVisualDataModel");
     VisualDataTypeRegistry::Register<InfiniteLivesVisualData>("InfiniteLivesVisualData");
     VisualDataTypeRegistry::Register<TimedRewardBoostVisualData>("TimedRewardBoostVisualData");
+    VisualDataTypeRegistry::Register<LeaderboardLeagueTierVisualData>("LeaderboardLeagueTierVisualData");
 }
 
 }  // namespace lexiburst::visual_data_kinds

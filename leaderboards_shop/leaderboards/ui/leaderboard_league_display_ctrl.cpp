@@ -6,8 +6,22 @@
 #include "leaderboards_shop/leaderboards/leaderboard_events.h"
 #include "leaderboards_shop/leaderboards/leaderboards_config_state.h"
 #include "leaderboards_shop/leaderboards/leaderboards_progression_service.h"
+#include "leaderboards_shop/leaderboards/ui/leaderboard_league_tier_visual_data.h"
+#include "engine/core/log.h"
 
 namespace lexiburst {
+
+namespace {
+
+void BuildBareNode(engine::SceneObject& object) {
+    if (!object.GetComponent<engine::RectTransform>()) object.AddComponent<engine::RectTransform>();
+    auto* node = object.AddComponent<LeagueNodePathCtrl>();
+    node->pathNextParent = engine::CreateUIObject("PathNext", &object);
+    node->pathPreviousParent = engine::CreateUIObject("PathPrevious", &object);
+    node->content = engine::CreateUIObject("Content", &object);
+}
+
+}  // namespace
 
 void LeaderboardLeagueDisplayCtrl::OnEnable() {
     _simulationUpdate = LeaderboardEvents::SimulationUpdate.Add([this] { Configure(); });
@@ -18,20 +32,30 @@ void LeaderboardLeagueDisplayCtrl::Configure() {
     if (!data || !data->league) return;
     const auto tier = GetLeagueTierConfigQry::Execute(data->league->leagueTierID);
     if (!tier) return;
+    const auto visual = GetLeagueTierVisualDataQry::Execute(tier->leagueID);
+    if (!visual) engine::Log::Error("There is no visual data for leagueID: " + tier->leagueID);
     if (auto* title = titleText.Get()) title->SetText(tier->name + " League");
+    if (visual) {
+        visual->leagueColour.Apply(titleGradient.Get());
+        if (auto* icon = tierIcon.Get())
+            if (auto sprite = visual->TierIcon()) icon->sprite = std::move(sprite);
+    }
 
     const auto& config = LeaderboardsConfigState::Config();
     auto* parent = pathParent.Get();
     if (_nodes.empty() && config && parent) {
         const auto& tiers = config->leaguesConfig.tiers;
         for (std::size_t i = 0; i < tiers.size(); ++i) {
-            auto* object = engine::CreateUIObject("LeagueNode_" + tiers[i].leagueID, parent);
-            auto* node = object->AddComponent<LeagueNodePathCtrl>();
+            const engine::Prefab prefab{"LeagueNode_" + tiers[i].leagueID,
+                                        nodePrefab.build ? nodePrefab.build : BuildBareNode};
+            auto* object = engine::Instantiate(prefab, parent);
+            auto* node = object->GetComponent<LeagueNodePathCtrl>();
+            if (!node) node = object->AddComponent<LeagueNodePathCtrl>();
             node->leagueID = tiers[i].leagueID;
-            // The segments the path shows, and the part that grows in focus.
-            node->pathNextParent = engine::CreateUIObject("PathNext", object);
-            node->pathPreviousParent = engine::CreateUIObject("PathPrevious", object);
-            node->content = engine::CreateUIObject("Content", object);
+            if (auto* icon = node->icon.Get()) {
+                const auto tierVisual = GetLeagueTierVisualDataQry::Execute(tiers[i].leagueID);
+                if (auto sprite = tierVisual ? tierVisual->TierIcon() : nullptr) icon->sprite = std::move(sprite);
+            }
             node->SetPathsActive(i + 1 < tiers.size(), false);
             node->SetPathsLocked(false, false);
             _nodes.emplace_back(node);

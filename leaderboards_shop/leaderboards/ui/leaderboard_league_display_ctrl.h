@@ -5,8 +5,11 @@
 #include "engine/core/subscription.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/widgets/gradient4.h"
 #include "leaderboards_shop/leaderboards/ui/league_node_path_ctrl.h"
 
 namespace lexiburst {
@@ -16,7 +19,12 @@ namespace lexiburst {
 class LeaderboardLeagueDisplayCtrl : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> titleText;
+    engine::Ref<Gradient4> titleGradient;
+    engine::Ref<engine::Image> tierIcon;
     engine::Ref<engine::SceneObject> pathParent;
+    // One tier's node: an object holding a LeagueNodePathCtrl. Without a
+    // builder a bare node (its path segments and content, no drawing) stands.
+    engine::Prefab nodePrefab;
 
     void Configure();
     const std::vector<engine::Ref<LeagueNodePathCtrl>>& nodes() const { return _nodes; }

@@ -40,9 +40,11 @@ void LeaderboardsUiPanelCtrl::ConfigureFromData() {
     if (!unlocked) {
         const auto& config = LeaderboardsConfigState::Config();
         if (auto* text = lockedText.Get()) text->SetText(std::to_string(config ? config->unlockLevel : 0));
-    } else if (auto* built = lists.Get()) {
-        built->InitialiseData();
+    } else {
+        if (auto* built = lists.Get()) built->InitialiseData();
+        if (auto* league = leagueDisplay.Get()) league->Configure();
     }
+    if (auto* debug = debugReadOut.Get()) debug->Refresh();
     SelectLeaderboards();
 }
 

@@ -9,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/ui/ui_panel_ctrl.h"
+#include "leaderboards_shop/leaderboards/ui/leaderboard_league_display_ctrl.h"
+#include "leaderboards_shop/leaderboards/ui/leaderboard_panel_debug_ctrl.h"
 #include "leaderboards_shop/leaderboards/ui/leaderboard_panel_ftue_info_ctrl.h"
 #include "leaderboards_shop/leaderboards/ui/leaderboard_recyclable_scroll_rect_parent_ctrl.h"
 
@@ -35,6 +37,8 @@ public:
     engine::Ref<engine::SceneObject> globalList;
     engine::Ref<engine::SceneObject> localList;
     engine::Ref<LeaderboardRecyclableScrollRectParentCtrl> lists;
+    engine::Ref<LeaderboardLeagueDisplayCtrl> leagueDisplay;
+    engine::Ref<LeaderboardPanelDebugCtrl> debugReadOut;
     engine::Ref<LeaderboardPanelFtueInfoCtrl> ftueInfo;
 
     void SelectLeaderboards();

@@ -105,5 +105,21 @@ TEST_F(AuthoredSequencesTest, TheConstraintsPopupAndPanelsFadeInAndOut) {
     }
 }
 
+TEST_F(AuthoredSequencesTest, TheLeaderboardsExplanationFadesAndGrowsInThenOut) {
+    auto* holder = engine::CreateUIObject("LeaderboardsFtueInfo");
+    auto* root = engine::CreateUIObject("FtueInfoRoot", holder);
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    auto* frame = engine::CreateUIObject("FtueInfoFrame", root);
+    SequencerCtrl* show = SequenceResourceLoader::Attach(*holder, AuthoredSequences::LeaderboardsFtueInfoShow);
+    SequencerCtrl* hide = SequenceResourceLoader::Attach(*holder, AuthoredSequences::LeaderboardsFtueInfoHide);
+    EXPECT_EQ(group->alpha, 0.0f) << "hidden until shown";
+    PlayToTheEnd(*show);
+    EXPECT_EQ(group->alpha, 1.0f);
+    EXPECT_EQ(frame->transform().localScale, (Vector3{1, 1, 1}));
+    PlayToTheEnd(*hide);
+    EXPECT_EQ(group->alpha, 0.0f);
+    EXPECT_LT(frame->transform().localScale.x, 1.0f) << "it shrinks as it goes";
+}
+
 }  // namespace
 }  // namespace lexiburst
