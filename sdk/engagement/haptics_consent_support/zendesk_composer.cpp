@@ -7,7 +7,7 @@ namespace bfn {
 ZendeskComposer::ZendeskComposer(std::shared_ptr<IAppInfoProvider> appInfoProvider,
                                  std::shared_ptr<IDeviceInfoProvider> deviceInfoProvider,
                                  std::shared_ptr<IAdvertisingIdManager> advertisingIdManager,
-                                 std::shared_ptr<ILocalizationService> i2LocService, ILoggerFactory& loggerFactory,
+                                 std::shared_ptr<II2LocService> i2LocService, ILoggerFactory& loggerFactory,
                                  std::shared_ptr<IAnalytics> analytics) {
     auto fieldsProvider = std::make_shared<ZendeskFieldsProvider>(
         std::move(appInfoProvider), std::move(deviceInfoProvider), std::move(advertisingIdManager), std::move(i2LocService));

@@ -5,7 +5,7 @@
 #include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
-#include "sdk/core/app_info/localization_service.h"
+#include "sdk/engagement/flow/i2loc_service.h"
 #include "sdk/core/device/device_info_provider.h"
 #include "sdk/core/lifecycle/host_composer.h"
 #include "sdk/core/logging/logger_factory.h"
@@ -20,7 +20,7 @@ public:
     ZendeskComposer(std::shared_ptr<IAppInfoProvider> appInfoProvider,
                     std::shared_ptr<IDeviceInfoProvider> deviceInfoProvider,
                     std::shared_ptr<IAdvertisingIdManager> advertisingIdManager,
-                    std::shared_ptr<ILocalizationService> i2LocService, ILoggerFactory& loggerFactory,
+                    std::shared_ptr<II2LocService> i2LocService, ILoggerFactory& loggerFactory,
                     std::shared_ptr<IAnalytics> analytics);
 
     virtual std::shared_ptr<IZendeskManager> ZendeskManager() const { return _zendeskManager; }

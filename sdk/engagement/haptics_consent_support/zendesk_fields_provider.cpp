@@ -35,7 +35,7 @@ std::string LocalTimeZoneText() {
 ZendeskFieldsProvider::ZendeskFieldsProvider(std::shared_ptr<IAppInfoProvider> appInfoProvider,
                                              std::shared_ptr<IDeviceInfoProvider> deviceInfoProvider,
                                              std::shared_ptr<IAdvertisingIdManager> advertisingIdManager,
-                                             std::shared_ptr<ILocalizationService> i2LocService)
+                                             std::shared_ptr<II2LocService> i2LocService)
     : _appInfoProvider(std::move(appInfoProvider)),
       _deviceInfoProvider(std::move(deviceInfoProvider)),
       _advertisingIdManager(std::move(advertisingIdManager)),

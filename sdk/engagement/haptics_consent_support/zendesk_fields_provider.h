@@ -8,7 +8,7 @@
 
 #include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
-#include "sdk/core/app_info/localization_service.h"
+#include "sdk/engagement/flow/i2loc_service.h"
 #include "sdk/core/device/device_info_provider.h"
 
 namespace bfn {
@@ -23,7 +23,7 @@ public:
     ZendeskFieldsProvider(std::shared_ptr<IAppInfoProvider> appInfoProvider,
                           std::shared_ptr<IDeviceInfoProvider> deviceInfoProvider,
                           std::shared_ptr<IAdvertisingIdManager> advertisingIdManager,
-                          std::shared_ptr<ILocalizationService> i2LocService);
+                          std::shared_ptr<II2LocService> i2LocService);
 
     // The names GetFields always gives, in its order.
     static const std::vector<std::string>& BuiltInFieldNames();
@@ -38,7 +38,7 @@ private:
     std::shared_ptr<IAppInfoProvider> _appInfoProvider;
     std::shared_ptr<IDeviceInfoProvider> _deviceInfoProvider;
     std::shared_ptr<IAdvertisingIdManager> _advertisingIdManager;
-    std::shared_ptr<ILocalizationService> _i2LocService;
+    std::shared_ptr<II2LocService> _i2LocService;
     std::vector<std::pair<std::string, Getter>> _customFields;
 };
 
