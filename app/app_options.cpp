@@ -84,6 +84,9 @@ const std::vector<PassThroughOption>& PassThroughOptions() {
                                    "                          Info or Verbose (any case), or a level number",
          [](const std::string& value) { return bfn::ParseLogLevel(value).has_value(); },
          "Error, Warning, Info, Verbose or a level number"},
+        {"--adlogs", "VALUE", "any non-empty value switches the ad networks' verbose\n"
+                              "                          logging on, kept for later runs",
+         [](const std::string&) { return true; }, "a value"},
     };
     return options;
 }

@@ -35,6 +35,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/storage.h"
 #include "engine/text/utf8.h"
+#include "engine/video_ffmpeg/ffmpeg_video_backend.h"
+#include "sdk/ads/providers/brightfen/brightfen_ads_canvas.h"
 #include "sdk/core/data_overrides/data_source_overrides_entry_point.h"
 
 namespace {
@@ -209,6 +211,9 @@ int main(int argc, char** argv) {
     engine::Engine::Start(engineOptions);
     // Images decode headless as well: the scenes load their art either way.
     engine::InstallSdlImageDecoder();
+    // Own video ads play their clips through FFmpeg, on their own canvas.
+    engine::FfmpegVideoBackend::Install();
+    bfn::BrightfenAdsCanvas::Register();
     // Before any scene, so the deep-link module finds it when it starts.
     if (!options.launchLink.empty()) {
         engine::AppLinks::SetLaunchUrl(options.launchLink);

@@ -101,6 +101,11 @@ bool Texture2D::SetPixels32(std::vector<Color32> pixels) {
     return true;
 }
 
+void Texture2D::DropPixels() {
+    std::vector<Color32>().swap(_pixels);
+    Apply();
+}
+
 bool Texture2D::Reinitialize(int newWidth, int newHeight) {
     if (newWidth < 1 || newHeight < 1) return false;
     width = newWidth;

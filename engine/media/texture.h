@@ -76,6 +76,10 @@ public:
     // Grows each time the pixels are applied.
     std::uint64_t pixelsVersion() const { return _pixelsVersion; }
 
+protected:
+    // Frees the pixel memory, keeping the size: a render texture's release.
+    void DropPixels();
+
 private:
     void EnsurePixels();
 

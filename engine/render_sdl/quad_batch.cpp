@@ -54,10 +54,55 @@ void QuadBatch::Add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices) 
             continue;
         }
         StartGeometry(texture, replaces);
+        const int splits = texture && _softwareRaster ? SoftwareSplits(texture, quad) : 1;
+        if (splits > 1) {
+            AddSplit(quad, splits);
+            continue;
+        }
         const int base = static_cast<int>(_vertices.size());
         _vertices.insert(_vertices.end(), quad, quad + 4);
         for (int k : {0, 1, 2, 2, 3, 0}) _indices.push_back(base + k);
     }
+}
+
+int QuadBatch::SoftwareSplits(SDL_Texture* texture, const SDL_Vertex* quad) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return 1;
+    // Twice the quad's area in pixels: the cross product of its diagonals.
+    const SDL_FPoint a = quad[0].position, b = quad[1].position, c = quad[2].position, d = quad[3].position;
+    const double doubledArea =
+        std::abs(static_cast<double>(c.x - a.x) * (d.y - b.y) - static_cast<double>(d.x - b.x) * (c.y - a.y));
+    const double load = doubledArea * std::max(w, h);
+    if (load <= kSoftwareTriangleLoad) return 1;
+    return std::min(kMaxSplits, static_cast<int>(std::ceil(std::sqrt(load / kSoftwareTriangleLoad))));
+}
+
+void QuadBatch::AddSplit(const SDL_Vertex* quad, int splits) {
+    // A point of the quad at (s, t) across it, s from its left edge, t from
+    // its bottom one, position and texture coordinates alike. Corners shared
+    // by neighbouring pieces come out of the same sums, so the pieces meet
+    // without gaps.
+    const auto at = [quad](float s, float t) {
+        const auto mix = [s, t](float bl, float tl, float tr, float br) {
+            return (bl * (1 - s) + br * s) * (1 - t) + (tl * (1 - s) + tr * s) * t;
+        };
+        SDL_Vertex v = quad[0];
+        v.position = {mix(quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x),
+                      mix(quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y)};
+        v.tex_coord = {mix(quad[0].tex_coord.x, quad[1].tex_coord.x, quad[2].tex_coord.x, quad[3].tex_coord.x),
+                       mix(quad[0].tex_coord.y, quad[1].tex_coord.y, quad[2].tex_coord.y, quad[3].tex_coord.y)};
+        return v;
+    };
+    const auto f = [splits](int i) { return static_cast<float>(i) / static_cast<float>(splits); };
+    const int base = static_cast<int>(_vertices.size());
+    for (int j = 0; j <= splits; ++j)
+        for (int i = 0; i <= splits; ++i) _vertices.push_back(at(f(i), f(j)));
+    const auto index = [base, splits](int i, int j) { return base + j * (splits + 1) + i; };
+    for (int j = 0; j < splits; ++j)
+        for (int i = 0; i < splits; ++i) {
+            const int bl = index(i, j), tl = index(i, j + 1), tr = index(i + 1, j + 1), br = index(i + 1, j);
+            for (int k : {bl, tl, tr, tr, br, bl}) _indices.push_back(k);
+        }
 }
 
 void QuadBatch::AddTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,

@@ -54,6 +54,15 @@ private:
     void StartRects(SDL_Color color);
     void StartGeometry(SDL_Texture* texture, bool replaces);
     void FillRects();
+    // SDL's software triangles go wrong (garbage, or a crash) once a
+    // triangle's area times its texture's size grows past what their whole
+    // numbers hold: a full-screen video frame on a phone-sized picture does.
+    // Such a quad is drawn as a grid of smaller ones that each stay within
+    // kSoftwareTriangleLoad, with a wide margin.
+    static int SoftwareSplits(SDL_Texture* texture, const SDL_Vertex* quad);
+    void AddSplit(const SDL_Vertex* quad, int splits);
+    static constexpr double kSoftwareTriangleLoad = 1 << 28;
+    static constexpr int kMaxSplits = 64;
 
     // From this many rectangles in one run on, they are joined first.
     static constexpr std::size_t kUnionFrom = 32;

@@ -141,8 +141,7 @@ void SdlPainter::DrawGraphic(const Graphic& graphic, const Mapper& map) {
     }
     const std::vector<UIVertex> mesh = graphic.BuildMesh();
     if (mesh.size() < 4) return;
-    const auto* image = graphic.IsKind(kinds::kImage) ? static_cast<const Image*>(&graphic) : nullptr;
-    const Texture2D* texture = image && image->sprite ? image->sprite->texture.get() : nullptr;
+    const Texture2D* texture = graphic.mainTexture();
     const float alpha = CanvasGroup::CombinedAlpha(graphic.sceneObject());
     if (alpha <= 0.0f) return;
     const Transform& transform = graphic.sceneObject()->transform();

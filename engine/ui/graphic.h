@@ -14,6 +14,7 @@ class Camera;
 class Canvas;
 class Material;
 class RectTransform;
+class Texture2D;
 
 // Something a canvas draws inside its object's rectangle, and what pointer
 // raycasts hit.
@@ -36,6 +37,9 @@ public:
     // The mesh to draw: this graphic's own vertices, then every enabled mesh
     // effect on its object applied in order. Built afresh at each call.
     std::vector<UIVertex> BuildMesh() const;
+
+    // The texture its mesh's coordinates sample; none draws plain colour.
+    virtual const Texture2D* mainTexture() const { return nullptr; }
 
 protected:
     // By default one quad over the rectangle, corners bottom-left, top-left,

@@ -22,6 +22,8 @@ float Image::pixelsPerUnit() const {
     return spritePpu / kReferencePixelsPerUnit * multiplier;
 }
 
+const Texture2D* Image::mainTexture() const { return sprite ? sprite->texture.get() : nullptr; }
+
 void Image::PopulateMesh(std::vector<UIVertex>& vertices) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return;

@@ -45,6 +45,8 @@ public:
     // Sprite pixels per canvas unit in sliced and tiled drawing.
     float pixelsPerUnit() const;
 
+    const Texture2D* mainTexture() const override;
+
 protected:
     void PopulateMesh(std::vector<UIVertex>& vertices) const override;
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "sdk/ads/core/ads_composer.h"
+#include "sdk/ads/core/ad_manager_interface.h"
 
 namespace lexiburst {
 

@@ -8,7 +8,7 @@
 #include "engine/tasks/task.h"
 #include "foundation/events/network_state_provider.h"
 #include "host_bridge/host/host_service.h"
-#include "sdk/ads/core/ads_composer.h"
+#include "sdk/ads/core/ad_manager_interface.h"
 #include "sdk/core/logging/logger.h"
 
 namespace lexiburst {

@@ -54,6 +54,7 @@ TEST(AppOptionsTest, WhatIsNotUnderstoodIsAnErrorNamingItAndPointingAtHelp) {
         {{"--window-size", "0x768"}, "--window-size needs WIDTHxHEIGHT in pixels (1 to 8192), not \"0x768\""},
         {{"--window-size", "432"}, "--window-size needs WIDTHxHEIGHT in pixels (1 to 8192), not \"432\""},
         {{"--bfnloglevel"}, "--bfnloglevel needs a value"},
+        {{"--adlogs"}, "--adlogs needs a value"},
         {{"--bfnloglevel", "Loud"}, "--bfnloglevel needs Error, Warning, Info, Verbose or a level number, not \"Loud\""},
         {{"--bfnloglevel=debug"}, "--bfnloglevel needs Error, Warning, Info, Verbose or a level number, not \"debug\""},
         {{"--liveops-server", "ftp://x"}, "--liveops-server needs an http or https address, not \"ftp://x\""},
@@ -69,7 +70,7 @@ TEST(AppOptionsTest, WhatIsNotUnderstoodIsAnErrorNamingItAndPointingAtHelp) {
 }
 
 TEST(AppOptionsTest, ThePlatformPlugInsOptionsAndOneLaunchLinkAreAccepted) {
-    const auto options = Parse({"--bfnloglevel", "verbose", "lexiburst://level/3", "--frames=5"});
+    const auto options = Parse({"--bfnloglevel", "verbose", "lexiburst://level/3", "--frames=5", "--adlogs", "1"});
     EXPECT_EQ(options.error, "");
     EXPECT_EQ(options.launchLink, "lexiburst://level/3");
     EXPECT_EQ(options.frames, 5);
@@ -90,7 +91,7 @@ TEST(AppOptionsTest, TheHelpListsEveryOptionAndThePassThroughOnes) {
     const std::string usage = AppUsage();
     for (const char* option : {"--headless", "--frames", "--data-dir", "--script", "--screenshot", "--seed",
                                "--window-size", "--log-level", "--liveops-server", "--bot", "--help", "--bfnloglevel",
-                               "scheme://"})
+                               "--adlogs", "scheme://"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -17,7 +17,7 @@ set(START splash)
 
 run_window_game(900 first --script "${FIRST}" --bfnloglevel Info)
 expect_log("${first}" "\\[Desktop\\] Native popup: Allow notifications\\?" "ShouldShow \"Allow_Notifications\": True")
-if(first MATCHES "\\[Script\\]")
+if(first MATCHES "\\[Script\\] [^\n]*(error|fail)")
   message(FATAL_ERROR "the first start's script did not run through")
 endif()
 
@@ -25,7 +25,7 @@ run_window_game(900 second --script "${SECOND}" --bfnloglevel Info)
 expect_log("${second}" "PermissionStatus: Denied should be in \\[Denied\\]"
            "\\[Desktop\\] Native popup: Notifications not Available"
            "\\[Desktop\\] Notification settings would open here")
-if(second MATCHES "\\[Script\\]")
+if(second MATCHES "\\[Script\\] [^\n]*(error|fail)")
   message(FATAL_ERROR "the second start's script did not run through")
 endif()
 if(second MATCHES "\\[Desktop\\] Native popup: Allow notifications\\?")

@@ -269,10 +269,9 @@ bool FakeAdManager::FinishHeld(bool result) {
 
 bool FakeAdManager::HasHeld() const { return _held.has_value(); }
 
-FakeAdsComposer::FakeAdsComposer(bfn::ILifecycleEvents& lifecycle, bfn::IDateTimeProvider& dateTime,
+FakeAdsComposer::FakeAdsComposer(bfn::ILifecycleEvents& /*lifecycle*/, bfn::IDateTimeProvider& /*dateTime*/,
                                  std::shared_ptr<bfn::IAdManager> adManager)
-    : AdsComposer(nullptr, dateTime, nullptr, lifecycle, nullptr, nullptr, nullptr, nullptr, nullptr),
-      _adManager(std::move(adManager)) {}
+    : AdsComposer(adManager), _adManager(std::move(adManager)) {}
 FakeAdsComposer::~FakeAdsComposer() = default;
 std::shared_ptr<bfn::IAdManager> FakeAdsComposer::AdManager() const { return _adManager; }
 

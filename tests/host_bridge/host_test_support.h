@@ -173,12 +173,33 @@ class FakeAdManager final : public bfn::IAdManager {
 public:
     FakeAdManager();
     ~FakeAdManager() override;
+    engine::Task<bool> Init() override { return engine::Task<bool>::FromResult(true); }
+    bool Initialized() const override { return true; }
+    bfn::AdStats& Stats() override { return stats; }
+    std::shared_ptr<bfn::AdsConfig> Config() const override { return nullptr; }
+    bool IsShowingAd() const override { return false; }
+    bool IsShowingBanner() const override { return bannerShows > bannerHides; }
+    void RegisterCustomCounter(const std::string&, CustomCounter) override {}
+    void UnregisterCustomCounter(const std::string&) override {}
+    void RegisterCustomInterstitialRestriction(const std::string&, InterstitialRestriction) override {}
+    void UnregisterCustomInterstitialRestriction(const std::string&) override {}
     bool HasCachedInterstitial() const override;
-    bool HasCachedRewardedVideo() const override;
+    void RequestInterstitial() override {}
     bfn::AdShowResult ShowInterstitial(const std::string& placement) override;
+    std::shared_ptr<bfn::IDelayedAdWrapper> TryGetDelayedInterstitialWrapper(const std::string&) override {
+        return nullptr;
+    }
+    bool HasCachedRewardedVideo() const override;
+    void RequestRewardedVideo() override {}
     bfn::AdShowResult ShowRewardedVideo(const std::string& placement) override;
+    std::shared_ptr<bfn::IDelayedAdWrapper> TryGetDelayedRewardedWrapper(const std::string&) override { return nullptr; }
     void ShowBanner() override;
     void HideBanner() override;
+    bfn::BannerType GetBannerType() const override { return bfn::BannerType::Banner; }
+    void ShowDebugScreen() override {}
+    bool DebugLogsEnabled() const override { return false; }
+    void SetDebugLogsEnabled(bool) override {}
+    void ShowMediationDebugger() override {}
 
     // Finishes the held show's task; false when none is held.
     bool FinishHeld(bool result);
@@ -196,6 +217,7 @@ public:
     std::vector<std::string> shown;  // both kinds, in the order asked
     int bannerShows = 0;
     int bannerHides = 0;
+    bfn::AdStats stats;
 
 private:
     bfn::AdShowResult Show(std::vector<std::string>& record, const std::string& placement);

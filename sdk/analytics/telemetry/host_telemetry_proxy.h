@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
-#include "sdk/ads/core/ads_composer.h"
+#include "sdk/ads/core/ad_manager_interface.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/analytics/telemetry/telemetry_config.h"
 #include "sdk/analytics/telemetry/telemetry_proxy.h"

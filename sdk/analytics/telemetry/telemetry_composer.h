@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "sdk/ads/core/ads_composer.h"
+#include "sdk/ads/core/ad_manager_interface.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/analytics/telemetry/telemetry_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"

@@ -167,7 +167,7 @@ protected:
 
 TEST_F(GameServerComposerTest, FirstStartPostsTheInstallWithItsHeaders) {
     const std::string key = "k3y-Secret+/=";
-    appInfo->runtimeUri = server.BaseUrl() + "/api/v4/";
+    appInfo->gameRuntimeUri = server.BaseUrl() + "/api/v4/";
     appInfo->signatureKey = key;
     server.Route("POST", "/api/v4/install_init",
                  ScriptedResponse(200, R"({"token":"tok-9","settings":{"a":1}})", "application/json"));
@@ -198,7 +198,7 @@ TEST_F(GameServerComposerTest, FirstStartPostsTheInstallWithItsHeaders) {
 
 TEST_F(GameServerComposerTest, RefusedPortIsRetried) {
     appInfo->token = "t";
-    appInfo->runtimeUri = "http://127.0.0.1:" + std::to_string(LoopbackServer::RefusedPort()) + "/api/v4/";
+    appInfo->gameRuntimeUri = "http://127.0.0.1:" + std::to_string(LoopbackServer::RefusedPort()) + "/api/v4/";
     const auto composer = Compose();
     composer->Initialize();
     ASSERT_TRUE(StepWithNetwork([&] {

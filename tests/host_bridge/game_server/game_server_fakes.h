@@ -15,44 +15,24 @@
 #include "sdk/analytics/pipeline/session_service.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/device/device_info_provider.h"
+#include "tests/sdk/core/app_info/app_info_test_support.h"
 
 // A fixed device and install for the game-server records.
 namespace game_server_test {
 
-class FakeAppInfo final : public bfn::IAppInfoProvider {
+class FakeAppInfo final : public app_info_test::SettableAppInfo {
 public:
-    bool IsDebugMode() override { return false; }
-    std::shared_ptr<bfn::UpdateRequest> UpdateRequest() const override { return updateRequest; }
-    std::shared_ptr<bfn::AccountInfo> AccountInfo() const override { return accountInfo; }
-    engine::DateTime InstallDate() const override { return engine::DateTime::UnixEpoch(); }
-    std::int32_t AppStartCount() const override { return 1; }
-    bool FirstStartup() const override { return true; }
-    bfn::SemanticVersion AppVersion() const override { return bfn::SemanticVersion("2.3.1"); }
-    bfn::SemanticVersion PreviousAppVersion() const override { return AppVersion(); }
-    std::string BuildNumber() const override { return "41"; }
-    std::string OperatingSystem() const override { return "Linux 6.1"; }
-    std::string Idfv() const override { return "device-7"; }
-    std::string AdvertisingId() const override { return bfn::AdvertisingIdConstants::ZeroAdvertisingId; }
-    std::string CurrentLanguageCode() const override { return "en"; }
-    std::optional<std::string> InstallId() const override { return "install-1"; }
-    std::optional<std::string> ExternalId() const override { return "external-2"; }
-    std::optional<std::string> BuildVariant() const override { return "default"; }
-    std::optional<std::string> AppId() const override { return "app-9"; }
-    std::optional<std::string> GameRuntimeUri() const override { return runtimeUri; }
-    std::optional<std::string> SignatureKey() const override { return signatureKey; }
-    std::optional<std::string> GameServerToken() const override { return token; }
-    bfn::Environment Environment() const override { return bfn::Environment::Production; }
-    std::optional<std::string> GetGameRuntimeUri(bfn::Environment) const override { return std::nullopt; }
-    std::optional<std::string> GetBaseUri(bfn::Environment) const override { return std::nullopt; }
-    void SetGameServerToken(std::optional<std::string> value) override { token = std::move(value); }
-    void SetUpdateRequest(std::shared_ptr<bfn::UpdateRequest> value) override { updateRequest = std::move(value); }
-    void SetAccountInfo(std::shared_ptr<bfn::AccountInfo> value) override { accountInfo = std::move(value); }
-
-    std::optional<std::string> token;
-    std::shared_ptr<bfn::UpdateRequest> updateRequest;
-    std::shared_ptr<bfn::AccountInfo> accountInfo;
-    std::optional<std::string> runtimeUri;
-    std::optional<std::string> signatureKey;
+    FakeAppInfo() {
+        version = "2.3.1";
+        previousVersion = "2.3.1";
+        buildNumber = "41";
+        operatingSystem = "Linux 6.1";
+        idfv = "device-7";
+        installId = "install-1";
+        externalId = "external-2";
+        buildVariant = "default";
+        appId = "app-9";
+    }
 };
 
 class FakeDevice final : public bfn::IDeviceInfoProvider {

@@ -16,6 +16,7 @@
 #include "tests/host_bridge/game_server/game_server_fakes.h"
 #include "tests/host_bridge/host_test_support.h"
 #include "tests/sdk/core/app_info/app_info_test_support.h"
+#include "tests/sdk/core/lifecycle/scripted_lifecycle_events.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -91,23 +92,7 @@ public:
     }
 };
 
-class FakeLifecycle final : public bfn::ILifecycleEvents {
-public:
-    engine::NewSubscription AddApplicationPauseHandler(bfn::ApplicationPauseEventHandler h) override {
-        return pause.Add(std::move(h));
-    }
-    void RemoveApplicationPauseHandler(engine::EventToken t) override { pause.Remove(t); }
-    engine::NewSubscription AddApplicationFocusHandler(bfn::ApplicationFocusEventHandler h) override {
-        return focus.Add(std::move(h));
-    }
-    void RemoveApplicationFocusHandler(engine::EventToken t) override { focus.Remove(t); }
-    engine::NewSubscription AddUpdateHandler(bfn::UpdateEventHandler) override { return {}; }
-    void RemoveUpdateHandler(engine::EventToken) override {}
-    engine::Task<bool> AsyncYieldInstruction(bfn::YieldInstruction) override { return engine::Task<bool>::FromResult(true); }
-
-    engine::Event<bool> pause;
-    engine::Event<bool> focus;
-};
+using lifecycle_test::ScriptedLifecycleEvents;
 
 class GameServerTest : public lexiburst::test::EngineTest {
 protected:
@@ -142,7 +127,7 @@ protected:
     std::shared_ptr<lexiburst::test::RecordingHostAnalytics> analytics =
         std::make_shared<lexiburst::test::RecordingHostAnalytics>();
     ClockDateTime dateTime;
-    FakeLifecycle lifecycle;
+    ScriptedLifecycleEvents lifecycle;
     std::shared_ptr<game_server_test::FakeAttribution> attribution = std::make_shared<game_server_test::FakeAttribution>();
     std::shared_ptr<app_info_test::FakeAdvertisingIdManager> advertisingId =
         std::make_shared<app_info_test::FakeAdvertisingIdManager>();

@@ -19,6 +19,7 @@
 #include "sdk/core/logging/logger_factory.h"
 #include "tests/sdk/analytics/sinks/vendor_fakes.h"
 #include "tests/support/engine_test.h"
+#include "tests/sdk/core/app_info/app_info_test_support.h"
 
 namespace {
 
@@ -26,37 +27,12 @@ using engine::CrashReportHandler;
 using Keys = std::vector<std::string>;
 
 // App information with the two identifiers crash reports carry.
-class IdentityAppInfo final : public bfn::IAppInfoProvider {
+class IdentityAppInfo final : public app_info_test::SettableAppInfo {
 public:
-    bool IsDebugMode() override { return false; }
-    std::shared_ptr<bfn::UpdateRequest> UpdateRequest() const override { return nullptr; }
-    std::shared_ptr<bfn::AccountInfo> AccountInfo() const override { return nullptr; }
-    engine::DateTime InstallDate() const override { return engine::DateTime::UnixEpoch(); }
-    std::int32_t AppStartCount() const override { return 1; }
-    bool FirstStartup() const override { return true; }
-    bfn::SemanticVersion AppVersion() const override { return bfn::SemanticVersion("1.0.0"); }
-    bfn::SemanticVersion PreviousAppVersion() const override { return bfn::SemanticVersion("1.0.0"); }
-    std::string BuildNumber() const override { return "1"; }
-    std::string OperatingSystem() const override { return "Linux"; }
-    std::string Idfv() const override { return idfv; }
-    std::string AdvertisingId() const override { return bfn::AdvertisingIdConstants::ZeroAdvertisingId; }
-    std::string CurrentLanguageCode() const override { return "en"; }
-    std::optional<std::string> InstallId() const override { return std::nullopt; }
-    std::optional<std::string> ExternalId() const override { return externalId; }
-    std::optional<std::string> BuildVariant() const override { return std::nullopt; }
-    std::optional<std::string> AppId() const override { return std::nullopt; }
-    std::optional<std::string> GameRuntimeUri() const override { return std::nullopt; }
-    std::optional<std::string> SignatureKey() const override { return std::nullopt; }
-    std::optional<std::string> GameServerToken() const override { return std::nullopt; }
-    bfn::Environment Environment() const override { return bfn::Environment::Production; }
-    std::optional<std::string> GetGameRuntimeUri(bfn::Environment) const override { return std::nullopt; }
-    std::optional<std::string> GetBaseUri(bfn::Environment) const override { return std::nullopt; }
-    void SetGameServerToken(std::optional<std::string>) override {}
-    void SetUpdateRequest(std::shared_ptr<bfn::UpdateRequest>) override {}
-    void SetAccountInfo(std::shared_ptr<bfn::AccountInfo>) override {}
-
-    std::string idfv = "device-9";
-    std::optional<std::string> externalId = "player-1";
+    IdentityAppInfo() {
+        idfv = "device-9";
+        externalId = "player-1";
+    }
 };
 
 // A platform that answers a fetch when the test says, or gives up after the

@@ -10,6 +10,7 @@
 #include "sdk/analytics/pipeline/analytics_event.h"
 #include "sdk/core/date_time/date_time_provider.h"
 #include "sdk/core/lifecycle/lifecycle_events.h"
+#include "tests/sdk/core/lifecycle/scripted_lifecycle_events.h"
 #include "tests/sdk/analytics/pipeline/analytics_test_support.h"
 
 // Test doubles for session tracking: a UTC clock the test sets, lifecycle
@@ -23,26 +24,7 @@ public:
     engine::DateTime now = engine::DateTime(2026, 3, 5, 10, 15, 30, 0, engine::DateTimeKind::Utc);
 };
 
-class ScriptedLifecycleEvents final : public bfn::ILifecycleEvents {
-public:
-    engine::NewSubscription AddApplicationPauseHandler(bfn::ApplicationPauseEventHandler handler) override {
-        return pause.Add(std::move(handler));
-    }
-    void RemoveApplicationPauseHandler(engine::EventToken token) override { pause.Remove(token); }
-    engine::NewSubscription AddApplicationFocusHandler(bfn::ApplicationFocusEventHandler handler) override {
-        return focus.Add(std::move(handler));
-    }
-    void RemoveApplicationFocusHandler(engine::EventToken token) override { focus.Remove(token); }
-    engine::NewSubscription AddUpdateHandler(bfn::UpdateEventHandler handler) override {
-        return update.Add(std::move(handler));
-    }
-    void RemoveUpdateHandler(engine::EventToken token) override { update.Remove(token); }
-    engine::Task<bool> AsyncYieldInstruction(bfn::YieldInstruction) override { return engine::Task<bool>::FromResult(true); }
-
-    engine::Event<bool> pause;
-    engine::Event<bool> focus;
-    engine::Event<float> update;
-};
+using lifecycle_test::ScriptedLifecycleEvents;
 
 // Keeps a copy of every event it is given.
 class CapturingSink final : public bfn::IAnalyticsSink {

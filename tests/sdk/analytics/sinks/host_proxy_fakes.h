@@ -9,47 +9,19 @@
 #include "engine/core/time.h"
 #include "sdk/analytics/sinks/host_analytics_proxy.h"
 #include "sdk/core/data/data_source.h"
+#include "tests/sdk/core/app_info/app_info_test_support.h"
 
 // Test doubles of the host services behind the analytics proxy.
 namespace analytics_sinks_test {
 
 // App information with a version pair, a game-server token and an external
 // id of the test's.
-class FakeAppInfo final : public bfn::IAppInfoProvider {
+class FakeAppInfo final : public app_info_test::SettableAppInfo {
 public:
-    bool IsDebugMode() override { return false; }
-    std::shared_ptr<bfn::UpdateRequest> UpdateRequest() const override { return nullptr; }
-    std::shared_ptr<bfn::AccountInfo> AccountInfo() const override { return nullptr; }
-    engine::DateTime InstallDate() const override { return engine::DateTime::UnixEpoch(); }
-    std::int32_t AppStartCount() const override { return 1; }
-    bool FirstStartup() const override { return firstStartup; }
-    bfn::SemanticVersion AppVersion() const override { return bfn::SemanticVersion(version); }
-    bfn::SemanticVersion PreviousAppVersion() const override { return bfn::SemanticVersion(previousVersion); }
-    std::string BuildNumber() const override { return "1"; }
-    std::string OperatingSystem() const override { return "Linux"; }
-    std::string Idfv() const override { return ""; }
-    std::string AdvertisingId() const override { return bfn::AdvertisingIdConstants::ZeroAdvertisingId; }
-    std::string CurrentLanguageCode() const override { return "en"; }
-    std::optional<std::string> InstallId() const override { return std::nullopt; }
-    std::optional<std::string> ExternalId() const override { return externalId; }
-    std::optional<std::string> BuildVariant() const override { return std::nullopt; }
-    std::optional<std::string> AppId() const override { return std::nullopt; }
-    std::optional<std::string> GameRuntimeUri() const override { return gameRuntimeUri; }
-    std::optional<std::string> SignatureKey() const override { return std::nullopt; }
-    std::optional<std::string> GameServerToken() const override { return token; }
-    bfn::Environment Environment() const override { return bfn::Environment::Production; }
-    std::optional<std::string> GetGameRuntimeUri(bfn::Environment) const override { return std::nullopt; }
-    std::optional<std::string> GetBaseUri(bfn::Environment) const override { return std::nullopt; }
-    void SetGameServerToken(std::optional<std::string> value) override { token = std::move(value); }
-    void SetUpdateRequest(std::shared_ptr<bfn::UpdateRequest>) override {}
-    void SetAccountInfo(std::shared_ptr<bfn::AccountInfo>) override {}
-
-    std::string version = "1.2.0";
-    std::string previousVersion = "1.2.0";
-    std::optional<std::string> token;
-    bool firstStartup = true;
-    std::optional<std::string> gameRuntimeUri;
-    std::optional<std::string> externalId;
+    FakeAppInfo() {
+        version = "1.2.0";
+        previousVersion = "1.2.0";
+    }
 };
 
 class FakeDevice final : public bfn::IDeviceInfoProvider {

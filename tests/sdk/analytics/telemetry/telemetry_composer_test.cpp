@@ -12,6 +12,7 @@
 #include "sdk/analytics/telemetry/telemetry_config_registrar.h"
 #include "sdk/core/logging/logger_factory.h"
 #include "sdk/core/remote_config/remote_config_provider_factory.h"
+#include "tests/sdk/ads/core/ads_test_support.h"
 #include "tests/sdk/analytics/telemetry/telemetry_test_support.h"
 #include "tests/sdk/core/remote_config_test_support.h"
 #include "tests/sdk/core/sdk_test_records.h"
@@ -23,15 +24,7 @@ using engine::Json;
 using engine::LogLevel;
 using telemetry_test::Line;
 
-class SilentAdManager final : public bfn::IAdManager {
-public:
-    bool HasCachedInterstitial() const override { return false; }
-    bool HasCachedRewardedVideo() const override { return false; }
-    bfn::AdShowResult ShowInterstitial(const std::string&) override { return bfn::AdShowResult::Fail(); }
-    bfn::AdShowResult ShowRewardedVideo(const std::string&) override { return bfn::AdShowResult::Fail(); }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-};
+using bfn_test::SilentAdManager;
 
 const char* kBatteryOnly = R"({"enabled": true, "low_end_devices_enabled": true, "activation_rate": 1,
                                "enabled_metrics": ["Battery"]})";
@@ -120,8 +113,8 @@ TEST_F(TelemetryComposerTest, TheAdsHelperRaisesBothAdEventsWithoutTheirArgument
     std::vector<std::string> heard;
     helper.AddAdWillBeShownHandler([&] { heard.push_back("will"); });
     helper.AddAdWasShownHandler([&] { heard.push_back("was"); });
-    adManager->AdWillBeShown.Raise(bfn::AdWillBeShownEventArgs{"level_end", "interstitial", std::nullopt});
-    adManager->AdWasShown.Raise(bfn::AdWasShownEventArgs{"level_end", "interstitial", std::nullopt});
+    adManager->AdWillBeShown.Raise(bfn::AdWillBeShownEventArgs{"level_end"});
+    adManager->AdWasShown.Raise(bfn::AdWasShownEventArgs{"level_end", {}});
     EXPECT_EQ(heard, (std::vector<std::string>{"will", "was"}));
 }
 

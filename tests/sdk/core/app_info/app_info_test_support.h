@@ -4,14 +4,65 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/tasks/task.h"
 #include "sdk/ads/advertising_id/advertising_id_constants.h"
 #include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
+#include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/engagement/flow/i2loc_service.h"
 #include "sdk/core/remote_config/remote_config_provider_interface.h"
 
 namespace app_info_test {
+
+// App information whose every value is a field the test sets; what the
+// services write back (token, update request, account) is kept.
+class SettableAppInfo : public bfn::IAppInfoProvider {
+public:
+    bool IsDebugMode() override { return false; }
+    std::shared_ptr<bfn::UpdateRequest> UpdateRequest() const override { return updateRequest; }
+    std::shared_ptr<bfn::AccountInfo> AccountInfo() const override { return accountInfo; }
+    engine::DateTime InstallDate() const override { return engine::DateTime::UnixEpoch(); }
+    std::int32_t AppStartCount() const override { return 1; }
+    bool FirstStartup() const override { return firstStartup; }
+    bfn::SemanticVersion AppVersion() const override { return bfn::SemanticVersion(version); }
+    bfn::SemanticVersion PreviousAppVersion() const override { return bfn::SemanticVersion(previousVersion); }
+    std::string BuildNumber() const override { return buildNumber; }
+    std::string OperatingSystem() const override { return operatingSystem; }
+    std::string Idfv() const override { return idfv; }
+    std::string AdvertisingId() const override { return bfn::AdvertisingIdConstants::ZeroAdvertisingId; }
+    std::string CurrentLanguageCode() const override { return "en"; }
+    std::optional<std::string> InstallId() const override { return installId; }
+    std::optional<std::string> ExternalId() const override { return externalId; }
+    std::optional<std::string> BuildVariant() const override { return buildVariant; }
+    std::optional<std::string> AppId() const override { return appId; }
+    std::optional<std::string> GameRuntimeUri() const override { return gameRuntimeUri; }
+    std::optional<std::string> SignatureKey() const override { return signatureKey; }
+    std::optional<std::string> GameServerToken() const override { return token; }
+    bfn::Environment Environment() const override { return environment; }
+    std::optional<std::string> GetGameRuntimeUri(bfn::Environment) const override { return std::nullopt; }
+    std::optional<std::string> GetBaseUri(bfn::Environment) const override { return std::nullopt; }
+    void SetGameServerToken(std::optional<std::string> value) override { token = std::move(value); }
+    void SetUpdateRequest(std::shared_ptr<bfn::UpdateRequest> value) override { updateRequest = std::move(value); }
+    void SetAccountInfo(std::shared_ptr<bfn::AccountInfo> value) override { accountInfo = std::move(value); }
+
+    bool firstStartup = true;
+    std::string version = "1.0.0";
+    std::string previousVersion = "1.0.0";
+    std::string buildNumber = "1";
+    std::string operatingSystem = "Linux";
+    std::string idfv;
+    std::optional<std::string> installId;
+    std::optional<std::string> externalId;
+    std::optional<std::string> buildVariant;
+    std::optional<std::string> appId;
+    std::optional<std::string> gameRuntimeUri;
+    std::optional<std::string> signatureKey;
+    std::optional<std::string> token;
+    bfn::Environment environment = bfn::Environment::Production;
+    std::shared_ptr<bfn::UpdateRequest> updateRequest;
+    std::shared_ptr<bfn::AccountInfo> accountInfo;
+};
 
 class FakeAdvertisingIdManager final : public bfn::IAdvertisingIdManager {
 public:

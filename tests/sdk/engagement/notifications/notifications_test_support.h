@@ -12,9 +12,11 @@
 #include "sdk/ads/advertising_id/advertising_id_constants.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/lifecycle/lifecycle_events.h"
+#include "tests/sdk/core/lifecycle/scripted_lifecycle_events.h"
 #include "sdk/engagement/notifications/android_notification_center.h"
 #include "sdk/engagement/notifications/push_notifications_proxy.h"
 #include "sdk/engagement/notifications/remote_push_notifications.h"
+#include "tests/sdk/core/app_info/app_info_test_support.h"
 
 namespace notifications_test {
 
@@ -153,58 +155,15 @@ struct FakePushPlugin {
 };
 
 // App information with the ids and the environment of the test's.
-class FakeAppInfo final : public bfn::IAppInfoProvider {
+class FakeAppInfo final : public app_info_test::SettableAppInfo {
 public:
-    bool IsDebugMode() override { return false; }
-    std::shared_ptr<bfn::UpdateRequest> UpdateRequest() const override { return nullptr; }
-    std::shared_ptr<bfn::AccountInfo> AccountInfo() const override { return nullptr; }
-    engine::DateTime InstallDate() const override { return engine::DateTime::UnixEpoch(); }
-    std::int32_t AppStartCount() const override { return 1; }
-    bool FirstStartup() const override { return true; }
-    bfn::SemanticVersion AppVersion() const override { return bfn::SemanticVersion("1.0.0"); }
-    bfn::SemanticVersion PreviousAppVersion() const override { return bfn::SemanticVersion("1.0.0"); }
-    std::string BuildNumber() const override { return "1"; }
-    std::string OperatingSystem() const override { return "Linux"; }
-    std::string Idfv() const override { return ""; }
-    std::string AdvertisingId() const override { return bfn::AdvertisingIdConstants::ZeroAdvertisingId; }
-    std::string CurrentLanguageCode() const override { return "en"; }
-    std::optional<std::string> InstallId() const override { return "install-1"; }
-    std::optional<std::string> ExternalId() const override { return std::nullopt; }
-    std::optional<std::string> BuildVariant() const override { return "release"; }
-    std::optional<std::string> AppId() const override { return "app-1"; }
-    std::optional<std::string> GameRuntimeUri() const override { return std::nullopt; }
-    std::optional<std::string> SignatureKey() const override { return std::nullopt; }
-    std::optional<std::string> GameServerToken() const override { return std::nullopt; }
-    bfn::Environment Environment() const override { return environment; }
-    std::optional<std::string> GetGameRuntimeUri(bfn::Environment) const override { return std::nullopt; }
-    std::optional<std::string> GetBaseUri(bfn::Environment) const override { return std::nullopt; }
-    void SetGameServerToken(std::optional<std::string>) override {}
-    void SetUpdateRequest(std::shared_ptr<bfn::UpdateRequest>) override {}
-    void SetAccountInfo(std::shared_ptr<bfn::AccountInfo>) override {}
-
-    bfn::Environment environment = bfn::Environment::Production;
+    FakeAppInfo() {
+        installId = "install-1";
+        buildVariant = "release";
+        appId = "app-1";
+    }
 };
 
-// Focus and frame events the test raises.
-class FakeLifecycle final : public bfn::ILifecycleEvents {
-public:
-    engine::NewSubscription AddApplicationPauseHandler(bfn::ApplicationPauseEventHandler handler) override {
-        return pause.Add(std::move(handler));
-    }
-    void RemoveApplicationPauseHandler(engine::EventToken token) override { pause.Remove(token); }
-    engine::NewSubscription AddApplicationFocusHandler(bfn::ApplicationFocusEventHandler handler) override {
-        return focus.Add(std::move(handler));
-    }
-    void RemoveApplicationFocusHandler(engine::EventToken token) override { focus.Remove(token); }
-    engine::NewSubscription AddUpdateHandler(bfn::UpdateEventHandler handler) override {
-        return update.Add(std::move(handler));
-    }
-    void RemoveUpdateHandler(engine::EventToken token) override { update.Remove(token); }
-    engine::Task<bool> AsyncYieldInstruction(bfn::YieldInstruction) override { return engine::Task<bool>::FromResult(true); }
-
-    engine::Event<bool> pause;
-    engine::Event<bool> focus;
-    engine::Event<float> update;
-};
+using lifecycle_test::ScriptedLifecycleEvents;
 
 }  // namespace notifications_test

@@ -18,7 +18,7 @@ namespace {
 
 using bfn::AndroidPermissionStatus;
 using notifications_test::FakeAppInfo;
-using notifications_test::FakeLifecycle;
+using notifications_test::ScriptedLifecycleEvents;
 using notifications_test::FakeNotificationCenter;
 using notifications_test::FakePushPlugin;
 
@@ -70,7 +70,7 @@ protected:
     std::filesystem::path DataFile() { return dataDir() / "PushNotifications" / "PushNotificationsData.json"; }
 
     std::shared_ptr<FakeAppInfo> appInfo = std::make_shared<FakeAppInfo>();
-    FakeLifecycle lifecycle;
+    ScriptedLifecycleEvents lifecycle;
     std::shared_ptr<FakeNotificationCenter> center = std::make_shared<FakeNotificationCenter>();
     FakePushPlugin plugin;
     std::shared_ptr<bfn::HostPushNotificationsProxy> proxy;

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/reset_registry.h"
+#include "engine/core/subscription.h"
+#include "engine/scene/routine.h"
+#include "engine/tasks/task.h"
+#include "engine/tasks/task_completion_source.h"
+#include "engine/text/date_time.h"
+#include "sdk/ads/core/ad_manager_interface.h"
+#include "sdk/ads/core/ad_provider.h"
+#include "sdk/ads/core/ad_provider_factory.h"
+#include "sdk/ads/core/ad_stats.h"
+#include "sdk/ads/core/ads_config_manager.h"
+#include "sdk/ads/core/analytics_helper.h"
+#include "sdk/ads/core/banner_controller.h"
+#include "sdk/ads/core/coroutine_helper.h"
+#include "sdk/ads/core/interstitial_controller.h"
+
+namespace bfn {
+
+class IProxy;
+
+// The single entry point of the ads module: brings the main mediation
+// provider (and the side providers) up, follows the ads configuration and
+// handles banners. It reaches the host only through its proxy and lives for
+// the whole run. Main thread only.
+class AdManager : public IAdManager {
+public:
+    static constexpr const char* EnableDebugLogsKey = "BFN_AdManager_EnableDebugLogs";
+    // The launch argument that switches the networks' verbose logging on.
+    static constexpr const char* AdLogsArgument = "adlogs";
+
+    // Throws std::invalid_argument without a proxy.
+    explicit AdManager(std::shared_ptr<IProxy> proxy);
+    ~AdManager() override;
+    AdManager(const AdManager&) = delete;
+    AdManager& operator=(const AdManager&) = delete;
+
+    // The last manager made, and its proxy; none before (or once it is gone).
+    static AdManager* Instance() { return _instance; }
+    static const std::shared_ptr<IProxy>& StaticProxy() { return _staticProxy; }
+
+    // Raised once when initialisation has finished, while Initialized still
+    // reads false.
+    engine::Event<> InitializeCompleted;
+    // For the host; the manager's own flow never reads it.
+    bool AutoInit = true;
+    // The longest wait, in seconds of foreground time, for the first remote
+    // configuration on the install's first start.
+    int MediationInitMaxDelay = 20;
+
+    // IAdManager.
+    engine::Task<bool> Init() override;
+    bool Initialized() const override { return initialized; }
+    AdStats& Stats() override { return stats; }
+    std::shared_ptr<bfn::AdsConfig> Config() const override { return adsConfigManager->Config(); }
+    bool IsShowingAd() const override { return isShowingAd; }
+    bool IsShowingBanner() const override { return isShowingBanner; }
+    void RegisterCustomCounter(const std::string& key, CustomCounter accessFunc) override;
+    void UnregisterCustomCounter(const std::string& key) override;
+    void RegisterCustomInterstitialRestriction(const std::string& analyticsKey,
+                                               InterstitialRestriction restrictionFunc) override;
+    void UnregisterCustomInterstitialRestriction(const std::string& analyticsKey) override;
+    // False until the unit selectors exist.
+    bool HasCachedInterstitial() const override;
+    void RequestInterstitial() override;
+    // Refused until the show flow exists.
+    AdShowResult ShowInterstitial(const std::string& placement) override;
+    std::shared_ptr<IDelayedAdWrapper> TryGetDelayedInterstitialWrapper(const std::string& placement) override;
+    bool HasCachedRewardedVideo() const override;
+    void RequestRewardedVideo() override;
+    AdShowResult ShowRewardedVideo(const std::string& placement) override;
+    std::shared_ptr<IDelayedAdWrapper> TryGetDelayedRewardedWrapper(const std::string& placement) override;
+    void ShowBanner() override;
+    void HideBanner() override;
+    BannerType GetBannerType() const override;
+    void ShowDebugScreen() override {}
+    bool DebugLogsEnabled() const override;
+    void SetDebugLogsEnabled(bool enabled) override;
+    void ShowMediationDebugger() override;
+
+    // Banner control of the module's own parts.
+    void ShowBanner(BannerPosition bannerPosition);
+    void SuppressBanner();
+    void UnsuppressBanner();
+
+    // A unit of the provider named `mediation` (a side provider first, then
+    // the main one); none, with a warning, for a name no provider has.
+    std::shared_ptr<IAdUnit> GetInterstitialAdUnit(const std::string& mediation, const std::string& adUnitId,
+                                                   const std::string& tag, std::shared_ptr<IAdUnitSettings> settings);
+    std::shared_ptr<IAdUnit> GetRewardedAdUnit(const std::string& mediation, const std::string& adUnitId,
+                                               const std::string& tag, std::shared_ptr<IAdUnitSettings> settings);
+
+    void LogEvent(const std::string& eventName, AdsPayload payload = nullptr);
+    // The current UTC time as "yyyy-MM-dd HH:mm:ss.fff".
+    static std::string TimestampForCrashMetadata();
+    static std::string TimestampForCrashMetadata(const engine::DateTime& utc);
+
+    const std::shared_ptr<IProxy>& Proxy() const { return proxy; }
+    // None before the bring-up has made it.
+    const std::shared_ptr<AdProvider>& MainAdProvider() const { return adProvider; }
+    const std::vector<std::shared_ptr<AdProvider>>& SideAdProviders() const { return sideAdProviders; }
+    const std::shared_ptr<IInterstitialController>& InterstitialController() const { return interstitialController; }
+    void SetInterstitialController(std::shared_ptr<IInterstitialController> controller);
+    const std::shared_ptr<IBannerController>& BannerController() const { return bannerController; }
+    void SetBannerController(std::shared_ptr<IBannerController> controller);
+    const std::shared_ptr<IAdProviderFactory>& AdProviderFactory() const { return adProviderFactory; }
+    void SetAdProviderFactory(std::shared_ptr<IAdProviderFactory> factory);
+    AdsConfigManager& ConfigManager() { return *adsConfigManager; }
+    ICoroutineHelper& RoutineHost() { return *coroutineHelper; }
+    float InterstitialRequestAt() const { return interstitialRequestAt; }
+    float RewardedRequestAt() const { return rewardedRequestAt; }
+    float BannerCpmFloor() const { return bannerCpmFloor; }
+
+protected:
+    // The side providers, in the order they are initialised after the main
+    // one. None on this platform yet.
+    virtual std::vector<std::shared_ptr<AdProvider>> CreateSideAdProviders() { return {}; }
+    virtual void AdProvider_BannerAdClicked(const AdInfo& adInfo);
+    virtual void AdProvider_BannerAdLoaded(const AdInfo& adInfo);
+    virtual void OnInitialized();
+
+private:
+    engine::Task<> RunBringUp();
+    engine::Task<> BringUp();
+    engine::Task<> WaitForFirstConfig();
+    void LoadRemoteConfigSettings();
+    void ResetPublisherSignals() {}
+    void ApplyAdvertiserTrackingFlag() {}
+    void OnApplicationPause(bool pause, float duration);
+    void OnSessionStart();
+    void CheckExpiredAds();
+    void RestartAudioOutput();
+    void ProcessAdRevenue(const AdInfo& adInfo, const std::string& mediation, const std::string& adFormat);
+    std::shared_ptr<AdProvider> FindProviderByName(const std::string& mediation) const;
+    engine::Routine InitialInterstitialRequest();
+    engine::Routine InitialRewardedRequest();
+
+    bool initialized = false;
+    bool isShowingAd = false;
+    bool isShowingBanner = false;
+    float interstitialRequestAt = 0.0f;
+    float rewardedRequestAt = 0.0f;
+    std::shared_ptr<IAdProviderFactory> adProviderFactory;
+    std::shared_ptr<AdProvider> adProvider;
+    std::vector<std::shared_ptr<AdProvider>> sideAdProviders;
+    AdStats stats;
+    std::shared_ptr<IProxy> proxy;
+    std::unique_ptr<AdsConfigManager> adsConfigManager;
+    std::shared_ptr<IInterstitialController> interstitialController;
+    std::shared_ptr<IBannerController> bannerController;
+    std::unique_ptr<ICoroutineHelper> coroutineHelper;
+    std::unique_ptr<AnalyticsHelper> analyticsHelper;
+    std::optional<engine::TaskCompletionSource<bool>> initTcs;
+
+    // What the show flow keeps between shows.
+    engine::DateTime InterstitialShownTime;
+    engine::DateTime RewardedShownTime;
+    AdsPayload InterstitialCustomAnalyticsParams;
+    AdsPayload RewardedCustomAnalyticsParams;
+    std::map<std::string, int> impressionsBeforeBackToBack;
+
+    bool bannerShouldBeSuppressed = false;
+    bool bannerShouldBeShown = false;
+    float bannerCpmFloor = -1.0f;
+
+    engine::Subscription applicationPaused;
+    engine::Subscription configUpdatedSettings;
+    engine::Subscription configUpdatedSignals;
+    engine::Subscription audioRestart;
+    engine::Subscription advertisingIdUpdated;
+    engine::Subscription sessionStarted;
+    engine::Subscription bannerClicked;
+    engine::Subscription bannerLoaded;
+
+    static inline AdManager* _instance = nullptr;
+    static inline std::shared_ptr<IProxy> _staticProxy;
+    static inline const bool _resetRegistered = engine::ResetRegistry::Register([] {
+        _instance = nullptr;
+        _staticProxy.reset();
+    });
+};
+
+}  // namespace bfn

@@ -1,0 +1,63 @@
+#include "sdk/ads/core/ads_config_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/json/json.h"
+#include "sdk/ads/core/ad_manager.h"
+#include "sdk/ads/core/proxy.h"
+#include "sdk/core/logging/log.h"
+
+namespace bfn {
+
+AdsConfigManager::AdsConfigManager(AdManager& manager) : adManager(manager), proxy(manager.Proxy()) {}
+
+void AdsConfigManager::Init() {
+    if (initialized) return;
+    configUpdated = proxy->RemoteConfig()->AddUpdatedHandler([this] { UpdateConfig(); });
+    UpdateConfig();
+    initialized = true;
+}
+
+void AdsConfigManager::UpdateConfig() {
+    std::shared_ptr<AdsConfig> next = proxy->RemoteConfig()->AdsConfig();
+    config = next ? std::move(next) : std::make_shared<AdsConfig>();
+    if (const ILogHandler* verbose = Log::Logger()->Verbose()) {
+        verbose->Log("[BFNSDK][Ads] AdsConfig:\n " + engine::ToJsonText(*config, engine::JsonWriterProfile::Sdk()));
+    }
+}
+
+void AdsConfigManager::RegisterCustomCounter(const std::string& key, CustomCounterFunc accessFunc) {
+    if (customCounters.find(key) != customCounters.end() || !accessFunc) return;
+    const int now = accessFunc();
+    customCounters.emplace(key, CustomCounter{std::move(accessFunc), now});
+}
+
+void AdsConfigManager::UnregisterCustomCounter(const std::string& key) { customCounters.erase(key); }
+
+void AdsConfigManager::ResetCustomCounters() {
+    for (auto& [key, counter] : customCounters) counter.cachedValue = counter.valueAccessFunc();
+}
+
+void AdsConfigManager::RegisterInterstitialRestriction(const std::string& analyticsKey, RestrictionCheck restrictionCheck) {
+    interstitialRestrictions[analyticsKey] = std::move(restrictionCheck);
+}
+
+void AdsConfigManager::UnregisterInterstitialRestriction(const std::string& analyticsKey) {
+    interstitialRestrictions.erase(analyticsKey);
+}
+
+float AdsConfigManager::GetRetryRequestTimeout(int retryCount, const std::string& /*adSlot*/) const {
+    // Slots bring refresh settings of their own with their layouts; until
+    // then every slot waits by the record's own three values.
+    static const AdsConfig defaults;
+    const AdsConfig& record = config ? *config : defaults;
+    return CalculateRetryRequestTimeout(record.RefreshPeriod, record.RefreshPeriodIncrementValue,
+                                        record.RefreshPeriodMaxValue, retryCount);
+}
+
+float AdsConfigManager::CalculateRetryRequestTimeout(float period, float increment, float max, int retryCount) {
+    return std::min(period + increment * static_cast<float>(retryCount - 1), max);
+}
+
+}  // namespace bfn
