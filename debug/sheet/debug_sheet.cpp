@@ -47,6 +47,11 @@ engine::Text* AddLabelText(engine::SceneObject& object, const std::string& value
     text->color = color;
     text->font = font;
     text->richText = false;  // debug texts show whatever they hold
+    // A long title or note shrinks to its box rather than running into the
+    // line below it.
+    text->enableAutoSizing = true;
+    text->fontSizeMin = size * 0.6f;
+    text->fontSizeMax = size;
     text->raycastTarget = false;
     return text;
 }

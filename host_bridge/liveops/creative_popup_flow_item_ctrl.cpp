@@ -12,6 +12,7 @@
 #include "foundation/flow/flow_state.h"
 #include "host_bridge/host/host.h"
 #include "host_bridge/host/host_builder.h"
+#include "host_bridge/liveops/live_ops_menu_popups.h"
 #include "sdk/liveops/core/live_ops.h"
 #include "sdk/liveops/creatives/creative_module.h"
 #include "sdk/liveops/popup/live_ops_popup_component.h"
@@ -29,16 +30,10 @@ struct ShownCreatives {
 
 std::set<const bfn::liveops::Creative*>& Shown() { return ShownCreatives::shown; }
 
-std::shared_ptr<bfn::liveops::LiveOps> CurrentLiveOps() {
-    HostBuilder* builder = HostBuilder::Instance();
-    const auto host = builder ? builder->Host() : nullptr;
-    return host ? host->LiveOps() : nullptr;
-}
-
 }  // namespace
 
 void CreativePopupFlowItemCtrl::Awake() {
-    const auto liveOps = CurrentLiveOps();
+    const auto liveOps = HostLiveOps();
     if (!liveOps || !liveOps->CreativeModule()) return;
     _received = liveOps->CreativeModule()->CreativeReceived().Add(
         [this](bfn::liveops::ICreativeModule&, const std::shared_ptr<bfn::liveops::Creative>& creative) { Receive(creative); });
@@ -84,11 +79,7 @@ void CreativePopupFlowItemCtrl::ShowNext() {
             self->ShowNext();
             co_return;
         }
-        if (auto* canvas = popup->sceneObject()->GetComponent<engine::Canvas>()) {
-            canvas->sortingOrder = PopupSortingOrder;
-            if (!popup->sceneObject()->GetComponent<engine::CanvasScaler>())
-                engine::ReferenceResolution::Apply(*popup->sceneObject()->AddComponent<engine::CanvasScaler>());
-        }
+        PlaceOverMenu(*popup->sceneObject(), PopupSortingOrder);
         engine::Log::Info(std::string(LogTag) + " Showing creative popup \"" + name + "\"");
         auto closed = std::make_shared<engine::Subscription>();
         *closed = shownCreative->Closed.Add([self, alive, name, closed](bfn::liveops::Creative&) {

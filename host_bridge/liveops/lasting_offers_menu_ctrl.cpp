@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "host_bridge/host/host.h"
 #include "host_bridge/host/host_builder.h"
+#include "host_bridge/liveops/live_ops_menu_popups.h"
 #include "sdk/liveops/core/live_ops.h"
 #include "sdk/liveops/core/request_handler.h"
 #include "sdk/liveops/creatives/lasting_creative_module.h"
@@ -19,21 +20,6 @@ namespace lexiburst {
 
 namespace {
 
-std::shared_ptr<bfn::liveops::LiveOps> LiveOpsClient() {
-    HostBuilder* builder = HostBuilder::Instance();
-    const auto host = builder ? builder->Host() : nullptr;
-    return host ? host->LiveOps() : nullptr;
-}
-
-void PlaceOverMenu(bfn::liveops::LiveOpsPopupComponent& shown, int sortingOrder) {
-    engine::SceneObject* object = shown.sceneObject();
-    if (auto* canvas = object->GetComponent<engine::Canvas>()) {
-        canvas->sortingOrder = sortingOrder;
-        if (!object->GetComponent<engine::CanvasScaler>())
-            engine::ReferenceResolution::Apply(*object->AddComponent<engine::CanvasScaler>());
-    }
-}
-
 std::string Describe(const bfn::liveops::LastingCreative& lasting, const bfn::liveops::Creative* part) {
     return "\"" + (part ? part->Model()->InternalName : std::string()) + "\" (id " + std::to_string(lasting.Id()) + ")";
 }
@@ -41,7 +27,7 @@ std::string Describe(const bfn::liveops::LastingCreative& lasting, const bfn::li
 }  // namespace
 
 void LastingOffersMenuCtrl::Start() {
-    const auto liveOps = LiveOpsClient();
+    const auto liveOps = HostLiveOps();
     const auto module = liveOps ? liveOps->LastingCreativeModule() : nullptr;
     if (!module) return;
     _available = module->LastingCreativeModelsAvailable().Add([this](bfn::liveops::LastingCreativeDistributor&) { Load(); });
@@ -68,7 +54,7 @@ void LastingOffersMenuCtrl::OnDestroy() {
 }
 
 void LastingOffersMenuCtrl::Load() {
-    const auto liveOps = LiveOpsClient();
+    const auto liveOps = HostLiveOps();
     const auto module = liveOps ? liveOps->LastingCreativeModule() : nullptr;
     if (!module) return;
     [](LastingOffersMenuCtrl* self, engine::Ref<LastingOffersMenuCtrl> alive,
@@ -100,7 +86,7 @@ void LastingOffersMenuCtrl::ShowIcon(std::shared_ptr<bfn::liveops::LastingCreati
             engine::Destroy(shown->sceneObject());
             co_return;
         }
-        PlaceOverMenu(*shown, IconSortingOrder);
+        PlaceOverMenu(*shown->sceneObject(), IconSortingOrder);
         if (engine::SceneObject* badge = shown->sceneObject()->GetChild(0))
             if (auto* rect = badge->GetComponent<engine::RectTransform>()) {
                 auto position = rect->anchoredPosition();
@@ -150,7 +136,7 @@ void LastingOffersMenuCtrl::ShowPopup(std::shared_ptr<bfn::liveops::LastingCreat
             self->_popupShowing = false;
             co_return;
         }
-        PlaceOverMenu(*shown, PopupSortingOrder);
+        PlaceOverMenu(*shown->sceneObject(), PopupSortingOrder);
         engine::Log::Info(std::string(LogTag) + " Showing lasting offer popup " + Describe(*offer, popup.get()));
         self->_popupClosed = popup->Closed.Add([self, alive, offer](bfn::liveops::Creative& closed) {
             engine::Log::Info(std::string(LogTag) + " Lasting offer popup closed " + Describe(*offer, &closed));

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "host_bridge/host/host.h"
 #include "host_bridge/host/host_builder.h"
+#include "host_bridge/liveops/live_ops_menu_popups.h"
 #include "sdk/liveops/core/live_ops.h"
 #include "sdk/liveops/creatives/piggy_bank.h"
 #include "sdk/liveops/popup/live_ops_popup_component.h"
@@ -18,20 +19,8 @@ namespace lexiburst {
 namespace {
 
 std::shared_ptr<bfn::liveops::IPiggyBankCreativeModule> PiggyBankModule() {
-    HostBuilder* builder = HostBuilder::Instance();
-    const auto host = builder ? builder->Host() : nullptr;
-    const auto liveOps = host ? host->LiveOps() : nullptr;
+    const auto liveOps = HostLiveOps();
     return liveOps ? liveOps->PiggyBankCreativeModule() : nullptr;
-}
-
-// Over the menu at the given order, scaled as the menu's canvases are.
-void PlaceOverMenu(bfn::liveops::LiveOpsPopupComponent& shown, int sortingOrder) {
-    engine::SceneObject* object = shown.sceneObject();
-    if (auto* canvas = object->GetComponent<engine::Canvas>()) {
-        canvas->sortingOrder = sortingOrder;
-        if (!object->GetComponent<engine::CanvasScaler>())
-            engine::ReferenceResolution::Apply(*object->AddComponent<engine::CanvasScaler>());
-    }
 }
 
 }  // namespace
@@ -66,7 +55,7 @@ void PiggyBankMenuCtrl::ShowIcon(std::shared_ptr<bfn::liveops::Creative> icon, s
     [](PiggyBankMenuCtrl* self, engine::Ref<PiggyBankMenuCtrl> alive, std::shared_ptr<bfn::liveops::Creative> shownIcon) -> engine::Task<> {
         bfn::liveops::LiveOpsPopupComponent* shown = co_await shownIcon->ShowPopupAsync();
         if (!alive.Get() || !shown || self->_icon != shownIcon) co_return;
-        PlaceOverMenu(*shown, IconSortingOrder);
+        PlaceOverMenu(*shown->sceneObject(), IconSortingOrder);
         // The icon's own button opens the bank: the host decides what a tap does.
         if (auto* button = shown->sceneObject()->GetComponentInChildren<engine::Button>())
             self->_iconTap = button->onClick.Add([self] { self->ShowPopup(); });
@@ -85,7 +74,7 @@ void PiggyBankMenuCtrl::ShowPopup() {
             self->_popupShowing = false;
             co_return;
         }
-        PlaceOverMenu(*shown, PopupSortingOrder);
+        PlaceOverMenu(*shown->sceneObject(), PopupSortingOrder);
         engine::Log::Info(std::string(LogTag) + " Showing piggy bank popup \"" + popup->Model()->InternalName + "\"");
         self->_popupClosed = popup->Closed.Add([self, alive](bfn::liveops::Creative& closed) {
             engine::Log::Info(std::string(LogTag) + " Piggy bank popup closed \"" + closed.Model()->InternalName + "\"");
