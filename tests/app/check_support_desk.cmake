@@ -3,8 +3,6 @@
 # stored name and e-mail and sends the packaged hidden fields, the help
 # centre lists the packaged questions, and both are photographed.
 #   cmake -DGAME=... -DSCRIPT=... -DDATA=... -DDIR=... [-DXVFB_RUN=...] -P check_support_desk.cmake
-# The shared start script tests list membership.
-cmake_policy(SET CMP0057 NEW)
 set(START menu)
 set(shots support-ticket.png support-help-centre.png)
 file(MAKE_DIRECTORY "${DIR}")
