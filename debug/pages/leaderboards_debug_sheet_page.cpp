@@ -18,7 +18,6 @@
 #include "leaderboards_shop/leaderboards/leaderboards_simulation_state.h"
 #include "leaderboards_shop/leaderboards/simulate_leaderboards_update_cmd.h"
 #include "leaderboards_shop/leaderboards/try_unlock_leaderboards_cmd.h"
-#include "round/progression/chapter_progression_service.h"
 
 namespace lexiburst {
 
@@ -46,13 +45,7 @@ void EndLeagueWith(int stars, LeagueOutcome outcome) {
         data->league->starsEarned = stars;
         data->simulationHoursAdditive += 1;
         MarkSimulationDirty();
-        const auto& chapters = ChapterProgressionService::ProgressionData();
-        const LeaderboardsSimulationContext context{*data,
-                                                    *config,
-                                                    LeaderboardsSimulationState::SimulationRandom(),
-                                                    LeaderboardsSimulationState::SimulationTime(),
-                                                    chapters ? chapters->totalLevelProgress : 0,
-                                                    nullptr};
+        const LeaderboardsSimulationContext context = LeaderboardsSimulationState::MainThreadContext(*data, *config);
         FinishLeagueCmd::Execute(context);
         CreateLeagueCmd::Execute(context, context.simulationTime, outcome);
         data->randomState = LeaderboardsSimulationState::SimulationRandom().Save();
@@ -70,13 +63,7 @@ void RecreateLeague() {
         data->league = nullptr;
         data->simulationHoursAdditive += 1;
         MarkSimulationDirty();
-        const auto& chapters = ChapterProgressionService::ProgressionData();
-        const LeaderboardsSimulationContext context{*data,
-                                                    *config,
-                                                    LeaderboardsSimulationState::SimulationRandom(),
-                                                    LeaderboardsSimulationState::SimulationTime(),
-                                                    chapters ? chapters->totalLevelProgress : 0,
-                                                    nullptr};
+        const LeaderboardsSimulationContext context = LeaderboardsSimulationState::MainThreadContext(*data, *config);
         if (tier.empty()) {
             InitialiseLeaguesCmd::Execute(context);
         } else {

@@ -13,7 +13,6 @@
 #include "leaderboards_shop/leaderboards/reset_monthly_leaderboards_cmd.h"
 #include "leaderboards_shop/leaderboards/schedule_leaderboards_day_simulation_cmd.h"
 #include "leaderboards_shop/leaderboards/simulate_leaderboards_update_cmd.h"
-#include "round/progression/chapter_progression_service.h"
 
 namespace lexiburst {
 
@@ -37,13 +36,7 @@ void InitialiseLeaderboardDataCmd::CreateOnce() {
     // A fresh generator before the first draw: the bots of a new save come
     // from the app's seed.
     LeaderboardsSimulationState::InitialiseSimulationRandom();
-    const auto& chapters = ChapterProgressionService::ProgressionData();
-    const LeaderboardsSimulationContext context{*data,
-                                                *config,
-                                                LeaderboardsSimulationState::SimulationRandom(),
-                                                LeaderboardsSimulationState::SimulationTime(),
-                                                chapters ? chapters->totalLevelProgress : 0,
-                                                nullptr};
+    const LeaderboardsSimulationContext context = LeaderboardsSimulationState::MainThreadContext(*data, *config);
     Initialise(context);
     LeaderboardsSimulationState::SimulationDirty.store(true);
     data->randomState = LeaderboardsSimulationState::SimulationRandom().Save();

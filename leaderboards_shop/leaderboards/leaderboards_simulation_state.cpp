@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "foundation/start_up/app_state.h"
 #include "leaderboards_shop/leaderboards/leaderboards_progression_service.h"
+#include "round/progression/chapter_progression_service.h"
 
 namespace lexiburst {
 
@@ -15,6 +16,12 @@ engine::DateTime LeaderboardsSimulationState::SimulationTime() {
     const auto& data = LeaderboardsProgressionService::ProgressionData();
     const int hours = data ? data->simulationHoursAdditive : 0;
     return engine::DateTime::Now().AddSeconds(static_cast<double>(hours) * 3600.0);
+}
+
+LeaderboardsSimulationContext LeaderboardsSimulationState::MainThreadContext(LeaderboardProgressionDataModel& data,
+                                                                             const LeaderboardsConfigDataModel& config) {
+    const auto& chapters = ChapterProgressionService::ProgressionData();
+    return {data, config, SimulationRandom(), SimulationTime(), chapters ? chapters->totalLevelProgress : 0, nullptr};
 }
 
 TrackedRandom& LeaderboardsSimulationState::SimulationRandom() {

@@ -11,6 +11,7 @@
 #include "engine/core/subscription.h"
 #include "engine/text/date_time.h"
 #include "foundation/random/tracked_random.h"
+#include "leaderboards_shop/leaderboards/leaderboards_simulation_context.h"
 
 namespace lexiburst {
 
@@ -36,6 +37,10 @@ struct LeaderboardsSimulationState {
     // resumes the same sequence. Made on first use from the saved
     // `randomState`, else seeded with the app's seed.
     static TrackedRandom& SimulationRandom();
+    // What a main-thread step outside a run works with: the live generator
+    // and clock, the player's level progress, and each effect at once.
+    static LeaderboardsSimulationContext MainThreadContext(LeaderboardProgressionDataModel& data,
+                                                           const LeaderboardsConfigDataModel& config);
     // A fresh generator seeded with the app's seed.
     static void InitialiseSimulationRandom();
     // Where a finished run leaves the generator.

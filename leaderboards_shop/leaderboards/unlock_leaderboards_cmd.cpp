@@ -36,12 +36,7 @@ void UnlockLeaderboardsCmd::Execute() {
         data->seenUnlock = false;
         // The first league is made here once: one league started, one start
         // event, and no bot left holding the record of a league that never ran.
-        const LeaderboardsSimulationContext context{*data,
-                                                    *config,
-                                                    LeaderboardsSimulationState::SimulationRandom(),
-                                                    LeaderboardsSimulationState::SimulationTime(),
-                                                    TotalLevelProgress(),
-                                                    nullptr};
+        const LeaderboardsSimulationContext context = LeaderboardsSimulationState::MainThreadContext(*data, *config);
         InitialiseLeaguesCmd::Execute(context);
         data->randomState = LeaderboardsSimulationState::SimulationRandom().Save();
         // The new league's countdown runs from now, not from the next run.

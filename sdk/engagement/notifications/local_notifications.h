@@ -41,18 +41,9 @@ struct NotificationUtils {
     static std::int32_t GetRandomNotificationId();
 };
 
-// Local notifications through the phone's notifications package. The
-// channels it registered are kept in the push data, so a later set of
-// categories removes those no longer wanted, across runs too; the fallback
-// channel of remote messages is never removed. A notification that opened
-// the app is reported once and never as an arrival. Main thread only.
-class AndroidLocalNotifications final : public ILocalNotifications {
+// The two events every kind of local notifications raises, kept in one place.
+class LocalNotificationEvents : public ILocalNotifications {
 public:
-    static constexpr const char* FallbackChannelId = "fcm_fallback_notification_channel";
-
-    AndroidLocalNotifications(std::shared_ptr<IPushNotificationsProxy> proxy, ILoggerFactory& loggerFactory);
-    ~AndroidLocalNotifications() override;
-
     engine::NewSubscription AddNotificationOpenedHandler(NotificationHandler handler) override {
         return _opened.Add(std::move(handler));
     }
@@ -61,6 +52,23 @@ public:
         return _received.Add(std::move(handler));
     }
     void RemoveNotificationReceivedHandler(engine::EventToken token) override { _received.Remove(token); }
+
+protected:
+    engine::Event<const NotificationData&> _opened;
+    engine::Event<const NotificationData&> _received;
+};
+
+// Local notifications through the phone's notifications package. The
+// channels it registered are kept in the push data, so a later set of
+// categories removes those no longer wanted, across runs too; the fallback
+// channel of remote messages is never removed. A notification that opened
+// the app is reported once and never as an arrival. Main thread only.
+class AndroidLocalNotifications final : public LocalNotificationEvents {
+public:
+    static constexpr const char* FallbackChannelId = "fcm_fallback_notification_channel";
+
+    AndroidLocalNotifications(std::shared_ptr<IPushNotificationsProxy> proxy, ILoggerFactory& loggerFactory);
+    ~AndroidLocalNotifications() override;
 
     void Init() override;
     void SetupCategories(const std::vector<CategoryRequest>& categories) override;
@@ -80,24 +88,14 @@ private:
     std::shared_ptr<IPushNotificationsProxy> _proxy;
     std::shared_ptr<ILogger<>> _logger;
     std::shared_ptr<IAndroidNotificationCenter> _center;
-    engine::Event<const NotificationData&> _opened;
-    engine::Event<const NotificationData&> _received;
     std::int32_t _lastOpenedId = 0;
     engine::Subscription _focusSubscription;
     engine::Subscription _arrivalSubscription;
 };
 
 // Schedules nothing; keeps the categories and the handlers it was given.
-class DummyLocalNotifications final : public ILocalNotifications {
+class DummyLocalNotifications final : public LocalNotificationEvents {
 public:
-    engine::NewSubscription AddNotificationOpenedHandler(NotificationHandler handler) override {
-        return _opened.Add(std::move(handler));
-    }
-    void RemoveNotificationOpenedHandler(engine::EventToken token) override { _opened.Remove(token); }
-    engine::NewSubscription AddNotificationReceivedHandler(NotificationHandler handler) override {
-        return _received.Add(std::move(handler));
-    }
-    void RemoveNotificationReceivedHandler(engine::EventToken token) override { _received.Remove(token); }
     void Init() override {}
     void SetupCategories(const std::vector<CategoryRequest>& categories) override { _categories = categories; }
     std::vector<std::string> ScheduleNotification(const NotificationRequest&, const NotificationTimeRequest&) override {
@@ -110,8 +108,6 @@ public:
 
 private:
     std::vector<CategoryRequest> _categories;
-    engine::Event<const NotificationData&> _opened;
-    engine::Event<const NotificationData&> _received;
 };
 
 struct LocalNotificationsFactory {

@@ -35,6 +35,28 @@ public:
     virtual void Init() = 0;
 };
 
+// The three events every kind of remote push raises, kept in one place.
+class RemotePushNotificationEvents : public IRemotePushNotifications {
+public:
+    engine::NewSubscription AddPushNotificationOpenedHandler(NotificationHandler handler) override {
+        return _opened.Add(std::move(handler));
+    }
+    void RemovePushNotificationOpenedHandler(engine::EventToken token) override { _opened.Remove(token); }
+    engine::NewSubscription AddPushNotificationReceivedHandler(NotificationHandler handler) override {
+        return _received.Add(std::move(handler));
+    }
+    void RemovePushNotificationReceivedHandler(engine::EventToken token) override { _received.Remove(token); }
+    engine::NewSubscription AddPushTokenChangedHandler(std::function<void(const std::string&)> handler) override {
+        return _tokenChanged.Add(std::move(handler));
+    }
+    void RemovePushTokenChangedHandler(engine::EventToken token) override { _tokenChanged.Remove(token); }
+
+protected:
+    engine::Event<const NotificationData&> _opened;
+    engine::Event<const NotificationData&> _received;
+    engine::Event<const std::string&> _tokenChanged;
+};
+
 // Where the push plug-in reports: messages, tokens and token failures.
 class NotificationManagerCallbacksBehaviour final : public engine::Behaviour {
 public:
@@ -52,7 +74,7 @@ public:
 // Only an authorised app hears messages. The notification that opened the
 // app is reported once, by its "notification_id". A build without the
 // plug-in class has no remote push and stays idle. Main thread only.
-class AndroidRemotePushNotifications final : public IRemotePushNotifications {
+class AndroidRemotePushNotifications final : public RemotePushNotificationEvents {
 public:
     static constexpr const char* PluginClassName = "com.brightfen.pushnotifications.NotificationManager";
     static constexpr int MaxTokenRetries = 3;
@@ -61,19 +83,6 @@ public:
     AndroidRemotePushNotifications(std::shared_ptr<IPushNotificationsProxy> proxy, ILoggerFactory& loggerFactory,
                                    std::shared_ptr<IPushNotificationsPermissions> permissions);
     ~AndroidRemotePushNotifications() override;
-
-    engine::NewSubscription AddPushNotificationOpenedHandler(NotificationHandler handler) override {
-        return _opened.Add(std::move(handler));
-    }
-    void RemovePushNotificationOpenedHandler(engine::EventToken token) override { _opened.Remove(token); }
-    engine::NewSubscription AddPushNotificationReceivedHandler(NotificationHandler handler) override {
-        return _received.Add(std::move(handler));
-    }
-    void RemovePushNotificationReceivedHandler(engine::EventToken token) override { _received.Remove(token); }
-    engine::NewSubscription AddPushTokenChangedHandler(std::function<void(const std::string&)> handler) override {
-        return _tokenChanged.Add(std::move(handler));
-    }
-    void RemovePushTokenChangedHandler(engine::EventToken token) override { _tokenChanged.Remove(token); }
 
     std::optional<std::string> PushToken() const override;
     std::optional<std::string> UserId() const override { return _userId; }
@@ -97,9 +106,6 @@ private:
     std::shared_ptr<IPushNotificationsPermissions> _permissions;
     engine::PluginObjectHandle _manager;
     std::optional<std::string> _userId;
-    engine::Event<const NotificationData&> _opened;
-    engine::Event<const NotificationData&> _received;
-    engine::Event<const std::string&> _tokenChanged;
     std::int32_t _lastOpenedId = 0;
     std::int32_t _tokenRetries = 0;
     // An unreadable last intent is reported once, not on every focus gain.
@@ -112,28 +118,11 @@ private:
 };
 
 // No token, no user, no messages.
-class DummyRemotePushNotifications final : public IRemotePushNotifications {
+class DummyRemotePushNotifications final : public RemotePushNotificationEvents {
 public:
-    engine::NewSubscription AddPushNotificationOpenedHandler(NotificationHandler handler) override {
-        return _opened.Add(std::move(handler));
-    }
-    void RemovePushNotificationOpenedHandler(engine::EventToken token) override { _opened.Remove(token); }
-    engine::NewSubscription AddPushNotificationReceivedHandler(NotificationHandler handler) override {
-        return _received.Add(std::move(handler));
-    }
-    void RemovePushNotificationReceivedHandler(engine::EventToken token) override { _received.Remove(token); }
-    engine::NewSubscription AddPushTokenChangedHandler(std::function<void(const std::string&)> handler) override {
-        return _tokenChanged.Add(std::move(handler));
-    }
-    void RemovePushTokenChangedHandler(engine::EventToken token) override { _tokenChanged.Remove(token); }
     std::optional<std::string> PushToken() const override { return std::nullopt; }
     std::optional<std::string> UserId() const override { return std::nullopt; }
     void Init() override {}
-
-private:
-    engine::Event<const NotificationData&> _opened;
-    engine::Event<const NotificationData&> _received;
-    engine::Event<const std::string&> _tokenChanged;
 };
 
 struct RemoteNotificationsFactory {
