@@ -9,26 +9,24 @@
 #include "sdk/core/device/device_info_provider.h"
 #include "sdk/core/lifecycle/host_composer.h"
 #include "sdk/core/logging/logger_factory.h"
+#include "sdk/engagement/haptics_consent_support/zendesk_manager.h"
 
 namespace bfn {
 
-// The support desk as the game reaches it.
-class IZendeskManager {
-public:
-    virtual ~IZendeskManager() = default;
-};
-
-// The support-desk module's place in the host. Until the support desk lands
-// it builds nothing and hands out no manager.
+// The support desk's place in the host: the stored credentials, the template
+// and the manager, all made when the host is built.
 class ZendeskComposer : public IHostComposer {
 public:
-    ZendeskComposer(std::shared_ptr<IAppInfoProvider> /*appInfoProvider*/,
-                    std::shared_ptr<IDeviceInfoProvider> /*deviceInfoProvider*/,
-                    std::shared_ptr<IAdvertisingIdManager> /*advertisingIdManager*/,
-                    std::shared_ptr<II2LocService> /*localizationService*/, ILoggerFactory& /*loggerFactory*/,
-                    std::shared_ptr<IAnalytics> /*analytics*/) {}
+    ZendeskComposer(std::shared_ptr<IAppInfoProvider> appInfoProvider,
+                    std::shared_ptr<IDeviceInfoProvider> deviceInfoProvider,
+                    std::shared_ptr<IAdvertisingIdManager> advertisingIdManager,
+                    std::shared_ptr<II2LocService> i2LocService, ILoggerFactory& loggerFactory,
+                    std::shared_ptr<IAnalytics> analytics);
 
-    virtual std::shared_ptr<IZendeskManager> ZendeskManager() const { return nullptr; }
+    virtual std::shared_ptr<IZendeskManager> ZendeskManager() const { return _zendeskManager; }
+
+private:
+    std::shared_ptr<IZendeskManager> _zendeskManager;
 };
 
 }  // namespace bfn
