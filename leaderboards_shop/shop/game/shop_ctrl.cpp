@@ -60,6 +60,9 @@ engine::Routine ShopCtrl::InitializeAfterOneFrame() {
         co_return;
     }
     SetServices(host.PurchasingManager(), host.TickableService(), host.RewardsManager());
+    // The desktop store is ready as soon as the host is; the lookups fetch
+    // on demand anyway.
+    FetchNoAdsBundleShopItem().Forget();
 }
 
 void ShopCtrl::SetServices(std::shared_ptr<IPurchasingManager> purchasingManager, bfn::ITickableService* tickableService,
@@ -72,9 +75,6 @@ void ShopCtrl::SetServices(std::shared_ptr<IPurchasingManager> purchasingManager
         _rewardReceived = _rewardsManager->RewardReceived.Add(
             [this](const bfn::liveops::UserReward& reward, const std::string& id) { OnRewardReceived(reward, id); });
     }
-    // The desktop store is ready as soon as the host is; the lookups fetch
-    // on demand anyway.
-    FetchNoAdsBundleShopItem().Forget();
 }
 
 void ShopCtrl::OnRewardReceived(const bfn::liveops::UserReward& reward, const std::string& /*transactionID*/) {
