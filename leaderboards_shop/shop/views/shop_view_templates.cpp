@@ -160,7 +160,7 @@ void MakeScreen(ScreenType& screen) {
 
 pv::Button* AddButton(engine::SceneObject& object, const char* sprite, const std::string& label, float size) {
     AddImage(object, Art(sprite))->raycastTarget = true;
-    AddText(*Rect("Label", &object, {0, 0}, {1, 1}, {0, 8}, {0, 0}), size, kLight);
+    AddText(*Rect("Label", &object, {0, 0}, {1, 1}, {0, 8}, {0, 0}), size, kLight)->text = label;
     return object.AddComponent<pv::Button>();
 }
 
