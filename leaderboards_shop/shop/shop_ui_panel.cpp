@@ -211,6 +211,7 @@ void ShopUIPanel::FillSections(const nlohmann::ordered_map<std::string, bfn::liv
 void ShopUIPanel::OnItemClicked(const bfn::liveops::ShopItem& item) {
     engine::Log::Info("Clicked item: Catalog Product ID " + std::to_string(item.CatalogProductId) + ", Product ID: " +
                       std::to_string(item.ShopOffer ? item.ShopOffer->ProductId : 0) + ".");
+    if (ShopCtrl* ctrl = ShopCtrl::Instance()) ctrl->PurchaseItem(item);
 }
 
 void ShopUIPanel::Hide(Callback onHideComplete) {

@@ -59,10 +59,13 @@ engine::Routine ShopCtrl::InitializeAfterOneFrame() {
         engine::Log::Error("[ShopCtrl] RewardsManager is not available");
         co_return;
     }
+    // The no-ads lookups fetch on demand: fetching here, before any live-ops
+    // answer, would only log a missing catalogue on every offline start.
     SetServices(host.PurchasingManager(), host.TickableService(), host.RewardsManager());
-    // The desktop store is ready as soon as the host is; the lookups fetch
-    // on demand anyway.
-    FetchNoAdsBundleShopItem().Forget();
+}
+
+void ShopCtrl::PurchaseItem(const bfn::liveops::ShopItem& item) {
+    if (auto* desktop = dynamic_cast<DesktopRewardsManager*>(_rewardsManager.get())) desktop->Purchase(item);
 }
 
 void ShopCtrl::SetServices(std::shared_ptr<IPurchasingManager> purchasingManager, bfn::ITickableService* tickableService,

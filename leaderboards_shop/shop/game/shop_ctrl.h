@@ -35,6 +35,10 @@ public:
     bfn::ITickableService* TickableService() const { return _tickableService; }
     const std::shared_ptr<IPurchasingManager>& PurchasingManager() const { return _purchasingManager; }
 
+    // Buys the item at the rewards source; its contents come back through
+    // the source's RewardReceived. Only the desktop's sandbox store sells.
+    void PurchaseItem(const bfn::liveops::ShopItem& item);
+
     // Hands the reward's contents out, then consumes it at the source.
     void OnRewardReceived(const bfn::liveops::UserReward& reward, const std::string& transactionID);
 

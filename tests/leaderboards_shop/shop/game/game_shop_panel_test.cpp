@@ -19,6 +19,7 @@
 #include "leaderboards_shop/shop/game/shop_item_ui.h"
 #include "leaderboards_shop/shop/game/shop_section_ui.h"
 #include "leaderboards_shop/shop/shop_ui_panel.h"
+#include "meta/economy/economy_progression_state.h"
 #include "tests/leaderboards_shop/shop/shop_test_kit.h"
 #include "tests/support/engine_test.h"
 
@@ -53,7 +54,7 @@ protected:
         GameSettingsConfigState::SetConfig(settings);
 
         ctrl = engine::SceneObject::Create("ShopCtrl")->AddComponent<ShopCtrl>();
-        ctrl->SetServices(store, nullptr, std::make_shared<DesktopRewardsManager>());
+        ctrl->SetServices(store, nullptr, rewards);
         auto* root = engine::SceneObject::Create("Shop");
         panel = root->AddComponent<ShopUIPanel>();
         panel->sectionsContainer = engine::SceneObject::Create("Sections", root);
@@ -83,6 +84,7 @@ protected:
     void Fill(const Sections& sections) { panel->FillSections(Catalog(sections)->Sections); }
 
     std::shared_ptr<FakePurchasingManager> store = std::make_shared<FakePurchasingManager>();
+    std::shared_ptr<DesktopRewardsManager> rewards = std::make_shared<DesktopRewardsManager>();
     ShopCtrl* ctrl = nullptr;
     ShopUIPanel* panel = nullptr;
 };
@@ -174,6 +176,25 @@ TEST_F(GameShopPanelTest, APunchReturnsToScaleOneAndADestroyedCardLeavesNoTween)
     engine::Destroy(card->sceneObject());
     StepFrame();
     EXPECT_EQ(engine::Tweens::Kill(&transform), 0) << "no tween is left on the card";
+}
+
+// The desktop's sandbox store grants a tapped card's contents at once and
+// the grant is consumed.
+TEST_F(GameShopPanelTest, TappingACardBuysItOnTheDesktop) {
+    Fill({{"coins", {Coins(1, 500)}}});
+    ShopItemUI* card = SectionCards().at(0)->SpawnedShopItems().at(0).Get();
+    ASSERT_NE(card, nullptr);
+    std::vector<std::string> transactions;
+    auto seen = rewards->RewardReceived.Add(
+        [&](const bfn::liveops::UserReward&, const std::string& id) { transactions.push_back(id); });
+    const int before = EconomyProgressionState::GetItemAmount("coins");
+    card->OnItemClicked(*card->CurrentItem());
+    card->OnItemClicked(*card->CurrentItem());
+    EXPECT_EQ(EconomyProgressionState::GetItemAmount("coins"), before + 1000);
+    EXPECT_EQ(transactions, (std::vector<std::string>{"desktop-1", "desktop-2"}));
+    EXPECT_TRUE(rewards->PendingRewardIds().empty());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "Clicked item: Catalog Product ID 1, Product ID: 1001."));
+    EXPECT_TRUE(card->IsPunching());
 }
 
 }  // namespace
