@@ -23,6 +23,7 @@
 #include "meta/economy/economy_progression_state.h"
 #include "meta/startup/splash_screen_ctrl.h"
 #include "presentation/coin_fly/coin_fly_service.h"
+#include "tests/app/quarter_scale_drawing.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -34,13 +35,8 @@ class CoinFlyDrawingTest : public test::EngineTest {
 protected:
     void SetUp() override {
         std::string error;
-        engine::SdlRendererOptions options;
-        options.width = 270;
-        options.height = 480;
-        renderer = engine::SdlRenderer::OpenOffscreen(options, error);
+        renderer = test::OpenQuarterScaleRenderer(error);
         ASSERT_TRUE(renderer) << error;
-        renderer->Attach();
-        engine::InstallSdlImageDecoder();  // the coin's drawing is read from the packed art
         engine::SceneObject* hud = engine::CreateUIObject("Hud");
         hud->AddComponent<engine::Canvas>();
         engine::ReferenceResolution::Apply(*hud->AddComponent<engine::CanvasScaler>());
@@ -79,22 +75,11 @@ protected:
         std::string error;
         const auto file = dataDir() / "coins.png";
         EXPECT_TRUE(renderer->SaveCapture(file, error)) << error;
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_Load(file.c_str()), SDL_FreeSurface);
-        if (!picture) return -1;
-        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        const auto px = [](float x) { return static_cast<int>(135.0f + x * 0.25f); };
-        const auto py = [](float y) { return static_cast<int>(240.0f - y * 0.25f); };
         int gold = 0;
-        for (int y = py(top); y < py(bottom); ++y) {
-            const auto* row =
-                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
-            for (int x = px(left); x < px(right); ++x) {
-                const Uint32 pixel = row[x];
-                const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-                if (r > 180 && g > 110 && b < 120 && r > b + 80) ++gold;
-            }
-        }
-        return gold;
+        const bool read = test::VisitQuarterScalePixels(file, left, bottom, right, top, [&](int r, int g, int b) {
+            if (r > 180 && g > 110 && b < 120 && r > b + 80) ++gold;
+        });
+        return read ? gold : -1;
     }
 
     std::unique_ptr<engine::SdlRenderer> renderer;

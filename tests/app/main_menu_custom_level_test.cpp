@@ -36,6 +36,7 @@
 #include "meta/main_menu/main_menu_events.h"
 #include "round/level/level_state.h"
 #include "tests/host_bridge/host_test_support.h"
+#include "tests/app/quarter_scale_drawing.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -95,13 +96,8 @@ protected:
     // A quarter of the reference resolution, drawn off-screen.
     void AttachRenderer() {
         std::string error;
-        engine::SdlRendererOptions options;
-        options.width = 270;
-        options.height = 480;
-        renderer = engine::SdlRenderer::OpenOffscreen(options, error);
+        renderer = lexiburst::test::OpenQuarterScaleRenderer(error);
         ASSERT_TRUE(renderer) << error;
-        renderer->Attach();
-        engine::InstallSdlImageDecoder();
     }
     void LoadMenu() {
         std::filesystem::create_directories(dataDir() / "CustomLevel");

@@ -17,6 +17,7 @@
 #include "leaderboards_shop/shop/views/shop_view_templates.h"
 #include "sdk/core/lifecycle/lifecycle_events.h"
 #include "sdk/core/lifecycle/tickable_service.h"
+#include "tests/app/quarter_scale_drawing.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -29,13 +30,8 @@ class ShopCardDrawingTest : public test::EngineTest {
 protected:
     void SetUp() override {
         std::string error;
-        engine::SdlRendererOptions options;
-        options.width = 270;
-        options.height = 480;
-        renderer = engine::SdlRenderer::OpenOffscreen(options, error);
+        renderer = test::OpenQuarterScaleRenderer(error);
         ASSERT_TRUE(renderer) << error;
-        renderer->Attach();
-        engine::InstallSdlImageDecoder();  // the cards are drawn from the packed shop atlas
         engine::SceneObject* hud = engine::CreateUIObject("Hud");
         hud->AddComponent<engine::Canvas>();
         engine::ReferenceResolution::Apply(*hud->AddComponent<engine::CanvasScaler>());
@@ -83,20 +79,11 @@ protected:
         std::string error;
         const auto file = dataDir() / "cards.png";
         EXPECT_TRUE(renderer->SaveCapture(file, error)) << error;
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_Load(file.c_str()), SDL_FreeSurface);
-        if (!picture) return -1;
-        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        const auto px = [](float x) { return static_cast<int>(135.0f + x * 0.25f); };
-        const auto py = [](float y) { return static_cast<int>(240.0f - y * 0.25f); };
         int count = 0;
-        for (int y = py(top); y < py(bottom); ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
-            for (int x = px(left); x < px(right); ++x) {
-                const Uint32 pixel = row[x];
-                if (accept((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF)) ++count;
-            }
-        }
-        return count;
+        const bool read = test::VisitQuarterScalePixels(file, left, bottom, right, top, [&](int r, int g, int b) {
+            if (accept(r, g, b)) ++count;
+        });
+        return read ? count : -1;
     }
 
     static bool Yellow(int r, int g, int b) { return r > 220 && g > 190 && b < 140; }

@@ -24,6 +24,7 @@
 #include "host_bridge/host/host_builder.h"
 #include "sdk/engagement/haptics_consent_support/zendesk_manager.h"
 #include "tests/foundation/ui_test_panels.h"
+#include "tests/app/quarter_scale_drawing.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -128,13 +129,8 @@ class SupportScreenDrawingTest : public test::EngineTest {
 protected:
     void SetUp() override {
         std::string error;
-        engine::SdlRendererOptions options;
-        options.width = 270;
-        options.height = 480;
-        renderer = engine::SdlRenderer::OpenOffscreen(options, error);
+        renderer = test::OpenQuarterScaleRenderer(error);
         ASSERT_TRUE(renderer) << error;
-        renderer->Attach();
-        engine::InstallSdlImageDecoder();
         app::RegisterDesktopSupportDesk();
         const auto prefab = engine::PrefabRegistry::Find("Zendesk");
         ASSERT_TRUE(prefab);
@@ -160,23 +156,13 @@ protected:
         std::string error;
         const auto file = dataDir() / "support.png";
         EXPECT_TRUE(renderer->SaveCapture(file, error)) << error;
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_Load(file.c_str()), SDL_FreeSurface);
-        if (!picture) return {-1, -1};
-        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        const auto px = [](float x) { return static_cast<int>(135.0f + x * 0.25f); };
-        const auto py = [](float y) { return static_cast<int>(240.0f - y * 0.25f); };
         Counts counts;
-        for (int y = py(top); y < py(bottom); ++y) {
-            const auto* row =
-                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
-            for (int x = px(left); x < px(right); ++x) {
-                const int r = (row[x] >> 16) & 0xFF, g = (row[x] >> 8) & 0xFF, b = row[x] & 0xFF;
-                const int high = std::max({r, g, b}), low = std::min({r, g, b});
-                if (high - low > 70) ++counts.saturated;
-                if (high < 120) ++counts.dark;
-            }
-        }
-        return counts;
+        const bool read = test::VisitQuarterScalePixels(file, left, bottom, right, top, [&](int r, int g, int b) {
+            const int high = std::max({r, g, b}), low = std::min({r, g, b});
+            if (high - low > 70) ++counts.saturated;
+            if (high < 120) ++counts.dark;
+        });
+        return read ? counts : Counts{-1, -1};
     }
 
     std::unique_ptr<engine::SdlRenderer> renderer;
