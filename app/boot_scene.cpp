@@ -4,10 +4,12 @@
 #include <optional>
 #include <random>
 
+#include "app/desktop_dummy_ad_filler.h"
 #include "app/gameplay_scene.h"
 #include "app/main_menu_scene.h"
 #include "app/scene_object_builder.h"
 #include "app/splash_scene.h"
+#include "app/ui_building.h"
 #include "debug/console/in_game_log.h"
 #include "app/visual_database_holder.h"
 #include "engine/core/log.h"
@@ -15,7 +17,12 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/activity/tickable_communicator_ctrl.h"
 #include "foundation/events/engine_event_manager.h"
 #include "foundation/scenes/load_scene_ctrl.h"
@@ -36,6 +43,7 @@
 #include "meta/lives/local_notifications_ctrl.h"
 #include "meta/lives/player_activity_check_ctrl.h"
 #include "presentation/audio/audio_layout.h"
+#include "sdk/ads/core/ad_blocker.h"
 #include "sdk/core/debug_tools/debug_tools_view.h"
 #include "sdk/engagement/flow/reskin/skin_resource_locator.h"
 
@@ -54,7 +62,29 @@ public:
 
 // What outlives the boot scene: the frame events the saves hang on, the
 // scene loading canvas and the audio manager.
+// Over every scene and popup: while a full-screen ad opens, its one
+// full-screen button takes every press.
+constexpr int kAdBlockerSortingOrder = 200;
+
+void BuildAdBlockerOverlay() {
+    engine::SceneObject* canvas = engine::CreateUIObject("AdBlockerCanvas");
+    engine::SceneManager::DontDestroyOnLoad(canvas);
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = kAdBlockerSortingOrder;
+    engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
+    engine::SceneObject* cover = ui::Fill("AdBlockerButton", canvas);
+    // Clear, but it still takes the press.
+    ui::AddImage(*cover, engine::Color{0.0f, 0.0f, 0.0f, 0.0f})->raycastTarget = true;
+    auto* blocker = canvas->AddComponent<bfn::AdBlocker>();
+    blocker->button = cover->AddComponent<engine::Button>();
+    cover->SetActive(false);
+}
+
 void BuildPersistentServices() {
+    BuildAdBlockerOverlay();
+    CreateObject("DesktopDummyAdFiller", [](engine::SceneObject& o) {
+        o.AddComponent<DesktopDummyAdFiller>();
+        engine::SceneManager::DontDestroyOnLoad(&o);
+    });
     AudioLayout::CreateAudioManager();
     CreateObject("EngineEventManager", [](engine::SceneObject& o) {
         o.AddComponent<EngineEventManager>()->dontDestroyOnLoad = true;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "host_bridge/ads/desktop_ad_manager.h"
 #include "sdk/core/deep_links/deep_links.h"
 #include "sdk/core/external_config/external_config_loader_factory.h"
 
@@ -53,9 +52,9 @@ std::shared_ptr<Host> Builder::Build() {
     // The deep links report their openings once the analytics module can take them.
     const auto& deepLinks = Register(
         _deepLinks, std::make_shared<bfn::DeepLinksComposer>(analytics, loggerFactory));
-    // The desktop has no ad network: its ad manager refuses every show.
+    // The library's ads module; on the desktop it runs over the dummy provider.
     const auto& ads = Register(
-        _ads, std::shared_ptr<bfn::AdsComposer>(std::make_shared<DesktopAdsComposer>(
+        _ads, std::shared_ptr<bfn::AdsComposer>(std::make_shared<bfn::AdsComposer>(
                   utilities->FileDownloader(), dateTime, appInfoProvider, lifecycleEvents, advertisingIdManager,
                   crashlytics->Crashlytics(), remoteConfigProvider, session->SessionInfoProvider(), analytics)));
     Register(_popups, std::make_shared<bfn::PopupsComposer>(remoteConfigProvider, loggerFactory, advertisingIdManager, analytics,

@@ -5,7 +5,9 @@
 # The first start of an install waits up to 20 s of foreground time for a
 # fetched remote configuration, which the desktop never gets: its 300 frames
 # (5 s of game time) end before the providers are made. A later start does
-# not wait, and the packaged remote configuration names the dummy provider.
+# not wait, and the packaged remote configuration names the dummy provider
+# and one slot of each kind over its units; the interstitial slot asks its
+# unit at once, which the dummy provider only remembers.
 
 include("${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake")
 
@@ -48,5 +50,8 @@ expect_in_order("${second}"
   "[Info] [BFNSDK][Ads] Available ad providers: [dummy, max]"
   "[Info] [BFNSDK][Ads] Using AdProvider \"dummy\""
   "[Info] [BFNSDK][Ads] Waiting for ad provider to be initialized"
-  "[Info] [BFNSDK][Ads] Ad provider initalized")
+  "[Info] [BFNSDK][Ads] Ad provider initalized"
+  "[Info] [BFNSDK][Ads] Using server controlled interstitial adslot layout"
+  "[Info] [BFNSDK][Ads] Using server controlled rewarded video adslot layout"
+  "[Info] [BFNSDK][Ads] Request interstitial (dummy,\"dummy_interstitial\",int)")
 expect_no_ads_trouble("${second}")

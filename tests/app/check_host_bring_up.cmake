@@ -20,7 +20,7 @@ set(expected_composers
   GoogleCmpComposer NativePopupComposer AppLifecycleComposer AdvertisingIdComposer UtilitiesComposer
   HapticFeedbackComposer RemoteConfigComposer I2LocComposer RemoteConfigDataSourceComposer AppInfoComposer
   LiveOpsComposer AnalyticsComposer CrashlyticsComposer ZendeskComposer SessionComposer PushNotificationsComposer
-  DeepLinksComposer DesktopAdsComposer PopupsComposer AttributionComposer TelemetryComposer GameServerComposer)
+  DeepLinksComposer AdsComposer PopupsComposer AttributionComposer TelemetryComposer GameServerComposer)
 string(REGEX MATCHALL "\\[(Info|Warning)\\] \\[BFNSDK\\]\\[Host\\] Initialized composer [A-Za-z0-9]+ in [0-9]+ ms\\." lines "${out}")
 set(composers "")
 foreach(line IN LISTS lines)

@@ -19,7 +19,14 @@
 #   MODE=noads as fail, but first the video revive: with no ad ready the
 #              "No Ads" popup shows over the board (SHOT), its confirm
 #              closes it without a revive, and the failed panel then takes
-#              the taps of the fail mode.
+#              the taps of the fail mode;
+#   MODE=debugad as fail, in a tester's data folder past its first start
+#              (debug mode from a cached remote configuration, the debug
+#              flag for ads stored): once the dummy rewarded video has
+#              loaded, the video revive shows the "Ad Outcome" popup in
+#              place of the ad (SHOT), and its confirm revives the round.
+#              PACKAGED_CONFIG is the packaged remote configuration the
+#              cached one is made from.
 # With XVFB_RUN the game runs in a window on a virtual display and SHOT
 # receives a screenshot of the panel over the board.
 #   cmake -DGAME=... -DDATA=... -DSCRIPT=... -DMODE=win|fail [-DXVFB_RUN=... -DSHOT=...]
@@ -91,13 +98,38 @@ elseif(MODE STREQUAL "noads")
     "60 tap ExitButton\n"
     "70 wait-for [SendGameEndEvent][LX-293] -> gameEndResult: failed\n30 tap PlayAgainButton\n"
     "40 wait-for [LX-319][EndGameplayCmd] -> gameEndReason: Restart\n1 wait-for [Gameplay] Ready to play\n")
+elseif(MODE STREQUAL "debugad")
+  write_prepared_round(19 1 40)
+  # Started before, so the ad manager comes up without waiting for a fetch.
+  file(WRITE "${DATA}/AppInfo/AppInfoData.json"
+    "{\"install_date\":\"2026-01-02T10:00:00.0000000Z\",\"app_start_count\":3,\"app_version\":\"0.1.0\","
+    "\"install_id\":\"3f2a1b4c-5d6e-4f70-8a9b-0c1d2e3f4a5b\",\"external_id\":\"7c8d9e0f-1a2b-4c3d-9e4f-5a6b7c8d9e0f\"}")
+  file(READ "${PACKAGED_CONFIG}" config)
+  string(JSON config SET "${config}" debug "{\"enabled\":true}")
+  file(WRITE "${DATA}/RemoteConfig/RemoteConfig.json" "${config}")
+  file(WRITE "${DATA}/stored-settings.json" "{\"game.DebugAdsEnabled\":1}")
+  if(SHOT)
+    set(shot "20 screenshot ${SHOT}\n")
+  endif()
+  file(WRITE "${SCRIPT}"
+    "1 wait-for [Gameplay] Ready to play\n"
+    "1 wait-for [BFNSDK][Ads] Loaded rewarded video (dummy,\"dummy_rewarded\",rv)\n30 trace 0,0 0,1 0,2\n"
+    "40 wait-for [Gameplay] Panel shown: NoMovesLeftUIPanel\n"
+    "1 wait-for [Gameplay] Panel shown: LevelFailedUIPanel\n30 tap VideoButton\n"
+    "31 wait-for [Gameplay] Panel shown: ConfirmationPopupUIPanel\n${shot}30 tap ConfirmButton\n"
+    "90 quit\n")
 else()
-  message(FATAL_ERROR "MODE must be win, celebrate, skip, fail or noads, not \"${MODE}\"")
+  message(FATAL_ERROR "MODE must be win, celebrate, skip, fail, noads or debugad, not \"${MODE}\"")
 endif()
 
 if(XVFB_RUN)
   file(REMOVE "${SHOT}")
-  with_start_script(game "${GAME}" --seed 7 --frames 3000 --log-level info --data-dir "${DATA}" --script "${SCRIPT}")
+  set(extra "")
+  if(MODE STREQUAL "debugad")
+    set(extra --bfnloglevel Info)
+  endif()
+  with_start_script(game "${GAME}" --seed 7 --frames 3000 --log-level info ${extra} --data-dir "${DATA}"
+                    --script "${SCRIPT}")
   execute_process(
     COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24" ${game}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -140,6 +172,18 @@ if(MODE STREQUAL "win" OR MODE STREQUAL "celebrate" OR MODE STREQUAL "skip")
   expect_line("[Gameplay] Panel text: Moves Left: 9")
   expect_line("[LevelState][SetActiveLevel][LX-319] -> name: level-002")
   expect_line("[Gameplay] HUD level: LVL 2")
+elseif(MODE STREQUAL "debugad")
+  expect_line("[Gameplay] Panel shown: LevelFailedUIPanel")
+  expect_line("[Gameplay] Panel text: Ad Outcome")
+  expect_line("[BFNSDK][Ads] Loaded rewarded video (dummy,\"dummy_rewarded\",rv)")
+  string(FIND "${out}" "[BFNSDK][Ads] ShowRewardedVideo(" shown)
+  if(NOT shown EQUAL -1)
+    message(FATAL_ERROR "the ad manager was asked for a video: the popup should have stood in for it")
+  endif()
+  file(READ "${DATA}/level-progression/level-progression.json" progression)
+  if(NOT progression MATCHES "\"revives\":1,")
+    message(FATAL_ERROR "confirming the outcome did not revive the round: ${progression}")
+  endif()
 else()
   if(MODE STREQUAL "noads")
     expect_line("[Gameplay] Panel shown: ConfirmationPopupUIPanel")

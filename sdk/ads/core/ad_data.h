@@ -8,7 +8,7 @@
 
 #include "engine/tasks/task_completion_source.h"
 #include "sdk/ads/core/ad_info.h"
-#include "sdk/ads/core/ad_unit_interface.h"
+#include "sdk/ads/core/units/ad_unit.h"
 #include "sdk/analytics/pipeline/analytics_value.h"
 
 namespace bfn {
@@ -20,7 +20,7 @@ using CustomAnalyticsParams = std::shared_ptr<AnalyticsDictionary>;
 struct AdData {
     std::string Placement;
     // May be the manager's current show parameters themselves.
-    CustomAnalyticsParams CustomAnalyticsParams;
+    bfn::CustomAnalyticsParams CustomAnalyticsParams;
     // The ranked candidates.
     std::vector<std::shared_ptr<IAdUnit>> AdUnits;
     // Made when the first ad of the show starts.

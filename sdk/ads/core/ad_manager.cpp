@@ -15,7 +15,9 @@
 #include "sdk/ads/core/analytic_events.h"
 #include "sdk/ads/core/package_version.h"
 #include "sdk/ads/core/proxy.h"
+#include "sdk/ads/core/selection/cpm_floor_provider.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
+#include "sdk/core/validation/validatable.h"
 #include "sdk/core/logging/log.h"
 #include "sdk/core/platform/command_line.h"
 
@@ -66,6 +68,7 @@ AdManager::AdManager(std::shared_ptr<IProxy> hostProxy) : proxy(std::move(hostPr
     adProviderFactory = std::make_shared<DefaultAdProviderFactory>(*this);
     interstitialController = std::make_shared<DefaultInterstitialController>(*adsConfigManager);
     bannerController = std::make_shared<DefaultBannerController>(*adsConfigManager);
+    adBlocker = std::make_shared<DefaultAdBlocker>(*this);
 }
 
 AdManager::~AdManager() {
@@ -118,6 +121,7 @@ engine::Task<> AdManager::BringUp() {
     adProvider = adProviderFactory->Create();
     if (!adProvider) throw std::logic_error("The ad provider factory made no provider.");
     sideAdProviders = CreateSideAdProviders();
+    brightfenAdProvider = CreateBrightfenAdProvider();
 
     if (const std::shared_ptr<IAnalytics> analytics = proxy->Analytics()) {
         if (const std::shared_ptr<IEventCounter> counter = analytics->EventCounter()) {
@@ -137,7 +141,9 @@ engine::Task<> AdManager::BringUp() {
     // The main provider failing fails the module; a side provider failing
     // leaves it out and the others up.
     co_await adProvider->Init(*this);
-    for (const std::shared_ptr<AdProvider>& side : sideAdProviders) {
+    std::vector<std::shared_ptr<AdProvider>> others = sideAdProviders;
+    if (brightfenAdProvider) others.push_back(brightfenAdProvider);
+    for (const std::shared_ptr<AdProvider>& side : others) {
         try {
             co_await side->Init(*this);
         } catch (const std::exception& e) {
@@ -152,8 +158,8 @@ engine::Task<> AdManager::BringUp() {
     LogInfo("[BFNSDK][Ads] Ad provider initalized");
 
     sessionStarted = proxy->AddSessionStartedHandler([this] { OnSessionStart(); });
-    // The slot loaders, unit selectors and request throttling are built here
-    // once they exist.
+    BuildLoaders();
+    SetUpRequestThrottling();
 
     OnInitialized();
     initialized = true;
@@ -173,6 +179,83 @@ void AdManager::LoadRemoteConfigSettings() {
     if (!config) return;
     interstitialRequestAt = config->InterstitialPrefetchDelay;
     rewardedRequestAt = config->RewardedVideoPrefetchDelay;
+    // A host's own throttler keeps its own threshold.
+    if (auto* throttler = dynamic_cast<RequestThrottler*>(interstitialRequestThrottler.get()))
+        throttler->Threshold = config->InterstitialRequestThrottlingThreshold;
+    if (auto* throttler = dynamic_cast<RequestThrottler*>(rewardedVideoRequestThrottler.get()))
+        throttler->Threshold = config->RewardedVideoRequestThrottlingThreshold;
+}
+
+void AdManager::BuildLoaders() {
+    const auto& config = adsConfigManager->Config();
+    interstitialSelector = std::make_unique<InterstitialAdUnitSelector>(*this);
+    if (config && config->InterstitialAdSlots) BuildConfigurableLoaders(*config->InterstitialAdSlots, false);
+    else LogInfo("[BFNSDK][Ads] No adslot layout for interstitials");
+    rewardedVideoSelector = std::make_unique<RewardedVideoAdUnitSelector>(*this);
+    if (config && config->RewardedAdSlots) BuildConfigurableLoaders(*config->RewardedAdSlots, true);
+    else LogInfo("[BFNSDK][Ads] No adslot layout for rewarded videos");
+    if (brightfenAdProvider) {
+        if (auto layout = brightfenAdProvider->InterstitialAdSlotLayout()) {
+            auto loader = std::make_shared<AdSlotLoader>(*this, "brightfen_interstitial", "int", std::move(layout));
+            rootInterstitialLoaders.push_back(loader);
+            interstitialAdSlotLoaders.push_back(loader);
+        }
+    }
+}
+
+void AdManager::BuildConfigurableLoaders(const AdSlotsConfig& slots, bool rewarded) {
+    LogInfo(rewarded ? "[BFNSDK][Ads] Using server controlled rewarded video adslot layout"
+                     : "[BFNSDK][Ads] Using server controlled interstitial adslot layout");
+    const ValidationResult validation = ValidatableExtensions::Validate(slots);
+    if (validation.IsError() && !validation.Errors()->empty()) {
+        std::string error = validation.Errors()->front();
+        const std::string prefix = "AdSlotsConfig: ";
+        for (auto at = error.find(prefix); at != std::string::npos; at = error.find(prefix, at)) error.erase(at, prefix.size());
+        LogWarning("[BFNSDK][Ads] Incorrect configuration. " + error);
+    }
+    AdSlotLoaderList& all = rewarded ? rewardedVideoAdSlotLoaders : interstitialAdSlotLoaders;
+    AdSlotLoaderList& roots = rewarded ? rootRewardedVideoLoaders : rootInterstitialLoaders;
+    std::map<std::string, std::shared_ptr<AdSlotLoader>> byName;
+    for (const auto& [name, slot] : slots.AdSlots) {
+        std::shared_ptr<IAdSlotLayout> layout;
+        if (rewarded) layout = std::make_shared<RewardedAdSlotLayout>(name, *this);
+        else layout = std::make_shared<InterstitialAdSlotLayout>(name, *this);
+        auto loader = std::make_shared<AdSlotLoader>(*this, name, rewarded ? "rv" : "int", std::move(layout));
+        byName[name] = loader;
+        all.push_back(loader);
+    }
+    for (const auto& [name, slot] : slots.AdSlots) {
+        const std::shared_ptr<AdSlotLoader>& loader = byName.at(name);
+        if (!slot.Parent || slot.Parent->empty()) {
+            roots.push_back(loader);
+            continue;
+        }
+        const auto parent = byName.find(*slot.Parent);
+        if (parent == byName.end()) {
+            LogWarning("[BFNSDK][Ads] Failed to find parent adslot \"" + *slot.Parent + "\" for adslot \"" + name +
+                       "\"");
+            continue;
+        }
+        std::weak_ptr<AdSlotLoader> child = loader;
+        parentHandlers.emplace_back(parent->second->OnLoaded.Add([child](const AdInfo& parentAd) {
+            const auto slotLoader = child.lock();
+            if (!slotLoader) return;
+            // The parent's per-impression revenue as an eCPM: the child only
+            // takes ads that beat it.
+            const float floor = static_cast<float>(parentAd.Revenue) * 1000.0f;
+            for (const auto& unit : slotLoader->AdSlotLayout()->AdUnits())
+                if (unit->CpmFloorProvider()) unit->CpmFloorProvider()->SetBaseCpmFloor(floor);
+            slotLoader->ResetRequestLimit();
+            slotLoader->Load();
+        }));
+    }
+}
+
+void AdManager::SetUpRequestThrottling() {
+    if (!interstitialRequestThrottler) interstitialRequestThrottler = std::make_shared<RequestThrottler>();
+    if (!rewardedVideoRequestThrottler) rewardedVideoRequestThrottler = std::make_shared<RequestThrottler>();
+    for (const auto& loader : interstitialAdSlotLoaders) loader->SetRequestThrottler(interstitialRequestThrottler);
+    for (const auto& loader : rewardedVideoAdSlotLoaders) loader->SetRequestThrottler(rewardedVideoRequestThrottler);
 }
 
 engine::Routine AdManager::InitialInterstitialRequest() {
@@ -207,15 +290,24 @@ void AdManager::UnregisterCustomInterstitialRestriction(const std::string& analy
     adsConfigManager->UnregisterInterstitialRestriction(analyticsKey);
 }
 
-bool AdManager::HasCachedInterstitial() const { return false; }
-bool AdManager::HasCachedRewardedVideo() const { return false; }
+bool AdManager::HasCachedInterstitial() const {
+    if (!initialized || !interstitialSelector) return false;
+    const AdUnitList& units = interstitialSelector->Select(nullptr);
+    return !units.empty() && units.front()->IsLoaded();
+}
+
+bool AdManager::HasCachedRewardedVideo() const {
+    if (!initialized || !rewardedVideoSelector) return false;
+    const AdUnitList& units = rewardedVideoSelector->Select(nullptr);
+    return !units.empty() && units.front()->IsLoaded();
+}
 
 void AdManager::RequestInterstitial() {
     if (!initialized) {
         LogWarning("[BFNSDK][Ads] RequestInterstitial was called before initialization completed");
         return;
     }
-    // Loads every root interstitial slot once slots exist.
+    for (const auto& loader : AdSlotLoaderList(rootInterstitialLoaders)) loader->Load();
 }
 
 void AdManager::RequestRewardedVideo() {
@@ -223,20 +315,12 @@ void AdManager::RequestRewardedVideo() {
         LogWarning("[BFNSDK][Ads] RequestRewardedVideo was called before initialization completed");
         return;
     }
-    // Loads every root rewarded slot once slots exist.
-}
-
-AdShowResult AdManager::ShowInterstitial(const std::string& /*placement*/) { return AdShowResult::Fail(); }
-AdShowResult AdManager::ShowRewardedVideo(const std::string& /*placement*/) { return AdShowResult::Fail(); }
-std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedInterstitialWrapper(const std::string& /*placement*/) {
-    return nullptr;
-}
-std::shared_ptr<IDelayedAdWrapper> AdManager::TryGetDelayedRewardedWrapper(const std::string& /*placement*/) {
-    return nullptr;
+    for (const auto& loader : AdSlotLoaderList(rootRewardedVideoLoaders)) loader->Load();
 }
 
 void AdManager::OnSessionStart() {
-    // Resets the request limit of every root slot once slots exist.
+    for (const auto& loader : rootInterstitialLoaders) loader->ResetRequestLimit();
+    for (const auto& loader : rootRewardedVideoLoaders) loader->ResetRequestLimit();
 }
 
 void AdManager::OnApplicationPause(bool pause, float /*duration*/) {
@@ -245,7 +329,13 @@ void AdManager::OnApplicationPause(bool pause, float /*duration*/) {
 
 void AdManager::CheckExpiredAds() {
     if (!adProvider) return;
-    // Visits the units of every root slot once slots exist.
+    AdSlotLoaderList roots = rootInterstitialLoaders;
+    roots.insert(roots.end(), rootRewardedVideoLoaders.begin(), rootRewardedVideoLoaders.end());
+    for (const auto& loader : roots) {
+        if (!loader->AdSlotLayout()) continue;
+        for (const auto& unit : AdUnitList(loader->AdSlotLayout()->AdUnits())) unit->CheckIfExpired();
+    }
+    // The fake provider checks its own units here once it exists.
 }
 
 void AdManager::ShowBanner() { ShowBanner(bannerController->GetBannerPosition()); }
@@ -362,6 +452,9 @@ void AdManager::RestartAudioOutput() {
 
 void AdManager::SetInterstitialController(std::shared_ptr<IInterstitialController> controller) {
     if (controller) interstitialController = std::move(controller);
+}
+void AdManager::SetAdBlocker(std::shared_ptr<IAdBlocker> blocker) {
+    if (blocker) adBlocker = std::move(blocker);
 }
 void AdManager::SetBannerController(std::shared_ptr<IBannerController> controller) {
     if (controller) bannerController = std::move(controller);

@@ -13,6 +13,8 @@
 #include "engine/tasks/task.h"
 #include "engine/tasks/task_completion_source.h"
 #include "engine/text/date_time.h"
+#include "sdk/ads/core/ad_blocker.h"
+#include "sdk/ads/core/ad_data.h"
 #include "sdk/ads/core/ad_manager_interface.h"
 #include "sdk/ads/core/ad_provider.h"
 #include "sdk/ads/core/ad_provider_factory.h"
@@ -22,6 +24,10 @@
 #include "sdk/ads/core/banner_controller.h"
 #include "sdk/ads/core/coroutine_helper.h"
 #include "sdk/ads/core/interstitial_controller.h"
+#include "sdk/ads/core/request_throttler.h"
+#include "sdk/ads/core/selection/ad_unit_selector.h"
+#include "sdk/ads/core/units/placements.h"
+#include "sdk/ads/core/slots/ad_slot_loader.h"
 
 namespace bfn {
 
@@ -68,10 +74,10 @@ public:
     void RegisterCustomInterstitialRestriction(const std::string& analyticsKey,
                                                InterstitialRestriction restrictionFunc) override;
     void UnregisterCustomInterstitialRestriction(const std::string& analyticsKey) override;
-    // False until the unit selectors exist.
+    // Whether the interstitial selector's first unit is loaded; false
+    // before initialisation.
     bool HasCachedInterstitial() const override;
     void RequestInterstitial() override;
-    // Refused until the show flow exists.
     AdShowResult ShowInterstitial(const std::string& placement) override;
     std::shared_ptr<IDelayedAdWrapper> TryGetDelayedInterstitialWrapper(const std::string& placement) override;
     bool HasCachedRewardedVideo() const override;
@@ -86,6 +92,27 @@ public:
     void SetDebugLogsEnabled(bool enabled) override;
     void ShowMediationDebugger() override;
 
+    AdShowResult ShowInterstitial(const InterstitialPlacement& placement) { return ShowInterstitial(placement.Id); }
+    // The override unit, when given, replaces the selected ones; the pacing
+    // check still asks about the selected first unit.
+    AdShowResult ShowInterstitial(const std::string& placement, const std::shared_ptr<IAdUnit>& overrideAdUnit);
+    AdShowResult ShowRewardedVideo(const RewardedVideoPlacement& placement) { return ShowRewardedVideo(placement.Id); }
+    AdShowResult ShowRewardedVideo(const std::string& placement, const std::shared_ptr<IAdUnit>& overrideAdUnit);
+    // The show of a request made earlier: no other-ad check, no pacing.
+    AdShowResult ShowInterstitialInternal(const std::shared_ptr<AdData>& adData);
+    AdShowResult ShowRewardedVideoInternal(const std::shared_ptr<AdData>& adData);
+    // Selection (with its log lines), then the expiry check, then the data.
+    std::shared_ptr<AdData> CreateInterstitialAdData(const std::string& placement);
+    std::shared_ptr<AdData> CreateRewardedAdData(const std::string& placement);
+    std::shared_ptr<AdData> CreateAdData(const std::string& placement, AdUnitList adUnits,
+                                         CustomAnalyticsParams customAnalyticsParams = nullptr);
+    // The interstitial controller's answer for the request's first unit.
+    bool ShouldShowAd(const AdData& adData);
+    // Interstitials still to go before a back-to-back pair; -1 for never.
+    int ImpressionsBeforeBackToBackForPlacement(const std::string& placement) const;
+    const std::shared_ptr<IAdBlocker>& GetAdBlocker() const { return adBlocker; }
+    void SetAdBlocker(std::shared_ptr<IAdBlocker> blocker);
+
     // Banner control of the module's own parts.
     void ShowBanner(BannerPosition bannerPosition);
     void SuppressBanner();
@@ -97,6 +124,13 @@ public:
                                                    const std::string& tag, std::shared_ptr<IAdUnitSettings> settings);
     std::shared_ptr<IAdUnit> GetRewardedAdUnit(const std::string& mediation, const std::string& adUnitId,
                                                const std::string& tag, std::shared_ptr<IAdUnitSettings> settings);
+
+    // The ranked units of the kind (the other kind appended when the
+    // configuration allows a swap); none before initialisation.
+    // With `printLogs`, one line for the selection and one per unit.
+    const AdUnitList* SelectInterstitialAdUnit(const AdsPayload& customAnalyticsParams = nullptr, bool printLogs = false);
+    const AdUnitList* SelectRewardedVideoAdUnit(const AdsPayload& customAnalyticsParams = nullptr,
+                                                bool printLogs = false);
 
     void LogEvent(const std::string& eventName, AdsPayload payload = nullptr);
     // The current UTC time as "yyyy-MM-dd HH:mm:ss.fff".
@@ -118,14 +152,44 @@ public:
     float InterstitialRequestAt() const { return interstitialRequestAt; }
     float RewardedRequestAt() const { return rewardedRequestAt; }
     float BannerCpmFloor() const { return bannerCpmFloor; }
+    AnalyticsHelper& GetAnalyticsHelper() { return *analyticsHelper; }
+    // Every slot of the kind, roots and children, in build order.
+    const AdSlotLoaderList& InterstitialAdSlotLoaders() const { return interstitialAdSlotLoaders; }
+    const AdSlotLoaderList& RewardedVideoAdSlotLoaders() const { return rewardedVideoAdSlotLoaders; }
+    // The slots loaded on request; children are never in them.
+    const AdSlotLoaderList& RootInterstitialLoaders() const { return rootInterstitialLoaders; }
+    const AdSlotLoaderList& RootRewardedVideoLoaders() const { return rootRewardedVideoLoaders; }
+    const std::shared_ptr<IRequestThrottler>& InterstitialRequestThrottler() const { return interstitialRequestThrottler; }
+    const std::shared_ptr<IRequestThrottler>& RewardedVideoRequestThrottler() const {
+        return rewardedVideoRequestThrottler;
+    }
+    // Before initialisation, a throttler of the host's own replaces the
+    // default one.
+    void SetInterstitialRequestThrottler(std::shared_ptr<IRequestThrottler> throttler) {
+        interstitialRequestThrottler = std::move(throttler);
+    }
+    void SetRewardedVideoRequestThrottler(std::shared_ptr<IRequestThrottler> throttler) {
+        rewardedVideoRequestThrottler = std::move(throttler);
+    }
 
 protected:
     // The side providers, in the order they are initialised after the main
     // one. None on this platform yet.
     virtual std::vector<std::shared_ptr<AdProvider>> CreateSideAdProviders() { return {}; }
+    // The own video ad provider; none on this platform yet.
+    virtual std::shared_ptr<AdProvider> CreateBrightfenAdProvider() { return nullptr; }
     virtual void AdProvider_BannerAdClicked(const AdInfo& adInfo);
     virtual void AdProvider_BannerAdLoaded(const AdInfo& adInfo);
     virtual void OnInitialized();
+    // A unit's events during its show.
+    virtual void AdProvider_InterstitialAdShown(IAdUnit& unit, const AdInfo& adInfo);
+    virtual void AdProvider_InterstitialAdClicked(IAdUnit& unit, const AdInfo& adInfo);
+    virtual void AdProvider_InterstitialAdHidden(IAdUnit& unit, const AdInfo& adInfo);
+    virtual void AdProvider_InterstitialAdFailedToDisplay(IAdUnit& unit, const ErrorInfo& error);
+    virtual void AdProvider_RewardedAdShown(IAdUnit& unit, const AdInfo& adInfo);
+    virtual void AdProvider_RewardedAdClicked(IAdUnit& unit, const AdInfo& adInfo);
+    virtual void AdProvider_RewardedAdHidden(IAdUnit& unit, const AdInfo& adInfo);
+    virtual void AdProvider_RewardedAdFailedToDisplay(IAdUnit& unit, const ErrorInfo& error);
 
 private:
     engine::Task<> RunBringUp();
@@ -142,6 +206,20 @@ private:
     std::shared_ptr<AdProvider> FindProviderByName(const std::string& mediation) const;
     engine::Routine InitialInterstitialRequest();
     engine::Routine InitialRewardedRequest();
+    void BuildLoaders();
+    void BuildConfigurableLoaders(const AdSlotsConfig& slots, bool rewarded);
+    void SetUpRequestThrottling();
+    const AdUnitList* SelectAdUnit(IAdUnitSelector* selector, const char* kindName, const AdsPayload& params,
+                                   bool printLogs);
+    // Detaches the manager's show handlers from the unit, then attaches the
+    // four of the kind.
+    void AttachShowHandlers(const std::shared_ptr<IAdUnit>& unit, bool rewarded);
+    void OnInterstitialFinished(const std::shared_ptr<AdData>& adData, bool result);
+    void OnFirstOfBackToBackFinished(const std::shared_ptr<AdData>& adData);
+    void OnRewardedFinished(const std::shared_ptr<AdData>& adData, bool result);
+    // A copy of the current show's parameters.
+    static AdsPayload Snapshot(const AdsPayload& params);
+    static AdsPayload CachedAdUnitsPayload(int count, const AdData& adData, const std::shared_ptr<IAdUnit>& unit);
 
     bool initialized = false;
     bool isShowingAd = false;
@@ -159,6 +237,7 @@ private:
     std::unique_ptr<ICoroutineHelper> coroutineHelper;
     std::unique_ptr<AnalyticsHelper> analyticsHelper;
     std::optional<engine::TaskCompletionSource<bool>> initTcs;
+    std::shared_ptr<AdProvider> brightfenAdProvider;
 
     // What the show flow keeps between shows.
     engine::DateTime InterstitialShownTime;
@@ -166,6 +245,8 @@ private:
     AdsPayload InterstitialCustomAnalyticsParams;
     AdsPayload RewardedCustomAnalyticsParams;
     std::map<std::string, int> impressionsBeforeBackToBack;
+    std::map<const IAdUnit*, std::vector<engine::Subscription>> showHandlers;
+    std::shared_ptr<IAdBlocker> adBlocker;
 
     bool bannerShouldBeSuppressed = false;
     bool bannerShouldBeShown = false;
@@ -179,6 +260,17 @@ private:
     engine::Subscription sessionStarted;
     engine::Subscription bannerClicked;
     engine::Subscription bannerLoaded;
+
+    // Last, so that slots and their units go before what they reach.
+    std::unique_ptr<IAdUnitSelector> interstitialSelector;
+    std::unique_ptr<IAdUnitSelector> rewardedVideoSelector;
+    AdSlotLoaderList rootInterstitialLoaders;
+    AdSlotLoaderList rootRewardedVideoLoaders;
+    AdSlotLoaderList interstitialAdSlotLoaders;
+    AdSlotLoaderList rewardedVideoAdSlotLoaders;
+    std::shared_ptr<IRequestThrottler> interstitialRequestThrottler;
+    std::shared_ptr<IRequestThrottler> rewardedVideoRequestThrottler;
+    std::vector<engine::Subscription> parentHandlers;
 
     static inline AdManager* _instance = nullptr;
     static inline std::shared_ptr<IProxy> _staticProxy;

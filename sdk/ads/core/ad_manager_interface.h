@@ -10,6 +10,7 @@
 #include "sdk/ads/core/ad_show_result.h"
 #include "sdk/ads/core/ad_stats.h"
 #include "sdk/ads/core/delayed_ad_wrapper.h"
+#include "sdk/ads/core/guarded_event.h"
 
 namespace bfn {
 
@@ -33,10 +34,11 @@ public:
     virtual bool IsShowingAd() const = 0;
     virtual bool IsShowingBanner() const = 0;
 
-    // Before any interstitial or rewarded ad.
-    engine::Event<const AdWillBeShownEventArgs&> AdWillBeShown;
+    // Before any interstitial or rewarded ad. Listeners of the show events
+    // run one by one; one that throws is logged and the next runs.
+    GuardedEvent<const AdWillBeShownEventArgs&> AdWillBeShown;
     // When any interstitial or rewarded show has ended.
-    engine::Event<const AdWasShownEventArgs&> AdWasShown;
+    GuardedEvent<const AdWasShownEventArgs&> AdWasShown;
 
     // The game's counters and checks that the interstitial pacing reads.
     virtual void RegisterCustomCounter(const std::string& key, CustomCounter accessFunc) = 0;
@@ -45,8 +47,8 @@ public:
                                                        InterstitialRestriction restrictionFunc) = 0;
     virtual void UnregisterCustomInterstitialRestriction(const std::string& analyticsKey) = 0;
 
-    engine::Event<const AdWillBeShownEventArgs&> InterstitialWillBeShown;
-    engine::Event<const AdWasShownEventArgs&> InterstitialWasShown;
+    GuardedEvent<const AdWillBeShownEventArgs&> InterstitialWillBeShown;
+    GuardedEvent<const AdWasShownEventArgs&> InterstitialWasShown;
     // An interstitial is loaded and ready.
     virtual bool HasCachedInterstitial() const = 0;
     virtual void RequestInterstitial() = 0;
@@ -54,8 +56,8 @@ public:
     // None when the placement may not show one now or nothing is loaded.
     virtual std::shared_ptr<IDelayedAdWrapper> TryGetDelayedInterstitialWrapper(const std::string& placement) = 0;
 
-    engine::Event<const AdWillBeShownEventArgs&> RewardedVideoWillBeShown;
-    engine::Event<const AdWasShownEventArgs&> RewardedVideoWasShown;
+    GuardedEvent<const AdWillBeShownEventArgs&> RewardedVideoWillBeShown;
+    GuardedEvent<const AdWasShownEventArgs&> RewardedVideoWasShown;
     virtual bool HasCachedRewardedVideo() const = 0;
     virtual void RequestRewardedVideo() = 0;
     virtual AdShowResult ShowRewardedVideo(const std::string& placement) = 0;

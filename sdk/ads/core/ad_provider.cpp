@@ -1,6 +1,8 @@
 #include "sdk/ads/core/ad_provider.h"
 
 #include "sdk/ads/core/ad_manager.h"
+#include "sdk/ads/core/slots/ad_unit_settings.h"
+#include "sdk/ads/core/units/interstitial_ad_unit.h"
 
 namespace bfn {
 
@@ -10,14 +12,27 @@ engine::Task<> AdProvider::Init(AdManager& manager) {
     return engine::Task<>::CompletedTask();
 }
 
-std::shared_ptr<IAdUnit> AdProvider::GetInterstitialAdUnit(const std::string& /*adUnitId*/, const std::string& /*tag*/,
-                                                           std::shared_ptr<IAdUnitSettings> /*settings*/) {
-    return nullptr;
+namespace {
+
+std::shared_ptr<IAdUnitSettings> SettingsFor(const std::string& adUnitId, std::shared_ptr<IAdUnitSettings> settings) {
+    if (settings) return settings;
+    return std::make_shared<AdUnitSettings>([adUnitId] { return adUnitId; });
 }
 
-std::shared_ptr<IAdUnit> AdProvider::GetRewardedVideoAdUnit(const std::string& /*adUnitId*/, const std::string& /*tag*/,
-                                                            std::shared_ptr<IAdUnitSettings> /*settings*/) {
-    return nullptr;
+}  // namespace
+
+std::shared_ptr<IAdUnit> AdProvider::GetInterstitialAdUnit(const std::string& adUnitId, const std::string& tag,
+                                                           std::shared_ptr<IAdUnitSettings> settings) {
+    if (!adManager) return nullptr;
+    return std::make_shared<InterstitialAdUnit>(*this, adManager->GetAnalyticsHelper(), adManager->Stats(), tag,
+                                                SettingsFor(adUnitId, std::move(settings)));
+}
+
+std::shared_ptr<IAdUnit> AdProvider::GetRewardedVideoAdUnit(const std::string& adUnitId, const std::string& tag,
+                                                            std::shared_ptr<IAdUnitSettings> settings) {
+    if (!adManager) return nullptr;
+    return std::make_shared<RewardedVideoAdUnit>(*this, adManager->GetAnalyticsHelper(), adManager->Stats(), tag,
+                                                 SettingsFor(adUnitId, std::move(settings)));
 }
 
 void AdProvider::CheckIfInterstitialExpired(const std::string& /*adUnitId*/, IAdUnit& /*adUnit*/) {}

@@ -7,12 +7,13 @@
 #include "engine/core/event.h"
 #include "engine/tasks/task.h"
 #include "sdk/ads/core/ad_info.h"
-#include "sdk/ads/core/ad_unit_interface.h"
+#include "sdk/ads/core/units/ad_unit.h"
 
 namespace bfn {
 
 class AdManager;
 class AdsConfig;
+class IAdSlotLayout;
 class IProxy;
 
 // The one contract of every ad network adapter. Units ask a provider to
@@ -55,7 +56,8 @@ public:
     // Keeps the manager and its proxy; done at once. Adapters call this
     // first and then start their network.
     virtual engine::Task<> Init(AdManager& adManager);
-    // A new unit of this provider for a slot. None until units exist.
+    // A new unit of this provider for a slot; none before Init. Without
+    // settings the unit requests the given id.
     virtual std::shared_ptr<IAdUnit> GetInterstitialAdUnit(const std::string& adUnitId, const std::string& tag,
                                                            std::shared_ptr<IAdUnitSettings> settings);
     virtual std::shared_ptr<IAdUnit> GetRewardedVideoAdUnit(const std::string& adUnitId, const std::string& tag,
@@ -76,6 +78,8 @@ public:
     virtual void HideBanner();
     virtual BannerType GetBannerType() const { return BannerType::Banner; }
     virtual void ShowMediationDebugger() {}
+    // The slot a provider fills with units of its own; none for most.
+    virtual std::shared_ptr<IAdSlotLayout> InterstitialAdSlotLayout() { return nullptr; }
 
     // The manager's current ads configuration, read on each call; none
     // before Init.

@@ -1,6 +1,7 @@
 #include "sdk/ads/core/ads_config_manager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/json/json.h"
@@ -14,8 +15,16 @@ AdsConfigManager::AdsConfigManager(AdManager& manager) : adManager(manager), pro
 
 void AdsConfigManager::Init() {
     if (initialized) return;
+    probabilyCheckRandom.seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     configUpdated = proxy->RemoteConfig()->AddUpdatedHandler([this] { UpdateConfig(); });
     UpdateConfig();
+    RegisterInterstitialRestriction("newcomers_result", [this](const std::string& id) { return CheckNewcomers(id); });
+    RegisterInterstitialRestriction("frequency_result", [this](const std::string& id) { return CheckFrequency(id); });
+    RegisterInterstitialRestriction("probability_result", [this](const std::string& id) { return CheckProbability(id); });
+    RegisterInterstitialRestriction("interstitial_cpm_result",
+                                    [this](const std::string& id) { return CheckInterstitialCpm(id); });
+    RegisterInterstitialRestriction("newcomers_cpm_result",
+                                    [this](const std::string& id) { return CheckNewcomersCpm(id); });
     initialized = true;
 }
 
@@ -47,11 +56,18 @@ void AdsConfigManager::UnregisterInterstitialRestriction(const std::string& anal
     interstitialRestrictions.erase(analyticsKey);
 }
 
-float AdsConfigManager::GetRetryRequestTimeout(int retryCount, const std::string& /*adSlot*/) const {
-    // Slots bring refresh settings of their own with their layouts; until
-    // then every slot waits by the record's own three values.
+float AdsConfigManager::GetRetryRequestTimeout(int retryCount, const std::string& adSlot) const {
     static const AdsConfig defaults;
     const AdsConfig& record = config ? *config : defaults;
+    // A slot's own back-off wins: interstitial slots are searched first.
+    for (const auto* slots : {&record.InterstitialAdSlots, &record.RewardedAdSlots}) {
+        if (!*slots) continue;
+        const AdSlotLayoutData* slot = (*slots)->Find(adSlot);
+        if (!slot) continue;
+        if (!slot->PeriodRefreshSettings) break;
+        const RefreshSettings& own = *slot->PeriodRefreshSettings;
+        return CalculateRetryRequestTimeout(own.Period, own.PeriodIncrementValue, own.PeriodMaxValue, retryCount);
+    }
     return CalculateRetryRequestTimeout(record.RefreshPeriod, record.RefreshPeriodIncrementValue,
                                         record.RefreshPeriodMaxValue, retryCount);
 }

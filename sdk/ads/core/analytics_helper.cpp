@@ -5,6 +5,7 @@
 #include "engine/math/decimal.h"
 #include "sdk/ads/core/ad_manager.h"
 #include "sdk/ads/core/proxy.h"
+#include "sdk/ads/core/units/ad_unit.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
 
 namespace bfn {
@@ -40,6 +41,17 @@ AdsPayload AnalyticsHelper::SetAdInfoAnalyticsPayload(AdsPayload payload, const 
     payload->Set("revenue", engine::Decimal::FromDouble(adInfo.Revenue));
     if (adInfo.AuctionId && !adInfo.AuctionId->empty()) payload->Set("auction_id", *adInfo.AuctionId);
     return payload;
+}
+
+AdsPayload AnalyticsHelper::SetAdUnitAnalyticsPayload(AdsPayload payload, const IAdUnit& unit) {
+    if (!payload) payload = std::make_shared<AnalyticsDictionary>();
+    payload->Set("ad_type", unit.AnalyticsType());
+    payload->Set("cpm_floor", unit.CpmFloor());
+    payload->Set("adunit_tag", unit.Tag());
+    payload->Set("mediation", unit.Mediation());
+    payload->Set("ranking_revenue", unit.RankingRevenue());
+    payload->Set("ad_slot_id", unit.AdSlotId());
+    return SetAdInfoAnalyticsPayload(std::move(payload), unit.AdInfo());
 }
 
 }  // namespace bfn

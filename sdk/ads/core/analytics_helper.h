@@ -10,6 +10,7 @@
 namespace bfn {
 
 class AdManager;
+class IAdUnit;
 class IAnalytics;
 
 using AdsPayload = std::shared_ptr<AnalyticsDictionary>;
@@ -33,6 +34,10 @@ public:
     // Sets "adunit", "network", "creative_id", "revenue" (a decimal) and,
     // when the ad has one, "auction_id"; returns the same payload.
     static AdsPayload SetAdInfoAnalyticsPayload(AdsPayload payload, const AdInfo& adInfo);
+    // Sets "ad_type", "cpm_floor" (a float), "adunit_tag", "mediation",
+    // "ranking_revenue" (a double), "ad_slot_id" and then the unit's ad
+    // keys; returns the same payload.
+    static AdsPayload SetAdUnitAnalyticsPayload(AdsPayload payload, const IAdUnit& unit);
 
 private:
     AdManager& adManager;

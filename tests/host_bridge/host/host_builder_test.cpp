@@ -93,7 +93,7 @@ const std::vector<std::string> kComposerOrder = {
     "UtilitiesComposer",       "HapticFeedbackComposer",    "RemoteConfigComposer", "I2LocComposer",
     "RemoteConfigDataSourceComposer", "AppInfoComposer",    "LiveOpsComposer",      "AnalyticsComposer",
     "CrashlyticsComposer",     "ZendeskComposer",           "SessionComposer",      "PushNotificationsComposer",
-    "DeepLinksComposer",       "DesktopAdsComposer",        "PopupsComposer",       "AttributionComposer",
+    "DeepLinksComposer",       "AdsComposer",               "PopupsComposer",       "AttributionComposer",
     "TelemetryComposer",       "GameServerComposer"};
 
 std::vector<std::string> TimingLines(const test::LogCapture& log) {

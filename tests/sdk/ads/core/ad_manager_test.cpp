@@ -21,6 +21,7 @@
 #include "sdk/core/logging/logger_factory.h"
 #include "sdk/core/platform/command_line.h"
 #include "tests/sdk/ads/core/ads_test_support.h"
+#include "tests/sdk/ads/core/slots/slot_test_support.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -112,6 +113,8 @@ TEST_F(AdManagerTest, BringUpWithTheDummyProvider) {
         "[BFNSDK][Ads] Using AdProvider \"dummy\"",
         "[BFNSDK][Ads] Waiting for ad provider to be initialized",
         "[BFNSDK][Ads] Ad provider initalized",
+        "[BFNSDK][Ads] No adslot layout for interstitials",
+        "[BFNSDK][Ads] No adslot layout for rewarded videos",
         "[BFNSDK][Ads] Initial delay before interstitial request 0 seconds",
         "[BFNSDK][Ads] Initial delay before rewarded video request 10 seconds",
     };
@@ -214,7 +217,11 @@ TEST_F(AdManagerTest, TheBaseProviderIsDoneAtOnceButNotInitialized) {
     EXPECT_TRUE(init.IsCompletedSuccessfully());
     EXPECT_FALSE(bare.Initialized());
     EXPECT_EQ(bare.GetBannerType(), bfn::BannerType::Banner);
-    EXPECT_EQ(bare.GetInterstitialAdUnit("id", "tag", nullptr), nullptr);
+    const auto unit = bare.GetInterstitialAdUnit("id", "tag", nullptr);
+    ASSERT_NE(unit, nullptr) << "the base makes units once it has a manager";
+    EXPECT_EQ(unit->AdUnitId(), "id");
+    EXPECT_EQ(unit->Mediation(), "bare");
+    EXPECT_EQ(BareProvider().GetRewardedVideoAdUnit("id", "tag", nullptr), nullptr) << "none before Init";
 }
 
 TEST_F(AdManagerTest, AThrowingSideProviderLeavesTheOthersUp) {
@@ -232,7 +239,9 @@ TEST_F(AdManagerTest, AThrowingSideProviderLeavesTheOthersUp) {
     EXPECT_EQ(AdsLines(LogLevel::Error),
               std::vector<std::string>{"[BFNSDK][Ads] Ad provider \"broken\" failed to initialize: network refused"});
     // Lookup by name reaches the side providers, then the main one.
-    EXPECT_EQ(manager.GetInterstitialAdUnit("healthy", "unit", "", nullptr), nullptr);
+    const auto unit = manager.GetInterstitialAdUnit("healthy", "unit", "", nullptr);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->Mediation(), "healthy");
     EXPECT_EQ(manager.GetRewardedAdUnit("nowhere", "unit-7", "", nullptr), nullptr);
     EXPECT_EQ(AdsLines(LogLevel::Warning),
               std::vector<std::string>{"[BFNSDK][Ads] Unsupported mediation \"nowhere\" for rewarded ad unit \"unit-7\""});
@@ -404,6 +413,93 @@ TEST_F(AdManagerTest, TheSoundIsRestartedAfterEachAdAndAFailureOnlyLogged) {
     EXPECT_NO_THROW(manager->AdWasShown.Raise(bfn::AdWasShownEventArgs{"level_end", {}}));
     EXPECT_EQ(backend->restarts, 2);
     EXPECT_TRUE(log().ContainsSubstring(LogLevel::Error, "no device"));
+}
+
+// The manager's slots, over a provider that answers on cue.
+class AdManagerLoadersTest : public bfn_test::AdSlotsTest {};
+
+TEST_F(AdManagerLoadersTest, WithoutSlotLayoutsNothingLoads) {
+    Up("");
+    EXPECT_TRUE(Logged("[BFNSDK][Ads] No adslot layout for interstitials"));
+    EXPECT_TRUE(Logged("[BFNSDK][Ads] No adslot layout for rewarded videos"));
+    EXPECT_TRUE(manager->InterstitialAdSlotLoaders().empty()) << "no own video provider on this platform";
+    manager->RequestRewardedVideo();
+    manager->RequestInterstitial();
+    EXPECT_TRUE(provider->requests.empty());
+    EXPECT_TRUE(proxy->analytics->Named("Ad_Request_Rewarded").empty());
+    EXPECT_TRUE(AdsLines(LogLevel::Warning).empty());
+}
+
+TEST_F(AdManagerLoadersTest, ResumingChecksTheUnitsOfRootSlotsOnly) {
+    Up(R"("interstitial_adslots": {"adslots": {
+        "p": {"adunits": [{"adunit": {"mediation": "cue", "android_adunit_id": "u1"}}]},
+        "c": {"parent": "p", "adunits": [{"adunit": {"mediation": "cue", "android_adunit_id": "c1"}}]}}},
+      "rewarded_video_adslots": {"adslots": {
+        "r": {"adunits": [{"adunit": {"mediation": "cue", "android_adunit_id": "r1"}}]}}})");
+    EXPECT_TRUE(Logged("[BFNSDK][Ads] Using server controlled interstitial adslot layout"));
+    EXPECT_TRUE(Logged("[BFNSDK][Ads] Using server controlled rewarded video adslot layout"));
+    proxy->applicationPaused.Raise(true, 0.0f);
+    EXPECT_TRUE(provider->expiryChecks.empty()) << "pausing checks nothing";
+    proxy->applicationPaused.Raise(false, 3.0f);
+    EXPECT_EQ(provider->expiryChecks, (std::vector<std::string>{"u1", "r1"}));
+}
+
+TEST_F(AdManagerLoadersTest, AnExpiredAdIsReplacedByANewPass) {
+    Up(R"("rewarded_video_adslots": {"adslots": {
+        "r": {"adunits": [{"adunit": {"mediation": "cue", "android_adunit_id": "r1"}},
+                          {"adunit": {"mediation": "cue", "android_adunit_id": "r2"}}]}}})");
+    manager->RequestRewardedVideo();
+    provider->LoadRewarded("r1");
+    EXPECT_TRUE(manager->HasCachedRewardedVideo());
+    const auto& unit = Slot("r")->AdSlotLayout()->AdUnits().at(0);
+    unit->SetIsLoaded(false);
+    provider->RewardedAdExpired.Raise("r1");
+    EXPECT_TRUE(Logged("[BFNSDK][Ads] Expired rewarded video (cue,\"r1\",rv)"));
+    EXPECT_EQ(provider->requests, (std::vector<std::string>{"r1", "r1"})) << "the pass starts again from the top";
+    EXPECT_FALSE(manager->HasCachedRewardedVideo());
+}
+
+TEST_F(AdManagerLoadersTest, TheInitialRequestLoadsTheRootSlots) {
+    proxy->remoteConfig->config = bfn_test::AdsConfigFrom(R"({"interstitial_adslots": {"adslots": {
+        "p": {"adunits": [{"adunit": {"mediation": "cue", "android_adunit_id": "u1"}}]}}}})");
+    manager = std::make_unique<bfn::AdManager>(proxy);
+    manager->SetAdProviderFactory(std::make_shared<bfn_test::GivenAdProviderFactory>(provider));
+    auto init = manager->Init();
+    ASSERT_TRUE(StepUntil([&] { return init.IsCompleted() && !provider->requests.empty(); }, 10));
+    EXPECT_EQ(provider->requests, (std::vector<std::string>{"u1"}));
+    EXPECT_TRUE(Logged("[BFNSDK][Ads] Request interstitial (cue,\"u1\",int)"));
+}
+
+// A manager whose own video provider offers one slot of its own unit.
+class ManagerWithOwnVideoAds final : public bfn::AdManager {
+public:
+    ManagerWithOwnVideoAds(std::shared_ptr<bfn::IProxy> proxy, std::shared_ptr<bfn_test::CueAdProvider> own)
+        : AdManager(std::move(proxy)), own(std::move(own)) {}
+
+protected:
+    std::shared_ptr<bfn::AdProvider> CreateBrightfenAdProvider() override { return own; }
+
+private:
+    std::shared_ptr<bfn_test::CueAdProvider> own;
+};
+
+TEST_F(AdManagerLoadersTest, TheOwnVideoSlotIsARootInterstitialSlot) {
+    auto own = std::make_shared<bfn_test::CueAdProvider>("own");
+    auto units = std::make_shared<bfn::AdUnitList>();
+    proxy->remoteConfig->config = AdsConfigFrom(R"({"interstitial_prefetch_delay": 100000})");
+    manager = std::make_unique<ManagerWithOwnVideoAds>(proxy, own);
+    manager->SetAdProviderFactory(std::make_shared<bfn_test::GivenAdProviderFactory>(provider));
+    own->layout = std::make_shared<bfn::ProxyAdSlotLayout>(units, [&] {
+        if (units->empty()) units->push_back(own->GetInterstitialAdUnit("own_unit", "", nullptr));
+    });
+    auto init = manager->Init();
+    ASSERT_TRUE(StepUntil([&] { return init.IsCompleted(); }, 10));
+    ASSERT_EQ(manager->RootInterstitialLoaders().size(), 1u);
+    EXPECT_EQ(manager->RootInterstitialLoaders()[0]->Name(), "brightfen_interstitial");
+    EXPECT_EQ(manager->InterstitialAdSlotLoaders(), manager->RootInterstitialLoaders());
+    manager->RequestInterstitial();
+    EXPECT_EQ(own->requests, (std::vector<std::string>{"own_unit"}));
+    EXPECT_TRUE(Logged("[BFNSDK][Ads] Request interstitial (own,\"own_unit\",int)"));
 }
 
 }  // namespace

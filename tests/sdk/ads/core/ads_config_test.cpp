@@ -66,7 +66,7 @@ TEST_F(AdsConfigTest, NestedRecordsKeepTheirDefaultsAndPlacementsTheirOrder) {
             "app_open": {}
         },
         "mediation_settings": {"inmobi": {"account_id": "00112233445566778899aabbccddeeff"}},
-        "interstitial_adslots": {"main": {"parent": null}}
+        "interstitial_adslots": {"adslots": {"main": {"parent": null}}}
     })");
     ASSERT_TRUE(config->Placements.has_value());
     std::vector<std::string> order;
@@ -84,7 +84,8 @@ TEST_F(AdsConfigTest, NestedRecordsKeepTheirDefaultsAndPlacementsTheirOrder) {
 
     EXPECT_EQ(config->MediationSettings->InMobi->AccountId, "00112233445566778899aabbccddeeff");
     ASSERT_TRUE(config->InterstitialAdSlots.has_value());
-    EXPECT_EQ(config->InterstitialAdSlots->Object.dump(), R"({"main":{"parent":null}})") << "kept as given";
+    ASSERT_EQ(config->InterstitialAdSlots->AdSlots.size(), 1u);
+    EXPECT_FALSE(config->InterstitialAdSlots->AdSlots.at("main").Parent.has_value()) << "a null parent is a root slot";
     EXPECT_FALSE(bfn::ValidatableExtensions::Validate(*config).IsError());
 }
 

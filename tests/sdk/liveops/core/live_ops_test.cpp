@@ -398,7 +398,7 @@ TEST_F(LiveOpsFacadeTest, WithoutAHostDelegateNoAdNoPurchaseAndNoProductAreThere
     ASSERT_TRUE(purchase.IsCompleted());
     EXPECT_FALSE(purchase.Result());
     EXPECT_EQ(delegate->GetStoreProductMetadata("coins_100"), nullptr);
-    EXPECT_EQ(delegate->GetTranslation("offer_title"), "offer_title");
+    EXPECT_EQ(delegate->GetTranslation("offer_title"), "");  // the packaged terms have no such term
 }
 
 TEST_F(LiveOpsFacadeTest, AnUnsupportedPlatformSendsNothing) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sdk/ads/core/ad_manager.h"
+#include "sdk/ads/core/units/interstitial_ad_unit.h"
 #include "sdk/ads/providers/dummy/dummy_ad_provider.h"
 #include "tests/sdk/ads/core/ads_test_support.h"
 #include "tests/support/engine_test.h"
@@ -14,11 +15,13 @@ namespace {
 
 using bfn::DummyAdProvider;
 
-class FlagUnit final : public bfn::IAdUnit {
+// A unit that holds a loaded ad of no id: only its flag matters here.
+class FlagUnit final : public bfn::InterstitialAdUnit {
 public:
-    bool IsLoaded() const override { return loaded; }
-    void SetIsLoaded(bool value) override { loaded = value; }
-    bool loaded = true;
+    FlagUnit(bfn::AdProvider& provider, bfn::AdManager& manager)
+        : InterstitialAdUnit(provider, manager.GetAnalyticsHelper(), manager.Stats(), "", nullptr) {
+        SetIsLoaded(true);
+    }
 };
 
 // Every event of the provider and every show callback, as one line each.
@@ -67,7 +70,7 @@ protected:
     bfn::AdManager manager{proxy};
     DummyAdProvider provider;
     Journal journal{provider};
-    FlagUnit unit;
+    FlagUnit unit{provider, manager};
 };
 
 TEST_F(DummyAdProviderTest, EdgeCases) {
@@ -136,15 +139,15 @@ TEST_F(DummyAdProviderTest, EdgeCases) {
              t.provider.DebugExpireAdUnit("unit-a");
              t.provider.CheckIfInterstitialExpired("unit-a", t.unit);
              t.provider.CheckIfInterstitialExpired("unit-a", t.unit);
-             t.journal.lines.push_back(t.unit.loaded ? "loaded" : "unloaded");
+             t.journal.lines.push_back(t.unit.IsLoaded() ? "loaded" : "unloaded");
          },
          {"int-expired unit-a", "unloaded"}},
         {"an unloaded unit keeps its expiry for later",
          [](Ctx& t) {
-             t.unit.loaded = false;
+             t.unit.SetIsLoaded(false);
              t.provider.DebugExpireAdUnit("unit-r");
              t.provider.CheckIfRewardedVideoExpired("unit-r", t.unit);
-             t.unit.loaded = true;
+             t.unit.SetIsLoaded(true);
              t.provider.CheckIfRewardedVideoExpired("unit-r", t.unit);
          },
          {"rv-expired unit-r"}},
@@ -156,7 +159,7 @@ TEST_F(DummyAdProviderTest, EdgeCases) {
         DummyAdProvider dummy;
         dummy.TestAdDuration = std::chrono::duration<double>(0);
         Journal lines(dummy);
-        FlagUnit loadedUnit;
+        FlagUnit loadedUnit(dummy, manager);
         Ctx context{dummy, lines, loadedUnit};
         c.run(context);
         EXPECT_EQ(lines.lines, c.expected) << c.name;
