@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/desktop_dummy_ad_filler.h"
+#include "app/desktop_support_desk.h"
 #include "app/gameplay_scene.h"
 #include "app/main_menu_scene.h"
 #include "app/scene_object_builder.h"
@@ -173,6 +174,8 @@ void BuildBootScene(std::optional<std::int32_t> seedOverride) {
 void RegisterScenes(std::optional<std::int32_t> seedOverride) {
     // From the first line on, so the in-game console can show the start-up.
     InGameLog::Install();
+    // Before the host is built: the support desk loads its template then.
+    RegisterDesktopSupportDesk();
     engine::SceneManager::Register(kBootSceneName,
                                    [seedOverride](engine::Scene&) { BuildBootScene(seedOverride); });
     RegisterSplashScene();

@@ -41,7 +41,14 @@ std::string Text(const engine::PluginArgs& args, std::size_t index) {
 bfn::pavilion::Label* AddLabel(engine::SceneObject& frame, const char* name, const std::string& text, float size,
                                engine::Vector2 box, float y) {
     engine::SceneObject* object = ui::Centered(name, &frame, box, {0.0f, y});
-    ui::AddText(*object, text, size)->color = kInkColor;
+    engine::Text* label = ui::AddText(*object, text, size);
+    label->color = kInkColor;
+    // The texts come from the caller, often longer than a line: they wrap,
+    // and shrink when even that does not fit the box.
+    label->wordWrap = true;
+    label->enableAutoSizing = true;
+    label->fontSizeMin = size * 0.5f;
+    label->fontSizeMax = size;
     return object->AddComponent<bfn::pavilion::Label>();
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/desktop_native_popup.h"
+#include "app/desktop_startup_plugins.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform_requests.h"
 
@@ -17,8 +18,10 @@
 #include "sdk/core/device/language_code_provider.h"
 #include "sdk/core/device/startup_time_provider.h"
 #include "sdk/engagement/haptics/android_native_wrapper.h"
+#include "sdk/engagement/haptics_consent_support/google_cmp.h"
 #include "sdk/engagement/notifications/desktop_push_plugins.h"
 #include "sdk/engagement/notifications/push_notifications.h"
+#include "sdk/engagement/review/native_review_plugin.h"
 
 void RegisterDesktopPlugins(const std::vector<std::string>& args) {
     engine::PlatformPlugins::RegisterClass("com.brightfen.commandline.CommandLine", engine::DesktopPlugins::CommandLine(args));
@@ -36,6 +39,11 @@ void RegisterDesktopPlugins(const std::vector<std::string>& args) {
                                            bfn::DesktopPushPlugins::NotificationManager());
     engine::PlatformPlugins::RegisterClass(bfn::PushNotifications::SettingsPluginClassName,
                                            bfn::DesktopPushPlugins::NotificationSettings());
+    engine::PlatformPlugins::RegisterClass(bfn::AndroidNativeReviewPlugin::PluginClassName,
+                                           lexiburst::app::DesktopNativeReviewPlugin());
+    // The desktop validates the consent integration and never requires consent.
+    bfn::GoogleCMP::SetInstance(std::make_shared<bfn::EditorGoogleCMP>());
+    lexiburst::app::UseDesktopNotificationPermission();
 }
 
 namespace {

@@ -52,10 +52,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// Past the start's popup, as tests/app/agree.script gets past it.
+// Past the start's popups, as tests/app/agree.script gets past the GDPR one:
+// the bot's data folder is always fresh, so the packaged start-up popups
+// also ask for notifications, which it allows.
 constexpr const char* kAgreeScript =
     "1 wait-for [App] Scene loaded: Lexiburst-Splash\n"
     "10 tap AgreeButton\n"
+    "11 wait-for [Desktop] Native popup: Allow notifications?\n"
+    "2 tap NativePopupYes\n"
     "11 wait-for [App] Scene loaded: Lexiburst-\n";
 // A round is over this many frames of game time a move after it began,
 // whatever happens: a round that never ends is a fault to report, not a hang.

@@ -28,6 +28,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/selectable.h"
+#include "host_bridge/host/host_builder.h"
 #include "mechanics/ftue/ftue_events.h"
 
 namespace lexiburst::app {
@@ -264,6 +265,26 @@ void RegisterScriptVerbs(ScreenshotRequest screenshot, ResizeRequest resize) {
         return std::vector<engine::ScriptTouch>{};
     };
     engine::InputScript::RegisterVerb("quit", {checkQuit, runQuit});
+    // No control of the game opens the support desk; checks reach its
+    // screens through the host, as the game's code would.
+    auto checkSupport = [](const std::vector<std::string>& words) {
+        return words.size() == 1 && (words[0] == "ticket" || words[0] == "help-centre")
+                   ? std::string()
+                   : std::string("support takes \"ticket\" or \"help-centre\"");
+    };
+    auto runSupport = [](const std::vector<std::string>& words, std::string& error) {
+        HostBuilder* builder = HostBuilder::Instance();
+        const auto manager = builder && builder->Host() ? builder->Host()->ZendeskManager() : nullptr;
+        if (!manager) {
+            error = "support needs the host built";
+        } else if (words[0] == "ticket") {
+            manager->OpenSupportTicket().Forget();
+        } else {
+            manager->OpenHelpCenter().Forget();
+        }
+        return std::vector<engine::ScriptTouch>{};
+    };
+    engine::InputScript::RegisterVerb("support", {checkSupport, runSupport});
 }
 
 }  // namespace lexiburst::app

@@ -38,12 +38,17 @@ private:
     static inline bool _quitRequested = false;
 };
 
+// How the device is held; the codes are the ones platforms report.
+enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
+
 // The display the game runs on.
 struct Screen {
     static inline int width = 1080;
     static inline int height = 1920;
     static inline float dpi = 160.0f;
     static inline int refreshRate = 60;  // 0 when the display does not say
+    // A desktop window is always upright; platforms and tests set it.
+    static inline ScreenOrientation orientation = ScreenOrientation::Portrait;
 
     // Raised with the new width and height when SetSize changes them.
     static Event<int, int> sizeChanged;
@@ -60,6 +65,7 @@ struct Screen {
         height = 1920;
         dpi = 160.0f;
         refreshRate = 60;
+        orientation = ScreenOrientation::Portrait;
         sizeChanged.Clear();
     }
 };

@@ -15,7 +15,7 @@
 #include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/app_info/data_regulations_info_provider.h"
-#include "sdk/core/app_info/localization_service.h"
+#include "sdk/engagement/flow/i2loc_service.h"
 #include "sdk/core/date_time/date_time_provider.h"
 #include "sdk/core/deep_links/deep_links.h"
 #include "sdk/core/device/device_info_provider.h"
@@ -54,7 +54,7 @@ public:
     const std::shared_ptr<bfn::IHapticFeedback>& HapticFeedback() const { return _hapticFeedback; }
     const std::shared_ptr<IGameServer>& GameServer() const { return _gameServer; }
     const std::shared_ptr<bfn::ITelemetry>& Telemetry() const { return _telemetry; }
-    const std::shared_ptr<bfn::ILocalizationService>& I2LocService() const { return _i2LocService; }
+    const std::shared_ptr<bfn::II2LocService>& I2LocService() const { return _i2LocService; }
     const std::shared_ptr<bfn::IAttributionManager>& AttributionManager() const { return _attributionManager; }
     bfn::ILoggerFactory* LoggerFactory() const { return _loggerFactory; }
     const std::shared_ptr<bfn::IFileDownloader>& FileDownloader() const { return _fileDownloader; }
@@ -98,7 +98,7 @@ private:
     std::shared_ptr<bfn::IHapticFeedback> _hapticFeedback;
     std::shared_ptr<IGameServer> _gameServer;
     std::shared_ptr<bfn::ITelemetry> _telemetry;
-    std::shared_ptr<bfn::ILocalizationService> _i2LocService;
+    std::shared_ptr<bfn::II2LocService> _i2LocService;
     std::shared_ptr<bfn::IAttributionManager> _attributionManager;
     bfn::ILoggerFactory* _loggerFactory = nullptr;
     std::shared_ptr<bfn::IFileDownloader> _fileDownloader;

@@ -19,6 +19,9 @@
 #include "sdk/core/app_info/app_data.h"
 #include "sdk/core/logging/log_level.h"
 #include "sdk/core/remote_config/sdk_remote_config_registrars.h"
+#include "sdk/engagement/flow/localization_config_info.h"
+#include "sdk/engagement/notifications/popup_trigger_config.h"
+#include "sdk/engagement/notifications/push_notifications_popup_config.h"
 
 namespace lexiburst {
 
@@ -30,6 +33,9 @@ void HostBuilder::Awake() {
     // first thing of the game's start-up that leads there.
     bfn::SdkRemoteConfigRegistrars::RegisterAll();
     GameRemoteConfigRegistrars::RegisterAll();
+    bfn::LocalizationConfigInfoRegistrar::RegisterRemoteConfig();
+    bfn::PopupTriggerConfigRegistrar::RegisterRemoteConfig();
+    bfn::PushNotificationsPopupConfigRegistrar::RegisterRemoteConfig();
     bfn::AnalyticsRemoteConfigRegistrar::RegisterRemoteConfig();
     bfn::HostFirebaseConfigRegistrar::RegisterRemoteConfig();
     bfn::AdjustRemoteConfigRegistrar::RegisterRemoteConfig();

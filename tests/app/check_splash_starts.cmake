@@ -3,7 +3,8 @@
 # leaves it completed in the general save; the second opens the main menu,
 # its path made from level 1; the third plays the current level from the
 # menu's Play button.
-#   cmake -DGAME=... -DDATA=... -DAGREE=agree.script -DMENU_PLAY=menu-play.script -P check_splash_starts.cmake
+#   cmake -DGAME=... -DDATA=... -DAGREE=agree.script -DALLOW=allow-notifications.script -DMENU_PLAY=menu-play.script
+#         -P check_splash_starts.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake")
 file(REMOVE_RECURSE "${DATA}")
 
@@ -34,6 +35,12 @@ function(waiting_script start_script line out_var)
 endfunction()
 
 waiting_script("${AGREE}" "[Gameplay] Board SUNE CATR OLDI PEMB" first_script)
+# The first start also answers the notification question of the packaged
+# start-up popups (ALLOW), after the GDPR popup.
+file(READ "${first_script}" first_text)
+file(READ "${ALLOW}" allow)
+string(REPLACE "10 tap AgreeButton\n" "10 tap AgreeButton\n${allow}" first_text "${first_text}")
+file(WRITE "${first_script}" "${first_text}")
 start("first start" 6000 "${first_script}" first)
 expect_in_order("${first}" "[App] Scene loaded: Lexiburst-Splash"
                 "[LoadTutorialCmd][LoadConfigFromResources][LX-613] - Done" "[App] Scene loaded: Lexiburst-Gameplay2D"

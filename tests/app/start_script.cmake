@@ -7,7 +7,11 @@
 # comes from the general save in DATA, the data folder the run will use, so
 # call it once the folder is prepared. With START set to "splash" the run
 # stays on the splash screen (no script at all, OUT_VAR empty when SCRIPT is
-# not given), with "menu" it agrees and stays in the menu.
+# not given), with "menu" it agrees and stays in the menu. On the first start
+# the start-up popups see (DATA has no popup counters yet) the packaged
+# configuration asks for the notification permission after the GDPR popup:
+# the run allows it (allow-notifications.script), so later starts ask
+# nothing.
 set(_start_script_dir "${CMAKE_CURRENT_LIST_DIR}")
 function(start_script out_var)
   set(tutorial_done FALSE)
@@ -27,6 +31,10 @@ function(start_script out_var)
   set(text "")
   foreach(part IN LISTS prelude ARGN)
     file(READ "${part}" piece)
+    if(prelude AND part STREQUAL prelude AND NOT EXISTS "${DATA}/Popups/AppStartCounters.json")
+      file(READ "${_start_script_dir}/allow-notifications.script" allow)
+      string(REPLACE "10 tap AgreeButton\n" "10 tap AgreeButton\n${allow}" piece "${piece}")
+    endif()
     string(APPEND text "${piece}")
     if(NOT piece MATCHES "\n$")
       string(APPEND text "\n")

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/platform/platform_plugins.h"
+#include "engine/scene/prefab_registry.h"
 #include "sdk/core/device/language_code_provider.h"
 #include "sdk/core/device/memory_info_provider.h"
 #include "sdk/core/device/startup_time_provider.h"
@@ -89,6 +90,10 @@ HostBuilder* CreateHostBuilder(HostGameServer server, std::function<void(HostCom
     auto* builder = engine::SceneObject::Create("HostBuilder")->AddComponent<HostBuilder>();
     builder->hostFactory = [adjust = std::move(adjust), server = std::move(server)] {
         RegisterDevicePlugins();
+        // The app registers its support desk before the host is built; a
+        // bare template keeps a test's bring-up as quiet as the app's.
+        if (!engine::PrefabRegistry::IsRegistered("Zendesk"))
+            engine::PrefabRegistry::Register("Zendesk", engine::Prefab{"Zendesk", [](engine::SceneObject&) {}});
         Builder composers;
         {
             // Read by the app information as its composer is made.

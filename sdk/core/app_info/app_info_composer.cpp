@@ -16,7 +16,7 @@
 namespace bfn {
 
 AppInfoComposer::AppInfoComposer(std::shared_ptr<IAdvertisingIdManager> advertisingIdManager,
-                                 std::shared_ptr<ILocalizationService> localizationService,
+                                 std::shared_ptr<II2LocService> localizationService,
                                  std::shared_ptr<IRemoteConfigProvider> remoteConfigProvider) {
     std::shared_ptr<IBuildNumberProvider> buildNumberProvider = BuildNumberProvider::Create();
     std::shared_ptr<IOperatingSystemProvider> operatingSystemProvider = IOperatingSystemProvider::Create();

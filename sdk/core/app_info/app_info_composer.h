@@ -5,7 +5,7 @@
 #include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
 #include "sdk/core/app_info/data_regulations_info_provider.h"
-#include "sdk/core/app_info/localization_service.h"
+#include "sdk/engagement/flow/i2loc_service.h"
 #include "sdk/core/device/device_info_provider.h"
 #include "sdk/core/device/startup_time_provider.h"
 #include "sdk/core/lifecycle/host_composer.h"
@@ -20,7 +20,7 @@ class AppInfoComposer final : public IHostComposer {
 public:
     // Throws std::invalid_argument without a remote-configuration provider.
     AppInfoComposer(std::shared_ptr<IAdvertisingIdManager> advertisingIdManager,
-                    std::shared_ptr<ILocalizationService> localizationService,
+                    std::shared_ptr<II2LocService> localizationService,
                     std::shared_ptr<IRemoteConfigProvider> remoteConfigProvider);
 
     const std::shared_ptr<IAppInfoProvider>& AppInfoProvider() const { return _appInfoProvider; }

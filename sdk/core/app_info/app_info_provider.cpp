@@ -45,7 +45,7 @@ std::string CurrentVersionText() {
 
 AppInfoProvider::AppInfoProvider(std::shared_ptr<IBuildNumberProvider> buildNumberProvider,
                                  std::shared_ptr<IAdvertisingIdManager> advertisingIdManager,
-                                 std::shared_ptr<ILocalizationService> localizationService,
+                                 std::shared_ptr<II2LocService> localizationService,
                                  std::shared_ptr<IOperatingSystemProvider> operatingSystemProvider,
                                  std::shared_ptr<AppData> appData,
                                  std::shared_ptr<IDataSource<DebugConfig>> debugConfigDataSource)
@@ -58,7 +58,7 @@ AppInfoProvider::AppInfoProvider(std::shared_ptr<IBuildNumberProvider> buildNumb
 
 AppInfoProvider::AppInfoProvider(std::shared_ptr<IBuildNumberProvider> buildNumberProvider,
                                  std::shared_ptr<IAdvertisingIdManager> advertisingIdManager,
-                                 std::shared_ptr<ILocalizationService> localizationService,
+                                 std::shared_ptr<II2LocService> localizationService,
                                  std::shared_ptr<IOperatingSystemProvider> operatingSystemProvider,
                                  std::shared_ptr<AppData> appData,
                                  std::shared_ptr<IDataSource<DebugConfig>> debugConfigDataSource,
@@ -69,7 +69,7 @@ AppInfoProvider::AppInfoProvider(std::shared_ptr<IBuildNumberProvider> buildNumb
 
 AppInfoProvider::AppInfoProvider(std::shared_ptr<IBuildNumberProvider> buildNumberProvider,
                                  std::shared_ptr<IAdvertisingIdManager> advertisingIdManager,
-                                 std::shared_ptr<ILocalizationService> localizationService,
+                                 std::shared_ptr<II2LocService> localizationService,
                                  std::shared_ptr<IOperatingSystemProvider> operatingSystemProvider,
                                  std::shared_ptr<AppData> appData,
                                  std::shared_ptr<IDataSource<DebugConfig>> debugConfigDataSource,

@@ -11,7 +11,7 @@
 #include "sdk/core/app_info/app_data.h"
 #include "sdk/core/app_info/app_info_data.h"
 #include "sdk/core/app_info/debug_config.h"
-#include "sdk/core/app_info/localization_service.h"
+#include "sdk/engagement/flow/i2loc_service.h"
 #include "sdk/core/app_info/update_request.h"
 #include "sdk/core/data/data_source.h"
 #include "sdk/core/device/operating_system_provider.h"
@@ -64,13 +64,13 @@ class AppInfoProvider final : public IAppInfoProvider {
 public:
     AppInfoProvider(std::shared_ptr<IBuildNumberProvider> buildNumberProvider,
                     std::shared_ptr<IAdvertisingIdManager> advertisingIdManager,
-                    std::shared_ptr<ILocalizationService> localizationService,
+                    std::shared_ptr<II2LocService> localizationService,
                     std::shared_ptr<IOperatingSystemProvider> operatingSystemProvider, std::shared_ptr<AppData> appData,
                     std::shared_ptr<IDataSource<DebugConfig>> debugConfigDataSource);
     // The same over another store of the record (tests).
     AppInfoProvider(std::shared_ptr<IBuildNumberProvider> buildNumberProvider,
                     std::shared_ptr<IAdvertisingIdManager> advertisingIdManager,
-                    std::shared_ptr<ILocalizationService> localizationService,
+                    std::shared_ptr<II2LocService> localizationService,
                     std::shared_ptr<IOperatingSystemProvider> operatingSystemProvider, std::shared_ptr<AppData> appData,
                     std::shared_ptr<IDataSource<DebugConfig>> debugConfigDataSource,
                     std::shared_ptr<IMutableDataSource<AppInfoData>> appInfoDataSource);
@@ -117,7 +117,7 @@ private:
 
     AppInfoProvider(std::shared_ptr<IBuildNumberProvider> buildNumberProvider,
                     std::shared_ptr<IAdvertisingIdManager> advertisingIdManager,
-                    std::shared_ptr<ILocalizationService> localizationService,
+                    std::shared_ptr<II2LocService> localizationService,
                     std::shared_ptr<IOperatingSystemProvider> operatingSystemProvider, std::shared_ptr<AppData> appData,
                     std::shared_ptr<IDataSource<DebugConfig>> debugConfigDataSource,
                     std::shared_ptr<IMutableDataSource<AppInfoData>> appInfoDataSource, AppStart appStart);
@@ -127,7 +127,7 @@ private:
     SemanticVersion _previousAppVersion;
     std::shared_ptr<IBuildNumberProvider> _buildNumberProvider;
     std::shared_ptr<IAdvertisingIdManager> _advertisingIdManager;
-    std::shared_ptr<ILocalizationService> _localizationService;
+    std::shared_ptr<II2LocService> _localizationService;
     std::shared_ptr<IOperatingSystemProvider> _operatingSystemProvider;
     std::shared_ptr<AppData> _appData;
     std::shared_ptr<IMutableDataSource<AppInfoData>> _appInfoDataSource;

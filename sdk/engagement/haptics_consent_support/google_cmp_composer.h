@@ -3,20 +3,17 @@
 #include <memory>
 
 #include "sdk/core/lifecycle/host_composer.h"
+#include "sdk/engagement/haptics_consent_support/google_cmp_manager.h"
 
 namespace bfn {
 
-// The consent manager as later modules reach it.
-class IGoogleCmpManager {
-public:
-    virtual ~IGoogleCmpManager() = default;
-};
-
-// The consent module's place in the host. Until the consent manager lands it
-// builds nothing and hands out no manager.
+// The consent module's place in the host.
 class GoogleCmpComposer : public IHostComposer {
 public:
-    virtual std::shared_ptr<IGoogleCmpManager> GoogleCmpManager() const { return nullptr; }
+    virtual std::shared_ptr<IGoogleCmpManager> GoogleCmpManager() const { return _googleCmpManager; }
+
+private:
+    std::shared_ptr<IGoogleCmpManager> _googleCmpManager = std::make_shared<bfn::GoogleCmpManager>();
 };
 
 }  // namespace bfn

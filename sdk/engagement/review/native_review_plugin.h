@@ -3,6 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/event.h"
+#include "engine/scene/behaviour.h"
+
 namespace bfn {
 
 // The operating system's in-app review prompt.
@@ -16,15 +19,40 @@ public:
     virtual void RequestReview(CompleteCallback completeCallback) = 0;
 };
 
+// Where the review plug-in reports the end of its flow.
+class NativeReviewCallback final : public engine::Behaviour {
+public:
+    static constexpr const char* ObjectName = "NativeReviewCallback";
+    static constexpr const char* CompleteMessage = "OnComplete";
+
+    void Awake() override;
+    // The text the plug-in sends is not looked at.
+    void OnComplete(const std::string& value);
+
+    engine::Event<> Completed;
+};
+
+// The publisher's review plug-in. Each request makes its own callback
+// object, which goes when the plug-in reports completion.
+class AndroidNativeReviewPlugin final : public INativeReviewPlugin {
+public:
+    static constexpr const char* PluginClassName = "com.brightfen.review.NativeReview";
+
+    // A failing plug-in call throws here, after the plug-in object is
+    // released; the callback object then waits for a completion.
+    void RequestReview(CompleteCallback completeCallback) override;
+};
+
 struct NativeReviewPlugin {
     using Factory = std::function<std::shared_ptr<INativeReviewPlugin>()>;
 
-    // The plug-in of the platform the game runs on. A desktop has no system
-    // review, so its plug-in calls back at once.
+    // A new AndroidNativeReviewPlugin, unless a test stood its own in.
     static std::shared_ptr<INativeReviewPlugin> Create();
-    // Tests stand their own plug-in in; an empty factory restores the
-    // platform's, as does a program reset.
+    // An empty factory restores the platform's, as does a program reset.
     static void SetFactory(Factory factory);
+
+    // Asks for nothing.
+    void RequestReview() {}
 };
 
 }  // namespace bfn

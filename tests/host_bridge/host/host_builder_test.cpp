@@ -26,7 +26,11 @@
 #include "sdk/analytics/sinks/host_firebase_config.h"
 #include "sdk/core/app_info/debug_config.h"
 #include "sdk/core/logging/logger_factory.h"
+#include "sdk/core/remote_config/remote_config_processor.h"
 #include "sdk/core/remote_config/remote_config_registry.h"
+#include "sdk/engagement/flow/localization_config_info.h"
+#include "sdk/engagement/notifications/popup_trigger_config.h"
+#include "sdk/engagement/notifications/push_notifications_popup_config.h"
 #include "tests/host_bridge/host_test_support.h"
 #include "tests/support/engine_test.h"
 
@@ -153,7 +157,11 @@ TEST_F(HostBuilderTest, BuildsEveryComposerInItsOrderAndTheHostOverThem) {
     ASSERT_NE(host->I2LocService(), nullptr);
     EXPECT_FALSE(host->I2LocService()->CurrentLanguageCode().empty());
     ASSERT_NE(host->PopupManager(), nullptr);
-    EXPECT_TRUE(host->PopupManager()->ShowPopups("start").IsCompletedSuccessfully());
+    // The popups read remote configuration, which the host initialises first.
+    host->RemoteConfigProvider()->Initialize();
+    const auto popups = host->PopupManager()->ShowPopups("start");
+    ASSERT_TRUE(StepUntil([&] { return popups.IsCompleted(); }));
+    EXPECT_TRUE(popups.IsCompletedSuccessfully());
     EXPECT_NE(host->RemoteConfigProvider(), nullptr);
     EXPECT_NE(host->RemoteConfigDataSourceProvider(), nullptr);
     EXPECT_NE(host->AppInfoProvider(), nullptr);
@@ -501,6 +509,32 @@ TEST_F(HostBuilderTest, AFirstStartOnTheDesktopReportsAdTrackingLimitedAndStores
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "AdvertisingId")) << "the zero id is the stored default";
     EXPECT_FALSE(log().ContainsSubstring(LogLevel::Warning, "[BFNSDK][AdvertisingId]"));
     EXPECT_FALSE(log().ContainsSubstring(LogLevel::Error, "[BFNSDK][AdvertisingId]"));
+}
+
+// Every record the start-up registers, the required localisation address
+// among them, is read from the packaged document without an error.
+TEST_F(HostBuilderTest, ThePackagedRemoteConfigurationProcessesWithEveryRecordRegistered) {
+    test::CreateHostBuilder();
+    ASSERT_NE(bfn::RemoteConfigRegistry::Find(typeid(bfn::LocalizationConfigInfo)), nullptr);
+    EXPECT_TRUE(bfn::RemoteConfigRegistry::Find(typeid(bfn::LocalizationConfigInfo))->IsRequired);
+    ASSERT_NE(bfn::RemoteConfigRegistry::Find(typeid(bfn::PopupTriggerConfig)), nullptr);
+    ASSERT_NE(bfn::RemoteConfigRegistry::Find(typeid(bfn::PushNotificationsPopupConfig)), nullptr);
+    const auto text = engine::Resources::LoadText("RemoteConfig");
+    ASSERT_TRUE(text);
+    const auto result = bfn::RemoteConfigProcessor::ProcessConfigs(*text, true, false);
+    ASSERT_FALSE(result.IsError()) << *result.ErrorMessage;
+    const auto popups = bfn::ConfigRecordAs<bfn::PopupTriggerConfig>(
+        *result.Value->Configs.Find(std::type_index(typeid(bfn::PopupTriggerConfig))));
+    ASSERT_NE(popups, nullptr);
+    EXPECT_TRUE(bfn::PopupTriggerConfigExtensions::IsPopupConfigured(popups, "Allow_Notifications"));
+    EXPECT_TRUE(bfn::PopupTriggerConfigExtensions::IsPopupConfigured(popups, "PushNotifications_Retry_OptIn"));
+    EXPECT_FALSE(bfn::PopupTriggerConfigExtensions::IsPopupConfigured(popups, "Rate_Us"));
+    // Present as null: no record, so the desktop hands no address over.
+    EXPECT_EQ(result.Value->Configs.Find(std::type_index(typeid(bfn::LocalizationConfigInfo))), nullptr);
+    // Without it the same document fails as a whole.
+    auto document = nlohmann::ordered_json::parse(*text);
+    document["configs"].erase("localizations");
+    EXPECT_TRUE(bfn::RemoteConfigProcessor::ProcessConfigs(document.dump(), true, false).IsError());
 }
 
 }  // namespace

@@ -129,7 +129,8 @@ TEST_F(RemoteConfigDataTest, AnUpdateBeforeTheOnlineEventLeavesNothingForTheOnli
 
 TEST_F(RemoteConfigDataTest, AFailedFetchIsLoggedAndEndsRetrievedOffline) {
     HostBuilder* builder = UpHost();
-    Fetch(*builder, R"({"configs":{}})");  // no game settings at all
+    // No game settings at all; the localisation record, required, is there.
+    Fetch(*builder, R"({"configs":{"localizations":null}})");
     auto* manager = MakeManager();
     auto* ctrl = AddCtrl<RecordingSettingsCtrl>(*manager, "SettingsCtrl");
     manager->sceneObject()->SetActive(true);
@@ -180,7 +181,7 @@ TEST_P(OfflineFallbackTest, OfflineTakesTheHostsRecordWhenAllowedAndThereElseThe
         document["game_settings_config"]["legalConfig"]["supportEmail"]["email"] = "host-record@lexiburst.example";
         Fetch(*builder, engine::DumpJson(document));
     } else {
-        Fetch(*builder, R"({"configs":{}})");
+        Fetch(*builder, R"({"configs":{"localizations":null}})");
     }
     auto* manager = MakeManager();
     AddCtrl<GameSettingsRemoteConfigDataCtrl>(*manager, "GameSettings", c.useHostCached);

@@ -19,7 +19,9 @@ namespace {
 // when the test says so.
 class RecordingPopupManager final : public bfn::IPopupManager {
 public:
+    void RegisterPopup(std::shared_ptr<bfn::IPopup>) override {}
     void IncrementAppStartCount() override { calls.push_back("count an app start"); }
+    void IncrementGameStartCount() override {}
     engine::Task<> ShowPopups(std::string location) override {
         calls.push_back("show " + location);
         return done.GetTask();
@@ -31,9 +33,7 @@ public:
 class FakePopupsComposer final : public bfn::PopupsComposer {
 public:
     explicit FakePopupsComposer(std::shared_ptr<bfn::IPopupManager> manager)
-        : PopupsComposer(nullptr, *bfn::LoggerFactory::Default(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         nullptr, nullptr),
-          _manager(std::move(manager)) {}
+        : _manager(std::move(manager)) {}
     std::shared_ptr<bfn::IPopupManager> PopupManager() const override { return _manager; }
 
 private:

@@ -203,7 +203,11 @@ bool LocalizationManager::SetCurrentLanguageCode(std::string_view code) {
 
 bool LocalizationManager::IsInitialized() { return initialized; }
 std::shared_ptr<ILocalizationProxy> LocalizationManager::Proxy() { return proxy; }
-void LocalizationManager::SetProxy(std::shared_ptr<ILocalizationProxy> value) { proxy = std::move(value); }
+void LocalizationManager::SetProxy(std::shared_ptr<ILocalizationProxy> value) {
+    proxy = std::move(value);
+    // A package that loaded before the proxy came still hears its addresses.
+    if (initialized && proxy) proxy->RegisterFetchedLocalizationUrl([](const std::string& url) { SetLocalizationUrl(url); });
+}
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "sdk/ads/advertising_id/advertising_id_constants.h"
 #include "sdk/ads/advertising_id/advertising_id_manager_interface.h"
 #include "sdk/core/app_info/app_info_provider.h"
-#include "sdk/core/app_info/localization_service.h"
+#include "sdk/engagement/flow/i2loc_service.h"
 #include "sdk/core/remote_config/remote_config_provider_interface.h"
 
 namespace app_info_test {
@@ -78,9 +78,14 @@ public:
     std::string id = bfn::AdvertisingIdConstants::ZeroAdvertisingId;
 };
 
-class FakeLocalizationService final : public bfn::ILocalizationService {
+class FakeLocalizationService final : public bfn::II2LocService {
 public:
     std::string CurrentLanguageCode() const override { return code; }
+    std::vector<std::string> SupportedLanguageCodes() const override { return {code}; }
+    void SetCurrentLanguageCode(const std::string& value) override { code = value; }
+    std::string GetTranslation(const std::string&, const std::optional<std::string>& = std::nullopt) const override {
+        return {};
+    }
     std::string code = "de";
 };
 

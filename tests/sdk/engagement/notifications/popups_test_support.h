@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/json/json.h"
+#include "engine/json/json_text.h"
+#include "engine/tasks/task_completion_source.h"
+#include "sdk/core/data/data_source.h"
+#include "sdk/core/logging/logger_factory.h"
+#include "sdk/engagement/notifications/popup.h"
+#include "sdk/engagement/notifications/popup_trigger_config.h"
+
+namespace popups_test {
+
+// A record source whose record the test sets; updates are not raised.
+template <typename T>
+class ScriptedSource final : public bfn::IDataSource<T> {
+public:
+    engine::NewSubscription AddUpdatedHandler(typename bfn::IDataSource<T>::UpdatedHandler handler) override {
+        return updated.Add(std::move(handler));
+    }
+    void RemoveUpdatedHandler(engine::EventToken token) override { updated.Remove(token); }
+    bfn::ActionResult<T> Load() override {
+        if (!record) return bfn::ActionResult<T>(nullptr, bfn::ErrorCode::DataSourceEmpty);
+        return bfn::ActionResult<T>(record);
+    }
+    void Set(const std::string& json) { record = std::make_shared<T>(engine::FromJson<T>(engine::ParseJson(json))); }
+
+    std::shared_ptr<T> record;
+    bfn::DataUpdatedEvent<T> updated;
+};
+
+using TriggerSource = ScriptedSource<bfn::PopupTriggerConfig>;
+
+// A popup with the default tests that notes each Show in a shared journal
+// and finishes when the test says so (at once unless `holds`).
+class RecordingPopup final : public bfn::Popup {
+public:
+    RecordingPopup(std::string name, std::shared_ptr<TriggerSource> source, std::vector<std::string>& journal)
+        : Popup(std::move(source)),
+          _name(std::move(name)),
+          _journal(journal),
+          _logger(bfn::LoggerFactory::Default()->GetLogger(bfn::LogTags{"BFNSDK", "Popups"})) {}
+
+    const bfn::ILogger<>& Logger() const override { return *_logger; }
+    std::string Name() const override { return _name; }
+    engine::Task<> Show(std::string source) override {
+        _journal.push_back("show " + _name + " from " + source);
+        if (!holds) return engine::Task<>::CompletedTask();
+        pending = engine::TaskCompletionSource<>();
+        return pending.GetTask();
+    }
+    void Finish() {
+        _journal.push_back("done " + _name);
+        pending.TrySetResult();
+    }
+
+    bool holds = false;
+    engine::TaskCompletionSource<> pending;
+
+private:
+    std::string _name;
+    std::vector<std::string>& _journal;
+    std::shared_ptr<bfn::ILogger<>> _logger;
+};
+
+}  // namespace popups_test
