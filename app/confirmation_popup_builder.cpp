@@ -38,6 +38,12 @@ void BuildConfirmationPopup(engine::SceneObject& canvas) {
     panel->headerText = header;
     engine::Text* body = ui::AddText(*ui::Centered("Body", frame, {660.0f, 200.0f}, {0.0f, 60.0f}), "", 48.0f);
     body->color = TitleOnFrameColor;
+    // The body is whatever question the caller asks: it wraps within the
+    // frame and shrinks when even two lines would not hold it.
+    body->wordWrap = true;
+    body->enableAutoSizing = true;
+    body->fontSizeMin = 32.0f;
+    body->fontSizeMax = 48.0f;
     panel->bodyText = body;
     panel->confirmButton = AddPopupButton(*frame, "ConfirmButton", "Yes", -110.0f, "button_green");
     panel->denyButton = AddPopupButton(*frame, "DenyButton", "No", -270.0f, "button_blue");

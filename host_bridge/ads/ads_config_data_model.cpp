@@ -11,6 +11,15 @@ const engine::JsonFieldTable<InterstitialStartLevelConfigDataModel>& Interstitia
     return table;
 }
 
+const engine::JsonFieldTable<NoAdsConfigDataModel>& NoAdsConfigDataModel::JsonFields() {
+    using M = NoAdsConfigDataModel;
+    static const auto table = engine::MakeJsonFields<M>(
+        engine::JsonField("enabled", &M::enabled), engine::JsonField("enabledNoAdsBundle", &M::enabledNoAdsBundle),
+        engine::JsonField("removeAdsPopupCoolOff", &M::removeAdsPopupCoolOff),
+        engine::JsonField("removeAdsPopupLimitPerDay", &M::removeAdsPopupLimitPerDay));
+    return table;
+}
+
 const engine::JsonFieldTable<AdsConfigDataModel>& AdsConfigDataModel::JsonFields() {
     using M = AdsConfigDataModel;
     static const auto table = engine::MakeJsonFields<M>(

@@ -20,12 +20,22 @@ struct InterstitialStartLevelConfigDataModel : BaseConfigDataModel {
     static const engine::JsonFieldTable<InterstitialStartLevelConfigDataModel>& JsonFields();
 };
 
+// When the no-ads bundle may be offered. Only these four members, as
+// authored, so a saved copy reads as the one that came.
+struct NoAdsConfigDataModel {
+    bool enabled = false;
+    bool enabledNoAdsBundle = false;
+    // Minutes between two offers after an ad.
+    int removeAdsPopupCoolOff = 0;
+    int removeAdsPopupLimitPerDay = 0;
+
+    static const engine::JsonFieldTable<NoAdsConfigDataModel>& JsonFields();
+};
+
 // Where the game may show ads, as `adsConfig` of the game settings.
 struct AdsConfigDataModel : BaseConfigDataModel {
     std::shared_ptr<InterstitialStartLevelConfigDataModel> interstitialStartLevelConfig;
-    // The no-ads offer's section, read by the shop; kept as the JSON that
-    // came, so a saved copy keeps it whole.
-    engine::Json noAdsConfig;
+    std::shared_ptr<NoAdsConfigDataModel> noAdsConfig;
 
     static const engine::JsonFieldTable<AdsConfigDataModel>& JsonFields();
 };

@@ -76,6 +76,7 @@ Host::Host(HostComposerTable composers)
     _sessionInfoProvider = session->SessionInfoProvider();
     _adManager = ads->AdManager();
     _purchasingManager = std::make_shared<lexiburst::PurchasingManager>(_liveOps, *_dateTimeProvider, DesktopStore::FromResources());
+    _rewardsManager = std::make_shared<DesktopRewardsManager>();
 }
 
 void Host::Initialize() {

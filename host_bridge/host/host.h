@@ -6,6 +6,7 @@
 #include "host_bridge/host/host_composer_table.h"
 #include "host_bridge/host/purchasing_manager.h"
 #include "host_bridge/host/remote_config_data_source_provider.h"
+#include "host_bridge/host/rewards_manager.h"
 #include "sdk/ads/core/ads_composer.h"
 #include "sdk/analytics/attribution/attribution_composer.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
@@ -86,6 +87,8 @@ public:
     const std::shared_ptr<bfn::IAdManager>& AdManager() const { return _adManager; }
     // The shop's catalogue, pictures and prices.
     const std::shared_ptr<lexiburst::PurchasingManager>& PurchasingManager() const { return _purchasingManager; }
+    // Where granted shop items arrive.
+    const std::shared_ptr<IRewardsManager>& RewardsManager() const { return _rewardsManager; }
 
     static constexpr const char* LogTag = "Host";
     static constexpr double SlowComposerMilliseconds = 100.0;
@@ -125,6 +128,7 @@ private:
     std::shared_ptr<bfn::ISessionInfoProvider> _sessionInfoProvider;
     std::shared_ptr<bfn::IAdManager> _adManager;
     std::shared_ptr<lexiburst::PurchasingManager> _purchasingManager;
+    std::shared_ptr<IRewardsManager> _rewardsManager;
 };
 
 }  // namespace lexiburst

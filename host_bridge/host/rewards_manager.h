@@ -21,11 +21,14 @@ public:
     virtual void ConsumeReward(std::int64_t userRewardId) = 0;
 };
 
-// The desktop sells nothing, so no store grants arrive by themselves; Grant
-// hands one over as a store's purchase callback would. Grants stay pending
-// until consumed, and consuming one that is not pending does nothing.
+// The desktop's sandbox store: a purchase is granted at once with the
+// item's contents, as "desktop-<n>"; Grant hands one over as a store's
+// purchase callback would. Grants stay pending until consumed, and
+// consuming one that is not pending does nothing.
 class DesktopRewardsManager final : public IRewardsManager {
 public:
+    // An item without contents grants nothing.
+    void Purchase(const bfn::liveops::ShopItem& item);
     void Grant(bfn::liveops::UserReward reward, std::string transactionId);
     void ConsumeReward(std::int64_t userRewardId) override;
 
@@ -33,6 +36,7 @@ public:
 
 private:
     std::vector<std::int64_t> _pending;
+    std::int64_t _purchases = 0;
 };
 
 }  // namespace lexiburst

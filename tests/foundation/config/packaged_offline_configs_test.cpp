@@ -161,8 +161,8 @@ TEST_F(PackagedLaterSectionsTest, TheRewardsSectionIsReadThroughItsRecordsAndOn)
     EXPECT_EQ(PackagedJson("RemoteConfig")["game_settings_config"]["rewardsConfig"], packaged["rewardsConfig"]);
 }
 
-// Interstitials are held back until their levels; the no-ads offer waits for
-// the shop, kept whole as it came.
+// Interstitials are held back until their levels; the no-ads offer is on,
+// and a saved copy keeps the section whole.
 TEST_F(PackagedLaterSectionsTest, TheAdsSectionIsReadThroughItsRecordAndOn) {
     const Json packaged = PackagedJson("_ProjectResources/OfflineData/GameSettings");
     const auto settings = engine::FromJson<GameSettingsConfigDataModel>(packaged);
@@ -176,10 +176,14 @@ TEST_F(PackagedLaterSectionsTest, TheAdsSectionIsReadThroughItsRecordAndOn) {
     const std::map<std::string, int> byName(requirements.begin(), requirements.end());
     EXPECT_EQ(byName,
               (std::map<std::string, int>{{"game_end_win", 8}, {"game_end_lose", 10}, {"settings_to_restart", 12}}));
-    const Json& noAds = settings.adsConfig->noAdsConfig;
-    EXPECT_EQ(MembersOf(noAds),
+    EXPECT_EQ(MembersOf(packaged["adsConfig"]["noAdsConfig"]),
               (std::vector<std::string>{"enabled", "enabledNoAdsBundle", "removeAdsPopupCoolOff", "removeAdsPopupLimitPerDay"}));
-    EXPECT_EQ(noAds["enabled"], false) << "the no-ads offer waits for the shop";
+    const auto& noAds = settings.adsConfig->noAdsConfig;
+    ASSERT_NE(noAds, nullptr);
+    EXPECT_TRUE(noAds->enabled);
+    EXPECT_TRUE(noAds->enabledNoAdsBundle) << "the shop offers the no-ads bundle";
+    EXPECT_EQ(noAds->removeAdsPopupCoolOff, 1440);
+    EXPECT_EQ(noAds->removeAdsPopupLimitPerDay, 1);
     EXPECT_EQ(engine::ToJson(settings)["adsConfig"], packaged["adsConfig"]) << "a saved copy keeps the section whole";
     EXPECT_EQ(PackagedJson("RemoteConfig")["game_settings_config"]["adsConfig"], packaged["adsConfig"]);
 }
