@@ -96,15 +96,34 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
 
 Decimal Decimal::FromDouble(double value) {
     if (!std::isfinite(value)) throw std::out_of_range("Decimal cannot hold a value that is not finite");
-    char buffer[400];
-    std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (written.ec == std::errc()) {
-        if (auto parsed = Parse(std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)))) return *parsed;
-    }
-    // Too many fraction digits to keep: the nearest at the finest scale.
-    written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, MaxScale);
-    if (written.ec == std::errc()) {
-        if (auto parsed = Parse(std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)))) return *parsed;
+    // Fifteen significant digits, all a double is sure to carry: the binary
+    // noise below them goes, so 0.1 + 0.2 summed as doubles gives 0.3.
+    char buffer[64];
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    if (written.ec != std::errc()) throw std::out_of_range("Decimal cannot hold " + FormatInvariant(value));
+    std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t exponentAt = text.find('e');
+    std::string_view digits = text.substr(0, exponentAt);
+    // Zeros that end the fraction say nothing: 0.25 keeps scale 2.
+    while (digits.back() == '0') digits.remove_suffix(1);
+    if (digits.back() == '.') digits.remove_suffix(1);
+    const std::string trimmed = std::string(digits) + std::string(text.substr(exponentAt));
+    if (auto parsed = Parse(trimmed)) return *parsed;
+    // Smaller than the finest scale keeps: the nearest at that scale.
+    char fixed[400];
+    const std::to_chars_result rounded = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed, MaxScale);
+    if (rounded.ec == std::errc()) {
+        if (auto parsed = Parse(std::string_view(fixed, static_cast<std::size_t>(rounded.ptr - fixed)))) {
+            // Trailing zeros of the rounding carry nothing either.
+            std::int64_t mantissa = parsed->Mantissa();
+            int scale = parsed->Scale();
+            while (scale > 0 && mantissa % 10 == 0) {
+                mantissa /= 10;
+                --scale;
+            }
+            return Decimal(mantissa, scale);
+        }
     }
     throw std::out_of_range("Decimal cannot hold " + FormatInvariant(value));
 }

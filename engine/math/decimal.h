@@ -27,9 +27,10 @@ public:
     // optionally an exponent ("1.5e3"); "." is the separator whatever the
     // locale. Nothing for anything else, or for a number that does not fit.
     static std::optional<Decimal> Parse(std::string_view text);
-    // The decimal whose digits are the shortest text that reads back as
-    // this double (0.1 gives 0.1, not 0.1000000000000000055...). Throws
-    // std::out_of_range for a value that does not fit, infinities and NaN.
+    // The double rounded to fifteen significant digits, without trailing
+    // zeros (0.1 gives 0.1, 0.1 + 0.2 as doubles gives 0.3); what is finer
+    // than MaxScale rounds to it. Throws std::out_of_range for a value that
+    // does not fit, infinities and NaN.
     static Decimal FromDouble(double value);
 
     std::int64_t Mantissa() const { return _mantissa; }

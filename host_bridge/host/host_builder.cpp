@@ -11,6 +11,7 @@
 #include "host_bridge/host/host_events.h"
 #include "host_bridge/host/host_state.h"
 #include "leaderboards_shop/shop/catalog/shop_configuration_response.h"
+#include "sdk/ads/core/revenue/revenue_configs.h"
 #include "sdk/analytics/attribution/adjust_remote_config.h"
 #include "sdk/analytics/sinks/analytics_remote_config.h"
 #include "sdk/analytics/sinks/host_firebase_config.h"
@@ -40,6 +41,8 @@ void HostBuilder::Awake() {
     bfn::AdjustRemoteConfigRegistrar::RegisterRemoteConfig();
     bfn::AttributionConfigRegistrar::RegisterRemoteConfig();
     bfn::TelemetryConfigRegistrar::RegisterRemoteConfig();
+    bfn::RevenueThresholdConfigRegistrar::RegisterRemoteConfig();
+    bfn::TimeFrameConfigRegistrar::RegisterRemoteConfig();
     // The override table, read on first use, knows only the types named before.
     ShopConfigurationResponse::RegisterOverridable();
 }

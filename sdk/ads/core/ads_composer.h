@@ -43,6 +43,11 @@ protected:
     const std::shared_ptr<IAdManager>& OwnAdManager() const { return _adManager; }
 
 private:
+    // The revenue events' processors, on the pipeline before its Init.
+    void RegisterRevenueProcessors(IAnalytics& analytics, const std::shared_ptr<IRemoteConfigProvider>& remoteConfigProvider,
+                                   const std::shared_ptr<IAppInfoProvider>& appInfoProvider,
+                                   IDateTimeProvider& dateTimeProvider);
+
     std::shared_ptr<IProxy> _proxy;
     std::shared_ptr<IAdManager> _adManager;
 };

@@ -80,6 +80,9 @@ TEST(DecimalTest, DoublesBothWays) {
     EXPECT_EQ(Decimal::FromDouble(0.1).ToString(), "0.1");
     EXPECT_EQ(Decimal::FromDouble(-2.75).ToString(), "-2.75");
     EXPECT_EQ(Decimal::FromDouble(1e-25), Decimal(0));
+    EXPECT_EQ(Decimal::FromDouble(0.1 + 0.2).ToString(), "0.3");
+    EXPECT_EQ(Decimal::FromDouble(1.0 / 3.0).ToString(), "0.333333333333333");
+    EXPECT_EQ(Decimal::FromDouble(1.25e-5).ToString(), "0.0000125");
     EXPECT_EQ(Decimal(1999, 2).ToDouble(), 19.99);
 }
 

@@ -20,6 +20,8 @@
 #include "host_bridge/host/host_state.h"
 #include "host_bridge/host/is_debug_mode_enabled_qry.h"
 #include "sdk/ads/advertising_id/advertising_id_constants.h"
+#include "sdk/ads/core/analytics_helper.h"
+#include "sdk/ads/core/revenue/revenue_configs.h"
 #include "sdk/analytics/sinks/analytics_remote_config.h"
 #include "sdk/analytics/sinks/host_firebase_config.h"
 #include "sdk/core/app_info/debug_config.h"
@@ -442,6 +444,41 @@ TEST_F(HostBuilderTest, TheAnalyticsRecordsAreRegisteredOnceTheBuilderHasWoken) 
     ASSERT_FALSE(record.IsError());
     EXPECT_EQ(record.Result->AnalyticsBatchingDelay(), 0);
     EXPECT_FALSE(record.Result->AnalyticsMilestones().has_value());
+}
+
+TEST_F(HostBuilderTest, TheRevenueRecordsAreRegisteredAndAnImpressionReachesTheRevenueTrackers) {
+    EXPECT_EQ(bfn::RemoteConfigRegistry::Find(typeid(bfn::RevenueThresholdConfig)), nullptr);
+    HostBuilder* builder = test::CreateHostBuilder();
+    for (const auto* definition : {bfn::RemoteConfigRegistry::Find(typeid(bfn::RevenueThresholdConfig)),
+                                   bfn::RemoteConfigRegistry::Find(typeid(bfn::TimeFrameConfig))}) {
+        ASSERT_NE(definition, nullptr);
+        EXPECT_EQ(definition->Key, "");
+        EXPECT_FALSE(definition->IsRequired);
+    }
+    ASSERT_TRUE(test::BringUp(*builder));
+    // The packaged document sets neither: the records read as their defaults.
+    const auto threshold = builder->RemoteConfigDataSourceProvider()->Load<bfn::RevenueThresholdConfig>();
+    ASSERT_FALSE(threshold.IsError());
+    EXPECT_EQ(threshold.Result->Threshold, engine::Decimal(0));
+    EXPECT_FALSE(threshold.Result->ThresholdSteps.has_value());
+    const auto frame = builder->RemoteConfigDataSourceProvider()->Load<bfn::TimeFrameConfig>();
+    ASSERT_FALSE(frame.IsError());
+    EXPECT_EQ(frame.Result->TimeFrameInHours, 0);
+
+    const auto analytics = builder->Analytics();
+    ASSERT_NE(analytics, nullptr);
+    std::int32_t before = 0;
+    analytics->EventCounter()->TryGetEventCount("client_ad_revenue", before);
+    auto payload = std::make_shared<bfn::AnalyticsDictionary>();
+    payload->Set("mediation", std::string("Dummy"));
+    payload->Set("network", std::string("dummy"));
+    payload->Set("adunit", std::string("unit"));
+    payload->Set("revenue", engine::Decimal(25, 4));
+    bfn::AnalyticsExtensions::SendAdEvent(*analytics, "Ad_Impression_Banner", payload);
+    std::int32_t after = 0;
+    analytics->EventCounter()->TryGetEventCount("client_ad_revenue", after);
+    EXPECT_EQ(after, before + 1);
+    EXPECT_TRUE(std::filesystem::exists(dataDir() / "AdsEvents" / "RevenueThresholdData.json"));
 }
 
 TEST_F(HostBuilderTest, TheLibrarysOwnRecordsAreRegisteredSoADebugRecordTurnsDebugModeOn) {

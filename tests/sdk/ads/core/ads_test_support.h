@@ -152,7 +152,9 @@ public:
     bool DebugMode() override { return false; }
     bool ProductionServerEnvironment() override { return true; }
     std::shared_ptr<bfn::IRemoteConfigProxy> RemoteConfig() override { return remoteConfig; }
-    std::shared_ptr<bfn::IAnalytics> Analytics() override { return analytics; }
+    std::shared_ptr<bfn::IAnalytics> Analytics() override {
+        return pipeline ? pipeline : std::static_pointer_cast<bfn::IAnalytics>(analytics);
+    }
     std::shared_ptr<bfn::IIDFAProxy> IDFA() override { return idfa; }
     float LifetimeSessionLength(bool) override { return 0.0f; }
     void SetCrashMetadata(const std::string& key, const std::string& value) override {
@@ -172,6 +174,9 @@ public:
     engine::Event<bool, float> applicationPaused;
     std::shared_ptr<FakeRemoteConfigProxy> remoteConfig = std::make_shared<FakeRemoteConfigProxy>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    // A real pipeline, for tests that follow events through it; it then
+    // stands in for `analytics`.
+    std::shared_ptr<bfn::IAnalytics> pipeline;
     std::shared_ptr<FakeIDFAProxy> idfa = std::make_shared<FakeIDFAProxy>();
     std::vector<std::pair<std::string, std::string>> crashMetadata;
     std::vector<Revenue> revenues;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "sdk/analytics/pipeline/analytics_handlers.h"
+
+namespace bfn {
+
+// Mirrors every ad impression as a "client_ad_revenue" event.
+class ClientAdRevenueTracker final : public IAnalyticsPostprocessor {
+public:
+    explicit ClientAdRevenueTracker(std::shared_ptr<IAnalytics> analytics) : _analytics(std::move(analytics)) {}
+
+    void ProcessEvent(const std::shared_ptr<AnalyticsEvent>& analyticsEvent, IAnalytics& analytics) override;
+
+private:
+    // Kept as the pipeline it was made for; the send goes through the one
+    // handed to the call, which is the same pipeline.
+    std::shared_ptr<IAnalytics> _analytics;
+};
+
+}  // namespace bfn
