@@ -511,11 +511,8 @@ engine::Task<> BoardManager::FindWordsOnBoard() {
     if (!finder) co_return;
 
     engine::Ref<BoardManager> self(this);
-    ++_searchesRunning;
     std::optional<FoundBoardWords> result = co_await finder->FindBoardWords();
-    if (!self) co_return;
-    --_searchesRunning;
-    if (!result) co_return;
+    if (!self || !result) co_return;
 
     foundWordsOnBoard = std::move(result->paths);
     wordsOnBoard = std::move(result->words);

@@ -125,9 +125,6 @@ public:
     // Both word collections are cleared at the start and set together when
     // a search succeeds; a failed or cancelled search leaves both empty.
     engine::Task<> FindWordsOnBoard();
-    // A search started by FindWordsOnBoard has not ended yet: until it does,
-    // empty collections say nothing about the board.
-    bool IsFindingWords() const { return _searchesRunning > 0; }
 
     // The cell clear is the clearing module's; nothing while none is set.
     void ClearCell(std::int32_t row, std::int32_t column) override;
@@ -158,7 +155,6 @@ private:
     std::vector<FoundWord> foundWordsOnBoard;
     std::set<std::string> wordsOnBoard;
     bool boardRevealed = false;
-    int _searchesRunning = 0;
     std::int32_t _rows = 0;
     std::int32_t _columns = 0;
 };

@@ -102,13 +102,6 @@ FindTheWordChoice FindTheWordPowerupFunctionalityCtrl::SceneChoice() {
 
 engine::Routine FindTheWordPowerupFunctionalityCtrl::DoPowerupFunctionality() {
     engine::Log::Info("Find The Word functionality start!");
-    // Fired right after the board changed, the powerup waits for the
-    // search of the new board rather than failing for want of its words.
-    const auto searchPending = [] {
-        const BoardManager* searching = BoardManager::Instance();
-        return searching && searching->FoundWordsOnBoard().empty() && searching->IsFindingWords();
-    };
-    if (searchPending()) co_await engine::WaitWhile{searchPending};
     const BoardManager* board = BoardManager::Instance();
     if (!board || board->FoundWordsOnBoard().empty()) {
         PowerupFailed();

@@ -74,25 +74,6 @@ TEST_F(BoardWordFinderCtrlTest, TheBoardManagerKeepsTheWordsFoundAfterAChange) {
     EXPECT_EQ(manager->WordsOnBoard(), (std::set<std::string>{"cat", "tac"}));
 }
 
-TEST_F(BoardWordFinderCtrlTest, TheBoardManagerSaysWhileASearchOfItsWordsIsUnderWay) {
-    SetWords({"cat", "act", "tac"});
-    SetBoard({"cat"});
-    GameEvents::LevelInitialised.Raise();
-    ASSERT_TRUE(AwaitFoundWords());
-    EXPECT_FALSE(manager->IsFindingWords());
-
-    // Two changes in a row: the first search gives way to the second, and
-    // the manager is searching until the last one ends.
-    auto first = manager->FindWordsOnBoard();
-    auto second = manager->FindWordsOnBoard();
-    EXPECT_TRUE(manager->IsFindingWords());
-    EXPECT_TRUE(manager->FoundWordsOnBoard().empty());
-    Await(first);
-    Await(second);
-    EXPECT_FALSE(manager->IsFindingWords());
-    EXPECT_EQ(manager->WordsOnBoard(), (std::set<std::string>{"cat", "tac"}));
-}
-
 TEST_F(BoardWordFinderCtrlTest, AppliesTheLevelsLengthLimitAndBannedLengths) {
     SetWords({"tone", "tones", "one", "ones"});
     auto level = SetBoard({"tones"});
