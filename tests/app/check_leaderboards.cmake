@@ -57,7 +57,7 @@ expect_in_order("${out}" "[Gameplay] Played word \"cat\"" "[App] Scene loaded: L
                 "[Ftue] Hint shown on PathTab" "[Ftue] Hint tapped on PathTab"
                 "[MainMenu] Leaderboards shown: 51 global rows (you 4), 30 league rows (you "
                 "[Script] Screenshot leaderboards-league.png")
-expect_log("${out}" "\\[MainMenu\\] League shown: Bronze League, 4 tiers, [0-9]+d [0-9]+h left")
+expect_log("${out}" "\\[MainMenu\\] League shown: Bronze League, 4 tiers, [0-9]+d [0-9]+[hm] left")
 
 file(READ "${saved}" progression)
 foreach(member unlocked ftueSeen)
