@@ -1,11 +1,11 @@
 #include "app/board_art.h"
 
-#include "app/lazy_atlas.h"
+#include "engine/media/lazy_sprite_atlas.h"
 
 namespace lexiburst::app {
 
 namespace {
-LazyAtlas atlas{BoardArt::kAtlas};
+engine::LazySpriteAtlas atlas{BoardArt::kAtlas};
 }  // namespace
 
 std::shared_ptr<engine::Sprite> BoardArt::Get(std::string_view name) { return atlas.Get(name); }

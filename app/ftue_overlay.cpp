@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/lazy_atlas.h"
+#include "engine/media/lazy_sprite_atlas.h"
 #include "app/ui_building.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/object.h"
@@ -27,8 +27,8 @@ constexpr int kSortingOrder = 40;
 constexpr engine::Color kDim{0.02f, 0.03f, 0.08f, 0.72f};
 constexpr engine::Vector2 kHandSize{180.0f, 220.0f};
 
-LazyAtlas& FtueAtlas() {
-    static LazyAtlas atlas{kFtueAtlas};
+engine::LazySpriteAtlas& FtueAtlas() {
+    static engine::LazySpriteAtlas atlas{kFtueAtlas};
     return atlas;
 }
 

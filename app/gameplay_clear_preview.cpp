@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/lazy_atlas.h"
+#include "engine/media/lazy_sprite_atlas.h"
 #include "app/scene_object_builder.h"
 #include "board/events/game_events.h"
 #include "board/manager/board_manager.h"
@@ -31,8 +31,8 @@ constexpr std::string_view kDatabase = "ClearPreviewDatabase";
 constexpr engine::Color kCellHighlightColor{1.0f, 0.79f, 0.25f, 0.95f};
 constexpr engine::Color kTileTintColor{1.0f, 0.84f, 0.3f, 0.42f};
 
-LazyAtlas& Atlas() {
-    static LazyAtlas atlas{kAtlas};
+engine::LazySpriteAtlas& Atlas() {
+    static engine::LazySpriteAtlas atlas{kAtlas};
     return atlas;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/fit_to_safe_area_ctrl.h"
-#include "app/lazy_atlas.h"
+#include "engine/media/lazy_sprite_atlas.h"
 #include "app/screen_shape.h"
 #include "app/screen_shape_layout_ctrl.h"
 #include "app/scene_object_builder.h"
@@ -56,8 +56,8 @@ constexpr engine::Color BannedColor{0.85f, 0.15f, 0.2f, 0.85f};
 constexpr engine::Color TitleOnFrameColor{0.2f, 0.22f, 0.36f, 1.0f};
 constexpr engine::Color StripColor{0.08f, 0.1f, 0.2f, 0.88f};
 
-LazyAtlas& BoardAtlas() {
-    static LazyAtlas atlas{PowerupVisualData::IconAtlas};
+engine::LazySpriteAtlas& BoardAtlas() {
+    static engine::LazySpriteAtlas atlas{PowerupVisualData::IconAtlas};
     return atlas;
 }
 

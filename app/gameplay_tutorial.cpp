@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/gameplay_tile_templates.h"
-#include "app/lazy_atlas.h"
+#include "engine/media/lazy_sprite_atlas.h"
 #include "app/scene_object_builder.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -34,8 +34,8 @@ constexpr float kDescriptionSize = 56.0f;
 // world units), so the hand's object stands where the finger points.
 constexpr engine::Vector3 kFingertipOffset{0.1f, -0.46f, 0.0f};
 
-LazyAtlas& TutorialAtlas() {
-    static LazyAtlas atlas{kTutorialAtlas};
+engine::LazySpriteAtlas& TutorialAtlas() {
+    static engine::LazySpriteAtlas atlas{kTutorialAtlas};
     return atlas;
 }
 

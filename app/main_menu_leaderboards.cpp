@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lazy_atlas.h"
+#include "engine/media/lazy_sprite_atlas.h"
 #include "app/board_art.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
@@ -53,8 +53,8 @@ constexpr float kRowHeight = 118.0f;
 constexpr float kListWidth = 1000.0f;
 constexpr float kNodeSize = 150.0f;
 
-LazyAtlas& LeaderboardsArt() {
-    static LazyAtlas atlas{LeaderboardLeagueTierVisualData::SpriteAtlas};
+engine::LazySpriteAtlas& LeaderboardsArt() {
+    static engine::LazySpriteAtlas atlas{LeaderboardLeagueTierVisualData::SpriteAtlas};
     return atlas;
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/lazy_atlas.h"
+#include "engine/media/lazy_sprite_atlas.h"
 #include "app/ui_building.h"
 #include "engine/core/log.h"
 #include "engine/scene/behaviour.h"
@@ -19,7 +19,7 @@ namespace lexiburst::app {
 
 namespace {
 
-LazyAtlas rewardsArt{TimedRewardBoostVisualData::SpriteAtlas};
+engine::LazySpriteAtlas rewardsArt{TimedRewardBoostVisualData::SpriteAtlas};
 
 // Writes to the log when the badge comes and goes, with the time it shows
 // as it comes, so a scripted run can tell what the screenshots hold. Once a

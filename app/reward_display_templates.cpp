@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/board_art.h"
-#include "app/lazy_atlas.h"
+#include "engine/media/lazy_sprite_atlas.h"
 #include "app/particle_images_ctrl.h"
 #include "app/ui_building.h"
 #include "engine/math/gradient.h"
@@ -24,8 +24,8 @@ namespace lexiburst::app {
 
 namespace {
 
-LazyAtlas rewardsArt{TimedRewardBoostVisualData::SpriteAtlas};
-LazyAtlas sparkleArt{"Sprites/roadmap"};
+engine::LazySpriteAtlas rewardsArt{TimedRewardBoostVisualData::SpriteAtlas};
+engine::LazySpriteAtlas sparkleArt{"Sprites/roadmap"};
 
 constexpr engine::Color GoldColor{0.85f, 0.62f, 0.12f, 1.0f};
 constexpr engine::Vector2 kViewSize{300.0f, 100.0f};

@@ -5,7 +5,7 @@
 #include <vector>
 #include <string>
 
-#include "app/lazy_atlas.h"
+#include "engine/media/lazy_sprite_atlas.h"
 #include "app/particle_images_ctrl.h"
 #include "engine/core/log.h"
 #include "app/ui_art.h"
@@ -36,7 +36,7 @@ namespace lexiburst::app {
 
 namespace {
 
-LazyAtlas roadmapArt{"Sprites/roadmap"};
+engine::LazySpriteAtlas roadmapArt{"Sprites/roadmap"};
 
 constexpr engine::Color DimColor{0.03f, 0.04f, 0.08f, 0.82f};
 constexpr engine::Color OnFrameColor{0.2f, 0.22f, 0.36f, 1.0f};

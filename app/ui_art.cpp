@@ -1,11 +1,11 @@
 #include "app/ui_art.h"
 
-#include "app/lazy_atlas.h"
+#include "engine/media/lazy_sprite_atlas.h"
 
 namespace lexiburst::app {
 
 namespace {
-LazyAtlas atlas{UiArt::kAtlas};
+engine::LazySpriteAtlas atlas{UiArt::kAtlas};
 }  // namespace
 
 std::shared_ptr<engine::Sprite> UiArt::Get(std::string_view name) { return atlas.Get(name); }

@@ -1,7 +1,7 @@
 #include "meta/economy/currency_visual_data.h"
 
-#include "engine/core/reset_registry.h"
 #include "engine/json/json.h"
+#include "engine/media/lazy_sprite_atlas.h"
 #include "engine/media/sprite_atlas.h"
 #include "foundation/records/gradient_colour_container_json.h"
 #include "meta/economy/economy_constants.h"
@@ -10,12 +10,7 @@
 namespace lexiburst {
 namespace {
 
-std::shared_ptr<engine::SpriteAtlas> atlas;
-bool atlasLoaded = false;
-const bool kReset = engine::ResetRegistry::Register([] {
-    atlas.reset();
-    atlasLoaded = false;
-});
+engine::LazySpriteAtlas atlas{CurrencyVisualData::SpriteAtlas};
 
 }  // namespace
 
@@ -31,12 +26,7 @@ const engine::JsonFieldTable<CurrencyVisualData>& CurrencyVisualData::JsonFields
 }
 
 std::shared_ptr<engine::Sprite> CurrencyVisualData::LoadSprite(std::string_view spriteName) {
-    (void)kReset;
-    if (!atlasLoaded) {
-        atlasLoaded = true;
-        atlas = engine::SpriteAtlas::Load(SpriteAtlas);
-    }
-    return atlas ? atlas->GetSprite(spriteName) : nullptr;
+    return atlas.Get(spriteName);
 }
 
 std::shared_ptr<CurrencyVisualData> GetCurrencyVisualDataQry::Execute(const std::string& currencyId) {

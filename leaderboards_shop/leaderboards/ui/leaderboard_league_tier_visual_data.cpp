@@ -1,7 +1,7 @@
 #include "leaderboards_shop/leaderboards/ui/leaderboard_league_tier_visual_data.h"
 
-#include "engine/core/reset_registry.h"
 #include "engine/json/json.h"
+#include "engine/media/lazy_sprite_atlas.h"
 #include "engine/media/sprite_atlas.h"
 #include "foundation/records/gradient_colour_container_json.h"
 #include "leaderboards_shop/leaderboards/leaderboard_constants.h"
@@ -10,12 +10,7 @@
 namespace lexiburst {
 namespace {
 
-std::shared_ptr<engine::SpriteAtlas> atlas;
-bool atlasLoaded = false;
-const bool kReset = engine::ResetRegistry::Register([] {
-    atlas.reset();
-    atlasLoaded = false;
-});
+engine::LazySpriteAtlas atlas{LeaderboardLeagueTierVisualData::SpriteAtlas};
 
 }  // namespace
 
@@ -32,12 +27,7 @@ const engine::JsonFieldTable<LeaderboardLeagueTierVisualData>& LeaderboardLeague
 }
 
 std::shared_ptr<engine::Sprite> LeaderboardLeagueTierVisualData::LoadSprite(std::string_view spriteName) {
-    (void)kReset;
-    if (!atlasLoaded) {
-        atlasLoaded = true;
-        atlas = engine::SpriteAtlas::Load(SpriteAtlas);
-    }
-    return atlas && !spriteName.empty() ? atlas->GetSprite(spriteName) : nullptr;
+    return spriteName.empty() ? nullptr : atlas.Get(spriteName);
 }
 
 std::shared_ptr<engine::Sprite> LeaderboardLeagueTierVisualData::TierIcon() const { return LoadSprite(tierIcon); }
