@@ -80,7 +80,7 @@ void Build(engine::SceneObject& root) {
 
     auto* title = AddText(*Rect(BrightfenAdsFakeScreen::AdTypeTextName, *card, {0.0f, 1.0f}, {1.0f, 1.0f},
                                 {40.0f, -240.0f}, {-40.0f, -80.0f}),
-                          "Fake", 80.0f, kInk);
+                          "Fake", 60.0f, kInk);
     title->fontStyle = engine::FontStyleBold;
     auto* placement = AddText(*Rect(BrightfenAdsFakeScreen::PlacementTextName, *card, {0.0f, 1.0f}, {1.0f, 1.0f},
                                     {40.0f, -360.0f}, {-40.0f, -260.0f}),
