@@ -228,8 +228,9 @@ TEST_P(FakeAdFailureTest, WithoutThePanelTemplateTheShowFailsToDisplayAndEnds) {
                                            : bfn::AnalyticEvents::AdFailedToDisplayInterstitial);
     ASSERT_EQ(failures.size(), 1u);
     ASSERT_TRUE(shown.Task.IsCompleted());
-    // A rewarded show that never opened earns nothing.
-    if (c.rewarded) EXPECT_FALSE(shown.Task.GetResult());
+    // A rewarded show that never opened earns nothing; an interstitial's
+    // show always ends as shown.
+    EXPECT_EQ(shown.Task.GetResult(), !c.rewarded);
     EXPECT_FALSE(manager->IsShowingAd());
     EXPECT_TRUE(Screens().empty());
 }
