@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "wordgrid/trie/letter_trie.h"
 #include "wordgrid/words/word_text.h"
 
@@ -581,6 +585,10 @@ struct NeighbourTable {
 // only paths through a wildcard and one path for each word.
 enum class SearchMode { Exact, Shared, WildcardWords };
 
+// How a walk from one start cell ended: done (or cancelled), cut by a cap
+// (to be walked again step by step), or too wide for the level-by-level walk.
+enum class LevelWalk { Done, Cut, TooWide };
+
 template <typename Trie>
 class GridSearch {
     using Node = typename Trie::Node;
@@ -700,6 +708,10 @@ public:
         // only when a cap stops it.
         if (_plainBoard) {
             _prunedNexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
+            // The level-by-level walk keeps a path's cells in one 64-bit
+            // mask and its place in the depth-first order in 4 bits a step.
+            _levelWalk = count <= 64 && _maxNeighbours <= 15 && _maxLength <= MaxLevelLength;
+            if (_levelWalk) PrepareLevelWalk();
         } else {
             ReserveNexts();
         }
@@ -709,6 +721,26 @@ public:
         // 170 paths of four or five cells, an 8 x 8 one about 630), so the
         // lists seldom move.
         _out.Reserve(std::max<std::size_t>(256, count * 12), std::max<std::size_t>(1024, count * 56));
+    }
+
+    void PrepareLevelWalk() {
+        if (_levelPaths.size() < 2 * LevelWidth) {
+            _levelPaths.resize(2 * LevelWidth);
+            _levelFound.resize(LevelFound);
+        }
+        // Each slot as the level walk reads it, in one load: the neighbour's
+        // letter bit and cell, and the letters of the neighbour's neighbours.
+        const std::vector<std::uint16_t>& slots = _neighbourTable->slots;
+        _slotSteps.resize(slots.size());
+        const std::uint32_t* const slotBits = _slotBits.data();
+        const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
+        std::uint64_t* const slotSteps = _slotSteps.data();
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const std::uint32_t cell = slots[i];
+            slotSteps[i] = slotBits[i] == 0 ? 0
+                                            : (slotBits[i] | (cell << CellShift)) |
+                                                  (static_cast<std::uint64_t>(neighbourLetters[cell]) << 32);
+        }
     }
 
     void ReserveNexts() {
@@ -759,7 +791,11 @@ public:
                     // plain walk does.
                     const std::size_t matchesBefore = _out.Count();
                     const long long stepsBefore = _steps;
-                    if (!WalkPrunedAsFastAsTheMachineCan(index, root)) {
+                    LevelWalk walked = _levelWalk ? WalkLevelsAsFastAsTheMachineCan(index, root) : LevelWalk::TooWide;
+                    if (walked == LevelWalk::TooWide) {
+                        walked = WalkPrunedAsFastAsTheMachineCan(index, root) ? LevelWalk::Done : LevelWalk::Cut;
+                    }
+                    if (walked == LevelWalk::Cut) {
                         _out.Truncate(matchesBefore);
                         _steps = stepsBefore;
                         ReserveNexts();
@@ -930,14 +966,193 @@ private:
         }
     }
 
+    // The pruned walk's search, one length of text at a time: every path of
+    // one length is extended before any longer one. The depth-first walk
+    // enters one cell after another, each step waiting on the trie read
+    // before it; here the reads of all the paths of a length are
+    // independent, and they overlap. A path's cells are a bit mask, so no
+    // cell is taken and given back. Each path carries the neighbour slots
+    // it stepped through (4 bits a step): the depth-first walk takes a
+    // cell's neighbours in slot order and keeps a word before the longer
+    // ones through it, so the matches, sorted by their slots with the first
+    // step highest, come in exactly its order. Steps and caps count as
+    // there. TooWide, before anything is kept or counted, when a length
+    // holds more paths than the buffers: the depth-first walk then serves.
+    template <bool HardwareCount, bool ListWords>
+    [[gnu::always_inline]] inline LevelWalk WalkLevels(int start, Node root) {
+        const Node first = _trie.Child(root, static_cast<TrieNode::Key>(_step[start]));
+        if (first == Trie::None) return LevelWalk::Done;
+        const LetterTrie& trie = _trie.trie;
+        const std::uint8_t* const lengthOk = _lengthOk.data();
+        const std::uint64_t* const slotStepRows = _slotSteps.data();
+        const std::uint32_t* const slotBitRows = _slotBits.data();
+        const std::size_t slotCount = static_cast<std::size_t>(_maxNeighbours);
+        const int maxLength = _maxLength;
+        long long steps = _steps + 1;
+        if (steps >= _stepLimit) return LevelWalk::Cut;
+        if ((steps & CancelCheckMask) == 0 && Cancelled()) return CancelLevels();
+        LevelPath* paths = _levelPaths.data();
+        LevelPath* longer = paths + LevelWidth;
+        std::uint64_t* const found = _levelFound.data();
+        std::uint64_t* foundEnd = found;
+        std::size_t width = 0;
+        {
+            const auto children = trie.ChildrenOf(first);
+            *foundEnd = 0;
+            foundEnd += trie.IsEndOfWord(first) & (lengthOk[1] != 0);
+            paths[0] = {std::uint64_t{1} << start, 0, children.first,
+                        children.bits | (static_cast<std::uint32_t>(start) << CellShift)};
+            width = (maxLength > 1) & ((children.bits & _neighbourLetters[static_cast<std::size_t>(start)]) != 0);
+        }
+        // Paths of `length` cells, each extended by one. A path's order is
+        // its steps' slots (plus one, so never 0) 4 bits each, the last
+        // step lowest.
+        for (int length = 1; width > 0; ++length) {
+            if (width * slotCount > LevelWidth || static_cast<std::size_t>(foundEnd - found) + width * slotCount > LevelFound) {
+                return LevelWalk::TooWide;
+            }
+            // The end-of-word bit where the longer text may be a word, and
+            // the letter bits where it may go on.
+            const std::uint32_t levelMask = (lengthOk[length + 1] != 0 ? EndOfWordBit : 0u) |
+                                            (length + 1 != maxLength ? LetterMask : 0u);
+            const long long before = steps;
+            LevelPath* longerEnd = longer;
+            for (const LevelPath* at = paths; at != paths + width; ++at) {
+                const std::uint64_t taken = at->taken;
+                const std::uint64_t order = at->order << 4;
+                const Node children = at->first;
+                const std::uint32_t cell = at->cellAndBits >> CellShift;
+                const std::uint32_t bits = at->cellAndBits & LetterMask;
+                unsigned viable = 0;
+                if (slotCount == 8) {
+                    viable = ViableOfEight(slotBitRows + cell * 8, bits);
+                } else {
+                    const std::uint32_t* const letters = slotBitRows + cell * slotCount;
+                    for (std::size_t k = 0; k < slotCount; ++k)
+                        viable |= static_cast<unsigned>((letters[k] & bits) != 0) << k;
+                }
+                const std::uint64_t* const slotSteps = slotStepRows + cell * slotCount;
+                while (viable) {
+                    const unsigned k = static_cast<unsigned>(__builtin_ctz(viable));
+                    viable &= viable - 1;
+                    const std::uint64_t slot = slotSteps[k];
+                    const auto letter = static_cast<std::uint32_t>(slot) & LetterMask;
+                    const auto next = static_cast<std::uint32_t>(slot) >> CellShift;
+                    const auto free = static_cast<std::uint32_t>(~taken >> next) & 1u;
+                    steps += free;
+                    Node child;
+                    if constexpr (HardwareCount) {
+                        child = children + static_cast<Node>(__builtin_popcount(bits & (letter - 1u)));
+                    } else {
+                        child = LetterTrie::Children{bits, children}.At(letter);
+                    }
+                    const std::uint32_t childBits = trie.NodeBits(child);
+                    const Node grandchildren = trie.ChildrenOf(child).first;
+                    const std::uint32_t word = ((childBits & levelMask) >> 31) & free;
+                    const std::uint32_t goesOn =
+                        ((childBits & levelMask & static_cast<std::uint32_t>(slot >> 32)) != 0) & free;
+                    // Read when the next length is extended: fetched now.
+                    trie.Prefetch((childBits & LetterMask) ? grandchildren : child);
+                    const std::uint64_t longerOrder = order + k + 1;
+                    *longerEnd = {taken | (std::uint64_t{1} << next), longerOrder, grandchildren,
+                                  (childBits & LetterMask) | (next << CellShift)};
+                    longerEnd += goesOn;
+                    *foundEnd = longerOrder;
+                    foundEnd += word;
+                }
+            }
+            if (steps >= _stepLimit) return LevelWalk::Cut;
+            if (((steps ^ before) & ~static_cast<long long>(CancelCheckMask)) && Cancelled()) return CancelLevels();
+            width = static_cast<std::size_t>(longerEnd - longer);
+            std::swap(paths, longer);
+        }
+
+        // Each match's order, its first step highest: sorted, they come as
+        // the depth-first walk finds them.
+        const std::size_t foundCount = static_cast<std::size_t>(foundEnd - found);
+        for (std::uint64_t* f = found; f != foundEnd; ++f) {
+            if (*f) *f <<= static_cast<unsigned>(__builtin_clzll(*f)) & ~3u;
+        }
+        SortFound(found, foundCount);
+        std::size_t matches = _out.Count();
+        const std::size_t matchLimit = _matchLimit;
+        const bool keepMatches = _mode != SearchMode::WildcardWords;
+        const std::uint32_t* const cellBit = _cellBit.data();
+        const std::uint16_t* const slotRows = _neighbourTable->slots.data();
+        WordFinderStep* const path = _path.data();
+        path[0] = {static_cast<std::uint16_t>(start), 0};
+        for (std::size_t f = 0; f < foundCount; ++f) {
+            if (matches >= matchLimit) return LevelWalk::Cut;
+            if (!keepMatches) continue;
+            std::uint64_t key = found[f];
+            auto cell = static_cast<std::uint32_t>(start);
+            std::uint64_t text = static_cast<std::uint64_t>(__builtin_ctz(cellBit[cell]) + 1);
+            int length = 1;
+            for (; key; key <<= 4, ++length) {
+                cell = slotRows[cell * slotCount + static_cast<std::size_t>(key >> 60) - 1];
+                path[length] = {static_cast<std::uint16_t>(cell), 0};
+                if constexpr (ListWords) text = (text << 5) | static_cast<std::uint64_t>(__builtin_ctz(cellBit[cell]) + 1);
+            }
+            if constexpr (ListWords) {
+                matches += _out.AddWordFromPathBlock(path, length, text) ? 1 : 0;
+            } else {
+                _out.AddFromPathBlock(path, length);
+                ++matches;
+            }
+        }
+        _steps = steps;
+        return LevelWalk::Done;
+    }
+
+    // Few matches a start cell as a rule, and found partly in order: an
+    // insertion sort, unless there are many.
+    static void SortFound(std::uint64_t* found, std::size_t count) {
+        if (count > 32) {
+            std::sort(found, found + count);
+            return;
+        }
+        for (std::size_t i = 1; i < count; ++i) {
+            const std::uint64_t key = found[i];
+            std::size_t j = i;
+            for (; j > 0 && found[j - 1] > key; --j) found[j] = found[j - 1];
+            found[j] = key;
+        }
+    }
+
+    LevelWalk CancelLevels() {
+        Cancel();
+        return LevelWalk::Done;
+    }
+
+    LevelWalk WalkLevelsAsFastAsTheMachineCan(int start, Node root) {
+        static const bool hardwareCount = __builtin_cpu_supports("popcnt");
+        if (_out.ListsWords()) {
+            return hardwareCount ? WalkLevelsCountingInHardware<true>(start, root) : WalkLevels<false, true>(start, root);
+        }
+        return hardwareCount ? WalkLevelsCountingInHardware<false>(start, root) : WalkLevels<false, false>(start, root);
+    }
+    template <bool ListWords>
+    [[gnu::target("popcnt")]] [[gnu::noinline]] LevelWalk WalkLevelsCountingInHardware(int start, Node root) {
+        return WalkLevels<true, ListWords>(start, root);
+    }
+
     // Which of a cell's eight neighbours hold a letter of `bits`, a bit per
-    // slot, from one row of the board's slot letters: no load waits on
-    // another, and the compiler's vector instructions may do all eight.
+    // slot, from one row of the board's slot letters: all eight tested at
+    // once where the machine has vector instructions.
     [[gnu::always_inline]] static unsigned ViableOfEight(const std::uint32_t* slotBits, std::uint32_t bits) {
+#if defined(__SSE2__)
+        const __m128i letters = _mm_set1_epi32(static_cast<int>(bits));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i low = _mm_cmpeq_epi32(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(slotBits)), letters), zero);
+        const __m128i high =
+            _mm_cmpeq_epi32(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(slotBits + 4)), letters), zero);
+        const __m128i none = _mm_packs_epi16(_mm_packs_epi32(low, high), zero);
+        return ~static_cast<unsigned>(_mm_movemask_epi8(none)) & 0xFFu;
+#else
         unsigned viable = 0;
-#pragma GCC unroll 8
         for (int k = 0; k < 8; ++k) viable |= static_cast<unsigned>((slotBits[k] & bits) != 0) << k;
         return viable;
+#endif
     }
 
     // The walk finds a step's trie node by counting the bits below its
@@ -1192,6 +1407,22 @@ private:
         int cell;
         Node child;
     };
+    // A path of the level-by-level walk: its cells, its place in the
+    // depth-first order, and its trie node's children (the letter bits, and
+    // the path's last cell from CellShift up).
+    struct LevelPath {
+        std::uint64_t taken;
+        std::uint64_t order;
+        Node first;
+        std::uint32_t cellAndBits;
+    };
+    static constexpr int CellShift = 26;
+    static constexpr std::uint32_t LetterMask = (1u << LetterTrie::Letters) - 1u;
+    static constexpr std::uint32_t EndOfWordBit = 1u << 31;
+    // 4 bits a step in a 64-bit order: 16 steps after the start cell.
+    static constexpr int MaxLevelLength = 17;
+    static constexpr std::size_t LevelWidth = 4096;
+    static constexpr std::size_t LevelFound = 4096;
     // A step WalkPruned found: the cell, whether its text is a word to
     // keep (and whether the text ends there), and its trie node's children.
     struct PrunedNext {
@@ -1226,6 +1457,9 @@ private:
         std::vector<Next> nexts;
         std::vector<PrunedNext> prunedNexts;
         std::vector<std::uint32_t> slotBits;
+        std::vector<LevelPath> levelPaths;
+        std::vector<std::uint64_t> levelFound;
+        std::vector<std::uint64_t> slotSteps;
     };
     static Scratch& ThreadScratch() {
         thread_local Scratch scratch;
@@ -1258,6 +1492,10 @@ private:
     std::vector<Next>& _nexts = _scratch.nexts;
     std::vector<PrunedNext>& _prunedNexts = _scratch.prunedNexts;
     std::vector<std::uint32_t>& _slotBits = _scratch.slotBits;
+    std::vector<LevelPath>& _levelPaths = _scratch.levelPaths;
+    std::vector<std::uint64_t>& _levelFound = _scratch.levelFound;
+    std::vector<std::uint64_t>& _slotSteps = _scratch.slotSteps;
+    bool _levelWalk = false;
     int _maxLength = 0;
     std::size_t _maxMatches = 0;
     long long _maxSteps = 0;
