@@ -1,6 +1,7 @@
 #include "wordgrid/finder/word_finder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -585,6 +586,25 @@ struct NeighbourTable {
 // only paths through a wildcard and one path for each word.
 enum class SearchMode { Exact, Shared, WildcardWords };
 
+// The set bits of each 8-bit mask, lowest first, and their count: lists a
+// cell's viable slots without a loop over them.
+struct SlotList {
+    alignas(16) std::uint16_t slots[8];
+    std::uint16_t count;
+};
+constexpr std::array<SlotList, 256> MakeSlotLists() {
+    std::array<SlotList, 256> lists{};
+    for (unsigned mask = 0; mask < 256; ++mask) {
+        std::uint16_t count = 0;
+        for (std::uint16_t slot = 0; slot < 8; ++slot) {
+            if (mask & (1u << slot)) lists[mask].slots[count++] = slot;
+        }
+        lists[mask].count = count;
+    }
+    return lists;
+}
+constexpr std::array<SlotList, 256> SlotLists = MakeSlotLists();
+
 // How a walk from one start cell ended: done (or cancelled), cut by a cap
 // (to be walked again step by step), or too wide for the level-by-level walk.
 enum class LevelWalk { Done, Cut, TooWide };
@@ -727,19 +747,23 @@ public:
         if (_levelPaths.size() < 2 * LevelWidth) {
             _levelPaths.resize(2 * LevelWidth);
             _levelFound.resize(LevelFound);
+            // Room for a store of 8 pairs past the last one.
+            _levelPairs.resize(LevelWidth + 8);
         }
-        // Each slot as the level walk reads it, in one load: the neighbour's
-        // letter bit and cell, and the letters of the neighbour's neighbours.
         const std::vector<std::uint16_t>& slots = _neighbourTable->slots;
-        _slotSteps.resize(slots.size());
+        const std::vector<std::uint32_t>& links = _neighbourTable->links;
+        _levelSlots.resize(slots.size());
         const std::uint32_t* const slotBits = _slotBits.data();
         const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
-        std::uint64_t* const slotSteps = _slotSteps.data();
+        LevelSlot* const levelSlots = _levelSlots.data();
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const std::uint32_t cell = slots[i];
-            slotSteps[i] = slotBits[i] == 0 ? 0
-                                            : (slotBits[i] | (cell << CellShift)) |
-                                                  (static_cast<std::uint64_t>(neighbourLetters[cell]) << 32);
+            const std::uint32_t back = links[i] >> 16;
+            const std::uint32_t backSlot = back ? static_cast<std::uint32_t>(__builtin_ctz(back) + 1) : 0;
+            // Padding slots hold no letter: never tried.
+            levelSlots[i] = slotBits[i] == 0 ? LevelSlot{0, 0, 0}
+                                             : LevelSlot{std::uint64_t{1} << cell, slotBits[i] | (backSlot << (BackSlotShift - 32)),
+                                                         (neighbourLetters[cell] & LetterMask) | (cell << CellShift)};
         }
     }
 
@@ -978,15 +1002,15 @@ private:
     // step highest, come in exactly its order. Steps and caps count as
     // there. TooWide, before anything is kept or counted, when a length
     // holds more paths than the buffers: the depth-first walk then serves.
-    template <bool HardwareCount, bool ListWords>
+    template <bool HardwareCount, bool ListWords, std::size_t FixedSlots>
     [[gnu::always_inline]] inline LevelWalk WalkLevels(int start, Node root) {
         const Node first = _trie.Child(root, static_cast<TrieNode::Key>(_step[start]));
         if (first == Trie::None) return LevelWalk::Done;
         const LetterTrie& trie = _trie.trie;
         const std::uint8_t* const lengthOk = _lengthOk.data();
-        const std::uint64_t* const slotStepRows = _slotSteps.data();
+        const LevelSlot* const slotRows = _levelSlots.data();
         const std::uint32_t* const slotBitRows = _slotBits.data();
-        const std::size_t slotCount = static_cast<std::size_t>(_maxNeighbours);
+        const std::size_t slotCount = FixedSlots ? FixedSlots : static_cast<std::size_t>(_maxNeighbours);
         const int maxLength = _maxLength;
         long long steps = _steps + 1;
         if (steps >= _stepLimit) return LevelWalk::Cut;
@@ -995,14 +1019,15 @@ private:
         LevelPath* longer = paths + LevelWidth;
         std::uint64_t* const found = _levelFound.data();
         std::uint64_t* foundEnd = found;
+        std::uint16_t* const pairs = _levelPairs.data();
         std::size_t width = 0;
         {
-            const auto children = trie.ChildrenOf(first);
+            const std::uint32_t bits = trie.NodeBits(first);
             *foundEnd = 0;
-            foundEnd += trie.IsEndOfWord(first) & (lengthOk[1] != 0);
-            paths[0] = {std::uint64_t{1} << start, 0, children.first,
-                        children.bits | (static_cast<std::uint32_t>(start) << CellShift)};
-            width = (maxLength > 1) & ((children.bits & _neighbourLetters[static_cast<std::size_t>(start)]) != 0);
+            foundEnd += (bits >> 31) & (lengthOk[1] != 0);
+            paths[0] = {std::uint64_t{1} << start, 0, PackNode(trie.ChildrenOf(first).first, bits & LetterMask,
+                                                               static_cast<std::uint32_t>(start))};
+            width = (maxLength > 1) & ((bits & _neighbourLetters[static_cast<std::size_t>(start)] & LetterMask) != 0);
         }
         // Paths of `length` cells, each extended by one. A path's order is
         // its steps' slots (plus one, so never 0) 4 bits each, the last
@@ -1013,16 +1038,18 @@ private:
             }
             // The end-of-word bit where the longer text may be a word, and
             // the letter bits where it may go on.
-            const std::uint32_t levelMask = (lengthOk[length + 1] != 0 ? EndOfWordBit : 0u) |
-                                            (length + 1 != maxLength ? LetterMask : 0u);
+            const std::uint32_t wordMask = lengthOk[length + 1] != 0 ? EndOfWordBit : 0u;
+            const std::uint32_t goOnMask = length + 1 != maxLength ? LetterMask : 0u;
             const long long before = steps;
-            LevelPath* longerEnd = longer;
-            for (const LevelPath* at = paths; at != paths + width; ++at) {
-                const std::uint64_t taken = at->taken;
-                const std::uint64_t order = at->order << 4;
-                const Node children = at->first;
-                const std::uint32_t cell = at->cellAndBits >> CellShift;
-                const std::uint32_t bits = at->cellAndBits & LetterMask;
+            // First every (path, slot) pair to try, listed without a branch
+            // for each path: how many slots a path has is as unpredictable
+            // as anything on the board, and a loop over them per path
+            // mispredicted its end every time.
+            std::uint16_t* pairsEnd = pairs;
+            for (std::size_t p = 0; p < width; ++p) {
+                const LevelPath& at = paths[p];
+                const auto cell = static_cast<std::uint32_t>(at.node >> CellShift64);
+                const auto bits = static_cast<std::uint32_t>(at.node >> 32) & LetterMask;
                 unsigned viable = 0;
                 if (slotCount == 8) {
                     viable = ViableOfEight(slotBitRows + cell * 8, bits);
@@ -1031,35 +1058,42 @@ private:
                     for (std::size_t k = 0; k < slotCount; ++k)
                         viable |= static_cast<unsigned>((letters[k] & bits) != 0) << k;
                 }
-                const std::uint64_t* const slotSteps = slotStepRows + cell * slotCount;
-                while (viable) {
-                    const unsigned k = static_cast<unsigned>(__builtin_ctz(viable));
-                    viable &= viable - 1;
-                    const std::uint64_t slot = slotSteps[k];
-                    const auto letter = static_cast<std::uint32_t>(slot) & LetterMask;
-                    const auto next = static_cast<std::uint32_t>(slot) >> CellShift;
-                    const auto free = static_cast<std::uint32_t>(~taken >> next) & 1u;
-                    steps += free;
-                    Node child;
-                    if constexpr (HardwareCount) {
-                        child = children + static_cast<Node>(__builtin_popcount(bits & (letter - 1u)));
-                    } else {
-                        child = LetterTrie::Children{bits, children}.At(letter);
-                    }
-                    const std::uint32_t childBits = trie.NodeBits(child);
-                    const Node grandchildren = trie.ChildrenOf(child).first;
-                    const std::uint32_t word = ((childBits & levelMask) >> 31) & free;
-                    const std::uint32_t goesOn =
-                        ((childBits & levelMask & static_cast<std::uint32_t>(slot >> 32)) != 0) & free;
-                    // Read when the next length is extended: fetched now.
-                    trie.Prefetch((childBits & LetterMask) ? grandchildren : child);
-                    const std::uint64_t longerOrder = order + k + 1;
-                    *longerEnd = {taken | (std::uint64_t{1} << next), longerOrder, grandchildren,
-                                  (childBits & LetterMask) | (next << CellShift)};
-                    longerEnd += goesOn;
-                    *foundEnd = longerOrder;
-                    foundEnd += word;
+                // The slot back to the cell stepped from, plus one, sits in
+                // the order's top 4 bits (a path that goes on has 15 steps
+                // at most); that cell is taken, so the slot is not tried.
+                viable &= ~((1u << static_cast<unsigned>(at.order >> BackSlotShift)) >> 1);
+                pairsEnd = ListPairs(pairsEnd, static_cast<std::uint16_t>(p << 4), viable, slotCount);
+            }
+            LevelPath* longerEnd = longer;
+            for (const std::uint16_t* pair = pairs; pair != pairsEnd; ++pair) {
+                const LevelPath& at = paths[*pair >> 4];
+                const unsigned k = *pair & 15u;
+                const std::uint64_t node = at.node;
+                const auto cell = static_cast<std::uint32_t>(node >> CellShift64);
+                const auto bits = static_cast<std::uint32_t>(node >> 32) & LetterMask;
+                const LevelSlot& slot = slotRows[cell * slotCount + k];
+                const std::uint32_t free = (at.taken & slot.cellMask) == 0;
+                steps += free;
+                // The letter word's back-slot bits are above every letter.
+                Node child;
+                if constexpr (HardwareCount) {
+                    child = static_cast<Node>(node) + static_cast<Node>(__builtin_popcount(bits & (slot.letter - 1u)));
+                } else {
+                    child = LetterTrie::Children{bits, static_cast<Node>(node)}.At(slot.letter & LetterMask);
                 }
+                const std::uint32_t childBits = trie.NodeBits(child);
+                const Node grandchildren = trie.ChildrenOf(child).first;
+                const std::uint32_t word = ((childBits & wordMask) >> 31) & free;
+                const std::uint32_t goesOn = ((childBits & goOnMask & slot.lettersNext) != 0) & free;
+                const std::uint64_t longerOrder = (at.order << 4) + k + 1;
+                *longerEnd = {at.taken | slot.cellMask,
+                              longerOrder | (static_cast<std::uint64_t>(slot.letter & BackSlotWordBits) << 32),
+                              grandchildren | (static_cast<std::uint64_t>((childBits & LetterMask) |
+                                                                          (slot.lettersNext & ~LetterMask))
+                                               << 32)};
+                longerEnd += goesOn;
+                *foundEnd = longerOrder;
+                foundEnd += word;
             }
             if (steps >= _stepLimit) return LevelWalk::Cut;
             if (((steps ^ before) & ~static_cast<long long>(CancelCheckMask)) && Cancelled()) return CancelLevels();
@@ -1078,7 +1112,7 @@ private:
         const std::size_t matchLimit = _matchLimit;
         const bool keepMatches = _mode != SearchMode::WildcardWords;
         const std::uint32_t* const cellBit = _cellBit.data();
-        const std::uint16_t* const slotRows = _neighbourTable->slots.data();
+        const std::uint16_t* const slotCells = _neighbourTable->slots.data();
         WordFinderStep* const path = _path.data();
         path[0] = {static_cast<std::uint16_t>(start), 0};
         for (std::size_t f = 0; f < foundCount; ++f) {
@@ -1089,7 +1123,7 @@ private:
             std::uint64_t text = static_cast<std::uint64_t>(__builtin_ctz(cellBit[cell]) + 1);
             int length = 1;
             for (; key; key <<= 4, ++length) {
-                cell = slotRows[cell * slotCount + static_cast<std::size_t>(key >> 60) - 1];
+                cell = slotCells[cell * slotCount + static_cast<std::size_t>(key >> 60) - 1];
                 path[length] = {static_cast<std::uint16_t>(cell), 0};
                 if constexpr (ListWords) text = (text << 5) | static_cast<std::uint64_t>(__builtin_ctz(cellBit[cell]) + 1);
             }
@@ -1102,6 +1136,33 @@ private:
         }
         _steps = steps;
         return LevelWalk::Done;
+    }
+
+    // A path's trie node children and last cell, as the level walk keeps them.
+    static std::uint64_t PackNode(Node children, std::uint32_t letterBits, std::uint32_t cell) {
+        return children | (static_cast<std::uint64_t>(letterBits | (cell << CellShift)) << 32);
+    }
+
+    // Appends a pair (the path's bits, from bit 4 up, and a slot) for each
+    // slot in viable; up to 8 slots in one store of all 8 entries.
+    [[gnu::always_inline]] static std::uint16_t* ListPairs(std::uint16_t* out, std::uint16_t path, unsigned viable,
+                                                           std::size_t slotCount) {
+        if (slotCount <= 8) {
+            const SlotList& list = SlotLists[viable];
+#if defined(__SSE2__)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                             _mm_or_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(list.slots)),
+                                          _mm_set1_epi16(static_cast<short>(path))));
+#else
+            for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint16_t>(list.slots[i] | path);
+#endif
+            return out + list.count;
+        }
+        while (viable) {
+            *out++ = static_cast<std::uint16_t>(path | static_cast<unsigned>(__builtin_ctz(viable)));
+            viable &= viable - 1;
+        }
+        return out;
     }
 
     // Few matches a start cell as a rule, and found partly in order: an
@@ -1126,14 +1187,21 @@ private:
 
     LevelWalk WalkLevelsAsFastAsTheMachineCan(int start, Node root) {
         static const bool hardwareCount = __builtin_cpu_supports("popcnt");
+        // The usual eight neighbours get a walk of their own, its slot
+        // rows indexed without a multiplication.
+        const bool eight = _maxNeighbours == 8;
         if (_out.ListsWords()) {
-            return hardwareCount ? WalkLevelsCountingInHardware<true>(start, root) : WalkLevels<false, true>(start, root);
+            if (hardwareCount) return eight ? WalkLevelsCountingInHardware<true, 8>(start, root)
+                                            : WalkLevelsCountingInHardware<true, 0>(start, root);
+            return eight ? WalkLevels<false, true, 8>(start, root) : WalkLevels<false, true, 0>(start, root);
         }
-        return hardwareCount ? WalkLevelsCountingInHardware<false>(start, root) : WalkLevels<false, false>(start, root);
+        if (hardwareCount) return eight ? WalkLevelsCountingInHardware<false, 8>(start, root)
+                                        : WalkLevelsCountingInHardware<false, 0>(start, root);
+        return eight ? WalkLevels<false, false, 8>(start, root) : WalkLevels<false, false, 0>(start, root);
     }
-    template <bool ListWords>
+    template <bool ListWords, std::size_t FixedSlots>
     [[gnu::target("popcnt")]] [[gnu::noinline]] LevelWalk WalkLevelsCountingInHardware(int start, Node root) {
-        return WalkLevels<true, ListWords>(start, root);
+        return WalkLevels<true, ListWords, FixedSlots>(start, root);
     }
 
     // Which of a cell's eight neighbours hold a letter of `bits`, a bit per
@@ -1413,12 +1481,23 @@ private:
     struct LevelPath {
         std::uint64_t taken;
         std::uint64_t order;
-        Node first;
-        std::uint32_t cellAndBits;
+        std::uint64_t node;  // PackNode
+    };
+    // A neighbour slot as the level walk reads it: the neighbour's bit in a
+    // path's cells; its letter bit, and (plus one; 0 for none) its own slot
+    // that leads back, from BackSlotShift - 32 up; the letters of its
+    // neighbours, and its cell from CellShift up.
+    struct LevelSlot {
+        std::uint64_t cellMask;
+        std::uint32_t letter;
+        std::uint32_t lettersNext;
     };
     static constexpr int CellShift = 26;
+    static constexpr int CellShift64 = 32 + CellShift;
     static constexpr std::uint32_t LetterMask = (1u << LetterTrie::Letters) - 1u;
     static constexpr std::uint32_t EndOfWordBit = 1u << 31;
+    static constexpr int BackSlotShift = 60;
+    static constexpr std::uint32_t BackSlotWordBits = 15u << (BackSlotShift - 32);
     // 4 bits a step in a 64-bit order: 16 steps after the start cell.
     static constexpr int MaxLevelLength = 17;
     static constexpr std::size_t LevelWidth = 4096;
@@ -1459,7 +1538,8 @@ private:
         std::vector<std::uint32_t> slotBits;
         std::vector<LevelPath> levelPaths;
         std::vector<std::uint64_t> levelFound;
-        std::vector<std::uint64_t> slotSteps;
+        std::vector<LevelSlot> levelSlots;
+        std::vector<std::uint16_t> levelPairs;
     };
     static Scratch& ThreadScratch() {
         thread_local Scratch scratch;
@@ -1494,7 +1574,8 @@ private:
     std::vector<std::uint32_t>& _slotBits = _scratch.slotBits;
     std::vector<LevelPath>& _levelPaths = _scratch.levelPaths;
     std::vector<std::uint64_t>& _levelFound = _scratch.levelFound;
-    std::vector<std::uint64_t>& _slotSteps = _scratch.slotSteps;
+    std::vector<LevelSlot>& _levelSlots = _scratch.levelSlots;
+    std::vector<std::uint16_t>& _levelPairs = _scratch.levelPairs;
     bool _levelWalk = false;
     int _maxLength = 0;
     std::size_t _maxMatches = 0;
