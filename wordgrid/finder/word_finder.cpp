@@ -747,8 +747,9 @@ public:
         if (_levelPaths.size() < 2 * LevelWidth) {
             _levelPaths.resize(2 * LevelWidth);
             _levelFound.resize(LevelFound);
-            // Room for a store of 8 pairs past the last one.
-            _levelPairs.resize(LevelWidth + 8);
+            _levelSorted.resize(LevelFound);
+            // Every slot of every path of a length, and a store of 8 past.
+            _levelPairs.resize(LevelWidth * 8 + 8);
         }
         const std::vector<std::uint16_t>& slots = _neighbourTable->slots;
         const std::vector<std::uint32_t>& links = _neighbourTable->links;
@@ -762,7 +763,7 @@ public:
             const std::uint32_t backSlot = back ? static_cast<std::uint32_t>(__builtin_ctz(back) + 1) : 0;
             // Padding slots hold no letter: never tried.
             levelSlots[i] = slotBits[i] == 0 ? LevelSlot{0, 0, 0}
-                                             : LevelSlot{std::uint64_t{1} << cell, slotBits[i] | (backSlot << (BackSlotShift - 32)),
+                                             : LevelSlot{std::uint64_t{1} << cell, slotBits[i] | (backSlot << LetterBackShift),
                                                          (neighbourLetters[cell] & LetterMask) | (cell << CellShift)};
         }
     }
@@ -788,6 +789,28 @@ public:
         // below take at least one step and size their stacks by it.
         if (_maxLength < 1) return true;
         const int count = static_cast<int>(_step.size());
+        if constexpr (PackedTrie) {
+            if (_levelWalk && _mode == SearchMode::Exact) {
+                // Every start cell at once, one length at a time: where no
+                // cap is reached the matches are those of the walks from
+                // each start cell in turn, and no cap is split between them.
+                if (Cancelled()) return false;
+                std::uint16_t starts[64];
+                std::size_t startCount = 0;
+                for (int index = 0; index < count; ++index) {
+                    if (_step[index] != Blocked) starts[startCount++] = static_cast<std::uint16_t>(index);
+                }
+                _matchLimit = _maxMatches;
+                _stepLimit = _maxSteps;
+                if (WalkLevelsAsFastAsTheMachineCan(starts, startCount, root) == LevelWalk::Done) {
+                    return !_wasCancelled && !Cancelled();
+                }
+                // Walked again one start cell at a time, where a cap falls
+                // between them.
+                _out.Truncate(0);
+                _steps = 0;
+            }
+        }
         long long startCellsLeft = _startCells;
         for (int index = 0; index < count; ++index) {
             if (Cancelled()) return false;
@@ -815,7 +838,8 @@ public:
                     // plain walk does.
                     const std::size_t matchesBefore = _out.Count();
                     const long long stepsBefore = _steps;
-                    LevelWalk walked = _levelWalk ? WalkLevelsAsFastAsTheMachineCan(index, root) : LevelWalk::TooWide;
+                    const auto start = static_cast<std::uint16_t>(index);
+                    LevelWalk walked = _levelWalk ? WalkLevelsAsFastAsTheMachineCan(&start, 1, root) : LevelWalk::TooWide;
                     if (walked == LevelWalk::TooWide) {
                         walked = WalkPrunedAsFastAsTheMachineCan(index, root) ? LevelWalk::Done : LevelWalk::Cut;
                     }
@@ -1003,39 +1027,38 @@ private:
     // there. TooWide, before anything is kept or counted, when a length
     // holds more paths than the buffers: the depth-first walk then serves.
     template <bool HardwareCount, bool ListWords, std::size_t FixedSlots>
-    [[gnu::always_inline]] inline LevelWalk WalkLevels(int start, Node root) {
-        const Node first = _trie.Child(root, static_cast<TrieNode::Key>(_step[start]));
-        if (first == Trie::None) return LevelWalk::Done;
+    [[gnu::always_inline]] inline LevelWalk WalkLevels(const std::uint16_t* starts, std::size_t startCount, Node root) {
         const LetterTrie& trie = _trie.trie;
         const std::uint8_t* const lengthOk = _lengthOk.data();
         const LevelSlot* const slotRows = _levelSlots.data();
         const std::uint32_t* const slotBitRows = _slotBits.data();
+        const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
         const std::size_t slotCount = FixedSlots ? FixedSlots : static_cast<std::size_t>(_maxNeighbours);
         const int maxLength = _maxLength;
-        long long steps = _steps + 1;
-        if (steps >= _stepLimit) return LevelWalk::Cut;
-        if ((steps & CancelCheckMask) == 0 && Cancelled()) return CancelLevels();
         LevelPath* paths = _levelPaths.data();
         LevelPath* longer = paths + LevelWidth;
         std::uint64_t* const found = _levelFound.data();
         std::uint64_t* foundEnd = found;
-        std::uint16_t* const pairs = _levelPairs.data();
+        std::uint32_t* const pairs = _levelPairs.data();
+        long long steps = _steps;
         std::size_t width = 0;
-        {
+        for (std::size_t s = 0; s < startCount; ++s) {
+            const std::uint32_t start = starts[s];
+            const Node first = trie.Child(root, static_cast<TrieNode::Key>(_step[start]));
+            if (first == Trie::None) continue;
+            ++steps;
             const std::uint32_t bits = trie.NodeBits(first);
-            *foundEnd = 0;
+            const std::uint64_t order = static_cast<std::uint64_t>(start) << StartShift;
+            *foundEnd = order;
             foundEnd += (bits >> 31) & (lengthOk[1] != 0);
-            paths[0] = {std::uint64_t{1} << start, 0, PackNode(trie.ChildrenOf(first).first, bits & LetterMask,
-                                                               static_cast<std::uint32_t>(start))};
-            width = (maxLength > 1) & ((bits & _neighbourLetters[static_cast<std::size_t>(start)] & LetterMask) != 0);
+            paths[width] = {std::uint64_t{1} << start, order,
+                            PackNode(trie.ChildrenOf(first).first, bits & LetterMask, start)};
+            width += (maxLength > 1) & ((bits & neighbourLetters[start] & LetterMask) != 0);
         }
-        // Paths of `length` cells, each extended by one. A path's order is
-        // its steps' slots (plus one, so never 0) 4 bits each, the last
-        // step lowest.
+        if (steps >= _stepLimit) return LevelWalk::Cut;
+        if (Cancelled()) return CancelLevels();
+        // Paths of `length` cells, each extended by one.
         for (int length = 1; width > 0; ++length) {
-            if (width * slotCount > LevelWidth || static_cast<std::size_t>(foundEnd - found) + width * slotCount > LevelFound) {
-                return LevelWalk::TooWide;
-            }
             // The end-of-word bit where the longer text may be a word, and
             // the letter bits where it may go on.
             const std::uint32_t wordMask = lengthOk[length + 1] != 0 ? EndOfWordBit : 0u;
@@ -1045,7 +1068,7 @@ private:
             // for each path: how many slots a path has is as unpredictable
             // as anything on the board, and a loop over them per path
             // mispredicted its end every time.
-            std::uint16_t* pairsEnd = pairs;
+            std::uint32_t* pairsEnd = pairs;
             for (std::size_t p = 0; p < width; ++p) {
                 const LevelPath& at = paths[p];
                 const auto cell = static_cast<std::uint32_t>(at.node >> CellShift64);
@@ -1058,14 +1081,16 @@ private:
                     for (std::size_t k = 0; k < slotCount; ++k)
                         viable |= static_cast<unsigned>((letters[k] & bits) != 0) << k;
                 }
-                // The slot back to the cell stepped from, plus one, sits in
-                // the order's top 4 bits (a path that goes on has 15 steps
-                // at most); that cell is taken, so the slot is not tried.
-                viable &= ~((1u << static_cast<unsigned>(at.order >> BackSlotShift)) >> 1);
-                pairsEnd = ListPairs(pairsEnd, static_cast<std::uint16_t>(p << 4), viable, slotCount);
+                // The cell stepped from is taken: its slot is not tried.
+                viable &= ~((1u << static_cast<unsigned>((at.order >> BackSlotShift) & 15u)) >> 1);
+                pairsEnd = ListPairs(pairsEnd, static_cast<std::uint32_t>(p << 4), viable, slotCount);
+            }
+            const auto pairCount = static_cast<std::size_t>(pairsEnd - pairs);
+            if (pairCount > LevelWidth || static_cast<std::size_t>(foundEnd - found) + pairCount > LevelFound) {
+                return LevelWalk::TooWide;
             }
             LevelPath* longerEnd = longer;
-            for (const std::uint16_t* pair = pairs; pair != pairsEnd; ++pair) {
+            for (const std::uint32_t* pair = pairs; pair != pairsEnd; ++pair) {
                 const LevelPath& at = paths[*pair >> 4];
                 const unsigned k = *pair & 15u;
                 const std::uint64_t node = at.node;
@@ -1085,9 +1110,10 @@ private:
                 const Node grandchildren = trie.ChildrenOf(child).first;
                 const std::uint32_t word = ((childBits & wordMask) >> 31) & free;
                 const std::uint32_t goesOn = ((childBits & goOnMask & slot.lettersNext) != 0) & free;
-                const std::uint64_t longerOrder = (at.order << 4) + k + 1;
+                const std::uint64_t longerOrder = (((at.order & StepBits) << 4) + k + 1) | (at.order & StartBits);
                 *longerEnd = {at.taken | slot.cellMask,
-                              longerOrder | (static_cast<std::uint64_t>(slot.letter & BackSlotWordBits) << 32),
+                              longerOrder | (static_cast<std::uint64_t>(slot.letter & BackSlotWordBits)
+                                             << (BackSlotShift - LetterBackShift)),
                               grandchildren | (static_cast<std::uint64_t>((childBits & LetterMask) |
                                                                           (slot.lettersNext & ~LetterMask))
                                                << 32)};
@@ -1101,29 +1127,36 @@ private:
             std::swap(paths, longer);
         }
 
-        // Each match's order, its first step highest: sorted, they come as
-        // the depth-first walk finds them.
-        const std::size_t foundCount = static_cast<std::size_t>(foundEnd - found);
+        // Each match's steps moved up to the top of their bits; sorted by
+        // start cell, then by steps, the matches come as the depth-first
+        // walks find them.
+        std::size_t foundCount = static_cast<std::size_t>(foundEnd - found);
         for (std::uint64_t* f = found; f != foundEnd; ++f) {
-            if (*f) *f <<= static_cast<unsigned>(__builtin_clzll(*f)) & ~3u;
+            const std::uint64_t stepsOf = *f & StepBits;
+            if (stepsOf) *f = (*f & StartBits) | (stepsOf << ((static_cast<unsigned>(__builtin_clzll(stepsOf)) - StepFreeBits) & ~3u));
         }
-        SortFound(found, foundCount);
+        const std::uint64_t* sorted = found;
+        if (startCount > 1) {
+            sorted = SortByStart(found, foundCount);
+        } else {
+            SortFound(found, foundCount);
+        }
         std::size_t matches = _out.Count();
         const std::size_t matchLimit = _matchLimit;
         const bool keepMatches = _mode != SearchMode::WildcardWords;
         const std::uint32_t* const cellBit = _cellBit.data();
         const std::uint16_t* const slotCells = _neighbourTable->slots.data();
         WordFinderStep* const path = _path.data();
-        path[0] = {static_cast<std::uint16_t>(start), 0};
         for (std::size_t f = 0; f < foundCount; ++f) {
             if (matches >= matchLimit) return LevelWalk::Cut;
             if (!keepMatches) continue;
-            std::uint64_t key = found[f];
-            auto cell = static_cast<std::uint32_t>(start);
+            const std::uint64_t key = sorted[f];
+            auto cell = static_cast<std::uint32_t>(key >> StartShift);
+            path[0] = {static_cast<std::uint16_t>(cell), 0};
             std::uint64_t text = static_cast<std::uint64_t>(__builtin_ctz(cellBit[cell]) + 1);
             int length = 1;
-            for (; key; key <<= 4, ++length) {
-                cell = slotCells[cell * slotCount + static_cast<std::size_t>(key >> 60) - 1];
+            for (std::uint64_t rest = key & StepBits; rest; rest = (rest << 4) & StepBits, ++length) {
+                cell = slotCells[cell * slotCount + static_cast<std::size_t>(rest >> (StepBitCount - 4)) - 1];
                 path[length] = {static_cast<std::uint16_t>(cell), 0};
                 if constexpr (ListWords) text = (text << 5) | static_cast<std::uint64_t>(__builtin_ctz(cellBit[cell]) + 1);
             }
@@ -1138,28 +1171,46 @@ private:
         return LevelWalk::Done;
     }
 
+    // The found keys in order of their start cells, each cell's in the order
+    // it found them (a stable counting sort), then each cell's sorted.
+    const std::uint64_t* SortByStart(const std::uint64_t* found, std::size_t count) {
+        std::uint32_t starts[65] = {};
+        for (std::size_t f = 0; f < count; ++f) ++starts[(found[f] >> StartShift) + 1];
+        for (int cell = 0; cell < 64; ++cell) starts[cell + 1] += starts[cell];
+        std::uint64_t* const sorted = _levelSorted.data();
+        std::uint32_t next[64];
+        std::copy(starts, starts + 64, next);
+        for (std::size_t f = 0; f < count; ++f) sorted[next[found[f] >> StartShift]++] = found[f];
+        for (int cell = 0; cell < 64; ++cell) {
+            if (starts[cell + 1] - starts[cell] > 1) SortFound(sorted + starts[cell], starts[cell + 1] - starts[cell]);
+        }
+        return sorted;
+    }
+
     // A path's trie node children and last cell, as the level walk keeps them.
     static std::uint64_t PackNode(Node children, std::uint32_t letterBits, std::uint32_t cell) {
         return children | (static_cast<std::uint64_t>(letterBits | (cell << CellShift)) << 32);
     }
 
-    // Appends a pair (the path's bits, from bit 4 up, and a slot) for each
+    // Appends a pair (the path's index, from bit 4 up, and a slot) for each
     // slot in viable; up to 8 slots in one store of all 8 entries.
-    [[gnu::always_inline]] static std::uint16_t* ListPairs(std::uint16_t* out, std::uint16_t path, unsigned viable,
+    [[gnu::always_inline]] static std::uint32_t* ListPairs(std::uint32_t* out, std::uint32_t path, unsigned viable,
                                                            std::size_t slotCount) {
         if (slotCount <= 8) {
             const SlotList& list = SlotLists[viable];
 #if defined(__SSE2__)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                             _mm_or_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(list.slots)),
-                                          _mm_set1_epi16(static_cast<short>(path))));
+            const __m128i slots = _mm_load_si128(reinterpret_cast<const __m128i*>(list.slots));
+            const __m128i index = _mm_set1_epi32(static_cast<int>(path));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_unpacklo_epi16(slots, zero), index));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_or_si128(_mm_unpackhi_epi16(slots, zero), index));
 #else
-            for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint16_t>(list.slots[i] | path);
+            for (int i = 0; i < 8; ++i) out[i] = list.slots[i] | path;
 #endif
             return out + list.count;
         }
         while (viable) {
-            *out++ = static_cast<std::uint16_t>(path | static_cast<unsigned>(__builtin_ctz(viable)));
+            *out++ = path | static_cast<unsigned>(__builtin_ctz(viable));
             viable &= viable - 1;
         }
         return out;
@@ -1185,23 +1236,24 @@ private:
         return LevelWalk::Done;
     }
 
-    LevelWalk WalkLevelsAsFastAsTheMachineCan(int start, Node root) {
+    LevelWalk WalkLevelsAsFastAsTheMachineCan(const std::uint16_t* starts, std::size_t startCount, Node root) {
         static const bool hardwareCount = __builtin_cpu_supports("popcnt");
         // The usual eight neighbours get a walk of their own, its slot
         // rows indexed without a multiplication.
         const bool eight = _maxNeighbours == 8;
         if (_out.ListsWords()) {
-            if (hardwareCount) return eight ? WalkLevelsCountingInHardware<true, 8>(start, root)
-                                            : WalkLevelsCountingInHardware<true, 0>(start, root);
-            return eight ? WalkLevels<false, true, 8>(start, root) : WalkLevels<false, true, 0>(start, root);
+            if (hardwareCount) return eight ? WalkLevelsCountingInHardware<true, 8>(starts, startCount, root)
+                                            : WalkLevelsCountingInHardware<true, 0>(starts, startCount, root);
+            return eight ? WalkLevels<false, true, 8>(starts, startCount, root) : WalkLevels<false, true, 0>(starts, startCount, root);
         }
-        if (hardwareCount) return eight ? WalkLevelsCountingInHardware<false, 8>(start, root)
-                                        : WalkLevelsCountingInHardware<false, 0>(start, root);
-        return eight ? WalkLevels<false, false, 8>(start, root) : WalkLevels<false, false, 0>(start, root);
+        if (hardwareCount) return eight ? WalkLevelsCountingInHardware<false, 8>(starts, startCount, root)
+                                        : WalkLevelsCountingInHardware<false, 0>(starts, startCount, root);
+        return eight ? WalkLevels<false, false, 8>(starts, startCount, root) : WalkLevels<false, false, 0>(starts, startCount, root);
     }
     template <bool ListWords, std::size_t FixedSlots>
-    [[gnu::target("popcnt")]] [[gnu::noinline]] LevelWalk WalkLevelsCountingInHardware(int start, Node root) {
-        return WalkLevels<true, ListWords, FixedSlots>(start, root);
+    [[gnu::target("popcnt")]] [[gnu::noinline]] LevelWalk WalkLevelsCountingInHardware(const std::uint16_t* starts,
+                                                                                       std::size_t startCount, Node root) {
+        return WalkLevels<true, ListWords, FixedSlots>(starts, startCount, root);
     }
 
     // Which of a cell's eight neighbours hold a letter of `bits`, a bit per
@@ -1485,7 +1537,7 @@ private:
     };
     // A neighbour slot as the level walk reads it: the neighbour's bit in a
     // path's cells; its letter bit, and (plus one; 0 for none) its own slot
-    // that leads back, from BackSlotShift - 32 up; the letters of its
+    // that leads back, from LetterBackShift up; the letters of its
     // neighbours, and its cell from CellShift up.
     struct LevelSlot {
         std::uint64_t cellMask;
@@ -1496,12 +1548,22 @@ private:
     static constexpr int CellShift64 = 32 + CellShift;
     static constexpr std::uint32_t LetterMask = (1u << LetterTrie::Letters) - 1u;
     static constexpr std::uint32_t EndOfWordBit = 1u << 31;
-    static constexpr int BackSlotShift = 60;
-    static constexpr std::uint32_t BackSlotWordBits = 15u << (BackSlotShift - 32);
-    // 4 bits a step in a 64-bit order: 16 steps after the start cell.
-    static constexpr int MaxLevelLength = 17;
+    // A path's order: its steps' slots (plus one, so never 0) 4 bits each,
+    // the last step lowest; then the slot back to the cell before (plus
+    // one; 0 at the start); then its start cell.
+    static constexpr int StepBitCount = 52;
+    static constexpr unsigned StepFreeBits = 64 - StepBitCount;
+    static constexpr std::uint64_t StepBits = (std::uint64_t{1} << StepBitCount) - 1;
+    static constexpr int BackSlotShift = StepBitCount;
+    static constexpr int StartShift = 58;
+    static constexpr std::uint64_t StartBits = ~std::uint64_t{0} << StartShift;
+    // Where a slot's letter word keeps the back slot: above every letter.
+    static constexpr int LetterBackShift = 28;
+    static constexpr std::uint32_t BackSlotWordBits = 15u << LetterBackShift;
+    // 4 bits a step in an order's StepBitCount: 13 steps after the start.
+    static constexpr int MaxLevelLength = 14;
     static constexpr std::size_t LevelWidth = 4096;
-    static constexpr std::size_t LevelFound = 4096;
+    static constexpr std::size_t LevelFound = 8192;
     // A step WalkPruned found: the cell, whether its text is a word to
     // keep (and whether the text ends there), and its trie node's children.
     struct PrunedNext {
@@ -1539,7 +1601,8 @@ private:
         std::vector<LevelPath> levelPaths;
         std::vector<std::uint64_t> levelFound;
         std::vector<LevelSlot> levelSlots;
-        std::vector<std::uint16_t> levelPairs;
+        std::vector<std::uint32_t> levelPairs;
+        std::vector<std::uint64_t> levelSorted;
     };
     static Scratch& ThreadScratch() {
         thread_local Scratch scratch;
@@ -1575,7 +1638,8 @@ private:
     std::vector<LevelPath>& _levelPaths = _scratch.levelPaths;
     std::vector<std::uint64_t>& _levelFound = _scratch.levelFound;
     std::vector<LevelSlot>& _levelSlots = _scratch.levelSlots;
-    std::vector<std::uint16_t>& _levelPairs = _scratch.levelPairs;
+    std::vector<std::uint32_t>& _levelPairs = _scratch.levelPairs;
+    std::vector<std::uint64_t>& _levelSorted = _scratch.levelSorted;
     bool _levelWalk = false;
     int _maxLength = 0;
     std::size_t _maxMatches = 0;
