@@ -1048,10 +1048,10 @@ private:
             if (first == Trie::None) continue;
             ++steps;
             const std::uint32_t bits = trie.NodeBits(first);
-            const std::uint64_t order = static_cast<std::uint64_t>(start) << StartShift;
-            *foundEnd = order;
+            const std::uint64_t base = static_cast<std::uint64_t>(start) << StartShift;
+            *foundEnd = base;
             foundEnd += (bits >> 31) & (lengthOk[1] != 0);
-            paths[width] = {std::uint64_t{1} << start, order,
+            paths[width] = {std::uint64_t{1} << start, base,
                             PackNode(trie.ChildrenOf(first).first, bits & LetterMask, start)};
             width += (maxLength > 1) & ((bits & neighbourLetters[start] & LetterMask) != 0);
         }
@@ -1082,8 +1082,9 @@ private:
                         viable |= static_cast<unsigned>((letters[k] & bits) != 0) << k;
                 }
                 // The cell stepped from is taken: its slot is not tried.
-                viable &= ~((1u << static_cast<unsigned>((at.order >> BackSlotShift) & 15u)) >> 1);
-                pairsEnd = ListPairs(pairsEnd, static_cast<std::uint32_t>(p << 4), viable, slotCount);
+                viable &= ~((1u << static_cast<unsigned>(at.base & 15u)) >> 1);
+                pairsEnd = ListPairs(pairsEnd, static_cast<std::uint32_t>((p << PairPathShift) | (cell * slotCount)), viable,
+                                     slotCount);
             }
             const auto pairCount = static_cast<std::size_t>(pairsEnd - pairs);
             if (pairCount > LevelWidth || static_cast<std::size_t>(foundEnd - found) + pairCount > LevelFound) {
@@ -1091,12 +1092,11 @@ private:
             }
             LevelPath* longerEnd = longer;
             for (const std::uint32_t* pair = pairs; pair != pairsEnd; ++pair) {
-                const LevelPath& at = paths[*pair >> 4];
-                const unsigned k = *pair & 15u;
+                const LevelPath& at = paths[*pair >> PairPathShift];
+                const unsigned k = (*pair >> PairSlotShift) & 15u;
                 const std::uint64_t node = at.node;
-                const auto cell = static_cast<std::uint32_t>(node >> CellShift64);
                 const auto bits = static_cast<std::uint32_t>(node >> 32) & LetterMask;
-                const LevelSlot& slot = slotRows[cell * slotCount + k];
+                const LevelSlot& slot = slotRows[*pair & PairRowMask];
                 const std::uint32_t free = (at.taken & slot.cellMask) == 0;
                 steps += free;
                 // The letter word's back-slot bits are above every letter.
@@ -1110,10 +1110,9 @@ private:
                 const Node grandchildren = trie.ChildrenOf(child).first;
                 const std::uint32_t word = ((childBits & wordMask) >> 31) & free;
                 const std::uint32_t goesOn = ((childBits & goOnMask & slot.lettersNext) != 0) & free;
-                const std::uint64_t longerOrder = (((at.order & StepBits) << 4) + k + 1) | (at.order & StartBits);
+                const std::uint64_t longerOrder = (at.base & ~std::uint64_t{15}) + k + 1;
                 *longerEnd = {at.taken | slot.cellMask,
-                              longerOrder | (static_cast<std::uint64_t>(slot.letter & BackSlotWordBits)
-                                             << (BackSlotShift - LetterBackShift)),
+                              ((longerOrder & StepBits) << 4) | (longerOrder & StartBits) | (slot.letter >> LetterBackShift),
                               grandchildren | (static_cast<std::uint64_t>((childBits & LetterMask) |
                                                                           (slot.lettersNext & ~LetterMask))
                                                << 32)};
@@ -1192,25 +1191,31 @@ private:
         return children | (static_cast<std::uint64_t>(letterBits | (cell << CellShift)) << 32);
     }
 
-    // Appends a pair (the path's index, from bit 4 up, and a slot) for each
-    // slot in viable; up to 8 slots in one store of all 8 entries.
-    [[gnu::always_inline]] static std::uint32_t* ListPairs(std::uint32_t* out, std::uint32_t path, unsigned viable,
+    // Appends a pair for each slot k in viable: base (the path's index
+    // from PairPathShift up, and its cell's first slot row) plus k, and k
+    // again from PairSlotShift up. Up to 8 slots in one store of all 8.
+    [[gnu::always_inline]] static std::uint32_t* ListPairs(std::uint32_t* out, std::uint32_t base, unsigned viable,
                                                            std::size_t slotCount) {
+        constexpr std::uint32_t Both = (1u << PairSlotShift) + 1u;
         if (slotCount <= 8) {
             const SlotList& list = SlotLists[viable];
 #if defined(__SSE2__)
             const __m128i slots = _mm_load_si128(reinterpret_cast<const __m128i*>(list.slots));
-            const __m128i index = _mm_set1_epi32(static_cast<int>(path));
+            const __m128i bases = _mm_set1_epi32(static_cast<int>(base));
             const __m128i zero = _mm_setzero_si128();
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_unpacklo_epi16(slots, zero), index));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_or_si128(_mm_unpackhi_epi16(slots, zero), index));
+            const __m128i low = _mm_unpacklo_epi16(slots, zero);
+            const __m128i high = _mm_unpackhi_epi16(slots, zero);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                             _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(low, PairSlotShift), low), bases));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4),
+                             _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(high, PairSlotShift), high), bases));
 #else
-            for (int i = 0; i < 8; ++i) out[i] = list.slots[i] | path;
+            for (int i = 0; i < 8; ++i) out[i] = base + list.slots[i] * Both;
 #endif
             return out + list.count;
         }
         while (viable) {
-            *out++ = path | static_cast<unsigned>(__builtin_ctz(viable));
+            *out++ = base + static_cast<unsigned>(__builtin_ctz(viable)) * Both;
             viable &= viable - 1;
         }
         return out;
@@ -1532,7 +1537,10 @@ private:
     // the path's last cell from CellShift up).
     struct LevelPath {
         std::uint64_t taken;
-        std::uint64_t order;
+        // The order a step from it starts from: its steps moved up by one,
+        // its start cell, and (plus one; 0 at the start) the slot back to
+        // the cell before in the lowest 4 bits.
+        std::uint64_t base;
         std::uint64_t node;  // PackNode
     };
     // A neighbour slot as the level walk reads it: the neighbour's bit in a
@@ -1549,13 +1557,16 @@ private:
     static constexpr std::uint32_t LetterMask = (1u << LetterTrie::Letters) - 1u;
     static constexpr std::uint32_t EndOfWordBit = 1u << 31;
     // A path's order: its steps' slots (plus one, so never 0) 4 bits each,
-    // the last step lowest; then the slot back to the cell before (plus
-    // one; 0 at the start); then its start cell.
+    // the last step lowest, and its start cell from StartShift up.
     static constexpr int StepBitCount = 52;
     static constexpr unsigned StepFreeBits = 64 - StepBitCount;
     static constexpr std::uint64_t StepBits = (std::uint64_t{1} << StepBitCount) - 1;
-    static constexpr int BackSlotShift = StepBitCount;
     static constexpr int StartShift = 58;
+    // A (path, slot) pair: the slot's row in the slot table (64 cells of 15
+    // slots at most), the slot, the path's index.
+    static constexpr std::uint32_t PairRowMask = 1023;
+    static constexpr int PairSlotShift = 10;
+    static constexpr int PairPathShift = 14;
     static constexpr std::uint64_t StartBits = ~std::uint64_t{0} << StartShift;
     // Where a slot's letter word keeps the back slot: above every letter.
     static constexpr int LetterBackShift = 28;
