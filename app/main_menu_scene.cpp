@@ -311,8 +311,11 @@ void BuildShopTabPanel(engine::SceneObject& panels, MainMenuContentCtrl& content
                 ctrl->OnChapterPathButtonPressed();
         });
     });
+    // Not while the shop is already hiding (its own close leads here).
     (void)content.shopButtonLeftParent.OnSetInactive.Add([] {
-        if (UIManager* ui = UIManager::Instance()) ui->PopPanel<ShopUIPanel>();
+        UIManager* ui = UIManager::Instance();
+        if (ShopUIPanel* shop = ui ? ui->GetPanel<ShopUIPanel>() : nullptr; shop && shop->PanelShowing())
+            ui->PopPanel<ShopUIPanel>();
     });
 }
 

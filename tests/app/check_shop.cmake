@@ -6,10 +6,11 @@
 # packaged settings are stored; on the second the script opens the shop tab
 # and buys the 500-coin card (shop.png, shop-bought.png), and the saved coins
 # are 500 more. Then, on a fresh folder with the server refused, the shop
-# shows its error (shop-error.png).
+# shows its error (shop-error.png) and the back key closes it, back to
+# the path (shop-error-back.png).
 set(START menu)
 set(LEXIBURST "${GAME}")
-set(shots shop.png shop-bought.png shop-error.png)
+set(shots shop.png shop-bought.png shop-error.png shop-error-back.png)
 file(MAKE_DIRECTORY "${DIR}")
 foreach(shot IN LISTS shots)
   file(REMOVE "${DIR}/${shot}")
@@ -55,5 +56,6 @@ set(DATA "${DATA}-refused")
 file(REMOVE_RECURSE "${DATA}")
 mark_tutorial_completed("${DATA}")
 run_window_game(3000 refused --script "${ERROR_SCRIPT}")
-expect_log("${refused}" "\\[Script\\] Screenshot shop-error\\.png")
-expect_png_screenshots(shop-error.png)
+expect_log("${refused}" "\\[Script\\] Screenshot shop-error\\.png" "\\[Script\\] Screenshot shop-error-back\\.png")
+expect_png_screenshots(shop-error.png shop-error-back.png)
+expect_each_shot_differs(shop-error.png shop-error-back.png)
