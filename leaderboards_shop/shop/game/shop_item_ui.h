@@ -8,6 +8,8 @@
 #include "engine/core/subscription.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
+#include "engine/tasks/cancellation_token.h"
+#include "engine/tasks/task.h"
 #include "sdk/core/lifecycle/tickable_service.h"
 #include "sdk/liveops/modules/shop/shop.h"
 
@@ -42,6 +44,8 @@ public:
     void Punch();
 
     const std::optional<bfn::liveops::ShopItem>& CurrentItem() const { return currentItem; }
+    // Whether the card's picture is still on its way.
+    bool IsLoadingPicture() const { return _loadingPicture; }
     bool IsPunching() const { return _punch != nullptr; }
 
     static constexpr float PunchScale = 0.85f;
@@ -53,12 +57,18 @@ protected:
 private:
     ShopItemView* GetShopItemView();
     void StopPunch();
+    // The offer's own picture, downloaded over http or https and capped as
+    // the picture cache caps it; a newer set-up or the card's end cancels it.
+    engine::Task<> LoadPictureAsync(bfn::liveops::ShopItem item, engine::CancellationToken cancellationToken);
+    void EndPictureLoad();
 
     engine::Ref<ShopItemView> _shopItemView;
     engine::Subscription _itemClicked;
     std::function<void(const bfn::liveops::ShopItem&)> _onClickCallback;
     std::optional<bfn::liveops::ShopItem> currentItem;
     std::shared_ptr<engine::Tween> _punch;
+    engine::CancellationTokenSource _pictureLoad;
+    bool _loadingPicture = false;
 };
 
 }  // namespace lexiburst
