@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/shown_text_log.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
 #include "engine/media/lazy_sprite_atlas.h"
@@ -52,9 +53,9 @@ void BuildNoAdsOfferPanel(engine::SceneObject& canvas) {
     engine::SceneObject* frame = ui::Centered("NoAdsOfferFrame", object, {820.0f, 1060.0f});
     ui::AddImage(*frame, engine::Color::white(), NoAdsArt("offer_frame"));
     engine::SceneObject* title =
-        ui::Rect("NoAdsOfferTitle", frame, {0.0f, 1.0f}, {1.0f, 1.0f}, {40.0f, -150.0f}, {-40.0f, -40.0f});
-    ui::AddText(*title, "No Ads", 76.0f);
-    engine::SceneObject* icon = ui::Centered("NoAdsOfferIcon", frame, {340.0f, 340.0f}, {0.0f, 170.0f});
+        ui::Rect("NoAdsOfferTitle", frame, {0.0f, 1.0f}, {1.0f, 1.0f}, {40.0f, -190.0f}, {-40.0f, -80.0f});
+    InkText(*title, "No Ads", 76.0f);
+    engine::SceneObject* icon = ui::Centered("NoAdsOfferIcon", frame, {300.0f, 300.0f}, {0.0f, 150.0f});
     ui::AddImage(*icon, engine::Color::white(), NoAdsArt("ad_crossed"))->preserveAspect = true;
     InkText(*ui::Centered("NoAdsOfferBody", frame, {720.0f, 80.0f}, {0.0f, -60.0f}), "No more ads between levels",
             44.0f);
@@ -63,7 +64,10 @@ void BuildNoAdsOfferPanel(engine::SceneObject& canvas) {
     engine::SceneObject* buy = ui::Centered("NoAdsBuyButton", frame, {520.0f, 150.0f}, {0.0f, -270.0f});
     panel->purchaseButton = ui::AddButton(*buy, "", 64.0f, UiArt::Get("button_green"));
     for (engine::SceneObject* child : buy->children())
-        if (auto* label = child->GetComponent<engine::Text>()) panel->purchaseButtonText = label;
+        if (auto* label = child->GetComponent<engine::Text>()) {
+            panel->purchaseButtonText = label;
+            LogShownText(*frame, "[NoAds]", "Price", label, true);
+        }
     engine::SceneObject* spinner = ui::Centered("NoAdsBuySpinner", buy, {100.0f, 100.0f});
     ui::AddImage(*spinner, engine::Color::white(), NoAdsArt("spinner"));
     panel->purchaseButtonLoadingSpinner = spinner;
@@ -110,7 +114,8 @@ void BuildNoAdsOfferButton(engine::SceneObject& pathTab) {
     button->targetGraphic = image;
     engine::SceneObject* label =
         ui::Rect("NoAdsOfferLabel", object, {0.0f, 0.0f}, {1.0f, 0.0f}, {-20.0f, -10.0f}, {20.0f, 50.0f});
-    ui::AddText(*label, "No Ads", 40.0f);
+    // Logged from the holder, which stays on while the button hides.
+    LogShownText(*holder, "[NoAds]", "OfferButton", ui::AddText(*label, "No Ads", 40.0f), true);
     ctrl->button = button;
     holder->SetActive(true);
 }

@@ -23,7 +23,10 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 NoAdsUIPanel::NoAdsUIPanel() {
     panelShowType = UIPanelShowType::Modal;
     hideOnBackPressed = true;
-    overrideSortOrder = true;
+    // -1 is the unforced value: the panel sorts by its place in the stack and
+    // so draws over the screen that opened it; forced, it would sit behind
+    // every canvas of the scene.
+    overrideSortOrder = false;
     forcedSortOrder = -1;
 }
 
@@ -36,9 +39,18 @@ void NoAdsUIPanel::OnInitialise() {
     }
 }
 
+// The caller's action waits for the hide; the manager's own push steps
+// still run when the panel has shown.
+void NoAdsUIPanel::Push(std::shared_ptr<PanelData> data, Callback onPushComplete) {
+    onComplete = std::move(onPushComplete);
+    _pushing = true;
+    UIPanelCtrl::Push(std::move(data), {});
+    _pushing = false;
+}
+
 void NoAdsUIPanel::Show(std::shared_ptr<PanelData> data, Callback onShowComplete) {
-    onComplete = std::move(onShowComplete);
-    UIPanelCtrl::Show(std::move(data), {});
+    if (!_pushing) onComplete = std::exchange(onShowComplete, nullptr);
+    UIPanelCtrl::Show(std::move(data), std::move(onShowComplete));
     Configure();
 }
 

@@ -37,6 +37,8 @@ public:
     engine::Ref<engine::SceneObject> purchaseOverlay;
     engine::Ref<engine::SceneObject> purchaseButtonBoughtTick;
 
+    // Keeps the action it is opened with until it hides.
+    void Push(std::shared_ptr<PanelData> data, Callback onPushComplete) override;
     void Show(std::shared_ptr<PanelData> data, Callback onShowComplete) override;
     void Hide(Callback onHideComplete) override;
 
@@ -56,6 +58,7 @@ private:
 
     Callback onComplete;
     bool _purchasing = false;
+    bool _pushing = false;
 };
 
 }  // namespace lexiburst

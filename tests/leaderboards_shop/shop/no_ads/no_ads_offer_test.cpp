@@ -305,6 +305,7 @@ TEST_F(NoAdsOfferTest, OffersFromTheLobbyChangeNeitherStoredSetting) {
     }
     EXPECT_EQ(StoredSettingsService::GetString(ShopConstants::LastShownKey), "2025-03-14T08:00:00");
     EXPECT_EQ(StoredSettingsService::GetInt(ShopConstants::TimesShownTodayKey), 1);
+    EXPECT_TRUE(log().Contains(LogLevel::Info, "[NoAdsUIPanel] Hiding time - action True")) << "the button gave none";
 }
 
 TEST_F(NoAdsOfferTest, AMissingPriceEndsTheOffer) {
