@@ -1,5 +1,6 @@
 #include "leaderboards_shop/shop/no_ads/no_ads_bundle_shop_purchased_ctrl.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "leaderboards_shop/shop/game/get_no_ads_bundle_popup_available_qry.h"
 #include "sdk/engagement/pavilion/ui/button.h"
@@ -14,6 +15,7 @@ void NoAdsBundleShopPurchasedCtrl::RefreshPurchasedState() {
     if (purchasedTick) purchasedTick->SetActive(!forSale);
     // At once: an owned bundle's button never plays its way to dead.
     if (purchaseButton) purchaseButton->SetInteractive(forSale, !forSale);
+    if (!forSale) engine::Log::Info("[NoAdsBundleShopPurchasedCtrl] Owned: the tick shows");
 }
 
 }  // namespace lexiburst
