@@ -95,8 +95,9 @@ void ShopView::AddSection(IShopSectionView* sectionView) {
 }
 
 engine::Task<> ShopView::OpenAsync() {
+    engine::Ref<ShopView> self(this);
     co_await bfn::pavilion::ScreenExtensions::OpenAsync(*this);
-    Container::SetInteractive(true, false);
+    if (self) Container::SetInteractive(true, false);
 }
 
 engine::Task<> ShopView::CloseAsync() {
