@@ -95,7 +95,9 @@ void ShopView::AddSection(IShopSectionView* sectionView) {
 }
 
 engine::Task<> ShopView::OpenAsync() {
-    engine::Ref<ShopView> self(this);
+    // The opening may end only as the screen goes (a scene unloading under
+    // it): nothing of it is touched then.
+    const engine::Ref<ShopView> self(this);
     co_await bfn::pavilion::ScreenExtensions::OpenAsync(*this);
     if (self) Container::SetInteractive(true, false);
 }
