@@ -1,6 +1,7 @@
 #include "app/shop_panel_builder.h"
 
 #include "app/ui_building.h"
+#include "engine/core/reset_registry.h"
 #include "engine/media/sprite_atlas.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -30,8 +31,16 @@ constexpr float kCardHeight = 480.0f;
 constexpr float kSectionWidth = 1000.0f;
 constexpr float kHeaderHeight = 60.0f;
 
-std::shared_ptr<engine::Sprite> ShopArt(const char* name) {
+// Read on first use and dropped with the program state, as the views' own.
+std::shared_ptr<engine::SpriteAtlas>& AtlasSlot() {
     static std::shared_ptr<engine::SpriteAtlas> atlas;
+    static const bool reset = engine::ResetRegistry::Register([] { AtlasSlot().reset(); });
+    (void)reset;
+    return atlas;
+}
+
+std::shared_ptr<engine::Sprite> ShopArt(const char* name) {
+    auto& atlas = AtlasSlot();
     if (!atlas) atlas = engine::SpriteAtlas::Load(ShopViewTemplates::Atlas);
     return atlas ? atlas->GetSprite(name) : nullptr;
 }
