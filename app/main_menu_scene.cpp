@@ -17,6 +17,7 @@
 #include "app/main_menu_leaderboards.h"
 #include "app/main_menu_profile.h"
 #include "app/main_menu_reward_boost.h"
+#include "app/no_ads_offer_builder.h"
 #include "app/player_lives_builder.h"
 #include "app/roadmap_views.h"
 #include "app/scene_music.h"
@@ -349,6 +350,7 @@ void BuildMainMenuScene(engine::Scene&) {
     BuildPath(*pathTab);
     BuildPlayButton(*pathTab);
     BuildLobbyRoadmapBar(*pathTab);
+    BuildNoAdsOfferButton(*pathTab);
     engine::SceneObject* leaderboards = BuildLeaderboardsContent(*canvas, *content);
     engine::SceneObject* bar = ui::Rect("Tabs", canvas, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 200.0f});
     ui::AddImage(*bar, engine::Color{0.1f, 0.12f, 0.2f, 1.0f});
@@ -394,6 +396,8 @@ void BuildMainMenuScene(engine::Scene&) {
     BuildRoadmapUnlockPanel(*panels);
     BuildPlayerLivesPanels(*panels);
     BuildConfirmationPopup(*panels);
+    BuildNoAdsOfferPanel(*panels);
+    BuildInternetConnectionIssuePopup(*panels);
     BuildMainMenuDebugPanels(*panels);
     BuildShopTabPanel(*panels, *content);
     auto* manager = panels->AddComponent<UIManager>();

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "leaderboards_shop/shop/game/shop_item_ui.h"
 #include "leaderboards_shop/shop/game/shop_section_ui.h"
+#include "leaderboards_shop/shop/no_ads/no_ads_bundle_shop_purchased_ctrl.h"
 #include "leaderboards_shop/shop/shop_ui_panel.h"
 #include "leaderboards_shop/shop/views/shop_item_view.h"
 #include "leaderboards_shop/shop/views/shop_view.h"
@@ -75,6 +76,12 @@ ShopItemUI* NoAdsCard(engine::SceneObject* parent) {
     ui::AddImage(*tick, kOwned, ShopArt("buy_button"));
     ui::AddText(*ui::Fill("Mark", tick), "\xE2\x9C\x93", 52.0f);
     tick->SetActive(false);
+    // The price line or the tick, and a dead buy button once owned.
+    auto* owned = object->AddComponent<NoAdsBundleShopPurchasedCtrl>();
+    owned->purchasedTick = tick;
+    owned->purchaseButtonText = price;
+    if (auto* view = object->GetComponent<ShopItemView>()) owned->purchaseButton = view->_buyButton;
+    card->noAdsBundleCtrl = owned;
     return card;
 }
 

@@ -17,6 +17,7 @@
 #include "leaderboards_shop/shop/game/shop_coin_fly_context.h"
 #include "foundation/links/get_uri_from_url_qry.h"
 #include "leaderboards_shop/shop/game/shop_ctrl.h"
+#include "leaderboards_shop/shop/no_ads/no_ads_bundle_shop_purchased_ctrl.h"
 #include "leaderboards_shop/shop/pictures/shop_item_picture.h"
 #include "leaderboards_shop/shop/views/shop_item_view.h"
 
@@ -50,6 +51,7 @@ void ShopItemUI::Setup(const bfn::liveops::ShopItem& item, bfn::ITickableService
     _loadingPicture = true;
     if (textureLoadingSpinner) textureLoadingSpinner->SetActive(true);
     if (priceLabel) priceLabel->text.clear();
+    if (noAdsBundleCtrl) noAdsBundleCtrl->RefreshPurchasedState();
 
     const auto& offer = item.ShopOffer;
     const bool hasContent = offer && offer->ItemProduct && !offer->ItemProduct->ItemContent.empty();
@@ -140,7 +142,10 @@ void ShopItemUI::OnItemClicked(const bfn::liveops::ShopItem& item) {
     if (currentItem && currentItem->CatalogProductId == item.CatalogProductId) Punch();
     ShopCoinFlyContext::SetPendingPurchaseSourceAnchor(sceneObject()->GetComponent<engine::RectTransform>());
     onButtonClick.Raise();
+    engine::Ref<ShopItemUI> self(this);
     if (_onClickCallback) _onClickCallback(item);
+    // A bought bundle's card turns to its tick as soon as the grant is in.
+    if (self && noAdsBundleCtrl) noAdsBundleCtrl->RefreshPurchasedState();
 }
 
 void ShopItemUI::StopPunch() {

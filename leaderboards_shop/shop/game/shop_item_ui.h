@@ -20,6 +20,7 @@ class Tween;
 
 namespace lexiburst {
 
+class NoAdsBundleShopPurchasedCtrl;
 class ShopItemView;
 
 // What a card's first content grants.
@@ -34,6 +35,8 @@ public:
     engine::Ref<engine::Text> nameLabel;
     engine::Ref<engine::Text> priceLabel;
     engine::Ref<engine::SceneObject> textureLoadingSpinner;
+    // Set on the no-ads card only: its price or its owned tick.
+    engine::Ref<NoAdsBundleShopPurchasedCtrl> noAdsBundleCtrl;
 
     void Setup(const bfn::liveops::ShopItem& item, bfn::ITickableService* tickService,
                std::function<void(const bfn::liveops::ShopItem&)> onClick);
