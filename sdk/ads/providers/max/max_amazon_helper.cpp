@@ -66,17 +66,24 @@ void MAXAmazonHelper::LoadInterstitial(const std::string& adUnitId) {
         return;
     }
     isFirstInterstitialLoad = false;
-    std::shared_ptr<ApsAdRequest> request =
-        amazonSdk->CreateInterstitialAdRequest(*settings->AndroidInterstitialId, adNetworkInfo);
-    if (!request) return;
-    const std::shared_ptr<IMaxSdk> max = maxSdk;
-    request->onSuccess = [max, adUnitId](const ApsAdResponse& response) {
-        Guard("interstitial bid", [&] { max->SetInterstitialLocalExtraParameter(adUnitId, AdResponseKey, response.GetResponse()); });
-    };
-    request->onFailedWithError = [max, adUnitId](const ApsAdError& error) {
-        Guard("interstitial bid", [&] { max->SetInterstitialLocalExtraParameter(adUnitId, AdErrorKey, error.GetAdError()); });
-    };
-    request->LoadAd();
+    // A refusing SDK must not fail the MAX request this bid rides on.
+    Guard("interstitial bid request", [&] {
+        std::shared_ptr<ApsAdRequest> request =
+            amazonSdk->CreateInterstitialAdRequest(*settings->AndroidInterstitialId, adNetworkInfo);
+        if (!request) return;
+        const std::shared_ptr<IMaxSdk> max = maxSdk;
+        request->onSuccess = [max, adUnitId](const ApsAdResponse& response) {
+            Guard("interstitial bid", [&] {
+                max->SetInterstitialLocalExtraParameter(adUnitId, AdResponseKey, response.GetResponse());
+            });
+        };
+        request->onFailedWithError = [max, adUnitId](const ApsAdError& error) {
+            Guard("interstitial bid", [&] {
+                max->SetInterstitialLocalExtraParameter(adUnitId, AdErrorKey, error.GetAdError());
+            });
+        };
+        request->LoadAd();
+    });
 }
 
 void MAXAmazonHelper::CreateBanner(const std::string& bannerAdUnitId, BannerType bannerType) {
@@ -90,17 +97,22 @@ void MAXAmazonHelper::CreateBanner(const std::string& bannerAdUnitId, BannerType
                            : "[BFNSDK][Ads] Amazon leaderboard id is null or empty");
         return;
     }
-    bannerAdRequest = amazonSdk->CreateBannerAdRequest(phone ? BannerWidth : LeaderboardWidth,
-                                                       phone ? BannerHeight : LeaderboardHeight, *slotId, adNetworkInfo);
-    if (!bannerAdRequest) return;
-    const std::shared_ptr<IMaxSdk> max = maxSdk;
-    bannerAdRequest->onFailedWithError = [max, bannerAdUnitId](const ApsAdError& error) {
-        Guard("banner bid", [&] { max->SetBannerLocalExtraParameter(bannerAdUnitId, AdErrorKey, error.GetAdError()); });
-    };
-    bannerAdRequest->onSuccess = [max, bannerAdUnitId](const ApsAdResponse& response) {
-        Guard("banner bid", [&] { max->SetBannerLocalExtraParameter(bannerAdUnitId, AdResponseKey, response.GetResponse()); });
-    };
-    bannerAdRequest->LoadAd();
+    Guard("banner bid request", [&] {
+        bannerAdRequest = amazonSdk->CreateBannerAdRequest(phone ? BannerWidth : LeaderboardWidth,
+                                                           phone ? BannerHeight : LeaderboardHeight, *slotId,
+                                                           adNetworkInfo);
+        if (!bannerAdRequest) return;
+        const std::shared_ptr<IMaxSdk> max = maxSdk;
+        bannerAdRequest->onFailedWithError = [max, bannerAdUnitId](const ApsAdError& error) {
+            Guard("banner bid", [&] { max->SetBannerLocalExtraParameter(bannerAdUnitId, AdErrorKey, error.GetAdError()); });
+        };
+        bannerAdRequest->onSuccess = [max, bannerAdUnitId](const ApsAdResponse& response) {
+            Guard("banner bid", [&] {
+                max->SetBannerLocalExtraParameter(bannerAdUnitId, AdResponseKey, response.GetResponse());
+            });
+        };
+        bannerAdRequest->LoadAd();
+    });
 }
 
 }  // namespace bfn
