@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -160,6 +162,24 @@ protected:
                 if (bidder.at("imp").at(0).at("tagid") == unit) return bidder;
         }
         return std::nullopt;
+    }
+
+    // The last auction body the server saw, and a fixture's text with the
+    // two values a test cannot fix (the auction id and the system's own
+    // description) filled in from it.
+    std::string LastBody() { return LastRequest().body; }
+    static std::string ExpectedBody(const std::string& fixture, const std::string& body) {
+        std::ifstream file(lexiburst::test::TestEnvironment::SourceDir() / "tests" / "sdk" / "ads" / "providers" / fixture);
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        const engine::Json bidder = engine::ParseJson(body).at("bidder_data").begin().value();
+        const auto fill = [&text](const std::string& placeholder, const engine::Json& value) {
+            const auto at = text.find(placeholder);
+            if (at != std::string::npos) text.replace(at, placeholder.size(), engine::DumpJson(value));
+        };
+        fill("\"AUCTION_ID\"", bidder.at("id"));
+        fill("\"OS_DESCRIPTION\"", bidder.at("device").at("osv"));
+        return text;
     }
 
     std::shared_ptr<bfn_test::FakeProxy> proxy = std::make_shared<bfn_test::FakeProxy>();
