@@ -82,6 +82,8 @@ TEST_F(NativeQmvAdProviderTest, EachFailedAuctionEndsInOneLoadFailureSayingWhy) 
         {"u_4", 1.0f, FakeBidderPlugin::TokenReply::Token, ScriptedResponse{404, R"({"error":"no"})", "application/json"},
          "Bid request failed", true},
         {"u_5", 1.0f, FakeBidderPlugin::TokenReply::Failure, std::nullopt, "Failed to get bidding token: boom", false},
+        {"u_6", 1.0f, FakeBidderPlugin::TokenReply::Throw, std::nullopt,
+         "Exception with message: \"the plug-in refused\"", false},
     };
     Start();
     for (const Case& c : cases) {
@@ -103,6 +105,7 @@ TEST_F(NativeQmvAdProviderTest, EachFailedAuctionEndsInOneLoadFailureSayingWhy) 
     EXPECT_NE(std::find(errors.begin(), errors.end(),
                         "[BFNSDK][Ads][Meta] Failed to get bidding token for ad unit \"u_5\" with error: boom"),
               errors.end());
+    EXPECT_EQ(ExceptionLines(), std::vector<std::string>{"the plug-in refused"});
 }
 
 TEST_F(NativeQmvAdProviderTest, ARefusedConnectionIsAFailedBidRequest) {

@@ -28,7 +28,7 @@ namespace qmv_test {
 // unit's reply says) by a message to the provider's callback object, and
 // record what they are asked to load.
 struct FakeBidderPlugin {
-    enum class TokenReply { Token, Failure, Never };
+    enum class TokenReply { Token, Failure, Never, Throw };
 
     struct State {
         std::string callbackObject;
@@ -66,6 +66,8 @@ struct FakeBidderPlugin {
                     } else if (reply == TokenReply::Failure) {
                         message["action"] = "OnTokenCollectionFailed";
                         message["error"] = state->failure;
+                    } else if (reply == TokenReply::Throw) {
+                        throw engine::PluginError("the plug-in refused");
                     } else {
                         return {};
                     }
