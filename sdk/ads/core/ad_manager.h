@@ -28,6 +28,7 @@
 #include "sdk/ads/core/selection/ad_unit_selector.h"
 #include "sdk/ads/core/units/placements.h"
 #include "sdk/ads/core/slots/ad_slot_loader.h"
+#include "sdk/ads/providers/signals/publisher_signals.h"
 
 namespace bfn {
 
@@ -153,6 +154,7 @@ public:
     float RewardedRequestAt() const { return rewardedRequestAt; }
     float BannerCpmFloor() const { return bannerCpmFloor; }
     AnalyticsHelper& GetAnalyticsHelper() { return *analyticsHelper; }
+    bfn::PublisherSignals& GetPublisherSignals() { return *publisherSignals; }
     // Every slot of the kind, roots and children, in build order.
     const AdSlotLoaderList& InterstitialAdSlotLoaders() const { return interstitialAdSlotLoaders; }
     const AdSlotLoaderList& RewardedVideoAdSlotLoaders() const { return rewardedVideoAdSlotLoaders; }
@@ -174,8 +176,13 @@ public:
 
 protected:
     // The side providers, in the order they are initialised after the main
-    // one. None on this platform yet.
-    virtual std::vector<std::shared_ptr<AdProvider>> CreateSideAdProviders() { return {}; }
+    // one: those the hooks below make, in their order.
+    virtual std::vector<std::shared_ptr<AdProvider>> CreateSideAdProviders();
+    // A new side provider each; none for a network this platform has no
+    // plug-in for.
+    virtual std::shared_ptr<AdProvider> CreatePostbidAdProvider();
+    virtual std::shared_ptr<AdProvider> CreateInMobiAdProvider();
+    virtual std::shared_ptr<AdProvider> CreateBidMachineAdProvider();
     // The own video ad provider; none on this platform yet.
     virtual std::shared_ptr<AdProvider> CreateBrightfenAdProvider() { return nullptr; }
     virtual void AdProvider_BannerAdClicked(const AdInfo& adInfo);
@@ -196,7 +203,7 @@ private:
     engine::Task<> BringUp();
     engine::Task<> WaitForFirstConfig();
     void LoadRemoteConfigSettings();
-    void ResetPublisherSignals() {}
+    void ResetPublisherSignals();
     void ApplyAdvertiserTrackingFlag() {}
     void OnApplicationPause(bool pause, float duration);
     void OnSessionStart();
@@ -236,6 +243,7 @@ private:
     std::shared_ptr<IBannerController> bannerController;
     std::unique_ptr<ICoroutineHelper> coroutineHelper;
     std::unique_ptr<AnalyticsHelper> analyticsHelper;
+    std::unique_ptr<bfn::PublisherSignals> publisherSignals;
     std::optional<engine::TaskCompletionSource<bool>> initTcs;
     std::shared_ptr<AdProvider> brightfenAdProvider;
 
