@@ -107,12 +107,14 @@ engine::Task<> NativeAdProvider::EnsureNativeSdkIsInitialized() {
 
 engine::Task<> NativeAdProvider::AwaitWithCallback(std::function<void()> request) {
     const std::weak_ptr<void> token = AliveToken();
+    // Taken now: the handler must not need the provider.
+    const std::string context = LogPrefix() + " Ad request";
     try {
         co_await EnsureNativeSdkIsInitialized();
         if (token.expired()) co_return;
         request();
     } catch (const std::exception& e) {
-        engine::Log::Exception(e);
+        engine::Log::Exception(e, context);
     }
 }
 

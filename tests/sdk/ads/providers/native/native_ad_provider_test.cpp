@@ -96,6 +96,20 @@ TEST_F(NativeAdProviderTest, ARequestBeforeTheSdkIsUpIsHeldAndSentOnceItIs) {
     EXPECT_EQ(InMobiLines(LogLevel::Info).size(), 2u) << "no wait, no line";
 }
 
+TEST_F(NativeAdProviderTest, ARequestThatThrowsIsOnlyLogged) {
+    auto plugin = FakeNativePlugin::Register(bfn::InMobiAdProvider::PluginClassName);
+    plugin->noUnits = true;
+    Bring(provider);
+    Record();
+    provider.RequestInterstitial("unit-a", 1.0f, nullptr);
+    StepFrame();
+    EXPECT_EQ(log().Count(LogLevel::Exception), 1u);
+    EXPECT_TRUE(log().ContainsSubstring(LogLevel::Exception, "[BFNSDK][Ads][InMobi] Ad request: "));
+    EXPECT_TRUE(events.empty());
+    provider.RequestInterstitial("unit-a", 1.0f, nullptr);
+    EXPECT_EQ(plugin->unitLookups["unit-a"], 2) << "a unit object never given is asked for again";
+}
+
 TEST_F(NativeAdProviderTest, WithoutItsPluginClassInitFaultsAndTheProviderStaysDown) {
     bfn::BidMachineAdProvider bidMachine;
     FakeNativePlugin::Register(bfn::BidMachineAdProvider::PluginClassName);

@@ -26,6 +26,8 @@ struct FakeNativePlugin {
         // "<unit> <method> <kind>:<value> ..." per call on a unit object.
         std::vector<std::string> unitCalls;
         bool showThrows = false;
+        // "getInterstitialAdUnit" answers null.
+        bool noUnits = false;
     };
 
     static std::string Describe(const engine::PluginValue& value) {
@@ -61,6 +63,7 @@ struct FakeNativePlugin {
                 {
                     std::lock_guard lock(state->mutex);
                     ++state->unitLookups[id];
+                    if (state->noUnits) return {};
                 }
                 auto unit = std::make_shared<engine::PluginObject>("AdUnit");
                 const auto record = [state, id](const char* method) {
