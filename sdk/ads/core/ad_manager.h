@@ -32,6 +32,7 @@
 
 namespace bfn {
 
+class FakeAdProvider;
 class IProxy;
 
 // The single entry point of the ads module: brings the main mediation
@@ -142,6 +143,8 @@ public:
     // None before the bring-up has made it.
     const std::shared_ptr<AdProvider>& MainAdProvider() const { return adProvider; }
     const std::vector<std::shared_ptr<AdProvider>>& SideAdProviders() const { return sideAdProviders; }
+    // The testers' fake ads; none before the bring-up has made it.
+    const std::shared_ptr<FakeAdProvider>& GetFakeAdProvider() const { return fakeAdProvider; }
     const std::shared_ptr<IInterstitialController>& InterstitialController() const { return interstitialController; }
     void SetInterstitialController(std::shared_ptr<IInterstitialController> controller);
     const std::shared_ptr<IBannerController>& BannerController() const { return bannerController; }
@@ -185,6 +188,8 @@ protected:
     virtual std::shared_ptr<AdProvider> CreateLiftoffAdProvider();
     virtual std::shared_ptr<AdProvider> CreateInMobiAdProvider();
     virtual std::shared_ptr<AdProvider> CreateBidMachineAdProvider();
+    // The fake ads, made on every start; they take part only in debug mode.
+    virtual std::shared_ptr<FakeAdProvider> CreateFakeAdProvider();
     // The own video ad provider; none on this platform yet.
     virtual std::shared_ptr<AdProvider> CreateBrightfenAdProvider() { return nullptr; }
     virtual void AdProvider_BannerAdClicked(const AdInfo& adInfo);
@@ -248,6 +253,7 @@ private:
     std::unique_ptr<bfn::PublisherSignals> publisherSignals;
     std::optional<engine::TaskCompletionSource<bool>> initTcs;
     std::shared_ptr<AdProvider> brightfenAdProvider;
+    std::shared_ptr<FakeAdProvider> fakeAdProvider;
 
     // What the show flow keeps between shows.
     engine::DateTime InterstitialShownTime;
