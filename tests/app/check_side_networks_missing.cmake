@@ -15,6 +15,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake")
 set(missing
   "liftoff publisher signals"
   "inmobi publisher signals"
+  "meta"
+  "liftoff"
   "inmobi"
   "bidmachine")
 

@@ -21,6 +21,8 @@
 #include "sdk/ads/providers/fake/fake_ad_unit_selectors.h"
 #include "sdk/ads/providers/google/google_ad_provider.h"
 #include "sdk/ads/providers/inmobi/inmobi_ad_provider.h"
+#include "sdk/ads/providers/liftoff/liftoff_ad_provider.h"
+#include "sdk/ads/providers/meta/meta_ad_provider.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/validation/validatable.h"
 #include "sdk/core/logging/log.h"
@@ -80,12 +82,21 @@ AdManager::AdManager(std::shared_ptr<IProxy> hostProxy) : proxy(std::move(hostPr
 std::vector<std::shared_ptr<AdProvider>> AdManager::CreateSideAdProviders() {
     std::vector<std::shared_ptr<AdProvider>> sides;
     for (std::shared_ptr<AdProvider> side :
-         {CreatePostbidAdProvider(), CreateInMobiAdProvider(), CreateBidMachineAdProvider()})
+         {CreatePostbidAdProvider(), CreateMetaAdProvider(), CreateLiftoffAdProvider(), CreateInMobiAdProvider(),
+          CreateBidMachineAdProvider()})
         if (side) sides.push_back(std::move(side));
     return sides;
 }
 
 std::shared_ptr<AdProvider> AdManager::CreatePostbidAdProvider() { return std::make_shared<GoogleAdProvider>(); }
+
+std::shared_ptr<AdProvider> AdManager::CreateMetaAdProvider() {
+    return NativeAdProvider::IfAvailable(std::make_shared<MetaAdProvider>());
+}
+
+std::shared_ptr<AdProvider> AdManager::CreateLiftoffAdProvider() {
+    return NativeAdProvider::IfAvailable(std::make_shared<LiftoffAdProvider>());
+}
 
 std::shared_ptr<AdProvider> AdManager::CreateInMobiAdProvider() {
     return NativeAdProvider::IfAvailable(std::make_shared<InMobiAdProvider>());

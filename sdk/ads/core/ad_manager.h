@@ -184,6 +184,8 @@ protected:
     // A new side provider each; none for a network this platform has no
     // plug-in for.
     virtual std::shared_ptr<AdProvider> CreatePostbidAdProvider();
+    virtual std::shared_ptr<AdProvider> CreateMetaAdProvider();
+    virtual std::shared_ptr<AdProvider> CreateLiftoffAdProvider();
     virtual std::shared_ptr<AdProvider> CreateInMobiAdProvider();
     virtual std::shared_ptr<AdProvider> CreateBidMachineAdProvider();
     // The fake ads, made on every start; they take part only in debug mode.

@@ -114,6 +114,8 @@ TEST_F(AdManagerTest, BringUpWithTheDummyProvider) {
         "[BFNSDK][Ads] Init 5.6.0",
         "[BFNSDK][Ads] Available ad providers: [dummy, max]",
         "[BFNSDK][Ads] Using AdProvider \"dummy\"",
+        "[BFNSDK][Ads] meta is not available on this platform",
+        "[BFNSDK][Ads] liftoff is not available on this platform",
         "[BFNSDK][Ads] inmobi is not available on this platform",
         "[BFNSDK][Ads] bidmachine is not available on this platform",
         "[BFNSDK][Ads] Waiting for ad provider to be initialized",

@@ -123,10 +123,11 @@ public:
         return updated.Add(std::move(handler));
     }
     void RemoveUpdatedHandler(engine::EventToken token) override { updated.Remove(token); }
-    engine::Task<std::string> Get() override { return engine::Task<std::string>::FromResult("id"); }
+    engine::Task<std::string> Get() override { return engine::Task<std::string>::FromResult(advertisingId); }
     std::string Status() override { return "NotDetermined"; }
     engine::Task<> RequestAuthorization() override { return engine::Task<>::CompletedTask(); }
     engine::Event<> updated;
+    std::string advertisingId = "id";
 };
 
 // The host as an ads test sets it up, with what the module told it.
@@ -150,7 +151,7 @@ public:
     std::optional<std::string> GameServerExternalId() override { return std::nullopt; }
     float TotalPauseTime() override { return totalPauseTime; }
     bool DebugMode() override { return debugMode; }
-    bool ProductionServerEnvironment() override { return true; }
+    bool ProductionServerEnvironment() override { return productionServerEnvironment; }
     std::shared_ptr<bfn::IRemoteConfigProxy> RemoteConfig() override { return remoteConfig; }
     std::shared_ptr<bfn::IAnalytics> Analytics() override {
         return pipeline ? pipeline : std::static_pointer_cast<bfn::IAnalytics>(analytics);
@@ -170,6 +171,7 @@ public:
 
     bool firstStartup = false;
     bool debugMode = false;
+    bool productionServerEnvironment = true;
     float totalPauseTime = 0.0f;
     engine::Event<> sessionStarted;
     engine::Event<bool, float> applicationPaused;
