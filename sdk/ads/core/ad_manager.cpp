@@ -16,6 +16,7 @@
 #include "sdk/ads/core/package_version.h"
 #include "sdk/ads/core/proxy.h"
 #include "sdk/ads/core/selection/cpm_floor_provider.h"
+#include "sdk/ads/debug/debug_screen.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/validation/validatable.h"
 #include "sdk/core/logging/log.h"
@@ -381,6 +382,8 @@ void AdManager::SetDebugLogsEnabled(bool enabled) { engine::StoredSettings::SetI
 void AdManager::ShowMediationDebugger() {
     if (adProvider) adProvider->ShowMediationDebugger();
 }
+
+void AdManager::ShowDebugScreen() { DebugScreen::Show(this); }
 
 std::shared_ptr<AdProvider> AdManager::FindProviderByName(const std::string& mediation) const {
     for (const auto& side : sideAdProviders)

@@ -123,10 +123,16 @@ public:
         return updated.Add(std::move(handler));
     }
     void RemoveUpdatedHandler(engine::EventToken token) override { updated.Remove(token); }
-    engine::Task<std::string> Get() override { return engine::Task<std::string>::FromResult("id"); }
-    std::string Status() override { return "NotDetermined"; }
-    engine::Task<> RequestAuthorization() override { return engine::Task<>::CompletedTask(); }
+    engine::Task<std::string> Get() override { return engine::Task<std::string>::FromResult(id); }
+    std::string Status() override { return status; }
+    engine::Task<> RequestAuthorization() override {
+        ++authorizationRequests;
+        return engine::Task<>::CompletedTask();
+    }
     engine::Event<> updated;
+    std::string id = "id";
+    std::string status = "NotDetermined";
+    int authorizationRequests = 0;
 };
 
 // The host as an ads test sets it up, with what the module told it.
@@ -149,7 +155,7 @@ public:
     std::optional<std::string> AppId() override { return "app"; }
     std::optional<std::string> GameServerExternalId() override { return std::nullopt; }
     float TotalPauseTime() override { return totalPauseTime; }
-    bool DebugMode() override { return false; }
+    bool DebugMode() override { return debugMode; }
     bool ProductionServerEnvironment() override { return true; }
     std::shared_ptr<bfn::IRemoteConfigProxy> RemoteConfig() override { return remoteConfig; }
     std::shared_ptr<bfn::IAnalytics> Analytics() override {
@@ -169,6 +175,7 @@ public:
     }
 
     bool firstStartup = false;
+    bool debugMode = false;
     float totalPauseTime = 0.0f;
     engine::Event<> sessionStarted;
     engine::Event<bool, float> applicationPaused;
