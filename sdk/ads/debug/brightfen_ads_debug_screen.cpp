@@ -165,7 +165,9 @@ engine::Text* Reading(const std::string& name, SceneObject& parent, float top, f
                       const std::string& caption) {
     SceneObject* cell = Row(name, parent, top, 50.0f, left, right);
     AddText(*Inside("Caption", *cell, 0.0f, 0.55f), caption);
-    return AddText(*Inside("Value", *cell, 0.55f, 1.0f), "", kFontSize, TextAnchor::MiddleRight);
+    SceneObject* value = Inside("Value", *cell, 0.55f, 1.0f);
+    value->GetComponent<engine::RectTransform>()->SetOffsetMax({-kMargin, 0.0f});  // clear of the next caption
+    return AddText(*value, "", kFontSize, TextAnchor::MiddleRight);
 }
 
 void Build(SceneObject& root) {
