@@ -13,6 +13,7 @@
 #include "engine/text/date_time.h"
 #include "engine/text/date_time_format.h"
 #include "engine/text/invariant_text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "sdk/ads/core/ad_manager.h"
@@ -25,6 +26,7 @@
 #include "sdk/ads/debug/debug_screen_ad_placements_dropdown.h"
 #include "sdk/ads/debug/debug_screen_ad_unit_button.h"
 #include "sdk/ads/debug/debug_screen_load_ad_button.h"
+#include "sdk/ads/providers/fake/fake_ad_provider.h"
 #include "sdk/core/logging/log.h"
 
 namespace bfn {
@@ -124,6 +126,8 @@ void DebugScreen::FinishStart() {
 void DebugScreen::RestoreWidgetStates() {
     if (engine::Toggle* toggle = freqRulesToggle.Get())
         toggle->SetIsOnWithoutNotify(engine::StoredSettings::GetInt(AdsConfigManager::RulesBypassEnabledKey, 0) == 1);
+    if (engine::Toggle* toggle = fakeAdsEnabledToggle.Get()) toggle->SetIsOnWithoutNotify(FakeAdProvider::IsEnabled());
+    if (engine::Toggle* toggle = fakeAdsAutoLoadToggle.Get()) toggle->SetIsOnWithoutNotify(FakeAdProvider::AutoLoad());
     if (engine::Toggle* toggle = mediationLogsToggle.Get(); toggle && adManager)
         toggle->SetIsOnWithoutNotify(adManager->DebugLogsEnabled());
     if (DebugScreenAdPlacementsDropdown* dropdown = interstitialAdPlacements.Get())
@@ -183,12 +187,59 @@ void DebugScreen::SetRules() {
         engine::StoredSettings::SetInt(AdsConfigManager::RulesBypassEnabledKey, toggle->isOn() ? 1 : 0);
 }
 
-void DebugScreen::EnableFakeAds() {}
-void DebugScreen::EnableFakeAdsAutoLoad() {}
 void DebugScreen::SetMetaTestMode() {}
-void DebugScreen::LoadOrExpireFakeAdInterstitial() {}
-void DebugScreen::LoadOrExpireFakeAdRewardedVideo() {}
-void DebugScreen::UpdateFakeAdButtons() {}
+
+// Fake ads.
+
+FakeAdProvider* DebugScreen::FakeAds() const { return adManager ? adManager->GetFakeAdProvider().get() : nullptr; }
+
+void DebugScreen::EnableFakeAds() {
+    if (const engine::Toggle* toggle = fakeAdsEnabledToggle.Get()) FakeAdProvider::SetIsEnabled(toggle->isOn());
+}
+
+void DebugScreen::EnableFakeAdsAutoLoad() {
+    const engine::Toggle* toggle = fakeAdsAutoLoadToggle.Get();
+    if (FakeAdProvider* fake = FakeAds(); fake && toggle) fake->SetAutoLoad(toggle->isOn());
+}
+
+void DebugScreen::LoadOrExpireFakeAdInterstitial() {
+    FakeAdProvider* fake = FakeAds();
+    if (!fake) return;
+    const std::shared_ptr<IAdUnit> unit = fake->InterstitialUnit();
+    if (unit && unit->IsLoaded()) {
+        fake->IsInterstitialExpired = true;
+    } else {
+        fake->LoadInterstitial();
+    }
+}
+
+void DebugScreen::LoadOrExpireFakeAdRewardedVideo() {
+    FakeAdProvider* fake = FakeAds();
+    if (!fake) return;
+    const std::shared_ptr<IAdUnit> unit = fake->RewardedVideoUnit();
+    if (unit && unit->IsLoaded()) {
+        fake->IsRewardedVideoExpired = true;
+    } else {
+        fake->LoadRewardedVideo();
+    }
+}
+
+void DebugScreen::UpdateFakeAdButtons() {
+    const FakeAdProvider* fake = FakeAds();
+    const engine::Toggle* enabled = fakeAdsEnabledToggle.Get();
+    const bool on = fake && enabled && enabled->isOn();
+    const auto refresh = [on](const engine::Ref<DebugScreenLoadAdButton>& ref, const std::shared_ptr<IAdUnit>& unit,
+                              bool expiryPending, const char* expire, const char* load) {
+        DebugScreenLoadAdButton* button = ref.Get();
+        if (!button) return;
+        if (engine::Button* widget = button->button.Get()) widget->interactable = on && !expiryPending;
+        if (engine::Text* caption = button->text.Get()) caption->SetText(unit && unit->IsLoaded() ? expire : load);
+    };
+    refresh(loadFakeAdInterstitialButton, fake ? fake->InterstitialUnit() : nullptr,
+            fake && fake->IsInterstitialExpired, "Expire Fake Ad Interstitial", "Load Fake Ad Interstitial");
+    refresh(loadFakeAdRewardedVideoButton, fake ? fake->RewardedVideoUnit() : nullptr,
+            fake && fake->IsRewardedVideoExpired, "Expire Fake Ad Rewarded Video", "Load Fake Ad Rewarded Video");
+}
 
 // Ad units.
 

@@ -22,6 +22,7 @@ class IAdUnit;
 class DebugScreenAdPlacementsDropdown;
 class DebugScreenAdUnitButton;
 class DebugScreenLoadAdButton;
+class FakeAdProvider;
 
 // The testers' full-screen view of the ad stack: what it runs (version,
 // platform, primary mediation, advertising id, the units in selection order,
@@ -119,6 +120,8 @@ private:
     static engine::Task<> PressIdfa(engine::Ref<DebugScreen> self);
     static engine::Task<> ShowAdUnit(engine::Ref<DebugScreen> self, std::shared_ptr<IAdUnit> adUnit, bool rewarded);
     void FinishStart();
+    // None before the bring-up made it.
+    FakeAdProvider* FakeAds() const;
     void RestoreWidgetStates();
     engine::Routine Repeat(double seconds, void (DebugScreen::*refresh)());
     engine::Routine HideMessageLater();

@@ -15,6 +15,8 @@
 #include "sdk/ads/core/ads_config_manager.h"
 #include "sdk/ads/debug/debug_screen_ad_placements_dropdown.h"
 #include "sdk/ads/debug/debug_screen_ad_unit_button.h"
+#include "sdk/ads/debug/debug_screen_load_ad_button.h"
+#include "sdk/ads/providers/fake/fake_ad_provider.h"
 #include "tests/sdk/ads/debug/debug_screen_test_support.h"
 
 namespace {
@@ -200,6 +202,64 @@ TEST_F(DebugScreenTest, TheAdvertisingIdButtonAsksForTheZeroIdAndCopiesARealOne)
     EXPECT_EQ(engine::Clipboard::GetText(), "38400000-8cf0-11bd-b23e-10b96e40000d");
     EXPECT_EQ(TextOf(screen->infoText), "Copied to clipboard");
     EXPECT_EQ(proxy->idfa->authorizationRequests, 1);
+}
+
+class DebugScreenFakeAdsTest : public bfn_test::DebugScreenFixture {
+protected:
+    // Whether each fake button may be pressed, and its caption.
+    static std::string State(const engine::Ref<bfn::DebugScreenLoadAdButton>& button) {
+        return std::string(button->button->interactable ? "on " : "off ") + button->text->text;
+    }
+};
+
+TEST_F(DebugScreenFakeAdsTest, WithFakeAdsAllowedEnabledAndLoadedTheFirstInterstitialButtonShowsTheFakeUnit) {
+    bfn::FakeAdProvider::SetIsEnabled(true);
+    Up();
+    manager->RequestInterstitial();
+    provider->Load("u1");
+    bfn::DebugScreen* screen = Open();
+    EXPECT_TRUE(screen->fakeAdsEnabledToggle->isOn());
+    EXPECT_TRUE(screen->fakeAdsAutoLoadToggle->isOn());
+    EXPECT_EQ(TextOf(screen->interstitialAdButtons[0]->title),
+              "Mediation: fake\nAdUnit: fake_interstitial_adunit\nNetwork: fake");
+    EXPECT_EQ(TextOf(screen->interstitialAdButtons[1]->title), "Mediation: max\nAdUnit: u1\nNetwork: net");
+    EXPECT_EQ(TextOf(screen->rewardedAdUnitButtons[0]->title),
+              "Mediation: fake\nAdUnit: fake_rewarded_adunit\nNetwork: fake");
+}
+
+TEST_F(DebugScreenFakeAdsTest, TheFakeButtonsArePressableOnlyWithFakeAdsOnAndNoExpiryPending) {
+    Up();
+    bfn::DebugScreen* screen = Open();
+    EXPECT_FALSE(screen->fakeAdsEnabledToggle->isOn());
+    EXPECT_EQ(State(screen->loadFakeAdInterstitialButton), "off Expire Fake Ad Interstitial");
+    EXPECT_EQ(State(screen->loadFakeAdRewardedVideoButton), "off Expire Fake Ad Rewarded Video");
+
+    screen->fakeAdsEnabledToggle->SetIsOn(true);
+    EXPECT_TRUE(bfn::FakeAdProvider::IsEnabled());
+    StepFrames(50);  // the next refresh
+    EXPECT_EQ(State(screen->loadFakeAdInterstitialButton), "on Expire Fake Ad Interstitial");
+
+    Click(screen->loadFakeAdInterstitialButton->sceneObject());
+    EXPECT_TRUE(manager->GetFakeAdProvider()->IsInterstitialExpired);
+    StepFrames(50);
+    EXPECT_EQ(State(screen->loadFakeAdInterstitialButton).rfind("off ", 0), 0u) << "an expiry is pending";
+    EXPECT_EQ(State(screen->loadFakeAdRewardedVideoButton), "on Expire Fake Ad Rewarded Video");
+}
+
+TEST_F(DebugScreenFakeAdsTest, AnUnloadedFakeAdIsLoadedByItsButtonAndAutoLoadSwitchesThrough) {
+    engine::StoredSettings::SetInt(bfn::FakeAdProvider::AutoLoadPrefsKey, 0);
+    bfn::FakeAdProvider::SetIsEnabled(true);
+    Up();
+    bfn::DebugScreen* screen = Open();
+    EXPECT_FALSE(screen->fakeAdsAutoLoadToggle->isOn());
+    EXPECT_EQ(State(screen->loadFakeAdRewardedVideoButton), "on Load Fake Ad Rewarded Video");
+    Click(screen->loadFakeAdRewardedVideoButton->sceneObject());
+    EXPECT_TRUE(manager->GetFakeAdProvider()->RewardedVideoUnit()->IsLoaded());
+    EXPECT_FALSE(manager->GetFakeAdProvider()->InterstitialUnit()->IsLoaded());
+
+    screen->fakeAdsAutoLoadToggle->SetIsOn(true);
+    EXPECT_TRUE(bfn::FakeAdProvider::AutoLoad());
+    EXPECT_TRUE(manager->GetFakeAdProvider()->InterstitialUnit()->IsLoaded()) << "switching it on loads both";
 }
 
 }  // namespace
