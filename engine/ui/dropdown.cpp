@@ -30,6 +30,13 @@ void SortAbove(SceneObject& object, const Canvas& root, int order) {
     canvas->sortingOrder = order;
 }
 
+// A script taps an option by its text, in one word.
+std::string OptionObjectName(const std::string& text) {
+    std::string name = "Option_" + text;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
+
 // Items left and right of the list's edge keep the text off the frame.
 constexpr float kTextMargin = 0.25f;  // of the item height
 
@@ -101,7 +108,7 @@ void Dropdown::Show() {
     Ref<Dropdown> self(this);
 
     // Behind the list, over everything else: a press anywhere else closes it.
-    SceneObject* blocker = CreateUIObject("Blocker", root->sceneObject());
+    SceneObject* blocker = CreateUIObject("DropdownBlocker", root->sceneObject());
     Stretch(*blocker);
     SortAbove(*blocker, *root, kListSortingOrder - 1);
     blocker->AddComponent<Image>()->color = Color::clear();
@@ -110,7 +117,7 @@ void Dropdown::Show() {
     });
     _blocker = blocker;
 
-    SceneObject* list = CreateUIObject("Dropdown List", sceneObject());
+    SceneObject* list = CreateUIObject("DropdownList", sceneObject());
     auto* listRect = list->GetComponent<RectTransform>();
     listRect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     listRect->SetPivot({0.5f, 1.0f});
@@ -129,7 +136,7 @@ void Dropdown::Show() {
 
     for (std::size_t i = 0; i < _options.size(); ++i) {
         const int index = static_cast<int>(i);
-        SceneObject* item = CreateUIObject("Item " + std::to_string(index) + ": " + _options[i], list);
+        SceneObject* item = CreateUIObject(OptionObjectName(_options[i]), list);
         auto* itemRect = item->GetComponent<RectTransform>();
         itemRect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
         itemRect->SetPivot({0.5f, 1.0f});
@@ -143,7 +150,7 @@ void Dropdown::Show() {
             if (Dropdown* dropdown = self.Get()) dropdown->Choose(index);
         });
 
-        SceneObject* label = CreateUIObject("Item Label", item);
+        SceneObject* label = CreateUIObject("Label", item);
         auto* labelRect = Stretch(*label);
         labelRect->SetOffsetMin({height * kTextMargin, 0.0f});
         labelRect->SetOffsetMax({-height * kTextMargin, 0.0f});

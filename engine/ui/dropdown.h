@@ -55,8 +55,9 @@ public:
     std::string selectedText() const;
 
     bool isExpanded() const { return static_cast<bool>(_list); }
-    // The open list's object (its items are its children, in option order);
-    // none while closed.
+    // The open list's object, "DropdownList" (its items are its children,
+    // in option order, each named "Option_" and its text with "_" for each
+    // space, so that scripts can tap it); none while closed.
     SceneObject* list() const { return _list.Get(); }
     void Show();
     void Hide();

@@ -96,10 +96,12 @@ TEST_F(DropdownTest, OptionsReplacedAndAValueSetGiveTheSelectedText) {
 }
 
 TEST_F(DropdownTest, AClickOnAnOptionSelectsItFiresOnceAndClosesTheList) {
-    dropdown->SetOptions({"first", "second", "third"});
+    dropdown->SetOptions({"first", "second one", "third"});
     Tap(kCenter);
     ASSERT_TRUE(dropdown->isExpanded());
     ASSERT_EQ(dropdown->list()->children().size(), 3u);
+    // Named for scripts, which tap by one word.
+    EXPECT_EQ(dropdown->list()->children()[1]->name(), "Option_second_one");
 
     Tap(ItemCenter(*dropdown, 2));
     EXPECT_FALSE(dropdown->isExpanded());
