@@ -87,6 +87,9 @@ const std::vector<PassThroughOption>& PassThroughOptions() {
         {"--adlogs", "VALUE", "any non-empty value switches the ad networks' verbose\n"
                               "                          logging on, kept for later runs",
          [](const std::string&) { return true; }, "a value"},
+        {"--qmvurl", "URL", "send the ad auction to URL; honoured only in a debug\n"
+                            "                          build, so a tester may point it at a test server",
+         IsServerUrl, "an http or https address"},
     };
     return options;
 }

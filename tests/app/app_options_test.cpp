@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_options.h"
+#include "engine/platform/command_line_arguments.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ TEST(AppOptionsTest, WhatIsNotUnderstoodIsAnErrorNamingItAndPointingAtHelp) {
         {{"--window-size", "432"}, "--window-size needs WIDTHxHEIGHT in pixels (1 to 8192), not \"432\""},
         {{"--bfnloglevel"}, "--bfnloglevel needs a value"},
         {{"--adlogs"}, "--adlogs needs a value"},
+        {{"--qmvurl"}, "--qmvurl needs a value"},
+        {{"--qmvurl", "ftp://x"}, "--qmvurl needs an http or https address, not \"ftp://x\""},
         {{"--bfnloglevel", "Loud"}, "--bfnloglevel needs Error, Warning, Info, Verbose or a level number, not \"Loud\""},
         {{"--bfnloglevel=debug"}, "--bfnloglevel needs Error, Warning, Info, Verbose or a level number, not \"debug\""},
         {{"--liveops-server", "ftp://x"}, "--liveops-server needs an http or https address, not \"ftp://x\""},
@@ -70,10 +73,14 @@ TEST(AppOptionsTest, WhatIsNotUnderstoodIsAnErrorNamingItAndPointingAtHelp) {
 }
 
 TEST(AppOptionsTest, ThePlatformPlugInsOptionsAndOneLaunchLinkAreAccepted) {
-    const auto options = Parse({"--bfnloglevel", "verbose", "lexiburst://level/3", "--frames=5", "--adlogs", "1"});
+    const auto options = Parse({"--bfnloglevel", "verbose", "lexiburst://level/3", "--frames=5", "--adlogs", "1",
+                                "--qmvurl", "http://127.0.0.1:9/"});
     EXPECT_EQ(options.error, "");
     EXPECT_EQ(options.launchLink, "lexiburst://level/3");
     EXPECT_EQ(options.frames, 5);
+    // The game keeps no copy: the plug-ins read the arguments as given.
+    EXPECT_EQ(engine::FindCommandLineArgument({"lexiburst", "--qmvurl", "http://127.0.0.1:9/"}, "qmvurl"),
+              "http://127.0.0.1:9/");
     for (const char* level : {"Error", "warning", "INFO", "Verbose", "-1", "3"})
         EXPECT_EQ(Parse({std::string("--bfnloglevel=") + level}).error, "") << level;
 }
@@ -91,7 +98,7 @@ TEST(AppOptionsTest, TheHelpListsEveryOptionAndThePassThroughOnes) {
     const std::string usage = AppUsage();
     for (const char* option : {"--headless", "--frames", "--data-dir", "--script", "--screenshot", "--seed",
                                "--window-size", "--log-level", "--liveops-server", "--bot", "--help", "--bfnloglevel",
-                               "--adlogs", "scheme://"})
+                               "--adlogs", "--qmvurl", "scheme://"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

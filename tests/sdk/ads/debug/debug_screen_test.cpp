@@ -80,7 +80,7 @@ protected:
 TEST_F(DebugScreenTest, ItsFirstFrameWritesWhatTheStackRunsAndTheClocks) {
     engine::DateTime::SetLocalZone(std::chrono::hours(1));
     engine::DateTime::SetUtcClock([] { return engine::DateTime(2027, 1, 1, 8, 5, 3, 0, engine::DateTimeKind::Utc); });
-    proxy->idfa->id = "abcd-1234";
+    proxy->idfa->advertisingId = "abcd-1234";
     proxy->idfa->status = "Authorized";
     bfn::DebugScreen* screen = Open();
     ASSERT_NE(screen, nullptr);
@@ -185,7 +185,7 @@ TEST_F(DebugScreenTest, AShowThatEndsAfterTheScreenClosedWritesNothingAndNothing
 }
 
 TEST_F(DebugScreenTest, TheAdvertisingIdButtonAsksForTheZeroIdAndCopiesARealOne) {
-    proxy->idfa->id = bfn::DebugScreen::ZeroAdvertisingId;
+    proxy->idfa->advertisingId = bfn::DebugScreen::ZeroAdvertisingId;
     bfn::DebugScreen* screen = Open();
     engine::SceneObject* button = Named(*screen, bfn::BrightfenAdsDebugScreen::IdfaButtonName);
     Click(button);
@@ -196,7 +196,7 @@ TEST_F(DebugScreenTest, TheAdvertisingIdButtonAsksForTheZeroIdAndCopiesARealOne)
     StepFrames(61);
     EXPECT_FALSE(screen->infoText->sceneObject()->activeSelf()) << "hidden a second later";
 
-    proxy->idfa->id = "38400000-8cf0-11bd-b23e-10b96e40000d";
+    proxy->idfa->advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
     Click(button);
     StepFrames(2);
     EXPECT_EQ(engine::Clipboard::GetText(), "38400000-8cf0-11bd-b23e-10b96e40000d");
