@@ -17,7 +17,9 @@
 #include "sdk/ads/debug/debug_screen_ad_unit_button.h"
 #include "sdk/ads/debug/debug_screen_load_ad_button.h"
 #include "sdk/ads/providers/fake/fake_ad_provider.h"
+#include "sdk/ads/providers/meta/meta_ad_provider.h"
 #include "tests/sdk/ads/debug/debug_screen_test_support.h"
+#include "tests/sdk/ads/providers/qmv/qmv_test_fixture.h"
 
 namespace {
 
@@ -260,6 +262,30 @@ TEST_F(DebugScreenFakeAdsTest, AnUnloadedFakeAdIsLoadedByItsButtonAndAutoLoadSwi
     screen->fakeAdsAutoLoadToggle->SetIsOn(true);
     EXPECT_TRUE(bfn::FakeAdProvider::AutoLoad());
     EXPECT_TRUE(manager->GetFakeAdProvider()->InterstitialUnit()->IsLoaded()) << "switching it on loads both";
+}
+
+class DebugScreenMetaTest : public bfn_test::DebugScreenFixture {};
+
+TEST_F(DebugScreenMetaTest, MetasTestModeIsRestoredAndSwitchedThroughItsToggle) {
+    qmv_test::FakeBidderPlugin::Register(bfn::MetaAdProvider().AndroidClassName());
+    engine::StoredSettings::SetInt(bfn::MetaAdProvider::TestModeKey, 1);
+    Up();
+    bfn::DebugScreen* screen = Open();
+    ASSERT_TRUE(screen->metaTestModeToggle->interactable);
+    EXPECT_TRUE(screen->metaTestModeToggle->isOn());
+    screen->metaTestModeToggle->SetIsOn(false);
+    EXPECT_EQ(engine::StoredSettings::GetInt(bfn::MetaAdProvider::TestModeKey, -1), 0);
+    screen->metaTestModeToggle->SetIsOn(true);
+    EXPECT_EQ(engine::StoredSettings::GetInt(bfn::MetaAdProvider::TestModeKey, -1), 1);
+}
+
+TEST_F(DebugScreenMetaTest, WithoutMetaOnThisPlatformItsToggleIsOffAndCannotBeUsed) {
+    Up();
+    bfn::DebugScreen* screen = Open();
+    EXPECT_FALSE(screen->metaTestModeToggle->interactable);
+    EXPECT_FALSE(screen->metaTestModeToggle->isOn());
+    screen->metaTestModeToggle->SetIsOn(true);
+    EXPECT_FALSE(engine::StoredSettings::HasKey(bfn::MetaAdProvider::TestModeKey)) << "nothing to switch";
 }
 
 }  // namespace
