@@ -16,6 +16,7 @@
 #include "sdk/ads/core/package_version.h"
 #include "sdk/ads/core/proxy.h"
 #include "sdk/ads/core/selection/cpm_floor_provider.h"
+#include "sdk/ads/debug/debug_screen.h"
 #include "sdk/ads/providers/bidmachine/bidmachine_ad_provider.h"
 #include "sdk/ads/providers/fake/fake_ad_provider.h"
 #include "sdk/ads/providers/fake/fake_ad_unit_selectors.h"
@@ -432,6 +433,8 @@ void AdManager::SetDebugLogsEnabled(bool enabled) { engine::StoredSettings::SetI
 void AdManager::ShowMediationDebugger() {
     if (adProvider) adProvider->ShowMediationDebugger();
 }
+
+void AdManager::ShowDebugScreen() { DebugScreen::Show(this); }
 
 std::shared_ptr<AdProvider> AdManager::FindProviderByName(const std::string& mediation) const {
     for (const auto& side : sideAdProviders)

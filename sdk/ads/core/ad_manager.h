@@ -89,7 +89,8 @@ public:
     void ShowBanner() override;
     void HideBanner() override;
     BannerType GetBannerType() const override;
-    void ShowDebugScreen() override {}
+    // Opens one more debug screen, in debug mode only.
+    void ShowDebugScreen() override;
     bool DebugLogsEnabled() const override;
     void SetDebugLogsEnabled(bool enabled) override;
     void ShowMediationDebugger() override;
@@ -119,6 +120,8 @@ public:
     void ShowBanner(BannerPosition bannerPosition);
     void SuppressBanner();
     void UnsuppressBanner();
+    // Whether a banner was asked for and not hidden since.
+    bool BannerShouldBeShown() const { return bannerShouldBeShown; }
 
     // A unit of the provider named `mediation` (a side provider first, then
     // the main one); none, with a warning, for a name no provider has.

@@ -124,10 +124,15 @@ public:
     }
     void RemoveUpdatedHandler(engine::EventToken token) override { updated.Remove(token); }
     engine::Task<std::string> Get() override { return engine::Task<std::string>::FromResult(advertisingId); }
-    std::string Status() override { return "NotDetermined"; }
-    engine::Task<> RequestAuthorization() override { return engine::Task<>::CompletedTask(); }
+    std::string Status() override { return status; }
+    engine::Task<> RequestAuthorization() override {
+        ++authorizationRequests;
+        return engine::Task<>::CompletedTask();
+    }
     engine::Event<> updated;
     std::string advertisingId = "id";
+    std::string status = "NotDetermined";
+    int authorizationRequests = 0;
 };
 
 // The host as an ads test sets it up, with what the module told it.
