@@ -93,6 +93,9 @@ const std::vector<PassThroughOption>& PassThroughOptions() {
         {"--adoverlay_position", "POSITION", "centerright starts that button at the middle of the\n"
                                              "                          right edge; any other value, of the left",
          [](const std::string&) { return true; }, "a value", false},
+        {"--qmvurl", "URL", "send the ad auction to URL; honoured only in a debug\n"
+                            "                          build, so a tester may point it at a test server",
+         IsServerUrl, "an http or https address", false},
     };
     return options;
 }

@@ -58,6 +58,8 @@ TEST(AppOptionsTest, WhatIsNotUnderstoodIsAnErrorNamingItAndPointingAtHelp) {
         {{"--bfnloglevel"}, "--bfnloglevel needs a value"},
         {{"--adlogs"}, "--adlogs needs a value"},
         {{"--adoverlay_position"}, "--adoverlay_position needs a value"},
+        {{"--qmvurl"}, "--qmvurl needs a value"},
+        {{"--qmvurl", "ftp://x"}, "--qmvurl needs an http or https address, not \"ftp://x\""},
         {{"--bfnloglevel", "Loud"}, "--bfnloglevel needs Error, Warning, Info, Verbose or a level number, not \"Loud\""},
         {{"--bfnloglevel=debug"}, "--bfnloglevel needs Error, Warning, Info, Verbose or a level number, not \"debug\""},
         {{"--liveops-server", "ftp://x"}, "--liveops-server needs an http or https address, not \"ftp://x\""},
@@ -73,10 +75,14 @@ TEST(AppOptionsTest, WhatIsNotUnderstoodIsAnErrorNamingItAndPointingAtHelp) {
 }
 
 TEST(AppOptionsTest, ThePlatformPlugInsOptionsAndOneLaunchLinkAreAccepted) {
-    const auto options = Parse({"--bfnloglevel", "verbose", "lexiburst://level/3", "--frames=5", "--adlogs", "1"});
+    const auto options = Parse({"--bfnloglevel", "verbose", "lexiburst://level/3", "--frames=5", "--adlogs", "1",
+                                "--qmvurl", "http://127.0.0.1:9/"});
     EXPECT_EQ(options.error, "");
     EXPECT_EQ(options.launchLink, "lexiburst://level/3");
     EXPECT_EQ(options.frames, 5);
+    // The game keeps no copy: the plug-ins read the arguments as given.
+    EXPECT_EQ(engine::FindCommandLineArgument({"lexiburst", "--qmvurl", "http://127.0.0.1:9/"}, "qmvurl"),
+              "http://127.0.0.1:9/");
     for (const char* level : {"Error", "warning", "INFO", "Verbose", "-1", "3"})
         EXPECT_EQ(Parse({std::string("--bfnloglevel=") + level}).error, "") << level;
 }
@@ -127,7 +133,8 @@ TEST(AppOptionsTest, TheHelpListsEveryOptionAndThePassThroughOnes) {
     const std::string usage = AppUsage();
     for (const char* option : {"--headless", "--frames", "--data-dir", "--script", "--screenshot", "--seed",
                                "--window-size", "--log-level", "--liveops-server", "--bot", "--help", "--bfnloglevel",
-                               "--adlogs", "--adoverlay [VALUE]", "--adoverlay_position POSITION", "scheme://"})
+                               "--adlogs", "--adoverlay [VALUE]", "--adoverlay_position POSITION", "--qmvurl",
+                               "scheme://"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     // A name too long for the column puts its help below, where the others start.
     EXPECT_NE(usage.find("--adoverlay_position POSITION\n" + std::string(26, ' ') + "centerright"), std::string::npos);

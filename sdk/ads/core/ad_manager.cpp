@@ -18,8 +18,13 @@
 #include "sdk/ads/core/selection/cpm_floor_provider.h"
 #include "sdk/ads/debug/debug_screen.h"
 #include "sdk/ads/debug/debug_screen_overlay_bootstrap.h"
+#include "sdk/ads/providers/bidmachine/bidmachine_ad_provider.h"
 #include "sdk/ads/providers/fake/fake_ad_provider.h"
 #include "sdk/ads/providers/fake/fake_ad_unit_selectors.h"
+#include "sdk/ads/providers/google/google_ad_provider.h"
+#include "sdk/ads/providers/inmobi/inmobi_ad_provider.h"
+#include "sdk/ads/providers/liftoff/liftoff_ad_provider.h"
+#include "sdk/ads/providers/meta/meta_ad_provider.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/validation/validatable.h"
 #include "sdk/core/logging/log.h"
@@ -73,6 +78,40 @@ AdManager::AdManager(std::shared_ptr<IProxy> hostProxy) : proxy(std::move(hostPr
     interstitialController = std::make_shared<DefaultInterstitialController>(*adsConfigManager);
     bannerController = std::make_shared<DefaultBannerController>(*adsConfigManager);
     adBlocker = std::make_shared<DefaultAdBlocker>(*this);
+    publisherSignals = std::make_unique<bfn::PublisherSignals>(*this);
+}
+
+std::vector<std::shared_ptr<AdProvider>> AdManager::CreateSideAdProviders() {
+    std::vector<std::shared_ptr<AdProvider>> sides;
+    for (std::shared_ptr<AdProvider> side :
+         {CreatePostbidAdProvider(), CreateMetaAdProvider(), CreateLiftoffAdProvider(), CreateInMobiAdProvider(),
+          CreateBidMachineAdProvider()})
+        if (side) sides.push_back(std::move(side));
+    return sides;
+}
+
+std::shared_ptr<AdProvider> AdManager::CreatePostbidAdProvider() { return std::make_shared<GoogleAdProvider>(); }
+
+std::shared_ptr<AdProvider> AdManager::CreateMetaAdProvider() {
+    return NativeAdProvider::IfAvailable(std::make_shared<MetaAdProvider>());
+}
+
+std::shared_ptr<AdProvider> AdManager::CreateLiftoffAdProvider() {
+    return NativeAdProvider::IfAvailable(std::make_shared<LiftoffAdProvider>());
+}
+
+std::shared_ptr<AdProvider> AdManager::CreateInMobiAdProvider() {
+    return NativeAdProvider::IfAvailable(std::make_shared<InMobiAdProvider>());
+}
+
+std::shared_ptr<AdProvider> AdManager::CreateBidMachineAdProvider() {
+    return NativeAdProvider::IfAvailable(std::make_shared<BidMachineAdProvider>());
+}
+
+void AdManager::ResetPublisherSignals() {
+    // Cleared first, so that signals the configuration dropped are gone.
+    publisherSignals->ClearSignals();
+    publisherSignals->SetSignals();
 }
 
 AdManager::~AdManager() {

@@ -28,6 +28,7 @@
 #include "sdk/ads/core/selection/ad_unit_selector.h"
 #include "sdk/ads/core/units/placements.h"
 #include "sdk/ads/core/slots/ad_slot_loader.h"
+#include "sdk/ads/providers/signals/publisher_signals.h"
 
 namespace bfn {
 
@@ -159,6 +160,7 @@ public:
     float RewardedRequestAt() const { return rewardedRequestAt; }
     float BannerCpmFloor() const { return bannerCpmFloor; }
     AnalyticsHelper& GetAnalyticsHelper() { return *analyticsHelper; }
+    bfn::PublisherSignals& GetPublisherSignals() { return *publisherSignals; }
     // Every slot of the kind, roots and children, in build order.
     const AdSlotLoaderList& InterstitialAdSlotLoaders() const { return interstitialAdSlotLoaders; }
     const AdSlotLoaderList& RewardedVideoAdSlotLoaders() const { return rewardedVideoAdSlotLoaders; }
@@ -180,8 +182,15 @@ public:
 
 protected:
     // The side providers, in the order they are initialised after the main
-    // one. None on this platform yet.
-    virtual std::vector<std::shared_ptr<AdProvider>> CreateSideAdProviders() { return {}; }
+    // one: those the hooks below make, in their order.
+    virtual std::vector<std::shared_ptr<AdProvider>> CreateSideAdProviders();
+    // A new side provider each; none for a network this platform has no
+    // plug-in for.
+    virtual std::shared_ptr<AdProvider> CreatePostbidAdProvider();
+    virtual std::shared_ptr<AdProvider> CreateMetaAdProvider();
+    virtual std::shared_ptr<AdProvider> CreateLiftoffAdProvider();
+    virtual std::shared_ptr<AdProvider> CreateInMobiAdProvider();
+    virtual std::shared_ptr<AdProvider> CreateBidMachineAdProvider();
     // The fake ads, made on every start; they take part only in debug mode.
     virtual std::shared_ptr<FakeAdProvider> CreateFakeAdProvider();
     // The own video ad provider; none on this platform yet.
@@ -204,7 +213,7 @@ private:
     engine::Task<> BringUp();
     engine::Task<> WaitForFirstConfig();
     void LoadRemoteConfigSettings();
-    void ResetPublisherSignals() {}
+    void ResetPublisherSignals();
     void ApplyAdvertiserTrackingFlag() {}
     void OnApplicationPause(bool pause, float duration);
     void OnSessionStart();
@@ -244,6 +253,7 @@ private:
     std::shared_ptr<IBannerController> bannerController;
     std::unique_ptr<ICoroutineHelper> coroutineHelper;
     std::unique_ptr<AnalyticsHelper> analyticsHelper;
+    std::unique_ptr<bfn::PublisherSignals> publisherSignals;
     std::optional<engine::TaskCompletionSource<bool>> initTcs;
     std::shared_ptr<AdProvider> brightfenAdProvider;
     std::shared_ptr<FakeAdProvider> fakeAdProvider;

@@ -194,7 +194,7 @@ const engine::JsonFieldTable<AdsConfig>& AdsConfig::JsonFields() {
         JsonField("rewarded_video_prefetch_delay", &T::RewardedVideoPrefetchDelay),
         JsonField("max", &T::MAXSettings), JsonField("amazon", &T::AmazonSettings),
         JsonField("mediation_settings", &T::MediationSettings),
-        JsonField<KeptJsonObjectValueCodec<PublisherSignalsSettings>>("publisher_signals", &T::PublisherSignals));
+        JsonField("publisher_signals", &T::PublisherSignals));
     return table;
 }
 

@@ -11,7 +11,7 @@
 #include "sdk/ads/core/ad_info.h"
 #include "sdk/ads/core/slots/ad_slots_config.h"
 #include "sdk/ads/core/brightfen_ads_config.h"
-#include "sdk/ads/core/publisher_signals_settings.h"
+#include "sdk/ads/providers/signals/publisher_signals_settings.h"
 #include "sdk/core/validation/validatable.h"
 
 namespace bfn {

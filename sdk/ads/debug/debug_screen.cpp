@@ -27,6 +27,7 @@
 #include "sdk/ads/debug/debug_screen_ad_unit_button.h"
 #include "sdk/ads/debug/debug_screen_load_ad_button.h"
 #include "sdk/ads/providers/fake/fake_ad_provider.h"
+#include "sdk/ads/providers/meta/meta_ad_provider.h"
 #include "sdk/core/logging/log.h"
 
 namespace bfn {
@@ -130,6 +131,12 @@ void DebugScreen::RestoreWidgetStates() {
     if (engine::Toggle* toggle = fakeAdsAutoLoadToggle.Get()) toggle->SetIsOnWithoutNotify(FakeAdProvider::AutoLoad());
     if (engine::Toggle* toggle = mediationLogsToggle.Get(); toggle && adManager)
         toggle->SetIsOnWithoutNotify(adManager->DebugLogsEnabled());
+    // Where this platform has no Meta network there is nothing to switch.
+    if (engine::Toggle* toggle = metaTestModeToggle.Get()) {
+        const MetaAdProvider* meta = Meta();
+        toggle->SetIsOnWithoutNotify(meta && meta->TestMode());
+        if (!meta) toggle->interactable = false;
+    }
     if (DebugScreenAdPlacementsDropdown* dropdown = interstitialAdPlacements.Get())
         dropdown->Init(InterstitialPlacementIds(), DebugScreenAdPlacementsDropdown::InterstitialPrefsKey);
     if (DebugScreenAdPlacementsDropdown* dropdown = rewardedVideoAdPlacements.Get())
@@ -187,7 +194,19 @@ void DebugScreen::SetRules() {
         engine::StoredSettings::SetInt(AdsConfigManager::RulesBypassEnabledKey, toggle->isOn() ? 1 : 0);
 }
 
-void DebugScreen::SetMetaTestMode() {}
+// Meta.
+
+MetaAdProvider* DebugScreen::Meta() const {
+    if (!adManager) return nullptr;
+    for (const std::shared_ptr<AdProvider>& side : adManager->SideAdProviders())
+        if (auto* meta = dynamic_cast<MetaAdProvider*>(side.get())) return meta;
+    return nullptr;
+}
+
+void DebugScreen::SetMetaTestMode() {
+    const engine::Toggle* toggle = metaTestModeToggle.Get();
+    if (MetaAdProvider* meta = Meta(); meta && toggle) meta->SetTestMode(toggle->isOn());
+}
 
 // Fake ads.
 

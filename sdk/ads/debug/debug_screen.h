@@ -23,6 +23,7 @@ class DebugScreenAdPlacementsDropdown;
 class DebugScreenAdUnitButton;
 class DebugScreenLoadAdButton;
 class FakeAdProvider;
+class MetaAdProvider;
 
 // The testers' full-screen view of the ad stack: what it runs (version,
 // platform, primary mediation, advertising id, the units in selection order,
@@ -122,6 +123,8 @@ private:
     void FinishStart();
     // None before the bring-up made it.
     FakeAdProvider* FakeAds() const;
+    // None where this platform has no Meta network.
+    MetaAdProvider* Meta() const;
     void RestoreWidgetStates();
     engine::Routine Repeat(double seconds, void (DebugScreen::*refresh)());
     engine::Routine HideMessageLater();

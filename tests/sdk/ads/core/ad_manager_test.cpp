@@ -107,10 +107,17 @@ TEST_F(AdManagerTest, BringUpWithTheDummyProvider) {
     ASSERT_NE(bfn::DummyAdProvider::Instance(), nullptr);
     EXPECT_TRUE(bfn::DummyAdProvider::Instance()->Initialized());
 
+    // The desktop has none of the side networks' plug-ins.
     const std::vector<std::string> expected = {
+        "[BFNSDK][Ads] liftoff publisher signals is not available on this platform",
+        "[BFNSDK][Ads] inmobi publisher signals is not available on this platform",
         "[BFNSDK][Ads] Init 5.6.0",
         "[BFNSDK][Ads] Available ad providers: [dummy, max]",
         "[BFNSDK][Ads] Using AdProvider \"dummy\"",
+        "[BFNSDK][Ads] meta is not available on this platform",
+        "[BFNSDK][Ads] liftoff is not available on this platform",
+        "[BFNSDK][Ads] inmobi is not available on this platform",
+        "[BFNSDK][Ads] bidmachine is not available on this platform",
         "[BFNSDK][Ads] Waiting for ad provider to be initialized",
         "[BFNSDK][Ads] Ad provider initalized",
         "[BFNSDK][Ads] No adslot layout for interstitials",

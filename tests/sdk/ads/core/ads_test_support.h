@@ -123,14 +123,14 @@ public:
         return updated.Add(std::move(handler));
     }
     void RemoveUpdatedHandler(engine::EventToken token) override { updated.Remove(token); }
-    engine::Task<std::string> Get() override { return engine::Task<std::string>::FromResult(id); }
+    engine::Task<std::string> Get() override { return engine::Task<std::string>::FromResult(advertisingId); }
     std::string Status() override { return status; }
     engine::Task<> RequestAuthorization() override {
         ++authorizationRequests;
         return engine::Task<>::CompletedTask();
     }
     engine::Event<> updated;
-    std::string id = "id";
+    std::string advertisingId = "id";
     std::string status = "NotDetermined";
     int authorizationRequests = 0;
 };
@@ -156,7 +156,7 @@ public:
     std::optional<std::string> GameServerExternalId() override { return std::nullopt; }
     float TotalPauseTime() override { return totalPauseTime; }
     bool DebugMode() override { return debugMode; }
-    bool ProductionServerEnvironment() override { return true; }
+    bool ProductionServerEnvironment() override { return productionServerEnvironment; }
     std::shared_ptr<bfn::IRemoteConfigProxy> RemoteConfig() override { return remoteConfig; }
     std::shared_ptr<bfn::IAnalytics> Analytics() override {
         return pipeline ? pipeline : std::static_pointer_cast<bfn::IAnalytics>(analytics);
@@ -176,6 +176,7 @@ public:
 
     bool firstStartup = false;
     bool debugMode = false;
+    bool productionServerEnvironment = true;
     float totalPauseTime = 0.0f;
     engine::Event<> sessionStarted;
     engine::Event<bool, float> applicationPaused;

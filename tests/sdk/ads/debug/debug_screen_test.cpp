@@ -17,7 +17,9 @@
 #include "sdk/ads/debug/debug_screen_ad_unit_button.h"
 #include "sdk/ads/debug/debug_screen_load_ad_button.h"
 #include "sdk/ads/providers/fake/fake_ad_provider.h"
+#include "sdk/ads/providers/meta/meta_ad_provider.h"
 #include "tests/sdk/ads/debug/debug_screen_test_support.h"
+#include "tests/sdk/ads/providers/qmv/qmv_test_fixture.h"
 
 namespace {
 
@@ -80,7 +82,7 @@ protected:
 TEST_F(DebugScreenTest, ItsFirstFrameWritesWhatTheStackRunsAndTheClocks) {
     engine::DateTime::SetLocalZone(std::chrono::hours(1));
     engine::DateTime::SetUtcClock([] { return engine::DateTime(2027, 1, 1, 8, 5, 3, 0, engine::DateTimeKind::Utc); });
-    proxy->idfa->id = "abcd-1234";
+    proxy->idfa->advertisingId = "abcd-1234";
     proxy->idfa->status = "Authorized";
     bfn::DebugScreen* screen = Open();
     ASSERT_NE(screen, nullptr);
@@ -185,7 +187,7 @@ TEST_F(DebugScreenTest, AShowThatEndsAfterTheScreenClosedWritesNothingAndNothing
 }
 
 TEST_F(DebugScreenTest, TheAdvertisingIdButtonAsksForTheZeroIdAndCopiesARealOne) {
-    proxy->idfa->id = bfn::DebugScreen::ZeroAdvertisingId;
+    proxy->idfa->advertisingId = bfn::DebugScreen::ZeroAdvertisingId;
     bfn::DebugScreen* screen = Open();
     engine::SceneObject* button = Named(*screen, bfn::BrightfenAdsDebugScreen::IdfaButtonName);
     Click(button);
@@ -196,7 +198,7 @@ TEST_F(DebugScreenTest, TheAdvertisingIdButtonAsksForTheZeroIdAndCopiesARealOne)
     StepFrames(61);
     EXPECT_FALSE(screen->infoText->sceneObject()->activeSelf()) << "hidden a second later";
 
-    proxy->idfa->id = "38400000-8cf0-11bd-b23e-10b96e40000d";
+    proxy->idfa->advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
     Click(button);
     StepFrames(2);
     EXPECT_EQ(engine::Clipboard::GetText(), "38400000-8cf0-11bd-b23e-10b96e40000d");
@@ -260,6 +262,30 @@ TEST_F(DebugScreenFakeAdsTest, AnUnloadedFakeAdIsLoadedByItsButtonAndAutoLoadSwi
     screen->fakeAdsAutoLoadToggle->SetIsOn(true);
     EXPECT_TRUE(bfn::FakeAdProvider::AutoLoad());
     EXPECT_TRUE(manager->GetFakeAdProvider()->InterstitialUnit()->IsLoaded()) << "switching it on loads both";
+}
+
+class DebugScreenMetaTest : public bfn_test::DebugScreenFixture {};
+
+TEST_F(DebugScreenMetaTest, MetasTestModeIsRestoredAndSwitchedThroughItsToggle) {
+    qmv_test::FakeBidderPlugin::Register(bfn::MetaAdProvider().AndroidClassName());
+    engine::StoredSettings::SetInt(bfn::MetaAdProvider::TestModeKey, 1);
+    Up();
+    bfn::DebugScreen* screen = Open();
+    ASSERT_TRUE(screen->metaTestModeToggle->interactable);
+    EXPECT_TRUE(screen->metaTestModeToggle->isOn());
+    screen->metaTestModeToggle->SetIsOn(false);
+    EXPECT_EQ(engine::StoredSettings::GetInt(bfn::MetaAdProvider::TestModeKey, -1), 0);
+    screen->metaTestModeToggle->SetIsOn(true);
+    EXPECT_EQ(engine::StoredSettings::GetInt(bfn::MetaAdProvider::TestModeKey, -1), 1);
+}
+
+TEST_F(DebugScreenMetaTest, WithoutMetaOnThisPlatformItsToggleIsOffAndCannotBeUsed) {
+    Up();
+    bfn::DebugScreen* screen = Open();
+    EXPECT_FALSE(screen->metaTestModeToggle->interactable);
+    EXPECT_FALSE(screen->metaTestModeToggle->isOn());
+    screen->metaTestModeToggle->SetIsOn(true);
+    EXPECT_FALSE(engine::StoredSettings::HasKey(bfn::MetaAdProvider::TestModeKey)) << "nothing to switch";
 }
 
 }  // namespace
