@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ struct LayoutCase {
     float anchorX;
     float positionX;
 };
+
+// Listed by name, so the test names read the same on every run.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class DebugScreenOverlayLayoutTest : public DebugScreenOverlayFixture,
                                      public ::testing::WithParamInterface<LayoutCase> {};
