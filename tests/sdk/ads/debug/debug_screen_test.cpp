@@ -58,6 +58,19 @@ TEST_F(DebugScreenShowTest, WithoutItsTemplateItLogsTheOtherError) {
     EXPECT_EQ(ScreensOpen(), 0);
 }
 
+TEST_F(DebugScreenShowTest, ATemplateWithoutTheScreenOrNoAdManagerIsRefusedAndLeavesNothing) {
+    engine::PrefabRegistry::Register(bfn::BrightfenAdsDebugScreen::TemplateName, engine::Prefab{"Empty", nullptr});
+    Up(false);
+    EXPECT_EQ(bfn::DebugScreen::Show(manager.get()), nullptr);
+    EXPECT_EQ(bfn::DebugScreen::Show(nullptr), nullptr);
+    StepFrame();
+    EXPECT_EQ(log().Messages(LogLevel::Error),
+              (std::vector<std::string>{"[BFNSDK][Ads] Failed to show debug screen. The prefab has no DebugScreen",
+                                        "[BFNSDK][Ads] Failed to show debug screen. No ad manager"}));
+    for (engine::SceneObject* root : engine::SceneManager::GetActiveScene().GetRootObjects())
+        EXPECT_NE(root->name(), "Empty");
+}
+
 TEST_F(DebugScreenShowTest, EachCallOpensOneMoreScreenAndCloseTakesOnlyItsOwn) {
     Up();
     manager->ShowDebugScreen();
