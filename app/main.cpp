@@ -37,6 +37,7 @@
 #include "engine/text/utf8.h"
 #include "engine/video_ffmpeg/ffmpeg_video_backend.h"
 #include "sdk/ads/debug/brightfen_ads_debug_screen.h"
+#include "sdk/ads/debug/brightfen_ads_debug_screen_overlay.h"
 #include "sdk/ads/providers/brightfen/brightfen_ads_canvas.h"
 #include "sdk/ads/providers/fake/brightfen_ads_fake_screen.h"
 #include "sdk/core/data_overrides/data_source_overrides_entry_point.h"
@@ -220,6 +221,8 @@ int main(int argc, char** argv) {
     bfn::BrightfenAdsFakeScreen::Register();
     // The testers' view of the ad stack, opened in debug mode only.
     bfn::BrightfenAdsDebugScreen::Register();
+    // The testers' floating button that opens it, made only with --adoverlay.
+    bfn::BrightfenAdsDebugScreenOverlay::Register();
     // Before any scene, so the deep-link module finds it when it starts.
     if (!options.launchLink.empty()) {
         engine::AppLinks::SetLaunchUrl(options.launchLink);

@@ -17,6 +17,7 @@
 #include "sdk/ads/core/proxy.h"
 #include "sdk/ads/core/selection/cpm_floor_provider.h"
 #include "sdk/ads/debug/debug_screen.h"
+#include "sdk/ads/debug/debug_screen_overlay_bootstrap.h"
 #include "sdk/ads/providers/bidmachine/bidmachine_ad_provider.h"
 #include "sdk/ads/providers/fake/fake_ad_provider.h"
 #include "sdk/ads/providers/fake/fake_ad_unit_selectors.h"
@@ -128,6 +129,9 @@ engine::Task<bool> AdManager::Init() {
     LogInfo(std::string("[BFNSDK][Ads] Init ") + PackageVersion::Version);
     const std::optional<std::string> adLogs = CommandLine::Find(AdLogsArgument);
     if (adLogs && !adLogs->empty()) SetDebugLogsEnabled(true);
+    // Before any provider work, so testers have the button even when a
+    // provider never comes up.
+    DebugScreenOverlayBootstrap::CreateOverlay();
     initTcs.emplace();
     interstitialController->Init();
     adsConfigManager->Init();
