@@ -16,6 +16,7 @@
 #include "sdk/ads/core/package_version.h"
 #include "sdk/ads/core/proxy.h"
 #include "sdk/ads/core/selection/cpm_floor_provider.h"
+#include "sdk/ads/providers/brightfen/brightfen_ad_provider.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/validation/validatable.h"
 #include "sdk/core/logging/log.h"
@@ -171,6 +172,8 @@ engine::Task<> AdManager::BringUp() {
     if (bannerShouldBeShown) ShowBanner();
     initTcs->TrySetResult(true);
 }
+
+std::shared_ptr<AdProvider> AdManager::CreateBrightfenAdProvider() { return std::make_shared<BrightfenAdProvider>(); }
 
 void AdManager::OnInitialized() { InitializeCompleted.Raise(); }
 

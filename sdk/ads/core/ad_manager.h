@@ -176,8 +176,8 @@ protected:
     // The side providers, in the order they are initialised after the main
     // one. None on this platform yet.
     virtual std::vector<std::shared_ptr<AdProvider>> CreateSideAdProviders() { return {}; }
-    // The own video ad provider; none on this platform yet.
-    virtual std::shared_ptr<AdProvider> CreateBrightfenAdProvider() { return nullptr; }
+    // The own video ad provider, made last and initialised after the others.
+    virtual std::shared_ptr<AdProvider> CreateBrightfenAdProvider();
     virtual void AdProvider_BannerAdClicked(const AdInfo& adInfo);
     virtual void AdProvider_BannerAdLoaded(const AdInfo& adInfo);
     virtual void OnInitialized();
