@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/text/invariant_text.h"
+#include "engine/text/utf8.h"
 #include "sdk/ads/core/ad_manager.h"
 #include "sdk/ads/core/proxy.h"
 #include "sdk/ads/core/selection/cpm_floor_provider.h"
@@ -24,7 +25,11 @@ namespace {
 constexpr const char* NoSuitableCreative = "No suitable creative available";
 constexpr const char* NoValidCreative = "No valid creative selected";
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// Remote configuration's texts as log lines may carry them: a control
+// character cannot forge or break a line.
+std::string Shown(const std::string& text) { return engine::EscapeForLog(text); }
+
+std::string Quoted(const std::string& text) { return "\"" + Shown(text) + "\""; }
 
 // Runs an outcome's callback once; what it throws goes to the engine's log,
 // so the events that follow still reach the units.
@@ -111,8 +116,8 @@ std::optional<BrightfenCreative> BrightfenAdProvider::SelectCreativeByProbabilit
 
     if (const ILogHandler* verbose = Log::Logger()->Verbose()) {
         for (std::size_t i = 0; i < available.size(); ++i) {
-            verbose->Log(std::string("[BFNSDK][Ads][Brightfen]  ") + (i == index ? ">" : " ") + " " + available[i]->Id +
-                         " " + available[i]->VideoUrl + " " + engine::FormatInvariant(available[i]->Probability));
+            verbose->Log(std::string("[BFNSDK][Ads][Brightfen]  ") + (i == index ? ">" : " ") + " " +
+                         Shown(available[i]->Id) + " " + Shown(available[i]->VideoUrl) + " " + engine::FormatInvariant(available[i]->Probability));
         }
     }
     return *available[index];
@@ -186,8 +191,8 @@ void BrightfenAdProvider::ShowInterstitial(const std::string& adUnitId, ShowCall
             return;
         }
         currentCreativeId = creative.Id;
-        Log::Info("[BFNSDK][Ads][Brightfen] Using creative: Id=" + creative.Id + ", URL=" + creative.VideoUrl +
-                  ", RedirectURL=" + creative.RedirectUrl +
+        Log::Info("[BFNSDK][Ads][Brightfen] Using creative: Id=" + Shown(creative.Id) + ", URL=" +
+                  Shown(creative.VideoUrl) + ", RedirectURL=" + Shown(creative.RedirectUrl) +
                   ", CloseDelay=" + engine::FormatInvariant(creative.CloseButtonDelayTime));
         currentInterstitialAdUnit = adUnitId;
         interstitialCallback = callback;
@@ -225,8 +230,8 @@ void BrightfenAdProvider::ShowRewardedVideo(const std::string& adUnitId, Rewarde
             return;
         }
         currentCreativeId = creative.Id;
-        Log::Info("[BFNSDK][Ads][Brightfen] Using creative for rewarded: Id=" + creative.Id + ", URL=" +
-                  creative.VideoUrl + ", RedirectURL=" + creative.RedirectUrl +
+        Log::Info("[BFNSDK][Ads][Brightfen] Using creative for rewarded: Id=" + Shown(creative.Id) + ", URL=" +
+                  Shown(creative.VideoUrl) + ", RedirectURL=" + Shown(creative.RedirectUrl) +
                   ", CloseDelay=" + engine::FormatInvariant(creative.CloseButtonDelayTime));
         currentRewardedAdUnit = adUnitId;
         rewardedCallback = callback;
@@ -275,7 +280,7 @@ void BrightfenAdProvider::OnInterstitialClosed(bool /*userWatchedEntireAd*/) {
         if (callback) callback();
     } catch (const std::exception& e) {
         engine::Log::Exception(e);
-        Log::Error(std::string("[BFNSDK][Ads][Brightfen] Error closing interstitial: ") + e.what());
+        Log::Error(std::string("[BFNSDK][Ads][Brightfen] Error closing interstitial: ") + Shown(e.what()));
         if (!callbackStarted) RunGuarded(callback);
     }
 }
@@ -290,7 +295,7 @@ void BrightfenAdProvider::OnRewardedClosed(bool userWatchedEntireAd) {
         if (callback) callback(hasEarnedReward);
     } catch (const std::exception& e) {
         engine::Log::Exception(e);
-        Log::Error(std::string("[BFNSDK][Ads][Brightfen] Error closing rewarded video: ") + e.what());
+        Log::Error(std::string("[BFNSDK][Ads][Brightfen] Error closing rewarded video: ") + Shown(e.what()));
         if (!callbackStarted) RunGuarded(callback, hasEarnedReward);
     }
 }

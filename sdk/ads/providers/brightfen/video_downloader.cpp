@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/storage.h"
+#include "engine/text/utf8.h"
 #include "sdk/ads/core/ad_manager.h"
 #include "sdk/ads/core/proxy.h"
 #include "sdk/ads/providers/brightfen/brightfen_ads_config.h"
@@ -17,6 +18,10 @@ namespace bfn {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Remote configuration's texts as log lines may carry them: a control
+// character cannot forge or break a line.
+std::string Shown(const std::string& text) { return engine::EscapeForLog(text); }
 
 bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -58,12 +63,12 @@ void VideoDownloader::StartPreDownloadingVideos() {
     std::vector<std::string> currentVideoUrls;
     for (const BrightfenCreative& creative : configured) {
         if (creative.VideoUrl.empty()) {
-            Log::Warning("[BFNSDK][Ads][Brightfen] Creative with ID " + creative.Id + " has empty video URL");
+            Log::Warning("[BFNSDK][Ads][Brightfen] Creative with ID " + Shown(creative.Id) + " has empty video URL");
             continue;
         }
         currentVideoUrls.push_back(creative.VideoUrl);
         DownloadAndDoEverything(creative.VideoUrl).Forget();
-        Log::Info("[BFNSDK][Ads][Brightfen] Started downloading video, URL: " + creative.VideoUrl);
+        Log::Info("[BFNSDK][Ads][Brightfen] Started downloading video, URL: " + Shown(creative.VideoUrl));
     }
     CleanupUnusedVideoFiles(&currentVideoUrls);
 }
@@ -75,17 +80,17 @@ engine::Task<std::string> VideoDownloader::DownloadAndDoEverything(std::string u
     try {
         path = co_await host->DownloadFile(url);
     } catch (const std::exception& e) {
-        Log::Error("[BFNSDK][Ads][Brightfen] Exception when downloading video: " + url + ", Error: " + e.what());
+        Log::Error("[BFNSDK][Ads][Brightfen] Exception when downloading video: " + Shown(url) + ", Error: " + e.what());
         co_return std::string();
     }
     if (alive.expired()) co_return std::string();
     if (!path || path->empty()) {
-        Log::Error("[BFNSDK][Ads][Brightfen] Failed to download video: " + url);
+        Log::Error("[BFNSDK][Ads][Brightfen] Failed to download video: " + Shown(url));
         co_return std::string();
     }
     downloadedFilePaths[url] = *path;
     if (!IsDownloaded(url)) downloadedVideos.push_back(url);
-    Log::Info("[BFNSDK][Ads][Brightfen] Successfully downloaded video: " + url);
+    Log::Info("[BFNSDK][Ads][Brightfen] Successfully downloaded video: " + Shown(url));
     co_return *path;
 }
 
@@ -112,12 +117,12 @@ void VideoDownloader::CleanupUnusedVideoFiles(const std::vector<std::string>* cu
                 if (fs::exists(file)) fs::remove(file);
             } else {
                 Log::Warning("[BFNSDK][Ads][Brightfen] Not deleting a video file outside the download folder: " +
-                             it->second);
+                             Shown(it->second));
             }
             downloadedFilePaths.erase(it);
             downloadedVideos.erase(std::remove(downloadedVideos.begin(), downloadedVideos.end(), url),
                                    downloadedVideos.end());
-            Log::Info("[BFNSDK][Ads][Brightfen] Removed URL from cache: " + url);
+            Log::Info("[BFNSDK][Ads][Brightfen] Removed URL from cache: " + Shown(url));
         } catch (const std::exception& e) {
             engine::Log::Exception(e);
         }

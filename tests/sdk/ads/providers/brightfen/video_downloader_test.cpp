@@ -50,11 +50,13 @@ TEST_F(VideoDownloaderTest, TheClipLandsUnderItsUrlDigestAndASecondStartAsksTheS
 
 TEST_F(VideoDownloaderTest, ASharedUrlIsOneEntryAndAnEmptyUrlIsNeverAskedFor) {
     const std::string url = Url("/v/a.mp4");
-    Up(ConfigWith(Block({{"a", url}, {"twin", url}, {"blank", ""}})));
+    Up(ConfigWith(Block({{"a", url}, {"twin", url}, {"blank", ""}, {"blank\\n[BFNSDK] forged", ""}})));
     EXPECT_EQ(Downloader().DownloadedVideos(), std::vector<std::string>{url});
     EXPECT_EQ(server.RequestCount(), 1u) << "the second creative joins the first one's transfer";
     EXPECT_EQ(BrightfenLines(engine::LogLevel::Warning),
-              std::vector<std::string>{"[BFNSDK][Ads][Brightfen] Creative with ID blank has empty video URL"});
+              (std::vector<std::string>{
+                  "[BFNSDK][Ads][Brightfen] Creative with ID blank has empty video URL",
+                  "[BFNSDK][Ads][Brightfen] Creative with ID blank\\x0a[BFNSDK] forged has empty video URL"}));
     for (int i = 0; i < 4; ++i) {
         own->RequestInterstitial("unit", -1.0f, nullptr);
         EXPECT_NE(Last(), "InterstitialAdLoaded unit blank");
