@@ -37,6 +37,7 @@
 #include "engine/text/utf8.h"
 #include "engine/video_ffmpeg/ffmpeg_video_backend.h"
 #include "sdk/ads/providers/brightfen/brightfen_ads_canvas.h"
+#include "sdk/ads/providers/fake/brightfen_ads_fake_screen.h"
 #include "sdk/core/data_overrides/data_source_overrides_entry_point.h"
 
 namespace {
@@ -214,6 +215,8 @@ int main(int argc, char** argv) {
     // Own video ads play their clips through FFmpeg, on their own canvas.
     engine::FfmpegVideoBackend::Install();
     bfn::BrightfenAdsCanvas::Register();
+    // Testers' fake ads show on a panel of their own.
+    bfn::BrightfenAdsFakeScreen::Register();
     // Before any scene, so the deep-link module finds it when it starts.
     if (!options.launchLink.empty()) {
         engine::AppLinks::SetLaunchUrl(options.launchLink);

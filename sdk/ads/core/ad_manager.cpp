@@ -17,6 +17,8 @@
 #include "sdk/ads/core/proxy.h"
 #include "sdk/ads/core/selection/cpm_floor_provider.h"
 #include "sdk/ads/providers/brightfen/brightfen_ad_provider.h"
+#include "sdk/ads/providers/fake/fake_ad_provider.h"
+#include "sdk/ads/providers/fake/fake_ad_unit_selectors.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/validation/validatable.h"
 #include "sdk/core/logging/log.h"
@@ -122,6 +124,7 @@ engine::Task<> AdManager::BringUp() {
     adProvider = adProviderFactory->Create();
     if (!adProvider) throw std::logic_error("The ad provider factory made no provider.");
     sideAdProviders = CreateSideAdProviders();
+    fakeAdProvider = CreateFakeAdProvider();
     brightfenAdProvider = CreateBrightfenAdProvider();
 
     if (const std::shared_ptr<IAnalytics> analytics = proxy->Analytics()) {
@@ -143,6 +146,7 @@ engine::Task<> AdManager::BringUp() {
     // leaves it out and the others up.
     co_await adProvider->Init(*this);
     std::vector<std::shared_ptr<AdProvider>> others = sideAdProviders;
+    if (fakeAdProvider) others.push_back(fakeAdProvider);
     if (brightfenAdProvider) others.push_back(brightfenAdProvider);
     for (const std::shared_ptr<AdProvider>& side : others) {
         try {
@@ -161,6 +165,12 @@ engine::Task<> AdManager::BringUp() {
     sessionStarted = proxy->AddSessionStartedHandler([this] { OnSessionStart(); });
     BuildLoaders();
     SetUpRequestThrottling();
+    if (fakeAdProvider) {
+        interstitialSelector =
+            std::make_unique<FakeAdInterstitialAdUnitSelector>(*fakeAdProvider, std::move(interstitialSelector));
+        rewardedVideoSelector =
+            std::make_unique<FakeAdRewardedVideoAdUnitSelector>(*fakeAdProvider, std::move(rewardedVideoSelector));
+    }
 
     OnInitialized();
     initialized = true;
@@ -338,8 +348,10 @@ void AdManager::CheckExpiredAds() {
         if (!loader->AdSlotLayout()) continue;
         for (const auto& unit : AdUnitList(loader->AdSlotLayout()->AdUnits())) unit->CheckIfExpired();
     }
-    // The fake provider checks its own units here once it exists.
+    if (fakeAdProvider) fakeAdProvider->CheckIfAdsExpired();
 }
+
+std::shared_ptr<FakeAdProvider> AdManager::CreateFakeAdProvider() { return std::make_shared<FakeAdProvider>(); }
 
 void AdManager::ShowBanner() { ShowBanner(bannerController->GetBannerPosition()); }
 

@@ -31,6 +31,7 @@
 
 namespace bfn {
 
+class FakeAdProvider;
 class IProxy;
 
 // The single entry point of the ads module: brings the main mediation
@@ -141,6 +142,8 @@ public:
     // None before the bring-up has made it.
     const std::shared_ptr<AdProvider>& MainAdProvider() const { return adProvider; }
     const std::vector<std::shared_ptr<AdProvider>>& SideAdProviders() const { return sideAdProviders; }
+    // The testers' fake ads; none before the bring-up has made it.
+    const std::shared_ptr<FakeAdProvider>& GetFakeAdProvider() const { return fakeAdProvider; }
     const std::shared_ptr<IInterstitialController>& InterstitialController() const { return interstitialController; }
     void SetInterstitialController(std::shared_ptr<IInterstitialController> controller);
     const std::shared_ptr<IBannerController>& BannerController() const { return bannerController; }
@@ -176,6 +179,8 @@ protected:
     // The side providers, in the order they are initialised after the main
     // one. None on this platform yet.
     virtual std::vector<std::shared_ptr<AdProvider>> CreateSideAdProviders() { return {}; }
+    // The fake ads, made on every start; they take part only in debug mode.
+    virtual std::shared_ptr<FakeAdProvider> CreateFakeAdProvider();
     // The own video ad provider, made last and initialised after the others.
     virtual std::shared_ptr<AdProvider> CreateBrightfenAdProvider();
     virtual void AdProvider_BannerAdClicked(const AdInfo& adInfo);
@@ -238,6 +243,7 @@ private:
     std::unique_ptr<AnalyticsHelper> analyticsHelper;
     std::optional<engine::TaskCompletionSource<bool>> initTcs;
     std::shared_ptr<AdProvider> brightfenAdProvider;
+    std::shared_ptr<FakeAdProvider> fakeAdProvider;
 
     // What the show flow keeps between shows.
     engine::DateTime InterstitialShownTime;

@@ -41,6 +41,8 @@ public:
     const std::string& Tag() const override { return tag; }
     const std::string& AdUnitId() const override { return adUnitId; }
     const bfn::AdInfo& AdInfo() const override { return adInfo; }
+    // For a provider whose units start loaded, with no request behind them.
+    void SetAdInfo(bfn::AdInfo info) { adInfo = std::move(info); }
     const std::string& Mediation() const override { return mediation; }
     std::string AnalyticsType() const override { return kind.analyticsType; }
     float CpmFloor() const override { return cpmFloor; }

@@ -150,7 +150,7 @@ public:
     std::optional<std::string> AppId() override { return "app"; }
     std::optional<std::string> GameServerExternalId() override { return std::nullopt; }
     float TotalPauseTime() override { return totalPauseTime; }
-    bool DebugMode() override { return false; }
+    bool DebugMode() override { return debugMode; }
     bool ProductionServerEnvironment() override { return true; }
     std::shared_ptr<bfn::IRemoteConfigProxy> RemoteConfig() override { return remoteConfig; }
     std::shared_ptr<bfn::IAnalytics> Analytics() override {
@@ -171,6 +171,7 @@ public:
     }
 
     bool firstStartup = false;
+    bool debugMode = false;
     float totalPauseTime = 0.0f;
     engine::Event<> sessionStarted;
     engine::Event<bool, float> applicationPaused;
