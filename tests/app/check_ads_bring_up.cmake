@@ -7,7 +7,8 @@
 # (5 s of game time) end before the providers are made. A later start does
 # not wait, and the packaged remote configuration names the dummy provider
 # and one slot of each kind over its units; the interstitial slot asks its
-# unit at once, which the dummy provider only remembers.
+# unit at once, which the dummy provider only remembers. The own video
+# provider comes up last, with no creatives to fetch.
 
 include("${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake")
 
@@ -33,6 +34,10 @@ function(expect_count text line expected)
 endfunction()
 
 function(expect_no_ads_trouble text)
+  # The packaged configuration names no own video creatives; the own video
+  # provider says so, and that is the desktop's ordinary state.
+  string(REPLACE "[Warning] [BFNSDK][Ads][Brightfen] No creatives found in configuration, videos won't be downloaded\n"
+         "" text "${text}")
   if(text MATCHES "\\[(Error|Warning|Exception)\\] [^\n]*\\[BFNSDK\\]\\[Ads\\]")
     message(FATAL_ERROR "the ads module reported trouble: ${CMAKE_MATCH_0}")
   endif()
@@ -50,6 +55,7 @@ expect_in_order("${second}"
   "[Info] [BFNSDK][Ads] Available ad providers: [dummy, max]"
   "[Info] [BFNSDK][Ads] Using AdProvider \"dummy\""
   "[Info] [BFNSDK][Ads] Waiting for ad provider to be initialized"
+  "[Info] [BFNSDK][Ads][Brightfen] Initialized BrightfenAdProvider"
   "[Info] [BFNSDK][Ads] Ad provider initalized"
   "[Info] [BFNSDK][Ads] Using server controlled interstitial adslot layout"
   "[Info] [BFNSDK][Ads] Using server controlled rewarded video adslot layout"

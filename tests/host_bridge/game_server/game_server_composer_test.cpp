@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -131,9 +132,14 @@ protected:
 
     // The host came up with every plug-in it asks for, so nothing to warn
     // of, and its logged requests and answers hide the key and the token.
+    // The packaged configuration names no own video creatives, which the own
+    // video provider notes at each update; that is no trouble.
     void ExpectCleanLog() {
-        for (const auto level : {engine::LogLevel::Warning, engine::LogLevel::Error, engine::LogLevel::Exception})
-            EXPECT_EQ(log().Count(level), 0u) << (log().Messages(level).empty() ? "" : log().Messages(level)[0]);
+        for (const auto level : {engine::LogLevel::Warning, engine::LogLevel::Error, engine::LogLevel::Exception}) {
+            std::vector<std::string> messages = log().Messages(level);
+            std::erase(messages, "[BFNSDK][Ads][Brightfen] No creatives found in configuration, videos won't be downloaded");
+            EXPECT_EQ(messages.size(), 0u) << (messages.empty() ? "" : messages[0]);
+        }
         for (const auto& entry : log().Entries()) {
             EXPECT_EQ(entry.message.find("host-key"), std::string::npos) << entry.message;
             EXPECT_EQ(entry.message.find("tok-host"), std::string::npos) << entry.message;

@@ -313,7 +313,10 @@ TEST_F(HostBuilderTest, TheShopCatalogueIsFetchedOnceWhenTheHostIsFirstUp) {
     Fetch(*builder);
     StepTo(6.0);
     EXPECT_EQ(fetches(), 1u);
-    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0u);
+    // The one warning: the packaged configuration names no own video creatives.
+    EXPECT_EQ(log().Messages(engine::LogLevel::Warning),
+              std::vector<std::string>{
+                  "[BFNSDK][Ads][Brightfen] No creatives found in configuration, videos won't be downloaded"});
 }
 
 TEST_F(HostBuilderTest, TheTimeOutFollowsGameTimeNotTheWallClock) {
