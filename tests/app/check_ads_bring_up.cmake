@@ -34,10 +34,6 @@ function(expect_count text line expected)
 endfunction()
 
 function(expect_no_ads_trouble text)
-  # The packaged configuration names no own video creatives; the own video
-  # provider says so, and that is the desktop's ordinary state.
-  string(REPLACE "[Warning] [BFNSDK][Ads][Brightfen] No creatives found in configuration, videos won't be downloaded\n"
-         "" text "${text}")
   if(text MATCHES "\\[(Error|Warning|Exception)\\] [^\n]*\\[BFNSDK\\]\\[Ads\\]")
     message(FATAL_ERROR "the ads module reported trouble: ${CMAKE_MATCH_0}")
   endif()

@@ -132,12 +132,9 @@ protected:
 
     // The host came up with every plug-in it asks for, so nothing to warn
     // of, and its logged requests and answers hide the key and the token.
-    // The packaged configuration names no own video creatives, which the own
-    // video provider notes at each update; that is no trouble.
     void ExpectCleanLog() {
         for (const auto level : {engine::LogLevel::Warning, engine::LogLevel::Error, engine::LogLevel::Exception}) {
             std::vector<std::string> messages = log().Messages(level);
-            std::erase(messages, "[BFNSDK][Ads][Brightfen] No creatives found in configuration, videos won't be downloaded");
             EXPECT_EQ(messages.size(), 0u) << (messages.empty() ? "" : messages[0]);
         }
         for (const auto& entry : log().Entries()) {

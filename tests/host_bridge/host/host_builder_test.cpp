@@ -313,10 +313,8 @@ TEST_F(HostBuilderTest, TheShopCatalogueIsFetchedOnceWhenTheHostIsFirstUp) {
     Fetch(*builder);
     StepTo(6.0);
     EXPECT_EQ(fetches(), 1u);
-    // The one warning: the packaged configuration names no own video creatives.
-    EXPECT_EQ(log().Messages(engine::LogLevel::Warning),
-              std::vector<std::string>{
-                  "[BFNSDK][Ads][Brightfen] No creatives found in configuration, videos won't be downloaded"});
+    // The packaged configuration runs no own video ads, which is no warning.
+    EXPECT_EQ(log().Messages(engine::LogLevel::Warning), std::vector<std::string>{});
 }
 
 TEST_F(HostBuilderTest, TheTimeOutFollowsGameTimeNotTheWallClock) {

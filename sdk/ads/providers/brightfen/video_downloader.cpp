@@ -54,7 +54,15 @@ void VideoDownloader::StartPreDownloadingVideos() {
     const auto config = adManager.Config();
     const std::vector<BrightfenCreative>* creatives = BrightfenAdsConfig::ConfiguredCreatives(config.get());
     if (!creatives) {
-        Log::Warning("[BFNSDK][Ads][Brightfen] No creatives found in configuration, videos won't be downloaded");
+        // A configuration without the own ads' block runs none, the desktop's
+        // ordinary state; only a block that lists no usable creative is worth
+        // a warning.
+        constexpr const char* line = "[BFNSDK][Ads][Brightfen] No creatives found in configuration, videos won't be downloaded";
+        if (config && config->BrightfenAds) {
+            Log::Warning(line);
+        } else {
+            Log::Info(line);
+        }
         CleanupUnusedVideoFiles(nullptr);
         return;
     }

@@ -122,6 +122,7 @@ TEST_F(AdManagerTest, BringUpWithTheDummyProvider) {
         // The own video provider, last, with nothing configured to fetch.
         "[BFNSDK][Ads][Brightfen] Initialized BrightfenAdProvider",
         "[BFNSDK][Ads][Brightfen] Starting video predownload",
+        "[BFNSDK][Ads][Brightfen] No creatives found in configuration, videos won't be downloaded",
         "[BFNSDK][Ads] Ad provider initalized",
         "[BFNSDK][Ads] No adslot layout for interstitials",
         "[BFNSDK][Ads] No adslot layout for rewarded videos",
@@ -256,7 +257,6 @@ TEST_F(AdManagerTest, AThrowingSideProviderLeavesTheOthersUp) {
     EXPECT_EQ(manager.GetRewardedAdUnit("nowhere", "unit-7", "", nullptr), nullptr);
     EXPECT_EQ(AdsLines(LogLevel::Warning),
               (std::vector<std::string>{
-                  "[BFNSDK][Ads][Brightfen] No creatives found in configuration, videos won't be downloaded",
                   "[BFNSDK][Ads] Unsupported mediation \"nowhere\" for rewarded ad unit \"unit-7\""}));
 }
 
