@@ -83,10 +83,19 @@ const std::vector<PassThroughOption>& PassThroughOptions() {
         {"--bfnloglevel", "LEVEL", "the service library's own log level: Error, Warning,\n"
                                    "                          Info or Verbose (any case), or a level number",
          [](const std::string& value) { return bfn::ParseLogLevel(value).has_value(); },
-         "Error, Warning, Info, Verbose or a level number"},
+         "Error, Warning, Info, Verbose or a level number", false},
         {"--adlogs", "VALUE", "any non-empty value switches the ad networks' verbose\n"
                               "                          logging on, kept for later runs",
-         [](const std::string&) { return true; }, "a value"},
+         [](const std::string&) { return true; }, "a value", false},
+        {"--adoverlay", "[VALUE]", "a floating button over every scene opens the ads debug\n"
+                                   "                          screen (in debug mode); drag it out of the way",
+         [](const std::string&) { return true; }, "a value", true},
+        {"--adoverlay_position", "POSITION", "centerright starts that button at the middle of the\n"
+                                             "                          right edge; any other value, of the left",
+         [](const std::string&) { return true; }, "a value", false},
+        {"--qmvurl", "URL", "send the ad auction to URL; honoured only in a debug\n"
+                            "                          build, so a tester may point it at a test server",
+         IsServerUrl, "an http or https address", false},
     };
     return options;
 }
@@ -141,13 +150,17 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg.rfind("-", 0) == 0) {
             bool passThrough = false;
             for (const PassThroughOption& option : PassThroughOptions()) {
-                if (TakeValue(args, i, option.name, value, missing)) {
-                    if (missing) return fail(std::string(option.name) + " needs a value");
-                    if (!option.accepts(value))
-                        return fail(std::string(option.name) + " needs " + option.expected + ", not " + Shown(value));
-                    passThrough = true;
-                    break;
+                if (option.standsAlone && arg == option.name) {
+                    if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
+                } else if (!TakeValue(args, i, option.name, value, missing)) {
+                    continue;
+                } else if (missing) {
+                    return fail(std::string(option.name) + " needs a value");
                 }
+                if (!option.accepts(value))
+                    return fail(std::string(option.name) + " needs " + option.expected + ", not " + Shown(value));
+                passThrough = true;
+                break;
             }
             if (!passThrough) return fail("unknown option " + Shown(arg) + " (see --help)");
         } else if (IsLaunchLink(arg) && options.launchLink.empty()) {
@@ -183,7 +196,11 @@ std::string AppUsage() {
         "Passed on to the platform plug-ins:\n";
     for (const PassThroughOption& option : PassThroughOptions()) {
         std::string left = std::string("  ") + option.name + " " + option.value;
-        left.resize(26, ' ');
+        // A long name puts its help on the next line, where the others start.
+        if (left.size() < 26)
+            left.resize(26, ' ');
+        else
+            left += "\n" + std::string(26, ' ');
         usage += left + option.help + "\n";
     }
     return usage;

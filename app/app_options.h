@@ -38,6 +38,10 @@ struct PassThroughOption {
     // here, like any other, rather than a silent no-op.
     bool (*accepts)(const std::string& value);
     const char* expected;  // "--name needs <expected>, not ..."
+    // A flag that may stand alone: a bare "--name" has the empty value, and
+    // takes the next argument as its value only when that is no option
+    // ("--..."), as the plug-ins read the command line.
+    bool standsAlone;
 };
 const std::vector<PassThroughOption>& PassThroughOptions();
 

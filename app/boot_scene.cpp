@@ -24,6 +24,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "leaderboards_shop/shop/game/shop_ctrl.h"
 #include "foundation/activity/tickable_communicator_ctrl.h"
 #include "foundation/events/engine_event_manager.h"
 #include "foundation/scenes/load_scene_ctrl.h"
@@ -139,6 +140,12 @@ void BuildHost() {
         manager->InitialisationStepsComplete.Add([activity] {
             if (auto* check = activity.Get()) check->TriggerCheck();
         });
+    });
+    // The game's shop hears the host come up here and keeps its catalogue
+    // for every later scene.
+    CreateObject("ShopCtrl", [](engine::SceneObject& o) {
+        auto* shop = o.AddComponent<ShopCtrl>();
+        shop->dontDestroyOnLoad = true;
     });
     CreateObject("TickableCommunicator", [](engine::SceneObject& o) {
         o.AddComponent<TickableCommunicatorCtrl>();

@@ -10,6 +10,8 @@
 #include "app/level_end_panels_builder.h"
 #include "app/main_menu_scene.h"
 #include "app/mission_display_templates.h"
+#include "app/no_ads_offer_builder.h"
+#include "app/shop_panel_builder.h"
 #include "app/ui_art.h"
 #include "app/ui_building.h"
 #include "engine/scene/scene_object.h"
@@ -159,6 +161,10 @@ void BuildGameplayPanels(const GameplayHud& hud) {
     BuildConfirmationPopup(*canvas);
     const LevelEndPanels levelEnd = BuildLevelEndPanels(*canvas);
     BuildLevelCelebration(*canvas, hud, levelEnd.starBadge, levelEnd.levelCompleteFlow);
+    // Opened over the panels that ask for coins, with its close button.
+    ShopPanelBuilder::Build(*canvas, {});
+    // After an interstitial at the level's end.
+    BuildNoAdsOfferPanel(*canvas);
     auto* manager = canvas->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;
     canvas->SetActive(true);

@@ -36,6 +36,8 @@
 #include "engine/storage/storage.h"
 #include "engine/text/utf8.h"
 #include "engine/video_ffmpeg/ffmpeg_video_backend.h"
+#include "sdk/ads/debug/brightfen_ads_debug_screen.h"
+#include "sdk/ads/debug/brightfen_ads_debug_screen_overlay.h"
 #include "sdk/ads/providers/brightfen/brightfen_ads_canvas.h"
 #include "sdk/ads/providers/fake/brightfen_ads_fake_screen.h"
 #include "sdk/core/data_overrides/data_source_overrides_entry_point.h"
@@ -217,6 +219,10 @@ int main(int argc, char** argv) {
     bfn::BrightfenAdsCanvas::Register();
     // Testers' fake ads show on a panel of their own.
     bfn::BrightfenAdsFakeScreen::Register();
+    // The testers' view of the ad stack, opened in debug mode only.
+    bfn::BrightfenAdsDebugScreen::Register();
+    // The testers' floating button that opens it, made only with --adoverlay.
+    bfn::BrightfenAdsDebugScreenOverlay::Register();
     // Before any scene, so the deep-link module finds it when it starts.
     if (!options.launchLink.empty()) {
         engine::AppLinks::SetLaunchUrl(options.launchLink);

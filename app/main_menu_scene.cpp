@@ -17,11 +17,13 @@
 #include "app/main_menu_leaderboards.h"
 #include "app/main_menu_profile.h"
 #include "app/main_menu_reward_boost.h"
+#include "app/no_ads_offer_builder.h"
 #include "app/player_lives_builder.h"
 #include "app/roadmap_views.h"
 #include "app/scene_music.h"
 #include "app/scene_object_builder.h"
 #include "app/ui_art.h"
+#include "app/shop_panel_builder.h"
 #include "app/ui_building.h"
 #include "app/visual_database_holder.h"
 #include "debug/liveops/live_ops_debug_panel.h"
@@ -47,6 +49,8 @@
 #include "host_bridge/liveops/lasting_offers_menu_ctrl.h"
 #include "host_bridge/liveops/piggy_bank_menu_ctrl.h"
 #include "leaderboards_shop/leaderboards/leaderboards_main_menu_config_updated_ctrl.h"
+#include "leaderboards_shop/shop/open_shop_cmd.h"
+#include "leaderboards_shop/shop/shop_ui_panel.h"
 #include "meta/economy/currency_display.h"
 #include "meta/main_menu/continue_level_ctrl.h"
 #include "meta/main_menu/load_to_gameplay_ctrl.h"
@@ -191,17 +195,6 @@ void BuildPlayButton(engine::SceneObject& parent) {
     registration->hudTransform = play;
 }
 
-// A tab whose content has not landed yet says so, rather than standing empty.
-engine::SceneObject* EmptyTabContent(engine::SceneObject& canvas, const std::string& name, const std::string& title,
-                                     const std::string& note) {
-    engine::SceneObject* content = ui::Rect(name, &canvas, {0.0f, 0.0f}, {1.0f, 1.0f}, {60.0f, 200.0f}, {-60.0f, -220.0f});
-    engine::SceneObject* heading = ui::Centered("Title", content, {900.0f, 110.0f}, {0.0f, 80.0f});
-    ui::AddText(*heading, title, 72.0f);
-    engine::SceneObject* body = ui::Centered("Note", content, {900.0f, 80.0f}, {0.0f, -30.0f});
-    ui::AddText(*body, note, 42.0f)->color = engine::Color{0.8f, 0.83f, 0.92f, 1.0f};
-    return content;
-}
-
 void BuildTab(MainMenuContentContainer& tab, engine::SceneObject& bar, const std::string& name, float left,
               engine::SceneObject* content) {
     engine::SceneObject* object = ui::Rect(name + "Tab", &bar, {left, 0.0f}, {left + 1.0f / 3.0f, 1.0f},
@@ -307,6 +300,26 @@ void BuildLiveOpsDebugCorner() {
     canvas->SetActive(true);
 }
 
+// The shop fills the space between the top bar and the tabs while its tab
+// is chosen, without a close button: leaving the tab hides it, and a shop
+// closed otherwise (the back key) sends the menu back to the path.
+void BuildShopTabPanel(engine::SceneObject& panels, MainMenuContentCtrl& content) {
+    ShopPanelBuilder::Build(panels, {210.0f, 230.0f});
+    engine::Ref<MainMenuContentCtrl> menu(&content);
+    (void)content.shopButtonLeftParent.OnSetActive.Add([menu] {
+        OpenShopCmd::Execute(false, nullptr, [menu] {
+            if (MainMenuContentCtrl* ctrl = menu.Get(); ctrl && ctrl->shopButtonLeftParent.active)
+                ctrl->OnChapterPathButtonPressed();
+        });
+    });
+    // Not while the shop is already hiding (its own close leads here).
+    (void)content.shopButtonLeftParent.OnSetInactive.Add([] {
+        UIManager* ui = UIManager::Instance();
+        if (ShopUIPanel* shop = ui ? ui->GetPanel<ShopUIPanel>() : nullptr; shop && shop->PanelShowing())
+            ui->PopPanel<ShopUIPanel>();
+    });
+}
+
 void BuildMainMenuScene(engine::Scene&) {
     // The difficulty badges read their looks from the scene's visual databases.
     AddVisualDatabaseHolder();
@@ -329,13 +342,15 @@ void BuildMainMenuScene(engine::Scene&) {
     engine::ReferenceResolution::Apply(*canvas->AddComponent<engine::CanvasScaler>());
     ui::AddImage(*ui::Fill("Background", canvas), engine::Color{0.16f, 0.2f, 0.33f, 1.0f});
     auto* content = canvas->AddComponent<MainMenuContentCtrl>();
-    engine::SceneObject* shop = EmptyTabContent(*canvas, "ShopContent", "Shop", "Nothing for sale yet");
+    // The shop panel shows over this container while its tab is chosen.
+    engine::SceneObject* shop = ui::Rect("ShopContent", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}, {60.0f, 200.0f}, {-60.0f, -220.0f});
     // The path tab holds the path and the Play button with its difficulty
     // tag: the other tabs show none of them.
     engine::SceneObject* pathTab = ui::Fill("PathContent", canvas);
     BuildPath(*pathTab);
     BuildPlayButton(*pathTab);
     BuildLobbyRoadmapBar(*pathTab);
+    BuildNoAdsOfferButton(*pathTab);
     engine::SceneObject* leaderboards = BuildLeaderboardsContent(*canvas, *content);
     engine::SceneObject* bar = ui::Rect("Tabs", canvas, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 200.0f});
     ui::AddImage(*bar, engine::Color{0.1f, 0.12f, 0.2f, 1.0f});
@@ -381,7 +396,10 @@ void BuildMainMenuScene(engine::Scene&) {
     BuildRoadmapUnlockPanel(*panels);
     BuildPlayerLivesPanels(*panels);
     BuildConfirmationPopup(*panels);
+    BuildNoAdsOfferPanel(*panels);
+    BuildInternetConnectionIssuePopup(*panels);
     BuildMainMenuDebugPanels(*panels);
+    BuildShopTabPanel(*panels, *content);
     auto* manager = panels->AddComponent<UIManager>();
     manager->UIManagerCanvas = panelCanvas;
     panels->SetActive(true);

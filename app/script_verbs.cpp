@@ -28,6 +28,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "host_bridge/host/host_builder.h"
 #include "mechanics/ftue/ftue_events.h"
 
@@ -149,6 +150,58 @@ std::vector<engine::ScriptTouch> RunTap(const std::vector<std::string>& words, s
     return {{0, 0, engine::TouchPhase::Began, at}, {1, 0, engine::TouchPhase::Ended, at}};
 }
 
+std::string CheckRead(const std::vector<std::string>& words) {
+    return words.empty() ? std::string("read needs the name of one UI object, then optionally the text it must show")
+                         : std::string();
+}
+
+// The texts of the object and of its active descendants, in order, each
+// once even when empty, joined by " | ".
+void CollectTexts(const engine::SceneObject& object, std::string& shown, bool& first) {
+    if (!object.activeInHierarchy()) return;
+    if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled()) {
+        shown += (first ? "" : " | ") + text->text;
+        first = false;
+    }
+    for (const engine::SceneObject* child : object.children()) CollectTexts(*child, shown, first);
+}
+
+// Logs what the one active UI object of that name shows; with more words, a
+// text that does not hold them (joined by blanks) stops the script.
+std::vector<engine::ScriptTouch> RunRead(const std::vector<std::string>& words, std::string& error) {
+    engine::SceneObject* object = FindOneNamed(words[0], error);
+    if (!object) return {};
+    std::string shown;
+    bool first = true;
+    CollectTexts(*object, shown, first);
+    const std::string name = engine::EscapeForLog(words[0]);
+    engine::Log::Info("[Script] " + name + " reads \"" + engine::EscapeForLog(shown) + "\"");
+    std::string expected;
+    for (std::size_t i = 1; i < words.size(); ++i) expected += (i > 1 ? " " : "") + words[i];
+    if (shown.find(expected) == std::string::npos)
+        error = "\"" + name + "\" reads \"" + engine::EscapeForLog(shown) + "\", not \"" +
+                engine::EscapeForLog(expected) + "\"";
+    return {};
+}
+
+std::string CheckAbsent(const std::vector<std::string>& words) {
+    return words.size() == 1 ? std::string() : std::string("absent needs the name of one UI object");
+}
+
+// Stops the script while any active UI object has that name.
+std::vector<engine::ScriptTouch> RunAbsent(const std::vector<std::string>& words, std::string& error) {
+    std::vector<engine::SceneObject*> found;
+    for (engine::Scene* scene : engine::World::LoadedScenes())
+        for (engine::SceneObject* root : scene->GetRootObjects()) CollectNamed(*root, words[0], found);
+    const std::string name = engine::EscapeForLog(words[0]);
+    if (found.empty())
+        engine::Log::Info("[Script] No active UI object is named \"" + name + "\"");
+    else
+        error = std::to_string(found.size()) + " active UI object" + (found.size() == 1 ? " is" : "s are") +
+                " named \"" + name + "\"";
+    return {};
+}
+
 constexpr std::array<std::pair<const char*, HandAnchor>, 10> kHandAnchors{{
     {"None", HandAnchor::None},
     {"TopLeft", HandAnchor::TopLeft},
@@ -240,6 +293,8 @@ void RegisterScriptVerbs(ScreenshotRequest screenshot, ResizeRequest resize) {
     engine::InputScript::RegisterVerb("trace", {CheckTrace, RunTrace});
     engine::InputScript::RegisterVerb("tap", {CheckTap, RunTap});
     engine::InputScript::RegisterVerb("hint", {CheckHint, RunHint});
+    engine::InputScript::RegisterVerb("read", {CheckRead, RunRead});
+    engine::InputScript::RegisterVerb("absent", {CheckAbsent, RunAbsent});
     auto runScreenshot = [screenshot](const std::vector<std::string>& words, std::string& error) {
         error = screenshot ? screenshot(words[0])
                            : std::string("screenshot needs the frames drawn: run in a window, or with --screenshot");

@@ -4,6 +4,15 @@
 
 namespace engine {
 
+const char* RuntimePlatformName(RuntimePlatform platform) {
+    switch (platform) {
+        case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+        case RuntimePlatform::Android: return "Android";
+        case RuntimePlatform::LinuxEditor: return "LinuxEditor";
+    }
+    return "Unknown";
+}
+
 Event<> Application::quitting;
 Event<int, int> Screen::sizeChanged;
 

@@ -7,6 +7,8 @@
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, Android, LinuxEditor };
+// The enumerator's own name ("LinuxPlayer"), as testers read it.
+const char* RuntimePlatformName(RuntimePlatform platform);
 
 // Facts about the running application and the requests it can make of the
 // platform.

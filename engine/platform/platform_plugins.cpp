@@ -36,7 +36,9 @@ std::string_view PluginValueKindName(const PluginValue& value) {
         case 4: return "string";
         case 5: return "object";
         case 6: return "long[]";
-        default: return "int[]";
+        case 7: return "int[]";
+        case 8: return "float";
+        default: return "double";
     }
 }
 

@@ -36,17 +36,18 @@ public:
 class PluginObject;
 using PluginObjectPtr = std::shared_ptr<PluginObject>;
 
-// A value crossing the bridge: null, boolean, int, long, string, object, or
-// an array of longs or of ints (Java's long[] and int[]).
+// A value crossing the bridge: null, boolean, int, long, string, object, an
+// array of longs or of ints (Java's long[] and int[]), float or double.
 using PluginLongArray = std::vector<std::int64_t>;
 using PluginIntArray = std::vector<std::int32_t>;
 using PluginValue = std::variant<std::monostate, bool, std::int32_t, std::int64_t, std::string, PluginObjectPtr,
-                                 PluginLongArray, PluginIntArray>;
+                                 PluginLongArray, PluginIntArray, float, double>;
 using PluginArgs = std::vector<PluginValue>;
 using PluginMethod = std::function<PluginValue(const PluginArgs&)>;
 using PluginFieldGetter = std::function<PluginValue()>;
 
-// "null", "boolean", "int", "long", "string", "object", "long[]" or "int[]".
+// "null", "boolean", "int", "long", "string", "object", "long[]", "int[]",
+// "float" or "double".
 std::string_view PluginValueKindName(const PluginValue& value);
 
 // An instance living on the plug-in side.
@@ -259,6 +260,9 @@ PluginValue ToValue(T&& arg) {
         }
     } else if constexpr (std::is_convertible_v<T, std::string_view>) {
         return std::string(std::string_view(arg));
+    } else if constexpr (std::is_same_v<D, float> || std::is_same_v<D, double>) {
+        // Each keeps its own width: Java overloads tell float from double.
+        return arg;
     } else if constexpr (std::is_same_v<D, PluginObjectHandle>) {
         return arg.Object();
     } else if constexpr (std::is_same_v<D, PluginObjectPtr>) {
@@ -278,9 +282,15 @@ template <typename R>
 R FromValue(PluginValue&& value, const std::string& what) {
     if constexpr (std::is_void_v<R>) {
         return;
-    } else if constexpr (std::is_same_v<R, bool> || std::is_same_v<R, std::int32_t> || std::is_same_v<R, std::int64_t>) {
+    } else if constexpr (std::is_same_v<R, bool> || std::is_same_v<R, std::int32_t> || std::is_same_v<R, std::int64_t> ||
+                         std::is_same_v<R, float> || std::is_same_v<R, double>) {
         if (auto* v = std::get_if<R>(&value)) return *v;
-        ThrowKind(what, value, std::is_same_v<R, bool> ? "boolean" : std::is_same_v<R, std::int32_t> ? "int" : "long");
+        ThrowKind(what, value,
+                  std::is_same_v<R, bool>           ? "boolean"
+                  : std::is_same_v<R, std::int32_t> ? "int"
+                  : std::is_same_v<R, std::int64_t> ? "long"
+                  : std::is_same_v<R, float>        ? "float"
+                                                    : "double");
     } else if constexpr (std::is_same_v<R, std::optional<std::string>>) {
         if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
         if (auto* v = std::get_if<std::string>(&value)) return std::move(*v);
@@ -295,7 +305,7 @@ R FromValue(PluginValue&& value, const std::string& what) {
     } else if constexpr (std::is_same_v<R, PluginValue>) {
         return std::move(value);
     } else {
-        static_assert(sizeof(R) == 0, "ask for void, bool, int32_t, int64_t, optional<string>, PluginObjectHandle, an array or PluginValue");
+        static_assert(sizeof(R) == 0, "ask for void, bool, int32_t, int64_t, float, double, optional<string>, PluginObjectHandle, an array or PluginValue");
     }
 }
 

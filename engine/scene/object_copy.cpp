@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_element.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 namespace engine {
 
@@ -49,6 +51,8 @@ void RemapEngineReferences(Component& copy, const CopiedObjects& copies) {
         field->textComponent = copies.Remap(field->textComponent);
         field->placeholder = copies.Remap(field->placeholder);
     }
+    if (auto* toggle = dynamic_cast<Toggle*>(&copy)) toggle->graphic = copies.Remap(toggle->graphic);
+    if (auto* dropdown = dynamic_cast<Dropdown*>(&copy)) dropdown->captionText = copies.Remap(dropdown->captionText);
     if (auto* scroll = dynamic_cast<ScrollRect*>(&copy)) {
         scroll->content = copies.Remap(scroll->content);
         scroll->viewport = copies.Remap(scroll->viewport);

@@ -6,6 +6,8 @@ namespace lexiburst {
 
 using engine::StoredSettings;
 
+bool StoredSettingsService::HasKey(const std::string& key) { return StoredSettings::HasKey(key); }
+
 int StoredSettingsService::GetInt(const std::string& key) { return StoredSettings::GetInt(key); }
 
 // The default stands only for an absent key: a present key of another kind

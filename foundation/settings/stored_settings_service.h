@@ -10,6 +10,9 @@ namespace lexiburst {
 // for reads as the store's zero or empty answer. The store decides when it
 // writes to disk; nothing here forces a write.
 struct StoredSettingsService {
+    // Whether anything is stored under the key, of whatever kind.
+    static bool HasKey(const std::string& key);
+
     static int GetInt(const std::string& key);
     static int GetInt(const std::string& key, int defaultValue);
     static void SetInt(const std::string& key, int value);

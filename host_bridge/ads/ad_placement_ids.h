@@ -24,6 +24,8 @@ struct AdsConstants {
     static constexpr const char* RewardVideoPowerups = "powerups_rewarded";
     static constexpr const char* RewardVideoPlayerLives = "extra_lives";
     static constexpr const char* RewardVideoLevelRewardsMultiply = "level_rewards_multiply";
+    // Stored setting, present (1) once an interstitial has been shown.
+    static constexpr const char* HasShownInterstitialAdEverKey = "hasShownInterstitialAdEver";
 
     // The placement's name as the ad layer knows it; None and values outside
     // the enumeration have none.

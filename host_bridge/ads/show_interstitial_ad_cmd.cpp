@@ -4,11 +4,14 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "foundation/settings/stored_settings_service.h"
 #include "foundation/waits/wait_for.h"
 #include "host_bridge/ads/ads_enabled_qry.h"
 #include "host_bridge/ads/ads_host.h"
 #include "host_bridge/ads/is_interstitial_allowed_qry.h"
 #include "host_bridge/ads/returned_from_ad_cmd.h"
+#include "leaderboards_shop/shop/game/get_no_ads_bundle_popup_available_qry.h"
+#include "leaderboards_shop/shop/no_ads/open_no_ads_bundle_popup_offer_cmd.h"
 #include "presentation/audio/reset_audio_settings_cmd.h"
 
 namespace lexiburst {
@@ -52,7 +55,20 @@ engine::Task<> ShowInterstitialAdCmd::ExecuteAsync(std::string placementId, std:
     }
     engine::Log::Info(std::string("[ShowInterstitialAdCmd] FINISH show interstitial ad - result = ") +
                       (wasShown ? "True" : "False"));
-    Completed(adCompleted);
+    if (!wasShown) {
+        Completed(adCompleted);
+        co_return;
+    }
+    // The main menu offers the bundle only to a player who has seen one.
+    StoredSettingsService::SetInt(AdsConstants::HasShownInterstitialAdEverKey, 1);
+    if (!GetNoAdsBundlePopupAvailableQry::Execute(true)) {
+        Completed(adCompleted);
+        co_return;
+    }
+    // The game takes the screen back first; the caller goes on once the
+    // offer is over.
+    Completed(nullptr);
+    OpenNoAdsBundlePopupOfferCmd::Execute(false, std::move(adCompleted));
 }
 
 void ShowInterstitialAdCmd::Completed(const std::function<void()>& adCompleted) {

@@ -10,7 +10,8 @@ namespace lexiburst {
 
 // Shows an interstitial at a point of the round flow where the game's rules
 // allow one. Whatever happens to the ad, `adCompleted` runs exactly once:
-// at once when no ad may show, otherwise five frames after the ad is over.
+// at once when no ad may show, otherwise five frames after the ad is over,
+// or, when the shown ad is followed by the no-ads offer, once that closes.
 struct ShowInterstitialAdCmd {
     static void Execute(const std::string& placementId, std::function<void()> adCompleted);
     static void Execute(AdPlacementIds placement, std::function<void()> adCompleted);

@@ -45,7 +45,10 @@ bool NoAdsBundleDisabledByConfig() {
 ShopUIPanel::ShopUIPanel() {
     panelShowType = UIPanelShowType::Modal;
     hideOnBackPressed = true;
-    overrideSortOrder = true;
+    // -1 is the unforced value: the panel sorts by its place in the stack,
+    // so it draws over the panels that opened it. Forced, it would sit
+    // behind every canvas of the scene.
+    overrideSortOrder = false;
     forcedSortOrder = -1;
 }
 
@@ -69,16 +72,21 @@ void ShopUIPanel::OnInitialise() {
     if (!view) return;
     view->SetInteractive(false);
     if (ShopCtrl* ctrl = ShopCtrl::Instance()) ctrl->SetupShowView(view);
-    view->OpenAsync().Forget();
     _itemClicked = view->ClickedItem.Add([this](const bfn::liveops::ShopItem& item) { OnItemClicked(item); });
     _closeClicked = view->ClickedClose.Add([this] { PopPanel(); });
+    // The view's states can play only once it is initialised: before that
+    // its opening fails and the screen stays closed, unseen.
     view->Initialize();
+    view->OpenAsync().Forget();
 }
 
 void ShopUIPanel::Show(std::shared_ptr<PanelData> data, Callback onShowComplete) {
     SetState(static_cast<int>(ShopState::Loading));
     const auto shopData = std::dynamic_pointer_cast<ShopPanelData>(data);
     UIPanelCtrl::Show(std::move(data), std::move(onShowComplete));
+    // Hidden, the view cannot play its opening (its state stays closed and
+    // unseen): it opens again each time it shows.
+    if (ShopView* view = GetShopView()) view->OpenAsync().Forget();
     if (shopData) {
         LoadShopAsync(true).Forget();
         SetupCloseButton(shopData->showCloseButton);
@@ -89,11 +97,8 @@ void ShopUIPanel::Show(std::shared_ptr<PanelData> data, Callback onShowComplete)
 }
 
 void ShopUIPanel::SetupCloseButton(bool showCloseButton) {
-    if (engine::Button* button = closeButton.Get()) {
-        button->sceneObject()->SetActive(showCloseButton);
-        _closeButtonClicked.Reset();
-        if (showCloseButton) _closeButtonClicked = button->onClick.Add([this] { PopPanel(); });
-    }
+    // The panel base already hands a click on it to OnExitPressed, which pops.
+    if (engine::Button* button = closeButton.Get()) button->sceneObject()->SetActive(showCloseButton);
     SetShown(defaultBehindPanelInputBlocker, !showCloseButton);
     SetShown(gameplayBehindPanelInputBlocker, showCloseButton);
 }

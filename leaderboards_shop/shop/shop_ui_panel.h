@@ -78,7 +78,6 @@ private:
     std::function<void()> onShopHideCompleteAction;
     engine::Subscription _itemClicked;
     engine::Subscription _closeClicked;
-    engine::Subscription _closeButtonClicked;
 };
 
 }  // namespace lexiburst

@@ -1,9 +1,11 @@
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/app_options.h"
+#include "engine/platform/command_line_arguments.h"
 
 namespace {
 
@@ -55,6 +57,9 @@ TEST(AppOptionsTest, WhatIsNotUnderstoodIsAnErrorNamingItAndPointingAtHelp) {
         {{"--window-size", "432"}, "--window-size needs WIDTHxHEIGHT in pixels (1 to 8192), not \"432\""},
         {{"--bfnloglevel"}, "--bfnloglevel needs a value"},
         {{"--adlogs"}, "--adlogs needs a value"},
+        {{"--adoverlay_position"}, "--adoverlay_position needs a value"},
+        {{"--qmvurl"}, "--qmvurl needs a value"},
+        {{"--qmvurl", "ftp://x"}, "--qmvurl needs an http or https address, not \"ftp://x\""},
         {{"--bfnloglevel", "Loud"}, "--bfnloglevel needs Error, Warning, Info, Verbose or a level number, not \"Loud\""},
         {{"--bfnloglevel=debug"}, "--bfnloglevel needs Error, Warning, Info, Verbose or a level number, not \"debug\""},
         {{"--liveops-server", "ftp://x"}, "--liveops-server needs an http or https address, not \"ftp://x\""},
@@ -70,12 +75,49 @@ TEST(AppOptionsTest, WhatIsNotUnderstoodIsAnErrorNamingItAndPointingAtHelp) {
 }
 
 TEST(AppOptionsTest, ThePlatformPlugInsOptionsAndOneLaunchLinkAreAccepted) {
-    const auto options = Parse({"--bfnloglevel", "verbose", "lexiburst://level/3", "--frames=5", "--adlogs", "1"});
+    const auto options = Parse({"--bfnloglevel", "verbose", "lexiburst://level/3", "--frames=5", "--adlogs", "1",
+                                "--qmvurl", "http://127.0.0.1:9/"});
     EXPECT_EQ(options.error, "");
     EXPECT_EQ(options.launchLink, "lexiburst://level/3");
     EXPECT_EQ(options.frames, 5);
+    // The game keeps no copy: the plug-ins read the arguments as given.
+    EXPECT_EQ(engine::FindCommandLineArgument({"lexiburst", "--qmvurl", "http://127.0.0.1:9/"}, "qmvurl"),
+              "http://127.0.0.1:9/");
     for (const char* level : {"Error", "warning", "INFO", "Verbose", "-1", "3"})
         EXPECT_EQ(Parse({std::string("--bfnloglevel=") + level}).error, "") << level;
+}
+
+TEST(AppOptionsTest, ABareAdOverlayFlagTakesNoOptionAsItsValueAndReachesThePlugInsEmpty) {
+    const std::vector<std::string> args = {"lexiburst", "--adoverlay", "--data-dir", "D"};
+    const auto options = ParseAppOptions(args);
+    EXPECT_EQ(options.error, "");
+    EXPECT_EQ(options.dataDir, "D");
+    EXPECT_EQ(engine::FindCommandLineArgument(args, "adoverlay"), std::optional<std::string>(""));
+}
+
+TEST(AppOptionsTest, TheAdOverlayOptionsAreAcceptedAsThePlugInsReadThem) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string overlay;  // what the plug-ins read for "adoverlay"
+        std::optional<long long> frames;
+    };
+    const Case cases[] = {
+        {{"--adoverlay"}, "", std::nullopt},
+        {{"--adoverlay=1"}, "1", std::nullopt},
+        {{"--adoverlay="}, "", std::nullopt},
+        {{"--adoverlay", "1", "--frames", "5"}, "1", 5},
+        {{"--adoverlay", "--adoverlay_position", "centerright", "--frames=5"}, "", 5},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "lexiburst");
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const auto options = ParseAppOptions(args);
+        EXPECT_EQ(options.error, "");
+        EXPECT_EQ(options.frames, c.frames);
+        EXPECT_EQ(engine::FindCommandLineArgument(args, "adoverlay"), std::optional<std::string>(c.overlay));
+    }
+    EXPECT_EQ(Parse({"--adoverlay_position", "centerright"}).error, "");
 }
 
 TEST(AppOptionsTest, ALiveOpsServerIsAnHttpOrHttpsAddress) {
@@ -91,8 +133,11 @@ TEST(AppOptionsTest, TheHelpListsEveryOptionAndThePassThroughOnes) {
     const std::string usage = AppUsage();
     for (const char* option : {"--headless", "--frames", "--data-dir", "--script", "--screenshot", "--seed",
                                "--window-size", "--log-level", "--liveops-server", "--bot", "--help", "--bfnloglevel",
-                               "--adlogs", "scheme://"})
+                               "--adlogs", "--adoverlay [VALUE]", "--adoverlay_position POSITION", "--qmvurl",
+                               "scheme://"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+    // A name too long for the column puts its help below, where the others start.
+    EXPECT_NE(usage.find("--adoverlay_position POSITION\n" + std::string(26, ' ') + "centerright"), std::string::npos);
 }
 
 }  // namespace

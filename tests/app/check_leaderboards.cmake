@@ -46,6 +46,14 @@ string(REGEX MATCHALL "\"monthlyLeaderboard\":{\"leaderboardStars\":[0-9]+" star
 list(TRANSFORM stars REPLACE ".*:" "")
 list(SORT stars COMPARE NATURAL ORDER DESCENDING)
 list(GET stars 3 fourth)
+# On a month's first day the bots have earned nothing yet: three of them are
+# given stars, so the player's won level still ranks fourth.
+if(fourth EQUAL 0)
+  foreach(index RANGE 2)
+    string(JSON guid MEMBER "${progression}" bots ${index})
+    string(JSON progression SET "${progression}" bots "${guid}" monthlyLeaderboard leaderboardStars 100)
+  endforeach()
+endif()
 string(REGEX REPLACE "\"monthlyLeaderboardStarsEarned\":[0-9]+" "\"monthlyLeaderboardStarsEarned\":${fourth}"
        progression "${progression}")
 file(WRITE "${saved}" "${progression}")

@@ -29,7 +29,7 @@ endif()
 set(base "${CMAKE_MATCH_1}")
 
 # The item without a picture address asks for nothing.
-set(pictures coins-small coins-large no-ads)
+set(pictures coins-small coins-large coins-bundle no-ads)
 string(REGEX MATCHALL "\\[FixtureServer\\] GET [^ \n]*" gets "${out}")
 list(LENGTH gets get_count)
 list(LENGTH pictures picture_count)

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "mechanics/ftue/ftue_data.h"
 #include "mechanics/ftue/ftue_events.h"
 #include "tests/support/engine_test.h"
@@ -129,6 +130,67 @@ TEST_F(TapVerbTest, AHintIsRaisedOnTheOneActiveObjectOfThatNameWithTheHandAsked)
         "hint needs the name of one UI object, then optionally where the hand points (TopLeft ... BottomRight)";
     EXPECT_EQ(InputScript::Load("1 hint\n", "s"), "s:1: " + needs);
     EXPECT_EQ(InputScript::Load("1 hint Play Above\n", "s"), "s:1: " + needs);
+}
+
+// A row holding a caption and a value, the value's object inactive or not.
+engine::SceneObject* AddReading(engine::SceneObject& parent, const std::string& name, const std::string& caption,
+                                const std::string& value) {
+    engine::SceneObject* row = engine::CreateUIObject(name, &parent);
+    engine::CreateUIObject("Caption", row)->AddComponent<engine::Text>()->text = caption;
+    engine::CreateUIObject("Value", row)->AddComponent<engine::Text>()->text = value;
+    return row;
+}
+
+TEST_F(TapVerbTest, ReadLogsWhatANamedObjectShowsAndStopsTheScriptWhenItLacksTheWordsGiven) {
+    engine::SceneObject* clock = AddReading(*canvas, "Clock", "Now", "09:05:03");
+    AddReading(*canvas, "Blank", "", "");
+    EXPECT_EQ(InputScript::Load("1 read\n", "s"),
+              "s:1: read needs the name of one UI object, then optionally the text it must show");
+
+    struct Case {
+        std::string line;
+        std::string logged;  // empty: none
+        std::string error;
+    };
+    const Case cases[] = {
+        {"read Clock", "[Script] Clock reads \"Now | 09:05:03\"", ""},
+        {"read Clock Now | 09:05", "[Script] Clock reads \"Now | 09:05:03\"", ""},
+        {"read Clock 10:00", "[Script] Clock reads \"Now | 09:05:03\"",
+         "s:1: \"Clock\" reads \"Now | 09:05:03\", not \"10:00\""},
+        {"read Blank", "[Script] Blank reads \" | \"", ""},
+        {"read Gone", "", "s:1: no active UI object is named \"Gone\"; no button is active"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        log().Clear();
+        ASSERT_EQ(InputScript::Load("1 " + c.line + "\n", "s"), "");
+        StepFrames(2);
+        EXPECT_EQ(InputScript::RunError(), c.error);
+        if (c.logged.empty())
+            EXPECT_FALSE(log().ContainsSubstring(engine::LogLevel::Info, "reads"));
+        else
+            EXPECT_TRUE(log().Contains(engine::LogLevel::Info, c.logged));
+    }
+
+    // An inactive part shows nothing.
+    clock->Find("Value")->SetActive(false);
+    ASSERT_EQ(InputScript::Load("1 read Clock\n", "s"), "");
+    StepFrames(2);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "[Script] Clock reads \"Now\""));
+}
+
+TEST_F(TapVerbTest, AbsentStopsTheScriptWhileAnActiveObjectHasTheName) {
+    engine::Button* play = AddButton("Play", {0.0f, 0.0f});
+    EXPECT_EQ(InputScript::Load("1 absent\n", "s"), "s:1: absent needs the name of one UI object");
+    ASSERT_EQ(InputScript::Load("1 absent Play\n", "s"), "");
+    StepFrames(2);
+    EXPECT_EQ(InputScript::RunError(), "s:1: 1 active UI object is named \"Play\"");
+
+    play->sceneObject()->SetActive(false);
+    ASSERT_EQ(InputScript::Load("1 absent Play\n", "s"), "");
+    StepFrames(2);
+    EXPECT_EQ(InputScript::RunError(), "");
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "[Script] No active UI object is named \"Play\""));
 }
 
 }  // namespace

@@ -10,9 +10,10 @@ struct GetNoAdsBundlePopupAvailableQry {
     static bool HasItBeenLongEnoughSinceLastShow(int configCoolOffMinutes);
     static bool HasHitMaxShowsPerDay(int configLimitPerDay);
 
-    // How "NoAdsBundle_LastShown" is written and read: the invariant
-    // culture's general date and time, which the game runs under.
-    static constexpr const char* LastShownFormat = "MM/dd/yyyy HH:mm:ss";
+    // How "NoAdsBundle_LastShown" is written and read, local time: one
+    // fixed form, so that a change of the device's language or region never
+    // leaves a stored value unreadable (and so counted as long ago).
+    static constexpr const char* LastShownFormat = "yyyy-MM-ddTHH:mm:ss";
 };
 
 }  // namespace lexiburst

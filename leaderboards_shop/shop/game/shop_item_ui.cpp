@@ -5,12 +5,20 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/net/network_reachability.h"
+#include "engine/net/uri.h"
+#include "engine/net/web_request.h"
+#include "engine/net/web_request_task.h"
+#include "engine/tasks/operation_cancelled_exception.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "leaderboards_shop/shop/game/shop_coin_fly_context.h"
+#include "foundation/links/get_uri_from_url_qry.h"
 #include "leaderboards_shop/shop/game/shop_ctrl.h"
+#include "leaderboards_shop/shop/no_ads/no_ads_bundle_shop_purchased_ctrl.h"
+#include "leaderboards_shop/shop/pictures/shop_item_picture.h"
 #include "leaderboards_shop/shop/views/shop_item_view.h"
 
 namespace lexiburst {
@@ -37,8 +45,13 @@ void ShopItemUI::Setup(const bfn::liveops::ShopItem& item, bfn::ITickableService
                        std::function<void(const bfn::liveops::ShopItem&)> onClick) {
     currentItem = item;
     _onClickCallback = std::move(onClick);
+    // A reused card drops the load of the item it showed before.
+    _pictureLoad.Cancel();
+    _pictureLoad = engine::CancellationTokenSource();
+    _loadingPicture = true;
     if (textureLoadingSpinner) textureLoadingSpinner->SetActive(true);
     if (priceLabel) priceLabel->text.clear();
+    if (noAdsBundleCtrl) noAdsBundleCtrl->RefreshPurchasedState();
 
     const auto& offer = item.ShopOffer;
     const bool hasContent = offer && offer->ItemProduct && !offer->ItemProduct->ItemContent.empty();
@@ -65,15 +78,74 @@ void ShopItemUI::Setup(const bfn::liveops::ShopItem& item, bfn::ITickableService
             engine::Log::Error(std::string("[ShopItemUI] ") + e.what());
         }
     }
-    // Pictures come with the view's data; nothing is left to wait for.
+    LoadPictureAsync(item, _pictureLoad.Token()).Forget();
+}
+
+void ShopItemUI::EndPictureLoad() {
+    _loadingPicture = false;
     if (textureLoadingSpinner) textureLoadingSpinner->SetActive(false);
+}
+
+engine::Task<> ShopItemUI::LoadPictureAsync(bfn::liveops::ShopItem item, engine::CancellationToken cancellationToken) {
+    const std::string url = ShopItemImageUrl(item);
+    if (url.empty()) {
+        EndPictureLoad();
+        co_return;
+    }
+    const auto& product = item.ShopOffer->ItemProduct;
+    const std::string key = product ? product->DisplayNameKey : std::string();
+    std::optional<engine::Uri> uri;
+    if (!GetUriFromUrlQry::ExecuteHttp(url, uri) || !uri) {
+        engine::Log::Warning("[ShopItemUI] Invalid item image URL for " + key + ": " + url);
+        EndPictureLoad();
+        co_return;
+    }
+    const std::string address = uri->ToString();
+    if (!engine::PlatformReachability::IsInternetReachable()) {
+        engine::Log::Warning("[ShopItemUI] Internet connection dropped - Skipping download for item image: " + key + " " + address);
+        EndPictureLoad();
+        co_return;
+    }
+    // Held past every wait: a destroyed card cancels the token, and nothing
+    // of it is touched after that.
+    const engine::Ref<ShopItemUI> self(this);
+    try {
+        const auto request = engine::WebRequest::Create(address, "GET");
+        const engine::ReleaseWebRequestOnExit release{request};
+        request->SetMaxResponseBytes(ShopItemPictureLimits::MaxBytes);
+        co_await engine::SendWebRequestAsync(request, cancellationToken);
+        if (cancellationToken.IsCancellationRequested() || !self) co_return;
+        std::string error;
+        ShopItemTexture texture;
+        if (request->Result() != engine::WebRequestResult::Success) {
+            error = request->Error().empty() ? "HTTP " + std::to_string(request->ResponseCode()) : request->Error();
+        } else {
+            const auto& body = request->ResponseBytes();
+            texture = DecodeShopItemPicture(std::vector<unsigned char>(body.begin(), body.end()), error);
+        }
+        if (texture) {
+            if (ShopItemView* view = GetShopItemView()) view->PopulateImage(texture);
+            engine::Log::Info("[ShopItemUI] Picture shown for " + key);
+        } else {
+            engine::Log::Error("[ShopItemUI] Failed to load image from " + address + ": " + error);
+        }
+    } catch (const engine::OperationCancelledException&) {
+        co_return;
+    } catch (const std::exception& e) {
+        if (!self || cancellationToken.IsCancellationRequested()) co_return;
+        engine::Log::Error("[ShopItemUI] Exception while loading image for " + key + " from " + address + ": " + e.what());
+    }
+    if (self) EndPictureLoad();
 }
 
 void ShopItemUI::OnItemClicked(const bfn::liveops::ShopItem& item) {
     if (currentItem && currentItem->CatalogProductId == item.CatalogProductId) Punch();
     ShopCoinFlyContext::SetPendingPurchaseSourceAnchor(sceneObject()->GetComponent<engine::RectTransform>());
     onButtonClick.Raise();
+    engine::Ref<ShopItemUI> self(this);
     if (_onClickCallback) _onClickCallback(item);
+    // A bought bundle's card turns to its tick as soon as the grant is in.
+    if (self && noAdsBundleCtrl) noAdsBundleCtrl->RefreshPurchasedState();
 }
 
 void ShopItemUI::StopPunch() {
@@ -95,6 +167,7 @@ void ShopItemUI::Punch() {
 }
 
 void ShopItemUI::OnDestroy() {
+    _pictureLoad.Cancel();
     StopPunch();
     _itemClicked.Reset();
 }

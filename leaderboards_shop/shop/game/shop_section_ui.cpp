@@ -23,7 +23,10 @@ void ShopSectionUI::SetupSection(const std::string& title, const std::vector<bfn
         return;
     }
     const SectionVisualData& visual = *currentSectionVisualData;
-    if (headerTitleText) headerTitleText->text = title;
+    if (headerTitleText) {
+        headerTitleText->text = title;
+        if (!visual.fontMaterial.empty()) headerTitleText->font = visual.fontMaterial;
+    }
 
     const bool keepGrid = spawnedGridToCleanup && visual.useGridLayout && contentParent;
     if (!keepGrid) {

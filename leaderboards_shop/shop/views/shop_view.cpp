@@ -95,8 +95,11 @@ void ShopView::AddSection(IShopSectionView* sectionView) {
 }
 
 engine::Task<> ShopView::OpenAsync() {
+    // The opening may end only as the screen goes (a scene unloading under
+    // it): nothing of it is touched then.
+    const engine::Ref<ShopView> self(this);
     co_await bfn::pavilion::ScreenExtensions::OpenAsync(*this);
-    Container::SetInteractive(true, false);
+    if (self) Container::SetInteractive(true, false);
 }
 
 engine::Task<> ShopView::CloseAsync() {

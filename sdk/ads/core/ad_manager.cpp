@@ -16,8 +16,16 @@
 #include "sdk/ads/core/package_version.h"
 #include "sdk/ads/core/proxy.h"
 #include "sdk/ads/core/selection/cpm_floor_provider.h"
+#include "sdk/ads/debug/debug_screen.h"
+#include "sdk/ads/debug/debug_screen_overlay_bootstrap.h"
+#include "sdk/ads/providers/bidmachine/bidmachine_ad_provider.h"
+#include "sdk/ads/providers/brightfen/brightfen_ad_provider.h"
 #include "sdk/ads/providers/fake/fake_ad_provider.h"
 #include "sdk/ads/providers/fake/fake_ad_unit_selectors.h"
+#include "sdk/ads/providers/google/google_ad_provider.h"
+#include "sdk/ads/providers/inmobi/inmobi_ad_provider.h"
+#include "sdk/ads/providers/liftoff/liftoff_ad_provider.h"
+#include "sdk/ads/providers/meta/meta_ad_provider.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
 #include "sdk/core/validation/validatable.h"
 #include "sdk/core/logging/log.h"
@@ -71,6 +79,40 @@ AdManager::AdManager(std::shared_ptr<IProxy> hostProxy) : proxy(std::move(hostPr
     interstitialController = std::make_shared<DefaultInterstitialController>(*adsConfigManager);
     bannerController = std::make_shared<DefaultBannerController>(*adsConfigManager);
     adBlocker = std::make_shared<DefaultAdBlocker>(*this);
+    publisherSignals = std::make_unique<bfn::PublisherSignals>(*this);
+}
+
+std::vector<std::shared_ptr<AdProvider>> AdManager::CreateSideAdProviders() {
+    std::vector<std::shared_ptr<AdProvider>> sides;
+    for (std::shared_ptr<AdProvider> side :
+         {CreatePostbidAdProvider(), CreateMetaAdProvider(), CreateLiftoffAdProvider(), CreateInMobiAdProvider(),
+          CreateBidMachineAdProvider()})
+        if (side) sides.push_back(std::move(side));
+    return sides;
+}
+
+std::shared_ptr<AdProvider> AdManager::CreatePostbidAdProvider() { return std::make_shared<GoogleAdProvider>(); }
+
+std::shared_ptr<AdProvider> AdManager::CreateMetaAdProvider() {
+    return NativeAdProvider::IfAvailable(std::make_shared<MetaAdProvider>());
+}
+
+std::shared_ptr<AdProvider> AdManager::CreateLiftoffAdProvider() {
+    return NativeAdProvider::IfAvailable(std::make_shared<LiftoffAdProvider>());
+}
+
+std::shared_ptr<AdProvider> AdManager::CreateInMobiAdProvider() {
+    return NativeAdProvider::IfAvailable(std::make_shared<InMobiAdProvider>());
+}
+
+std::shared_ptr<AdProvider> AdManager::CreateBidMachineAdProvider() {
+    return NativeAdProvider::IfAvailable(std::make_shared<BidMachineAdProvider>());
+}
+
+void AdManager::ResetPublisherSignals() {
+    // Cleared first, so that signals the configuration dropped are gone.
+    publisherSignals->ClearSignals();
+    publisherSignals->SetSignals();
 }
 
 AdManager::~AdManager() {
@@ -88,6 +130,9 @@ engine::Task<bool> AdManager::Init() {
     LogInfo(std::string("[BFNSDK][Ads] Init ") + PackageVersion::Version);
     const std::optional<std::string> adLogs = CommandLine::Find(AdLogsArgument);
     if (adLogs && !adLogs->empty()) SetDebugLogsEnabled(true);
+    // Before any provider work, so testers have the button even when a
+    // provider never comes up.
+    DebugScreenOverlayBootstrap::CreateOverlay();
     initTcs.emplace();
     interstitialController->Init();
     adsConfigManager->Init();
@@ -181,6 +226,8 @@ engine::Task<> AdManager::BringUp() {
     if (bannerShouldBeShown) ShowBanner();
     initTcs->TrySetResult(true);
 }
+
+std::shared_ptr<AdProvider> AdManager::CreateBrightfenAdProvider() { return std::make_shared<BrightfenAdProvider>(); }
 
 void AdManager::OnInitialized() { InitializeCompleted.Raise(); }
 
@@ -393,6 +440,8 @@ void AdManager::SetDebugLogsEnabled(bool enabled) { engine::StoredSettings::SetI
 void AdManager::ShowMediationDebugger() {
     if (adProvider) adProvider->ShowMediationDebugger();
 }
+
+void AdManager::ShowDebugScreen() { DebugScreen::Show(this); }
 
 std::shared_ptr<AdProvider> AdManager::FindProviderByName(const std::string& mediation) const {
     for (const auto& side : sideAdProviders)

@@ -28,6 +28,7 @@
 #include "sdk/ads/core/selection/ad_unit_selector.h"
 #include "sdk/ads/core/units/placements.h"
 #include "sdk/ads/core/slots/ad_slot_loader.h"
+#include "sdk/ads/providers/signals/publisher_signals.h"
 
 namespace bfn {
 
@@ -88,7 +89,8 @@ public:
     void ShowBanner() override;
     void HideBanner() override;
     BannerType GetBannerType() const override;
-    void ShowDebugScreen() override {}
+    // Opens one more debug screen, in debug mode only.
+    void ShowDebugScreen() override;
     bool DebugLogsEnabled() const override;
     void SetDebugLogsEnabled(bool enabled) override;
     void ShowMediationDebugger() override;
@@ -118,6 +120,8 @@ public:
     void ShowBanner(BannerPosition bannerPosition);
     void SuppressBanner();
     void UnsuppressBanner();
+    // Whether a banner was asked for and not hidden since.
+    bool BannerShouldBeShown() const { return bannerShouldBeShown; }
 
     // A unit of the provider named `mediation` (a side provider first, then
     // the main one); none, with a warning, for a name no provider has.
@@ -156,6 +160,7 @@ public:
     float RewardedRequestAt() const { return rewardedRequestAt; }
     float BannerCpmFloor() const { return bannerCpmFloor; }
     AnalyticsHelper& GetAnalyticsHelper() { return *analyticsHelper; }
+    bfn::PublisherSignals& GetPublisherSignals() { return *publisherSignals; }
     // Every slot of the kind, roots and children, in build order.
     const AdSlotLoaderList& InterstitialAdSlotLoaders() const { return interstitialAdSlotLoaders; }
     const AdSlotLoaderList& RewardedVideoAdSlotLoaders() const { return rewardedVideoAdSlotLoaders; }
@@ -177,12 +182,19 @@ public:
 
 protected:
     // The side providers, in the order they are initialised after the main
-    // one. None on this platform yet.
-    virtual std::vector<std::shared_ptr<AdProvider>> CreateSideAdProviders() { return {}; }
+    // one: those the hooks below make, in their order.
+    virtual std::vector<std::shared_ptr<AdProvider>> CreateSideAdProviders();
+    // A new side provider each; none for a network this platform has no
+    // plug-in for.
+    virtual std::shared_ptr<AdProvider> CreatePostbidAdProvider();
+    virtual std::shared_ptr<AdProvider> CreateMetaAdProvider();
+    virtual std::shared_ptr<AdProvider> CreateLiftoffAdProvider();
+    virtual std::shared_ptr<AdProvider> CreateInMobiAdProvider();
+    virtual std::shared_ptr<AdProvider> CreateBidMachineAdProvider();
     // The fake ads, made on every start; they take part only in debug mode.
     virtual std::shared_ptr<FakeAdProvider> CreateFakeAdProvider();
-    // The own video ad provider; none on this platform yet.
-    virtual std::shared_ptr<AdProvider> CreateBrightfenAdProvider() { return nullptr; }
+    // The own video ad provider, made last and initialised after the others.
+    virtual std::shared_ptr<AdProvider> CreateBrightfenAdProvider();
     virtual void AdProvider_BannerAdClicked(const AdInfo& adInfo);
     virtual void AdProvider_BannerAdLoaded(const AdInfo& adInfo);
     virtual void OnInitialized();
@@ -201,7 +213,7 @@ private:
     engine::Task<> BringUp();
     engine::Task<> WaitForFirstConfig();
     void LoadRemoteConfigSettings();
-    void ResetPublisherSignals() {}
+    void ResetPublisherSignals();
     void ApplyAdvertiserTrackingFlag() {}
     void OnApplicationPause(bool pause, float duration);
     void OnSessionStart();
@@ -241,6 +253,7 @@ private:
     std::shared_ptr<IBannerController> bannerController;
     std::unique_ptr<ICoroutineHelper> coroutineHelper;
     std::unique_ptr<AnalyticsHelper> analyticsHelper;
+    std::unique_ptr<bfn::PublisherSignals> publisherSignals;
     std::optional<engine::TaskCompletionSource<bool>> initTcs;
     std::shared_ptr<AdProvider> brightfenAdProvider;
     std::shared_ptr<FakeAdProvider> fakeAdProvider;

@@ -25,14 +25,16 @@ std::shared_ptr<IAdUnit> AdProvider::GetInterstitialAdUnit(const std::string& ad
                                                            std::shared_ptr<IAdUnitSettings> settings) {
     if (!adManager) return nullptr;
     return std::make_shared<InterstitialAdUnit>(*this, adManager->GetAnalyticsHelper(), adManager->Stats(), tag,
-                                                SettingsFor(adUnitId, std::move(settings)));
+                                                SettingsFor(adUnitId, std::move(settings)),
+                                                &adManager->GetPublisherSignals());
 }
 
 std::shared_ptr<IAdUnit> AdProvider::GetRewardedVideoAdUnit(const std::string& adUnitId, const std::string& tag,
                                                             std::shared_ptr<IAdUnitSettings> settings) {
     if (!adManager) return nullptr;
     return std::make_shared<RewardedVideoAdUnit>(*this, adManager->GetAnalyticsHelper(), adManager->Stats(), tag,
-                                                 SettingsFor(adUnitId, std::move(settings)));
+                                                 SettingsFor(adUnitId, std::move(settings)),
+                                                 &adManager->GetPublisherSignals());
 }
 
 void AdProvider::CheckIfInterstitialExpired(const std::string& /*adUnitId*/, IAdUnit& /*adUnit*/) {}

@@ -172,7 +172,7 @@ const engine::JsonFieldTable<AdsConfig>& AdsConfig::JsonFields() {
     using T = AdsConfig;
     static const auto table = MakeJsonFields<T>(
         JsonField("mediation", &T::_mediation),
-        JsonField<KeptJsonObjectCodec<bfn::BrightfenAdsConfig>>("brightfen_ads", &T::BrightfenAds),
+        JsonField("brightfen_ads", &T::BrightfenAds),
         JsonField("placements", &T::Placements), JsonField("ad_request_refresh_period", &T::RefreshPeriod),
         JsonField("ad_request_refresh_period_increment_value", &T::RefreshPeriodIncrementValue),
         JsonField("ad_request_refresh_period_max_value", &T::RefreshPeriodMaxValue),
@@ -194,7 +194,7 @@ const engine::JsonFieldTable<AdsConfig>& AdsConfig::JsonFields() {
         JsonField("rewarded_video_prefetch_delay", &T::RewardedVideoPrefetchDelay),
         JsonField("max", &T::MAXSettings), JsonField("amazon", &T::AmazonSettings),
         JsonField("mediation_settings", &T::MediationSettings),
-        JsonField<KeptJsonObjectValueCodec<PublisherSignalsSettings>>("publisher_signals", &T::PublisherSignals));
+        JsonField("publisher_signals", &T::PublisherSignals));
     return table;
 }
 

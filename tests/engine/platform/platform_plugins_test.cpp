@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,46 @@ TEST(PlatformPluginsTest, LongAndIntArraysCrossTheBridgeBothWays) {
     EXPECT_TRUE(handle.CallStatic<engine::PluginIntArray>("echo", engine::PluginIntArray{}).empty()) << "empty, not absent";
     EXPECT_THROW(handle.CallStatic<engine::PluginIntArray>("echo", longs), PluginError) << "long[] is no int[]";
     EXPECT_THROW(handle.CallStatic<engine::PluginLongArray>("echo", 3), PluginError);
+}
+
+TEST(PlatformPluginsTest, FloatsAndDoublesKeepTheirWidthAndRefuseOtherKinds) {
+    PluginClass numbers;
+    numbers.StaticMethod("echo", [](const PluginArgs& args) -> PluginValue { return args.at(0); });
+    PlatformPlugins::RegisterClass("com.example.Numbers", std::move(numbers));
+    auto handle = PlatformPlugins::FindClass("com.example.Numbers");
+
+    // Values that a narrowing or widening on the way would change.
+    EXPECT_EQ(handle.CallStatic<float>("echo", 0.1f), 0.1f);
+    EXPECT_EQ(handle.CallStatic<double>("echo", 0.1), 0.1);
+    EXPECT_EQ(handle.CallStatic<double>("echo", 1e300), 1e300);
+    EXPECT_EQ(engine::PluginValueKindName(PluginValue(2.5f)), "float");
+    EXPECT_EQ(engine::PluginValueKindName(PluginValue(2.5)), "double");
+
+    struct Case {
+        const char* name;
+        std::function<void()> read;
+        const char* gave;
+        const char* expected;
+    };
+    const PluginValue aFloat(2.5f), aDouble(2.5), anInt(std::int32_t{2});
+    const std::vector<Case> cases = {
+        {"a float read as a double", [&] { handle.CallStatic<double>("echo", aFloat); }, "float", "double"},
+        {"a double read as a float", [&] { handle.CallStatic<float>("echo", aDouble); }, "double", "float"},
+        {"a float read as an int", [&] { handle.CallStatic<std::int32_t>("echo", aFloat); }, "float", "int"},
+        {"an int read as a float", [&] { handle.CallStatic<float>("echo", anInt); }, "int", "float"},
+        {"an int read as a double", [&] { handle.CallStatic<double>("echo", anInt); }, "int", "double"},
+        {"a double read as a long", [&] { handle.CallStatic<std::int64_t>("echo", aDouble); }, "double", "long"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.read();
+            ADD_FAILURE() << c.name << " was accepted";
+        } catch (const PluginError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find(std::string("gave ") + c.gave + ", expected " + c.expected), std::string::npos)
+                << c.name << ": " << text;
+        }
+    }
 }
 
 TEST(PlatformPluginsTest, RegistrationsReplaceAndGoAway) {

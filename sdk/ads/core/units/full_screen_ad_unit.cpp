@@ -3,6 +3,7 @@
 #include "sdk/ads/core/ad_stats.h"
 #include "sdk/ads/core/selection/cpm_floor_provider.h"
 #include "sdk/ads/core/slots/ad_unit_settings.h"
+#include "sdk/ads/providers/signals/publisher_signals.h"
 #include "sdk/core/logging/log.h"
 
 namespace bfn {
@@ -18,10 +19,12 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 FullScreenAdUnit::FullScreenAdUnit(const Kind& unitKind, AdProvider& adProvider, AnalyticsHelper& helper,
-                                   AdStats& adStats, std::string unitTag, std::shared_ptr<IAdUnitSettings> unitSettings)
+                                   AdStats& adStats, std::string unitTag, std::shared_ptr<IAdUnitSettings> unitSettings,
+                                   PublisherSignals* signals)
     : provider(adProvider),
       kind(unitKind),
       analyticsHelper(helper),
+      publisherSignals(signals),
       stats(adStats),
       tag(std::move(unitTag)),
       settings(std::move(unitSettings)),
@@ -57,7 +60,8 @@ void FullScreenAdUnit::Request(int retryCount) {
                 TrueFalse(IsConfigured()) + " loading=" + TrueFalse(isLoading) + " loaded=" + TrueFalse(isLoaded));
         return;
     }
-    // Publisher signals are refreshed here once the side networks bring them.
+    // A new show count reaches the networks with the next request.
+    if (publisherSignals) publisherSignals->SetSignals();
     requestCount = ++(stats.*kind.requestCounter);
     funnelId = stats.NextFunnelId();
     adUnitId = settings->AdUnitId();

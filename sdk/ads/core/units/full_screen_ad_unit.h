@@ -12,6 +12,7 @@
 namespace bfn {
 
 class AdStats;
+class PublisherSignals;
 
 // What the interstitial and the rewarded unit share: the per-unit state
 // over a provider's broadcast events, the request and the analytics of
@@ -64,8 +65,10 @@ public:
     std::string ToString() const override;
 
 protected:
+    // The publisher signals, when given, are sent again before each request.
     FullScreenAdUnit(const Kind& kind, AdProvider& provider, AnalyticsHelper& analyticsHelper, AdStats& stats,
-                     std::string tag, std::shared_ptr<IAdUnitSettings> settings);
+                     std::string tag, std::shared_ptr<IAdUnitSettings> settings,
+                     PublisherSignals* publisherSignals = nullptr);
 
     // Attaches the unit to the provider's events of its kind.
     void Attach(engine::Event<const bfn::AdInfo&>& loaded, engine::Event<const ErrorInfo&>& failedToLoad,
@@ -93,6 +96,7 @@ private:
 
     const Kind& kind;
     AnalyticsHelper& analyticsHelper;
+    PublisherSignals* publisherSignals;
     AdStats& stats;
     std::string tag;
     std::shared_ptr<IAdUnitSettings> settings;

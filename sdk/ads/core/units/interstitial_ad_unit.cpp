@@ -42,8 +42,10 @@ double Multiplier(const std::shared_ptr<IAdUnitSettings>& settings) {
 }  // namespace
 
 InterstitialAdUnit::InterstitialAdUnit(AdProvider& adProvider, AnalyticsHelper& analyticsHelper, AdStats& stats,
-                                       std::string tag, std::shared_ptr<IAdUnitSettings> settings)
-    : FullScreenAdUnit(InterstitialKind(), adProvider, analyticsHelper, stats, std::move(tag), std::move(settings)) {
+                                       std::string tag, std::shared_ptr<IAdUnitSettings> settings,
+                                       PublisherSignals* publisherSignals)
+    : FullScreenAdUnit(InterstitialKind(), adProvider, analyticsHelper, stats, std::move(tag), std::move(settings),
+                       publisherSignals) {
     Attach(adProvider.InterstitialAdLoaded, adProvider.InterstitialAdFailedToLoad, adProvider.InterstitialAdExpired,
            adProvider.InterstitialAdShown, adProvider.InterstitialAdClicked, adProvider.InterstitialAdHidden,
            adProvider.InterstitialAdFailedToDisplay);
@@ -80,8 +82,10 @@ void InterstitialAdUnit::ShowInternal(ShowCallback callback) {
 }
 
 RewardedVideoAdUnit::RewardedVideoAdUnit(AdProvider& adProvider, AnalyticsHelper& analyticsHelper, AdStats& stats,
-                                         std::string tag, std::shared_ptr<IAdUnitSettings> settings)
-    : FullScreenAdUnit(RewardedKind(), adProvider, analyticsHelper, stats, std::move(tag), std::move(settings)) {
+                                         std::string tag, std::shared_ptr<IAdUnitSettings> settings,
+                                         PublisherSignals* publisherSignals)
+    : FullScreenAdUnit(RewardedKind(), adProvider, analyticsHelper, stats, std::move(tag), std::move(settings),
+                       publisherSignals) {
     Attach(adProvider.RewardedAdLoaded, adProvider.RewardedAdFailedToLoad, adProvider.RewardedAdExpired,
            adProvider.RewardedAdShown, adProvider.RewardedAdClicked, adProvider.RewardedAdHidden,
            adProvider.RewardedAdFailedToDisplay);

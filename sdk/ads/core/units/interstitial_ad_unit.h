@@ -9,7 +9,7 @@ namespace bfn {
 class InterstitialAdUnit : public FullScreenAdUnit {
 public:
     InterstitialAdUnit(AdProvider& provider, AnalyticsHelper& analyticsHelper, AdStats& stats, std::string tag,
-                       std::shared_ptr<IAdUnitSettings> settings);
+                       std::shared_ptr<IAdUnitSettings> settings, PublisherSignals* publisherSignals = nullptr);
 
     // Revenue x the settings' multiplier x the network's interstitial
     // ranking multiplier (1 when the configuration names none).
@@ -35,7 +35,7 @@ private:
 class RewardedVideoAdUnit final : public FullScreenAdUnit {
 public:
     RewardedVideoAdUnit(AdProvider& provider, AnalyticsHelper& analyticsHelper, AdStats& stats, std::string tag,
-                        std::shared_ptr<IAdUnitSettings> settings);
+                        std::shared_ptr<IAdUnitSettings> settings, PublisherSignals* publisherSignals = nullptr);
 
     // Revenue x the settings' multiplier.
     double RankingRevenue() const override;

@@ -17,6 +17,7 @@
 #include "sdk/ads/core/ads_config.h"
 #include "sdk/ads/core/proxy.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
+#include "sdk/core/file_downloader/file_downloader_interface.h"
 
 namespace bfn_test {
 
@@ -123,10 +124,16 @@ public:
         return updated.Add(std::move(handler));
     }
     void RemoveUpdatedHandler(engine::EventToken token) override { updated.Remove(token); }
-    engine::Task<std::string> Get() override { return engine::Task<std::string>::FromResult("id"); }
-    std::string Status() override { return "NotDetermined"; }
-    engine::Task<> RequestAuthorization() override { return engine::Task<>::CompletedTask(); }
+    engine::Task<std::string> Get() override { return engine::Task<std::string>::FromResult(advertisingId); }
+    std::string Status() override { return status; }
+    engine::Task<> RequestAuthorization() override {
+        ++authorizationRequests;
+        return engine::Task<>::CompletedTask();
+    }
     engine::Event<> updated;
+    std::string advertisingId = "id";
+    std::string status = "NotDetermined";
+    int authorizationRequests = 0;
 };
 
 // The host as an ads test sets it up, with what the module told it.
@@ -150,7 +157,7 @@ public:
     std::optional<std::string> GameServerExternalId() override { return std::nullopt; }
     float TotalPauseTime() override { return totalPauseTime; }
     bool DebugMode() override { return debugMode; }
-    bool ProductionServerEnvironment() override { return true; }
+    bool ProductionServerEnvironment() override { return productionServerEnvironment; }
     std::shared_ptr<bfn::IRemoteConfigProxy> RemoteConfig() override { return remoteConfig; }
     std::shared_ptr<bfn::IAnalytics> Analytics() override {
         return pipeline ? pipeline : std::static_pointer_cast<bfn::IAnalytics>(analytics);
@@ -164,12 +171,14 @@ public:
                         const std::string& network, const std::string& adUnitId, const std::string& adType) override {
         revenues.push_back({revenue, currency, mediation, network, adUnitId, adType});
     }
-    engine::Task<std::optional<std::string>> DownloadFile(const std::string&) override {
+    engine::Task<std::optional<std::string>> DownloadFile(const std::string& url) override {
+        if (fileDownloader) return fileDownloader->Download(url);
         return engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
     }
 
     bool firstStartup = false;
     bool debugMode = false;
+    bool productionServerEnvironment = true;
     float totalPauseTime = 0.0f;
     engine::Event<> sessionStarted;
     engine::Event<bool, float> applicationPaused;
@@ -181,6 +190,8 @@ public:
     std::shared_ptr<FakeIDFAProxy> idfa = std::make_shared<FakeIDFAProxy>();
     std::vector<std::pair<std::string, std::string>> crashMetadata;
     std::vector<Revenue> revenues;
+    // Serves DownloadFile when set; without one nothing can be had.
+    std::shared_ptr<bfn::IFileDownloader> fileDownloader;
 };
 
 // A provider whose bring-up and answers the test decides, and which keeps

@@ -122,7 +122,9 @@ TEST_F(InterstitialPacingTest, TheAnswerAndItsEventForEachKindOfPlacement) {
         ASSERT_EQ(checks.size(), 1u);
         EXPECT_EQ(Keys(*checks[0]), *c.keys);
         EXPECT_EQ(checks[0]->Payload.Find("mediation"), nullptr) << "sent straight to analytics";
-        if (c.bypass) EXPECT_EQ(configManager.NewcomersIntertstitialCount(), 0) << "the bypass counts nothing";
+        if (c.bypass) {
+            EXPECT_EQ(configManager.NewcomersIntertstitialCount(), 0) << "the bypass counts nothing";
+        }
         if (c.keys == full) {
             EXPECT_EQ(*checks[0]->Payload.Find("date_time"), bfn::AnalyticsValue("03/05/2024 07:08:09"));
             EXPECT_EQ(*checks[0]->Payload.Find("show_ad"), bfn::AnalyticsValue(c.answer));
