@@ -605,8 +605,8 @@ constexpr std::array<SlotList, 256> MakeSlotLists() {
 }
 constexpr std::array<SlotList, 256> SlotLists = MakeSlotLists();
 
-// How a walk from one start cell ended: done (or cancelled), cut by a cap
-// (to be walked again step by step), or too wide for the level-by-level walk.
+// How a level walk (from one start cell, or from all) ended: done (or
+// cancelled), cut by a cap (to be walked again), or too wide for its buffers.
 enum class LevelWalk { Done, Cut, TooWide };
 
 template <typename Trie>
@@ -1014,18 +1014,20 @@ private:
         }
     }
 
-    // The pruned walk's search, one length of text at a time: every path of
-    // one length is extended before any longer one. The depth-first walk
-    // enters one cell after another, each step waiting on the trie read
-    // before it; here the reads of all the paths of a length are
-    // independent, and they overlap. A path's cells are a bit mask, so no
-    // cell is taken and given back. Each path carries the neighbour slots
-    // it stepped through (4 bits a step): the depth-first walk takes a
-    // cell's neighbours in slot order and keeps a word before the longer
-    // ones through it, so the matches, sorted by their slots with the first
-    // step highest, come in exactly its order. Steps and caps count as
-    // there. TooWide, before anything is kept or counted, when a length
-    // holds more paths than the buffers: the depth-first walk then serves.
+    // The pruned walk's search from the given start cells, one length of
+    // text at a time: every path of one length is extended before any
+    // longer one. The depth-first walk enters one cell after another, each
+    // step waiting on the trie read before it; here the reads of all the
+    // paths of a length are independent, and they overlap. A path's cells
+    // are a bit mask, so no cell is taken and given back. Each path carries
+    // its start cell and the neighbour slots it stepped through (4 bits a
+    // step): the depth-first walk takes a cell's neighbours in slot order
+    // and keeps a word before the longer ones through it, so the matches,
+    // sorted by start cell and then by their slots with the first step
+    // highest, come in exactly the order of the depth-first walks from each
+    // start cell in turn. Steps and caps count as there. TooWide, before
+    // anything is kept or counted, when a length holds more paths than the
+    // buffers: the depth-first walk then serves.
     template <bool HardwareCount, bool ListWords, std::size_t FixedSlots>
     [[gnu::always_inline]] inline LevelWalk WalkLevels(const std::uint16_t* starts, std::size_t startCount, Node root) {
         const LetterTrie& trie = _trie.trie;
