@@ -9,14 +9,16 @@ namespace bfn {
 // Mirrors every ad impression as a "client_ad_revenue" event.
 class ClientAdRevenueTracker final : public IAnalyticsPostprocessor {
 public:
-    explicit ClientAdRevenueTracker(std::shared_ptr<IAnalytics> analytics) : _analytics(std::move(analytics)) {}
+    explicit ClientAdRevenueTracker(std::shared_ptr<IAnalytics> analytics) : _analytics(analytics) {}
 
     void ProcessEvent(const std::shared_ptr<AnalyticsEvent>& analyticsEvent, IAnalytics& analytics) override;
 
 private:
-    // Kept as the pipeline it was made for; the send goes through the one
-    // handed to the call, which is the same pipeline.
-    std::shared_ptr<IAnalytics> _analytics;
+    // The pipeline it was made for, held weakly: that pipeline owns this
+    // tracker among its postprocessors, so a strong hold would keep both
+    // alive for ever. The send goes through the one handed to the call,
+    // which is the same pipeline.
+    std::weak_ptr<IAnalytics> _analytics;
 };
 
 }  // namespace bfn

@@ -13,7 +13,7 @@ namespace bfn {
 RevenueThresholdTracker::RevenueThresholdTracker(std::shared_ptr<IAnalytics> analytics,
                                                  std::shared_ptr<IDataSource<RevenueThresholdConfig>> configDataSource,
                                                  std::shared_ptr<IMutableDataSource<RevenueThresholdData>> dataSource)
-    : _analytics(std::move(analytics)), _configDataSource(std::move(configDataSource)), _dataSource(std::move(dataSource)) {
+    : _analytics(analytics), _configDataSource(std::move(configDataSource)), _dataSource(std::move(dataSource)) {
     if (!_configDataSource || !_dataSource) throw std::invalid_argument("RevenueThresholdTracker needs its data sources");
 }
 

@@ -29,7 +29,9 @@ private:
     std::shared_ptr<RevenueThresholdConfig> CurrentConfig();
     void Save();
 
-    std::shared_ptr<IAnalytics> _analytics;
+    // Held weakly: the pipeline owns this tracker among its postprocessors.
+    // The events go out through the pipeline handed to each call.
+    std::weak_ptr<IAnalytics> _analytics;
     std::shared_ptr<IDataSource<RevenueThresholdConfig>> _configDataSource;
     std::shared_ptr<IMutableDataSource<RevenueThresholdData>> _dataSource;
     std::shared_ptr<RevenueThresholdData> _data;
