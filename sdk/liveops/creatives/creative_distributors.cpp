@@ -26,14 +26,14 @@ void InitResponseCampaignsDistributor::Distribute(const InitResponseWithRequest&
 
 CampaignCreativesReceivedTriggerDistributor::CampaignCreativesReceivedTriggerDistributor(
     std::shared_ptr<ITriggersFacade> triggersFacade, ILoggerFactory& loggerFactory)
-    : logger(LiveOpsLoggerFactoryExtensions::GetLiveOpsLogger(loggerFactory)), triggersFacade(std::move(triggersFacade)) {}
+    : logger(LiveOpsLoggerFactoryExtensions::GetLiveOpsLogger(loggerFactory)), triggersFacade(triggersFacade) {}
 
 void CampaignCreativesReceivedTriggerDistributor::Distribute(const LiveOpsCampaignsResponse& response) {
     if (!HasItems(response.CreativeModels)) return;
     std::vector<std::int32_t> ids;
     for (const auto& model : *response.CreativeModels) ids.push_back(model ? model->Id : 0);
     if (const ILogHandler* info = logger->Info()) info->Log("Creative models received(" + std::to_string(ids.size()) + ")");
-    triggersFacade->SendTrigger(CreativesReceivedTrigger(ids));
+    if (const auto facade = triggersFacade.lock()) facade->SendTrigger(CreativesReceivedTrigger(ids));
 }
 
 }  // namespace bfn::liveops

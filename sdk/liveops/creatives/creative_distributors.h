@@ -28,12 +28,15 @@ public:
     CampaignCreativesReceivedTriggerDistributor(std::shared_ptr<ITriggersFacade> triggersFacade, ILoggerFactory& loggerFactory);
     void Distribute(const LiveOpsCampaignsResponse& response) override;
 
-    const std::shared_ptr<ITriggersFacade>& TriggersFacade() const { return triggersFacade; }
-    void SetTriggersFacade(std::shared_ptr<ITriggersFacade> facade) { triggersFacade = std::move(facade); }
+    std::shared_ptr<ITriggersFacade> TriggersFacade() const { return triggersFacade.lock(); }
+    void SetTriggersFacade(const std::shared_ptr<ITriggersFacade>& facade) { triggersFacade = facade; }
 
 private:
     std::shared_ptr<ILogger<>> logger;
-    std::shared_ptr<ITriggersFacade> triggersFacade;
+    // Held weakly: the facade's trigger handler distributes through the
+    // campaigns list this distributor sits in, so a strong hold would make
+    // a ring that outlives the client. Whoever built the facade keeps it.
+    std::weak_ptr<ITriggersFacade> triggersFacade;
 };
 
 }  // namespace bfn::liveops
