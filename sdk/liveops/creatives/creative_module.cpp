@@ -81,8 +81,9 @@ void CreativeProcessor::OnCreativeClosed(Creative& creative) {
 }
 
 void CampaignCreativesDistributor::Distribute(const LiveOpsCampaignsResponse& response) {
-    if (!response.CreativeModels || !creativeModelReceivedMediator) return;
-    for (const auto& model : *response.CreativeModels) creativeModelReceivedMediator->Notify(this, model);
+    const auto mediator = creativeModelReceivedMediator.lock();
+    if (!response.CreativeModels || !mediator) return;
+    for (const auto& model : *response.CreativeModels) mediator->Notify(this, model);
 }
 
 std::shared_ptr<CreativeModelReceivedMediator> CreativeModelReceivedMediator::Create(

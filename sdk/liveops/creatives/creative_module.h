@@ -98,11 +98,14 @@ class CampaignCreativesDistributor final : public IResponseDistributor<LiveOpsCa
 public:
     void Distribute(const LiveOpsCampaignsResponse& response) override;
     void SetCreativeModelReceivedMediator(std::shared_ptr<IMediator<CreativeModel>> mediator) override {
-        creativeModelReceivedMediator = std::move(mediator);
+        creativeModelReceivedMediator = mediator;
     }
 
 private:
-    std::shared_ptr<IMediator<CreativeModel>> creativeModelReceivedMediator;
+    // Held weakly: the module owns the mediator, and the mediator's
+    // processor reaches back (through its layout fabric and the triggers
+    // facade) to the campaigns list this distributor sits in.
+    std::weak_ptr<IMediator<CreativeModel>> creativeModelReceivedMediator;
 };
 
 // Passes the models of its own receiver to the processor, and tells of each.

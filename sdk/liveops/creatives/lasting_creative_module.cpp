@@ -49,12 +49,13 @@ void LastingCreativeDistributor::DistributeCachedResponse() {
     for (const auto& model : models)
         if (model) lastingCreativeModelCompiler->CompileLastingCreativeModel(*model);
     lastingCreativeContainer->EnqueueLastingCreatives(models);
-    if (!creativeModelReceivedMediator) return;
+    const auto mediator = creativeModelReceivedMediator.lock();
+    if (!mediator) return;
     for (const auto& model : models) {
         if (!model) continue;
-        creativeModelReceivedMediator->Notify(this, model->IconCreativeModel);
-        creativeModelReceivedMediator->Notify(this, model->CreativeModel);
-        if (model->ShopCreativeModel) creativeModelReceivedMediator->Notify(this, model->ShopCreativeModel);
+        mediator->Notify(this, model->IconCreativeModel);
+        mediator->Notify(this, model->CreativeModel);
+        if (model->ShopCreativeModel) mediator->Notify(this, model->ShopCreativeModel);
     }
 }
 

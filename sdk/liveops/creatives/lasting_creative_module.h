@@ -60,7 +60,7 @@ public:
 
     void Distribute(const LiveOpsCampaignsResponse& response) override;
     void SetCreativeModelReceivedMediator(std::shared_ptr<IMediator<CreativeModel>> mediator) override {
-        creativeModelReceivedMediator = std::move(mediator);
+        creativeModelReceivedMediator = mediator;
     }
     // The kept answer this run, else the file's: a new collection of it, and
     // each lasting creative's icon, popup and shop popup to the processor.
@@ -73,7 +73,10 @@ private:
     std::shared_ptr<ILastingCreativeModelCompiler> lastingCreativeModelCompiler;
     std::shared_ptr<LastingCreativeContainer> lastingCreativeContainer;
     std::shared_ptr<IDataCache<LiveOpsCampaignsResponse>> dataCache;
-    std::shared_ptr<IMediator<CreativeModel>> creativeModelReceivedMediator;
+    // Held weakly: the module owns the mediator, whose processor reaches
+    // back (through its layout fabric and the triggers facade) to the
+    // campaigns list this distributor sits in.
+    std::weak_ptr<IMediator<CreativeModel>> creativeModelReceivedMediator;
     std::shared_ptr<LiveOpsCampaignsResponse> cachedResponse;
 };
 
