@@ -26,9 +26,9 @@ SessionService::SessionService(std::shared_ptr<IMutableDataSource<SessionInfoDat
     : _sessionInfoDataSource(std::move(sessionInfoDataSource)),
       _dateTimeProvider(dateTimeProvider),
       _lifecycleEvents(lifecycleEvents),
-      _analytics(std::move(analytics)) {
+      _analytics(analytics) {
     if (!_sessionInfoDataSource) throw std::invalid_argument("SessionService needs a data source");
-    if (!_analytics) throw std::invalid_argument("SessionService needs an analytics pipeline");
+    if (!analytics) throw std::invalid_argument("SessionService needs an analytics pipeline");
     // A file that cannot be read counts as none: numbering starts again.
     _sessionInfoData = _sessionInfoDataSource->Load().Result;
     if (!_sessionInfoData) _sessionInfoData = SessionConstants::DefaultSessionInfoData();
@@ -73,7 +73,8 @@ void SessionService::RefreshSession() {
     _sessionInfoData->SetSessionLastTime(now);
     Save();
     SessionResumed.Raise();
-    _analytics->SendHostSessionResumeEvent(SessionState(), static_cast<float>(ToSeconds(_sessionLastBreakDuration)),
+    if (const auto analytics = _analytics.lock())
+        analytics->SendHostSessionResumeEvent(SessionState(), static_cast<float>(ToSeconds(_sessionLastBreakDuration)),
                                            std::to_string(_sessionInfoData->SessionId()));
 }
 
@@ -89,7 +90,8 @@ void SessionService::StartNewSession() {
         Save();
         SessionEnded.Raise();
         const std::int32_t oldId = data.SessionId();
-        _analytics->SendHostSessionEndEvent(oldId, static_cast<float>(durationInSeconds * 1000.0),
+        if (const auto analytics = _analytics.lock())
+            analytics->SendHostSessionEndEvent(oldId, static_cast<float>(durationInSeconds * 1000.0),
                                             static_cast<float>(durationInSeconds - totalBreakInSeconds),
                                             data.SessionLastTime().ToRoundTripString(), std::to_string(oldId));
     }
@@ -101,7 +103,8 @@ void SessionService::StartNewSession() {
     data.SetSessionTotalBreakDurationInSeconds(0);
     Save();
     SessionStarted.Raise();
-    _analytics->SendHostSessionStartEvent(SessionState(), data.SessionId(), std::to_string(data.SessionId()));
+    if (const auto analytics = _analytics.lock())
+        analytics->SendHostSessionStartEvent(SessionState(), data.SessionId(), std::to_string(data.SessionId()));
     Save();
 }
 

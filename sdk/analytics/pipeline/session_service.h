@@ -113,7 +113,10 @@ private:
     std::shared_ptr<IMutableDataSource<SessionInfoData>> _sessionInfoDataSource;
     IDateTimeProvider& _dateTimeProvider;
     ILifecycleEvents& _lifecycleEvents;
-    std::shared_ptr<IAnalytics> _analytics;
+    // Held weakly: the pipeline keeps this service through the session
+    // number decorator, so a strong hold would keep both alive for ever.
+    // Whoever built the pipeline keeps it.
+    std::weak_ptr<IAnalytics> _analytics;
     std::shared_ptr<SessionInfoData> _sessionInfoData;
     bool _appWasPaused = false;
     float _sessionSaveTimer = SessionSaveTimerInSeconds;
