@@ -181,7 +181,9 @@ void LastingCreativeModuleInstaller::Install(IServiceLocator& serviceLocator) {
 
 void CreativeIconLayoutInteractivity::Interact(const std::string&, ElementTypeManifest type) {
     if (type != ElementTypeManifest::CreativeIconButton || !creativeModel) return;
-    const LastingCreativeList* list = lastingCreativeContainer->LastingCreatives();
+    const auto container = lastingCreativeContainer.lock();
+    if (!container) return;
+    const LastingCreativeList* list = container->LastingCreatives();
     if (!list) return;
     // A copy: the host's handler may load a new collection.
     const LastingCreativeList lastingCreatives = *list;

@@ -160,11 +160,13 @@ class CreativeIconLayoutInteractivity final : public ILayoutInteractivity {
 public:
     CreativeIconLayoutInteractivity(std::shared_ptr<ILastingCreativeContainer> lastingCreativeContainer,
                                     std::shared_ptr<CreativeModel> creativeModel)
-        : lastingCreativeContainer(std::move(lastingCreativeContainer)), creativeModel(std::move(creativeModel)) {}
+        : lastingCreativeContainer(lastingCreativeContainer), creativeModel(std::move(creativeModel)) {}
     void Interact(const std::string& name, ElementTypeManifest type) override;
 
 private:
-    std::shared_ptr<ILastingCreativeContainer> lastingCreativeContainer;
+    // Held weakly: the container keeps the creatives, and each creative
+    // keeps its interactivity; the module keeps the container.
+    std::weak_ptr<ILastingCreativeContainer> lastingCreativeContainer;
     std::shared_ptr<CreativeModel> creativeModel;
 };
 
