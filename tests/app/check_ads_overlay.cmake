@@ -20,10 +20,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/headless_game.cmake")
 set(data_root "${DATA}")
 set(first_start "${data_root}-first-start")
 set(shots ads-overlay.png ads-debug-screen.png ads-overlay-dragged.png)
-file(MAKE_DIRECTORY "${DIR}")
-foreach(shot IN LISTS shots ITEMS ads-overlay-right.png)
-  file(REMOVE "${DIR}/${shot}")
-endforeach()
+clear_screenshots(${shots} ads-overlay-right.png)
 
 run_first_start("${first_start}")
 
