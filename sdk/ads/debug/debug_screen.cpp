@@ -344,12 +344,15 @@ engine::Task<> DebugScreen::ShowAdUnit(engine::Ref<DebugScreen> self, std::share
 
 // Advertising id.
 
+std::shared_ptr<IIDFAProxy> DebugScreen::AdvertisingIdService(const DebugScreen* screen) {
+    if (!screen || !screen->adManager || !screen->adManager->Proxy()) return nullptr;
+    return screen->adManager->Proxy()->IDFA();
+}
+
 engine::Task<> DebugScreen::UpdateIdfaStatus() { return RefreshIdfa(engine::Ref<DebugScreen>(this)); }
 
 engine::Task<> DebugScreen::RefreshIdfa(engine::Ref<DebugScreen> self) {
-    const DebugScreen* screen = self.Get();
-    if (!screen || !screen->adManager || !screen->adManager->Proxy()) co_return;
-    const std::shared_ptr<IIDFAProxy> service = screen->adManager->Proxy()->IDFA();
+    const std::shared_ptr<IIDFAProxy> service = AdvertisingIdService(self.Get());
     if (!service) co_return;
     std::exception_ptr failure;
     try {
@@ -367,9 +370,7 @@ engine::Task<> DebugScreen::RefreshIdfa(engine::Ref<DebugScreen> self) {
 void DebugScreen::IdfaButtonPressed() { PressIdfa(engine::Ref<DebugScreen>(this)).Forget(); }
 
 engine::Task<> DebugScreen::PressIdfa(engine::Ref<DebugScreen> self) {
-    const DebugScreen* screen = self.Get();
-    if (!screen || !screen->adManager || !screen->adManager->Proxy()) co_return;
-    const std::shared_ptr<IIDFAProxy> service = screen->adManager->Proxy()->IDFA();
+    const std::shared_ptr<IIDFAProxy> service = AdvertisingIdService(self.Get());
     if (!service) co_return;
     std::exception_ptr failure;
     try {
