@@ -7,7 +7,8 @@
 # (5 s of game time) end before the providers are made. A later start does
 # not wait, and the packaged remote configuration names the dummy provider
 # and one slot of each kind over its units; the interstitial slot asks its
-# unit at once, which the dummy provider only remembers.
+# unit at once, which the dummy provider only remembers. The own video
+# provider comes up last, with no creatives to fetch.
 
 include("${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/headless_game.cmake")
@@ -44,6 +45,7 @@ expect_in_order("${second}"
   "[Info] [BFNSDK][Ads] Available ad providers: [dummy, max]"
   "[Info] [BFNSDK][Ads] Using AdProvider \"dummy\""
   "[Info] [BFNSDK][Ads] Waiting for ad provider to be initialized"
+  "[Info] [BFNSDK][Ads][Brightfen] Initialized BrightfenAdProvider"
   "[Info] [BFNSDK][Ads] Ad provider initalized"
   "[Info] [BFNSDK][Ads] Using server controlled interstitial adslot layout"
   "[Info] [BFNSDK][Ads] Using server controlled rewarded video adslot layout"

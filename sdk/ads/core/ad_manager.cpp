@@ -19,6 +19,7 @@
 #include "sdk/ads/debug/debug_screen.h"
 #include "sdk/ads/debug/debug_screen_overlay_bootstrap.h"
 #include "sdk/ads/providers/bidmachine/bidmachine_ad_provider.h"
+#include "sdk/ads/providers/brightfen/brightfen_ad_provider.h"
 #include "sdk/ads/providers/fake/fake_ad_provider.h"
 #include "sdk/ads/providers/fake/fake_ad_unit_selectors.h"
 #include "sdk/ads/providers/google/google_ad_provider.h"
@@ -225,6 +226,8 @@ engine::Task<> AdManager::BringUp() {
     if (bannerShouldBeShown) ShowBanner();
     initTcs->TrySetResult(true);
 }
+
+std::shared_ptr<AdProvider> AdManager::CreateBrightfenAdProvider() { return std::make_shared<BrightfenAdProvider>(); }
 
 void AdManager::OnInitialized() { InitializeCompleted.Raise(); }
 

@@ -193,8 +193,8 @@ protected:
     virtual std::shared_ptr<AdProvider> CreateBidMachineAdProvider();
     // The fake ads, made on every start; they take part only in debug mode.
     virtual std::shared_ptr<FakeAdProvider> CreateFakeAdProvider();
-    // The own video ad provider; none on this platform yet.
-    virtual std::shared_ptr<AdProvider> CreateBrightfenAdProvider() { return nullptr; }
+    // The own video ad provider, made last and initialised after the others.
+    virtual std::shared_ptr<AdProvider> CreateBrightfenAdProvider();
     virtual void AdProvider_BannerAdClicked(const AdInfo& adInfo);
     virtual void AdProvider_BannerAdLoaded(const AdInfo& adInfo);
     virtual void OnInitialized();

@@ -172,7 +172,7 @@ const engine::JsonFieldTable<AdsConfig>& AdsConfig::JsonFields() {
     using T = AdsConfig;
     static const auto table = MakeJsonFields<T>(
         JsonField("mediation", &T::_mediation),
-        JsonField<KeptJsonObjectCodec<bfn::BrightfenAdsConfig>>("brightfen_ads", &T::BrightfenAds),
+        JsonField("brightfen_ads", &T::BrightfenAds),
         JsonField("placements", &T::Placements), JsonField("ad_request_refresh_period", &T::RefreshPeriod),
         JsonField("ad_request_refresh_period_increment_value", &T::RefreshPeriodIncrementValue),
         JsonField("ad_request_refresh_period_max_value", &T::RefreshPeriodMaxValue),

@@ -10,7 +10,7 @@
 #include "engine/json/json_fwd.h"
 #include "sdk/ads/core/ad_info.h"
 #include "sdk/ads/core/slots/ad_slots_config.h"
-#include "sdk/ads/core/brightfen_ads_config.h"
+#include "sdk/ads/providers/brightfen/brightfen_ads_config.h"
 #include "sdk/ads/providers/signals/publisher_signals_settings.h"
 #include "sdk/core/validation/validatable.h"
 

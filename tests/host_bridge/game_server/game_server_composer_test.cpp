@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -132,8 +133,10 @@ protected:
     // The host came up with every plug-in it asks for, so nothing to warn
     // of, and its logged requests and answers hide the key and the token.
     void ExpectCleanLog() {
-        for (const auto level : {engine::LogLevel::Warning, engine::LogLevel::Error, engine::LogLevel::Exception})
-            EXPECT_EQ(log().Count(level), 0u) << (log().Messages(level).empty() ? "" : log().Messages(level)[0]);
+        for (const auto level : {engine::LogLevel::Warning, engine::LogLevel::Error, engine::LogLevel::Exception}) {
+            std::vector<std::string> messages = log().Messages(level);
+            EXPECT_EQ(messages.size(), 0u) << (messages.empty() ? "" : messages[0]);
+        }
         for (const auto& entry : log().Entries()) {
             EXPECT_EQ(entry.message.find("host-key"), std::string::npos) << entry.message;
             EXPECT_EQ(entry.message.find("tok-host"), std::string::npos) << entry.message;

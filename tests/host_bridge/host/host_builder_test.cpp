@@ -313,7 +313,8 @@ TEST_F(HostBuilderTest, TheShopCatalogueIsFetchedOnceWhenTheHostIsFirstUp) {
     Fetch(*builder);
     StepTo(6.0);
     EXPECT_EQ(fetches(), 1u);
-    EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0u);
+    // The packaged configuration runs no own video ads, which is no warning.
+    EXPECT_EQ(log().Messages(engine::LogLevel::Warning), std::vector<std::string>{});
 }
 
 TEST_F(HostBuilderTest, TheTimeOutFollowsGameTimeNotTheWallClock) {

@@ -46,7 +46,7 @@ void Build(engine::SceneObject& root) {
         if (VideoCanvas* target = ref.Get()) target->RequestClick();
     });
 
-    auto* closeRect = engine::CreateUIObject("CloseButton", &root)->GetComponent<engine::RectTransform>();
+    auto* closeRect = engine::CreateUIObject(BrightfenAdsCanvas::CloseButtonName, &root)->GetComponent<engine::RectTransform>();
     closeRect->SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     closeRect->SetPivot({1.0f, 1.0f});
     closeRect->SetSizeDelta({BrightfenAdsCanvas::CloseButtonSize, BrightfenAdsCanvas::CloseButtonSize});

@@ -15,6 +15,8 @@ struct BrightfenAdsCanvas {
     // reference units.
     static constexpr float CloseButtonSize = 128.0f;
     static constexpr float CloseButtonMargin = 48.0f;
+    // A name no other object of the game carries, so a script can tap it.
+    static constexpr const char* CloseButtonName = "BrightfenAdsCloseButton";
 
     // Registers the template once; later calls keep the first one.
     static void Register();

@@ -119,10 +119,15 @@ TEST_F(AdManagerTest, BringUpWithTheDummyProvider) {
         "[BFNSDK][Ads] inmobi is not available on this platform",
         "[BFNSDK][Ads] bidmachine is not available on this platform",
         "[BFNSDK][Ads] Waiting for ad provider to be initialized",
+        // The own video provider, last, with nothing configured to fetch.
+        "[BFNSDK][Ads][Brightfen] Initialized BrightfenAdProvider",
+        "[BFNSDK][Ads][Brightfen] Starting video predownload",
+        "[BFNSDK][Ads][Brightfen] No creatives found in configuration, videos won't be downloaded",
         "[BFNSDK][Ads] Ad provider initalized",
         "[BFNSDK][Ads] No adslot layout for interstitials",
         "[BFNSDK][Ads] No adslot layout for rewarded videos",
         "[BFNSDK][Ads] Initial delay before interstitial request 0 seconds",
+        "[BFNSDK][Ads] Ad slot \"brightfen_interstitial\" has no adunits configured",
         "[BFNSDK][Ads] Initial delay before rewarded video request 10 seconds",
     };
     EXPECT_EQ(AdsLines(), expected);
@@ -251,7 +256,8 @@ TEST_F(AdManagerTest, AThrowingSideProviderLeavesTheOthersUp) {
     EXPECT_EQ(unit->Mediation(), "healthy");
     EXPECT_EQ(manager.GetRewardedAdUnit("nowhere", "unit-7", "", nullptr), nullptr);
     EXPECT_EQ(AdsLines(LogLevel::Warning),
-              std::vector<std::string>{"[BFNSDK][Ads] Unsupported mediation \"nowhere\" for rewarded ad unit \"unit-7\""});
+              (std::vector<std::string>{
+                  "[BFNSDK][Ads] Unsupported mediation \"nowhere\" for rewarded ad unit \"unit-7\""}));
 }
 
 TEST_F(AdManagerTest, AThrowingMainProviderFailsTheModule) {
@@ -429,7 +435,7 @@ TEST_F(AdManagerLoadersTest, WithoutSlotLayoutsNothingLoads) {
     Up("");
     EXPECT_TRUE(Logged("[BFNSDK][Ads] No adslot layout for interstitials"));
     EXPECT_TRUE(Logged("[BFNSDK][Ads] No adslot layout for rewarded videos"));
-    EXPECT_TRUE(manager->InterstitialAdSlotLoaders().empty()) << "no own video provider on this platform";
+    EXPECT_TRUE(manager->InterstitialAdSlotLoaders().empty()) << "only the configured slots";
     manager->RequestRewardedVideo();
     manager->RequestInterstitial();
     EXPECT_TRUE(provider->requests.empty());

@@ -17,6 +17,7 @@
 #include "sdk/ads/core/ads_config.h"
 #include "sdk/ads/core/proxy.h"
 #include "sdk/analytics/pipeline/analytics_interface.h"
+#include "sdk/core/file_downloader/file_downloader_interface.h"
 
 namespace bfn_test {
 
@@ -170,7 +171,8 @@ public:
                         const std::string& network, const std::string& adUnitId, const std::string& adType) override {
         revenues.push_back({revenue, currency, mediation, network, adUnitId, adType});
     }
-    engine::Task<std::optional<std::string>> DownloadFile(const std::string&) override {
+    engine::Task<std::optional<std::string>> DownloadFile(const std::string& url) override {
+        if (fileDownloader) return fileDownloader->Download(url);
         return engine::Task<std::optional<std::string>>::FromResult(std::nullopt);
     }
 
@@ -188,6 +190,8 @@ public:
     std::shared_ptr<FakeIDFAProxy> idfa = std::make_shared<FakeIDFAProxy>();
     std::vector<std::pair<std::string, std::string>> crashMetadata;
     std::vector<Revenue> revenues;
+    // Serves DownloadFile when set; without one nothing can be had.
+    std::shared_ptr<bfn::IFileDownloader> fileDownloader;
 };
 
 // A provider whose bring-up and answers the test decides, and which keeps

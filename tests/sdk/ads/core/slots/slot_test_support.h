@@ -85,6 +85,16 @@ public:
 // A manager over the cue provider, brought up with the test's ads
 // configuration. The initial requests wait long, so tests load slots
 // themselves.
+// A manager with only the slots its configuration describes: the own video
+// provider's slot would otherwise stand in every list.
+class ConfiguredSlotsAdManager final : public bfn::AdManager {
+public:
+    using AdManager::AdManager;
+
+protected:
+    std::shared_ptr<bfn::AdProvider> CreateBrightfenAdProvider() override { return nullptr; }
+};
+
 class AdSlotsTest : public lexiburst::test::EngineTest {
 protected:
     void SetUp() override { bfn::LoggerFactory::Default()->Settings().SetLogLevel(bfn::LogLevel::Info); }
@@ -98,7 +108,7 @@ protected:
         proxy->remoteConfig->config = AdsConfigFrom(
             R"({"interstitial_prefetch_delay": 100000, "rewarded_video_prefetch_delay": 100000)" +
             (members.empty() ? std::string() : ", " + members) + "}");
-        manager = std::make_unique<bfn::AdManager>(proxy);
+        manager = std::make_unique<ConfiguredSlotsAdManager>(proxy);
         manager->SetAdProviderFactory(std::make_shared<GivenAdProviderFactory>(provider));
         auto init = manager->Init();
         ASSERT_TRUE(StepUntil([&] { return init.IsCompleted(); }, 10));

@@ -58,7 +58,8 @@ protected:
                 "a": {"adunits": [{"adunit": {"mediation": "cue", "android_adunit_id": "u1"}}]}}},
             "rewarded_video_adslots": {"adslots": {
                 "r": {"adunits": [{"adunit": {"mediation": "cue", "android_adunit_id": "r1"}}]}}}})");
-        manager = std::make_unique<bfn::AdManager>(proxy);
+        // Only the slots above: the own video provider's would stand in every list.
+        manager = std::make_unique<ConfiguredSlotsAdManager>(proxy);
         manager->SetAdProviderFactory(std::make_shared<GivenAdProviderFactory>(provider));
         auto init = manager->Init();
         ASSERT_TRUE(StepUntil([&] { return init.IsCompleted(); }, 10));
