@@ -1,6 +1,7 @@
 #include "wordgrid/finder/word_finder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -10,6 +11,10 @@
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "wordgrid/trie/letter_trie.h"
 #include "wordgrid/words/word_text.h"
@@ -581,6 +586,29 @@ struct NeighbourTable {
 // only paths through a wildcard and one path for each word.
 enum class SearchMode { Exact, Shared, WildcardWords };
 
+// The set bits of each 8-bit mask, lowest first, and their count: lists a
+// cell's viable slots without a loop over them.
+struct SlotList {
+    alignas(16) std::uint16_t slots[8];
+    std::uint16_t count;
+};
+constexpr std::array<SlotList, 256> MakeSlotLists() {
+    std::array<SlotList, 256> lists{};
+    for (unsigned mask = 0; mask < 256; ++mask) {
+        std::uint16_t count = 0;
+        for (std::uint16_t slot = 0; slot < 8; ++slot) {
+            if (mask & (1u << slot)) lists[mask].slots[count++] = slot;
+        }
+        lists[mask].count = count;
+    }
+    return lists;
+}
+constexpr std::array<SlotList, 256> SlotLists = MakeSlotLists();
+
+// How a level walk (from one start cell, or from all) ended: done (or
+// cancelled), cut by a cap (to be walked again), or too wide for its buffers.
+enum class LevelWalk { Done, Cut, TooWide };
+
 template <typename Trie>
 class GridSearch {
     using Node = typename Trie::Node;
@@ -700,6 +728,10 @@ public:
         // only when a cap stops it.
         if (_plainBoard) {
             _prunedNexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
+            // The level-by-level walk keeps a path's cells in one 64-bit
+            // mask and its place in the depth-first order in 4 bits a step.
+            _levelWalk = count <= 64 && _maxNeighbours <= 15 && _maxLength <= MaxLevelLength;
+            if (_levelWalk) PrepareLevelWalk();
         } else {
             ReserveNexts();
         }
@@ -709,6 +741,31 @@ public:
         // 170 paths of four or five cells, an 8 x 8 one about 630), so the
         // lists seldom move.
         _out.Reserve(std::max<std::size_t>(256, count * 12), std::max<std::size_t>(1024, count * 56));
+    }
+
+    void PrepareLevelWalk() {
+        if (_levelPaths.size() < 2 * LevelWidth) {
+            _levelPaths.resize(2 * LevelWidth);
+            _levelFound.resize(LevelFound);
+            _levelSorted.resize(LevelFound);
+            // Every slot of every path of a length, and a store of 8 past.
+            _levelPairs.resize(LevelWidth * 8 + 8);
+        }
+        const std::vector<std::uint16_t>& slots = _neighbourTable->slots;
+        const std::vector<std::uint32_t>& links = _neighbourTable->links;
+        _levelSlots.resize(slots.size());
+        const std::uint32_t* const slotBits = _slotBits.data();
+        const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
+        LevelSlot* const levelSlots = _levelSlots.data();
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const std::uint32_t cell = slots[i];
+            const std::uint32_t back = links[i] >> 16;
+            const std::uint32_t backSlot = back ? static_cast<std::uint32_t>(__builtin_ctz(back) + 1) : 0;
+            // Padding slots hold no letter: never tried.
+            levelSlots[i] = slotBits[i] == 0 ? LevelSlot{0, 0, 0}
+                                             : LevelSlot{std::uint64_t{1} << cell, slotBits[i] | (backSlot << LetterBackShift),
+                                                         (neighbourLetters[cell] & LetterMask) | (cell << CellShift)};
+        }
     }
 
     void ReserveNexts() {
@@ -732,6 +789,28 @@ public:
         // below take at least one step and size their stacks by it.
         if (_maxLength < 1) return true;
         const int count = static_cast<int>(_step.size());
+        if constexpr (PackedTrie) {
+            if (_levelWalk && _mode == SearchMode::Exact) {
+                // Every start cell at once, one length at a time: where no
+                // cap is reached the matches are those of the walks from
+                // each start cell in turn, and no cap is split between them.
+                if (Cancelled()) return false;
+                std::uint16_t starts[64];
+                std::size_t startCount = 0;
+                for (int index = 0; index < count; ++index) {
+                    if (_step[index] != Blocked) starts[startCount++] = static_cast<std::uint16_t>(index);
+                }
+                _matchLimit = _maxMatches;
+                _stepLimit = _maxSteps;
+                if (WalkLevelsAsFastAsTheMachineCan(starts, startCount, root) == LevelWalk::Done) {
+                    return !_wasCancelled && !Cancelled();
+                }
+                // Walked again one start cell at a time, where a cap falls
+                // between them.
+                _out.Truncate(0);
+                _steps = 0;
+            }
+        }
         long long startCellsLeft = _startCells;
         for (int index = 0; index < count; ++index) {
             if (Cancelled()) return false;
@@ -759,7 +838,12 @@ public:
                     // plain walk does.
                     const std::size_t matchesBefore = _out.Count();
                     const long long stepsBefore = _steps;
-                    if (!WalkPrunedAsFastAsTheMachineCan(index, root)) {
+                    const auto start = static_cast<std::uint16_t>(index);
+                    LevelWalk walked = _levelWalk ? WalkLevelsAsFastAsTheMachineCan(&start, 1, root) : LevelWalk::TooWide;
+                    if (walked == LevelWalk::TooWide) {
+                        walked = WalkPrunedAsFastAsTheMachineCan(index, root) ? LevelWalk::Done : LevelWalk::Cut;
+                    }
+                    if (walked == LevelWalk::Cut) {
                         _out.Truncate(matchesBefore);
                         _steps = stepsBefore;
                         ReserveNexts();
@@ -930,14 +1014,272 @@ private:
         }
     }
 
+    // The pruned walk's search from the given start cells, one length of
+    // text at a time: every path of one length is extended before any
+    // longer one. The depth-first walk enters one cell after another, each
+    // step waiting on the trie read before it; here the reads of all the
+    // paths of a length are independent, and they overlap. A path's cells
+    // are a bit mask, so no cell is taken and given back. Each path carries
+    // its start cell and the neighbour slots it stepped through (4 bits a
+    // step): the depth-first walk takes a cell's neighbours in slot order
+    // and keeps a word before the longer ones through it, so the matches,
+    // sorted by start cell and then by their slots with the first step
+    // highest, come in exactly the order of the depth-first walks from each
+    // start cell in turn. Steps and caps count as there. TooWide, before
+    // anything is kept or counted, when a length holds more paths than the
+    // buffers: the depth-first walk then serves.
+    template <bool HardwareCount, bool ListWords, std::size_t FixedSlots>
+    [[gnu::always_inline]] inline LevelWalk WalkLevels(const std::uint16_t* starts, std::size_t startCount, Node root) {
+        const LetterTrie& trie = _trie.trie;
+        const std::uint8_t* const lengthOk = _lengthOk.data();
+        const LevelSlot* const slotRows = _levelSlots.data();
+        const std::uint32_t* const slotBitRows = _slotBits.data();
+        const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
+        const std::size_t slotCount = FixedSlots ? FixedSlots : static_cast<std::size_t>(_maxNeighbours);
+        const int maxLength = _maxLength;
+        LevelPath* paths = _levelPaths.data();
+        LevelPath* longer = paths + LevelWidth;
+        std::uint64_t* const found = _levelFound.data();
+        std::uint64_t* foundEnd = found;
+        std::uint32_t* const pairs = _levelPairs.data();
+        long long steps = _steps;
+        std::size_t width = 0;
+        for (std::size_t s = 0; s < startCount; ++s) {
+            const std::uint32_t start = starts[s];
+            const Node first = trie.Child(root, static_cast<TrieNode::Key>(_step[start]));
+            if (first == Trie::None) continue;
+            ++steps;
+            const std::uint32_t bits = trie.NodeBits(first);
+            const std::uint64_t base = static_cast<std::uint64_t>(start) << StartShift;
+            *foundEnd = base;
+            foundEnd += (bits >> 31) & (lengthOk[1] != 0);
+            paths[width] = {std::uint64_t{1} << start, base,
+                            PackNode(trie.ChildrenOf(first).first, bits & LetterMask, start)};
+            width += (maxLength > 1) & ((bits & neighbourLetters[start] & LetterMask) != 0);
+        }
+        if (steps >= _stepLimit) return LevelWalk::Cut;
+        if (Cancelled()) return CancelLevels();
+        // Paths of `length` cells, each extended by one.
+        for (int length = 1; width > 0; ++length) {
+            // The end-of-word bit where the longer text may be a word, and
+            // the letter bits where it may go on.
+            const std::uint32_t wordMask = lengthOk[length + 1] != 0 ? EndOfWordBit : 0u;
+            const std::uint32_t goOnMask = length + 1 != maxLength ? LetterMask : 0u;
+            const long long before = steps;
+            // First every (path, slot) pair to try, listed without a branch
+            // for each path: how many slots a path has is as unpredictable
+            // as anything on the board, and a loop over them per path
+            // mispredicted its end every time.
+            std::uint32_t* pairsEnd = pairs;
+            for (std::size_t p = 0; p < width; ++p) {
+                const LevelPath& at = paths[p];
+                const auto cell = static_cast<std::uint32_t>(at.node >> CellShift64);
+                const auto bits = static_cast<std::uint32_t>(at.node >> 32) & LetterMask;
+                unsigned viable = 0;
+                if (slotCount == 8) {
+                    viable = ViableOfEight(slotBitRows + cell * 8, bits);
+                } else {
+                    const std::uint32_t* const letters = slotBitRows + cell * slotCount;
+                    for (std::size_t k = 0; k < slotCount; ++k)
+                        viable |= static_cast<unsigned>((letters[k] & bits) != 0) << k;
+                }
+                // The cell stepped from is taken: its slot is not tried.
+                viable &= ~((1u << static_cast<unsigned>(at.base & 15u)) >> 1);
+                pairsEnd = ListPairs(pairsEnd, static_cast<std::uint32_t>((p << PairPathShift) | (cell * slotCount)), viable,
+                                     slotCount);
+            }
+            const auto pairCount = static_cast<std::size_t>(pairsEnd - pairs);
+            if (pairCount > LevelWidth || static_cast<std::size_t>(foundEnd - found) + pairCount > LevelFound) {
+                return LevelWalk::TooWide;
+            }
+            LevelPath* longerEnd = longer;
+            for (const std::uint32_t* pair = pairs; pair != pairsEnd; ++pair) {
+                const LevelPath& at = paths[*pair >> PairPathShift];
+                const unsigned k = (*pair >> PairSlotShift) & 15u;
+                const std::uint64_t node = at.node;
+                const auto bits = static_cast<std::uint32_t>(node >> 32) & LetterMask;
+                const LevelSlot& slot = slotRows[*pair & PairRowMask];
+                const std::uint32_t free = (at.taken & slot.cellMask) == 0;
+                steps += free;
+                // The letter word's back-slot bits are above every letter.
+                Node child;
+                if constexpr (HardwareCount) {
+                    child = static_cast<Node>(node) + static_cast<Node>(__builtin_popcount(bits & (slot.letter - 1u)));
+                } else {
+                    child = LetterTrie::Children{bits, static_cast<Node>(node)}.At(slot.letter & LetterMask);
+                }
+                const std::uint32_t childBits = trie.NodeBits(child);
+                const Node grandchildren = trie.ChildrenOf(child).first;
+                const std::uint32_t word = ((childBits & wordMask) >> 31) & free;
+                const std::uint32_t goesOn = ((childBits & goOnMask & slot.lettersNext) != 0) & free;
+                const std::uint64_t longerOrder = (at.base & ~std::uint64_t{15}) + k + 1;
+                *longerEnd = {at.taken | slot.cellMask,
+                              ((longerOrder & StepBits) << 4) | (longerOrder & StartBits) | (slot.letter >> LetterBackShift),
+                              grandchildren | (static_cast<std::uint64_t>((childBits & LetterMask) |
+                                                                          (slot.lettersNext & ~LetterMask))
+                                               << 32)};
+                longerEnd += goesOn;
+                *foundEnd = longerOrder;
+                foundEnd += word;
+            }
+            if (steps >= _stepLimit) return LevelWalk::Cut;
+            if (((steps ^ before) & ~static_cast<long long>(CancelCheckMask)) && Cancelled()) return CancelLevels();
+            width = static_cast<std::size_t>(longerEnd - longer);
+            std::swap(paths, longer);
+        }
+
+        // Each match's steps moved up to the top of their bits; sorted by
+        // start cell, then by steps, the matches come as the depth-first
+        // walks find them.
+        std::size_t foundCount = static_cast<std::size_t>(foundEnd - found);
+        for (std::uint64_t* f = found; f != foundEnd; ++f) {
+            const std::uint64_t stepsOf = *f & StepBits;
+            if (stepsOf) *f = (*f & StartBits) | (stepsOf << ((static_cast<unsigned>(__builtin_clzll(stepsOf)) - StepFreeBits) & ~3u));
+        }
+        const std::uint64_t* sorted = found;
+        if (startCount > 1) {
+            sorted = SortByStart(found, foundCount);
+        } else {
+            SortFound(found, foundCount);
+        }
+        std::size_t matches = _out.Count();
+        const std::size_t matchLimit = _matchLimit;
+        const bool keepMatches = _mode != SearchMode::WildcardWords;
+        const std::uint32_t* const cellBit = _cellBit.data();
+        const std::uint16_t* const slotCells = _neighbourTable->slots.data();
+        WordFinderStep* const path = _path.data();
+        for (std::size_t f = 0; f < foundCount; ++f) {
+            if (matches >= matchLimit) return LevelWalk::Cut;
+            if (!keepMatches) continue;
+            const std::uint64_t key = sorted[f];
+            auto cell = static_cast<std::uint32_t>(key >> StartShift);
+            path[0] = {static_cast<std::uint16_t>(cell), 0};
+            std::uint64_t text = static_cast<std::uint64_t>(__builtin_ctz(cellBit[cell]) + 1);
+            int length = 1;
+            for (std::uint64_t rest = key & StepBits; rest; rest = (rest << 4) & StepBits, ++length) {
+                cell = slotCells[cell * slotCount + static_cast<std::size_t>(rest >> (StepBitCount - 4)) - 1];
+                path[length] = {static_cast<std::uint16_t>(cell), 0};
+                if constexpr (ListWords) text = (text << 5) | static_cast<std::uint64_t>(__builtin_ctz(cellBit[cell]) + 1);
+            }
+            if constexpr (ListWords) {
+                matches += _out.AddWordFromPathBlock(path, length, text) ? 1 : 0;
+            } else {
+                _out.AddFromPathBlock(path, length);
+                ++matches;
+            }
+        }
+        _steps = steps;
+        return LevelWalk::Done;
+    }
+
+    // The found keys in order of their start cells, each cell's in the order
+    // it found them (a stable counting sort), then each cell's sorted.
+    const std::uint64_t* SortByStart(const std::uint64_t* found, std::size_t count) {
+        std::uint32_t starts[65] = {};
+        for (std::size_t f = 0; f < count; ++f) ++starts[(found[f] >> StartShift) + 1];
+        for (int cell = 0; cell < 64; ++cell) starts[cell + 1] += starts[cell];
+        std::uint64_t* const sorted = _levelSorted.data();
+        std::uint32_t next[64];
+        std::copy(starts, starts + 64, next);
+        for (std::size_t f = 0; f < count; ++f) sorted[next[found[f] >> StartShift]++] = found[f];
+        for (int cell = 0; cell < 64; ++cell) {
+            if (starts[cell + 1] - starts[cell] > 1) SortFound(sorted + starts[cell], starts[cell + 1] - starts[cell]);
+        }
+        return sorted;
+    }
+
+    // A path's trie node children and last cell, as the level walk keeps them.
+    static std::uint64_t PackNode(Node children, std::uint32_t letterBits, std::uint32_t cell) {
+        return children | (static_cast<std::uint64_t>(letterBits | (cell << CellShift)) << 32);
+    }
+
+    // Appends a pair for each slot k in viable: base (the path's index
+    // from PairPathShift up, and its cell's first slot row) plus k, and k
+    // again from PairSlotShift up. Up to 8 slots in one store of all 8.
+    [[gnu::always_inline]] static std::uint32_t* ListPairs(std::uint32_t* out, std::uint32_t base, unsigned viable,
+                                                           std::size_t slotCount) {
+        constexpr std::uint32_t Both = (1u << PairSlotShift) + 1u;
+        if (slotCount <= 8) {
+            const SlotList& list = SlotLists[viable];
+#if defined(__SSE2__)
+            const __m128i slots = _mm_load_si128(reinterpret_cast<const __m128i*>(list.slots));
+            const __m128i bases = _mm_set1_epi32(static_cast<int>(base));
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i low = _mm_unpacklo_epi16(slots, zero);
+            const __m128i high = _mm_unpackhi_epi16(slots, zero);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                             _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(low, PairSlotShift), low), bases));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4),
+                             _mm_add_epi32(_mm_add_epi32(_mm_slli_epi32(high, PairSlotShift), high), bases));
+#else
+            for (int i = 0; i < 8; ++i) out[i] = base + list.slots[i] * Both;
+#endif
+            return out + list.count;
+        }
+        while (viable) {
+            *out++ = base + static_cast<unsigned>(__builtin_ctz(viable)) * Both;
+            viable &= viable - 1;
+        }
+        return out;
+    }
+
+    // Few matches a start cell as a rule, and found partly in order: an
+    // insertion sort, unless there are many.
+    static void SortFound(std::uint64_t* found, std::size_t count) {
+        if (count > 32) {
+            std::sort(found, found + count);
+            return;
+        }
+        for (std::size_t i = 1; i < count; ++i) {
+            const std::uint64_t key = found[i];
+            std::size_t j = i;
+            for (; j > 0 && found[j - 1] > key; --j) found[j] = found[j - 1];
+            found[j] = key;
+        }
+    }
+
+    LevelWalk CancelLevels() {
+        Cancel();
+        return LevelWalk::Done;
+    }
+
+    LevelWalk WalkLevelsAsFastAsTheMachineCan(const std::uint16_t* starts, std::size_t startCount, Node root) {
+        static const bool hardwareCount = __builtin_cpu_supports("popcnt");
+        // The usual eight neighbours get a walk of their own, its slot
+        // rows indexed without a multiplication.
+        const bool eight = _maxNeighbours == 8;
+        if (_out.ListsWords()) {
+            if (hardwareCount) return eight ? WalkLevelsCountingInHardware<true, 8>(starts, startCount, root)
+                                            : WalkLevelsCountingInHardware<true, 0>(starts, startCount, root);
+            return eight ? WalkLevels<false, true, 8>(starts, startCount, root) : WalkLevels<false, true, 0>(starts, startCount, root);
+        }
+        if (hardwareCount) return eight ? WalkLevelsCountingInHardware<false, 8>(starts, startCount, root)
+                                        : WalkLevelsCountingInHardware<false, 0>(starts, startCount, root);
+        return eight ? WalkLevels<false, false, 8>(starts, startCount, root) : WalkLevels<false, false, 0>(starts, startCount, root);
+    }
+    template <bool ListWords, std::size_t FixedSlots>
+    [[gnu::target("popcnt")]] [[gnu::noinline]] LevelWalk WalkLevelsCountingInHardware(const std::uint16_t* starts,
+                                                                                       std::size_t startCount, Node root) {
+        return WalkLevels<true, ListWords, FixedSlots>(starts, startCount, root);
+    }
+
     // Which of a cell's eight neighbours hold a letter of `bits`, a bit per
-    // slot, from one row of the board's slot letters: no load waits on
-    // another, and the compiler's vector instructions may do all eight.
+    // slot, from one row of the board's slot letters: all eight tested at
+    // once where the machine has vector instructions.
     [[gnu::always_inline]] static unsigned ViableOfEight(const std::uint32_t* slotBits, std::uint32_t bits) {
+#if defined(__SSE2__)
+        const __m128i letters = _mm_set1_epi32(static_cast<int>(bits));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i low = _mm_cmpeq_epi32(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(slotBits)), letters), zero);
+        const __m128i high =
+            _mm_cmpeq_epi32(_mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(slotBits + 4)), letters), zero);
+        const __m128i none = _mm_packs_epi16(_mm_packs_epi32(low, high), zero);
+        return ~static_cast<unsigned>(_mm_movemask_epi8(none)) & 0xFFu;
+#else
         unsigned viable = 0;
-#pragma GCC unroll 8
         for (int k = 0; k < 8; ++k) viable |= static_cast<unsigned>((slotBits[k] & bits) != 0) << k;
         return viable;
+#endif
     }
 
     // The walk finds a step's trie node by counting the bits below its
@@ -1192,6 +1534,49 @@ private:
         int cell;
         Node child;
     };
+    // A path of the level-by-level walk: its cells, its place in the
+    // depth-first order, and its trie node's children (the letter bits, and
+    // the path's last cell from CellShift up).
+    struct LevelPath {
+        std::uint64_t taken;
+        // The order a step from it starts from: its steps moved up by one,
+        // its start cell, and (plus one; 0 at the start) the slot back to
+        // the cell before in the lowest 4 bits.
+        std::uint64_t base;
+        std::uint64_t node;  // PackNode
+    };
+    // A neighbour slot as the level walk reads it: the neighbour's bit in a
+    // path's cells; its letter bit, and (plus one; 0 for none) its own slot
+    // that leads back, from LetterBackShift up; the letters of its
+    // neighbours, and its cell from CellShift up.
+    struct LevelSlot {
+        std::uint64_t cellMask;
+        std::uint32_t letter;
+        std::uint32_t lettersNext;
+    };
+    static constexpr int CellShift = 26;
+    static constexpr int CellShift64 = 32 + CellShift;
+    static constexpr std::uint32_t LetterMask = (1u << LetterTrie::Letters) - 1u;
+    static constexpr std::uint32_t EndOfWordBit = 1u << 31;
+    // A path's order: its steps' slots (plus one, so never 0) 4 bits each,
+    // the last step lowest, and its start cell from StartShift up.
+    static constexpr int StepBitCount = 52;
+    static constexpr unsigned StepFreeBits = 64 - StepBitCount;
+    static constexpr std::uint64_t StepBits = (std::uint64_t{1} << StepBitCount) - 1;
+    static constexpr int StartShift = 58;
+    // A (path, slot) pair: the slot's row in the slot table (64 cells of 15
+    // slots at most), the slot, the path's index.
+    static constexpr std::uint32_t PairRowMask = 1023;
+    static constexpr int PairSlotShift = 10;
+    static constexpr int PairPathShift = 14;
+    static constexpr std::uint64_t StartBits = ~std::uint64_t{0} << StartShift;
+    // Where a slot's letter word keeps the back slot: above every letter.
+    static constexpr int LetterBackShift = 28;
+    static constexpr std::uint32_t BackSlotWordBits = 15u << LetterBackShift;
+    // 4 bits a step in an order's StepBitCount: 13 steps after the start.
+    static constexpr int MaxLevelLength = 14;
+    static constexpr std::size_t LevelWidth = 4096;
+    static constexpr std::size_t LevelFound = 8192;
     // A step WalkPruned found: the cell, whether its text is a word to
     // keep (and whether the text ends there), and its trie node's children.
     struct PrunedNext {
@@ -1226,6 +1611,11 @@ private:
         std::vector<Next> nexts;
         std::vector<PrunedNext> prunedNexts;
         std::vector<std::uint32_t> slotBits;
+        std::vector<LevelPath> levelPaths;
+        std::vector<std::uint64_t> levelFound;
+        std::vector<LevelSlot> levelSlots;
+        std::vector<std::uint32_t> levelPairs;
+        std::vector<std::uint64_t> levelSorted;
     };
     static Scratch& ThreadScratch() {
         thread_local Scratch scratch;
@@ -1258,6 +1648,12 @@ private:
     std::vector<Next>& _nexts = _scratch.nexts;
     std::vector<PrunedNext>& _prunedNexts = _scratch.prunedNexts;
     std::vector<std::uint32_t>& _slotBits = _scratch.slotBits;
+    std::vector<LevelPath>& _levelPaths = _scratch.levelPaths;
+    std::vector<std::uint64_t>& _levelFound = _scratch.levelFound;
+    std::vector<LevelSlot>& _levelSlots = _scratch.levelSlots;
+    std::vector<std::uint32_t>& _levelPairs = _scratch.levelPairs;
+    std::vector<std::uint64_t>& _levelSorted = _scratch.levelSorted;
+    bool _levelWalk = false;
     int _maxLength = 0;
     std::size_t _maxMatches = 0;
     long long _maxSteps = 0;

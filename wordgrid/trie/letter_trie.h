@@ -71,6 +71,9 @@ public:
     void Prefetch(Node node) const { __builtin_prefetch(&_nodes[node]); }
 
     bool IsEndOfWord(Node node) const { return (_nodes[node].bits & EndOfWordBit) != 0; }
+    // The node's child letter bits (bit 0 for 'a'), and bit 31 when a word
+    // ends there.
+    std::uint32_t NodeBits(Node node) const { return _nodes[node].bits; }
     bool HasChildren(Node node) const { return (_nodes[node].bits & LetterMask) != 0; }
 
     // Calls visit(key, child) for every child in ascending key order.

@@ -24,7 +24,11 @@ public:
                                   const std::optional<std::string>& url) override;
 
 private:
-    std::shared_ptr<IRemoteConfigAnalytics> _analytics;
+    // Weak: the remote configuration keeps its listener, and the pipeline
+    // (through its sinks' settings) keeps the remote configuration; a strong
+    // pointer here made a ring that nothing ever freed. Reports that come
+    // once the pipeline is gone are dropped.
+    std::weak_ptr<IRemoteConfigAnalytics> _analytics;
 };
 
 }  // namespace bfn

@@ -134,6 +134,24 @@ TEST(HintsWordFinder, MatchesBruteForceOnSeededRandomBoards) {
     EXPECT_GT(totalFound, 1000);  // the boards really hold words
 }
 
+// On a board of one letter a start cell has about a thousand paths of five
+// cells that can still go on: more at one length than the search extends
+// side by side, so it takes them one by one, in the same order.
+TEST(HintsWordFinder, AStartCellWithThousandsOfPathsOfOneLengthGivesEveryMatchInOrder) {
+    const auto words = test::MakeWordList({"aaa", "aaaaaab"});
+    auto grid = test::MakeGrid(std::vector<std::string>(6, "aaaaaa"));
+    grid.letters.back() = "b";
+    WordFinderOptions options;
+    options.maxWordLength = 7;
+    const auto found = Find(grid, *words, options);
+    ASSERT_TRUE(found.has_value());
+    std::size_t longer = 0;
+    for (const auto& match : *found) longer += match.word.size() == 7;
+    EXPECT_GT(longer, 100u);
+    EXPECT_LT(found->size(), static_cast<std::size_t>(options.maxMatches));
+    EXPECT_FALSE(SearchWordsInGrid(grid, *LetterTrie::TryBuild(words->Root()), options)->limitReached);
+}
+
 TEST(HintsWordFinder, FindsEveryPathOnASmallBoard) {
     const auto words = test::MakeWordList({"cat", "act", "tac", "cats", "at", "dog"});
     const auto grid = test::MakeGrid({"cat", "..s", "..."});

@@ -228,7 +228,7 @@ TEST_F(ZendeskManagerTest, ClosingBeforeTheSdkStartedEndsTheOpeningQuietly) {
     auto help = manager->OpenHelpCenter();  // replaces the unstarted ticket
     StepFrame();
     EXPECT_TRUE(task.IsCompletedSuccessfully());
-    EXPECT_TRUE(FakeZendeskSdk::made.front()->opened.empty());
+    EXPECT_TRUE(FakeZendeskSdk::openedByAny.empty()) << "the replaced ticket's screen is gone, unopened";
     EXPECT_FALSE(help.IsCompleted());
 }
 

@@ -26,6 +26,9 @@ public:
     static inline std::optional<std::string> nextCsv;
     static inline bool nextAuthenticatedBefore = false;
     static inline std::vector<FakeZendeskSdk*> made;
+    // What every screen opened, the ones destroyed since included: `made`
+    // points to those no more.
+    static inline std::vector<std::string> openedByAny;
 
     void Awake() override {
         csv = nextCsv;
@@ -45,8 +48,8 @@ public:
     bfn::IZendeskSupportScreen& SupportScreen() override { return *this; }
     bfn::IZendeskHelpCenterScreen& HelpCenterScreen() override { return *this; }
 
-    void OpenHelpCenter() override { opened.push_back("help centre"); }
-    void OpenCreateRequest(const std::string& text) override { opened.push_back("request:" + text); }
+    void OpenHelpCenter() override { Opened("help centre"); }
+    void OpenCreateRequest(const std::string& text) override { Opened("request:" + text); }
 
     void SetUserCredentials(const std::string& email, const std::string& name) override {
         credentials.push_back(email + "|" + name);
@@ -65,12 +68,19 @@ public:
     std::map<std::int64_t, std::string> invisibleFields;
     int invisibleFieldsCalls = 0;
     int deleteUserInfoCalls = 0;
+
+private:
+    void Opened(std::string what) {
+        openedByAny.push_back(what);
+        opened.push_back(std::move(what));
+    }
 };
 
 inline void RegisterFakeTemplate() {
     FakeZendeskSdk::nextCsv.reset();
     FakeZendeskSdk::nextAuthenticatedBefore = false;
     FakeZendeskSdk::made.clear();
+    FakeZendeskSdk::openedByAny.clear();
     engine::PrefabRegistry::Register(
         "Zendesk", engine::Prefab{"Zendesk", [](engine::SceneObject& root) { root.AddComponent<FakeZendeskSdk>(); }});
 }
