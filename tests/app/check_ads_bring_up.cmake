@@ -11,17 +11,11 @@
 # provider comes up last, with no creatives to fetch.
 
 include("${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/headless_game.cmake")
 
 file(REMOVE_RECURSE "${DATA}")
 function(run_game out_var)
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-            "${GAME}" --headless --frames 300 --data-dir "${DATA}" --bfnloglevel Info --log-level info
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  message("${out}")
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the game exited with ${rc}")
-  endif()
+  run_headless_game(out "${GAME}" --headless --frames 300 --data-dir "${DATA}" --bfnloglevel Info --log-level info)
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 

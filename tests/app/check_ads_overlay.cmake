@@ -15,27 +15,14 @@ set(START menu)
 include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/expect_log_line.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/headless_game.cmake")
 
 set(data_root "${DATA}")
 set(first_start "${data_root}-first-start")
 set(shots ads-overlay.png ads-debug-screen.png ads-overlay-dragged.png)
-file(MAKE_DIRECTORY "${DIR}")
-foreach(shot IN LISTS shots ITEMS ads-overlay-right.png)
-  file(REMOVE "${DIR}/${shot}")
-endforeach()
+clear_screenshots(${shots} ads-overlay-right.png)
 
-file(REMOVE_RECURSE "${first_start}")
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-          "${GAME}" --headless --seed 7 --frames 240 --log-level info --data-dir "${first_start}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE first_out ERROR_VARIABLE first_out)
-if(NOT rc EQUAL 0)
-  message("${first_out}")
-  message(FATAL_ERROR "the first start exited with ${rc}")
-endif()
-if(NOT EXISTS "${first_start}/AppInfo/AppInfoData.json")
-  message(FATAL_ERROR "the first start left no start count in ${first_start}/AppInfo")
-endif()
+run_first_start("${first_start}")
 
 # prepare(NAME): DATA becomes ${data_root}-NAME, a fresh folder holding the
 # first start's count, the finished tutorial and the debug configuration.
@@ -44,9 +31,7 @@ macro(prepare name)
   file(REMOVE_RECURSE "${DATA}")
   mark_tutorial_completed("${DATA}")
   file(COPY "${first_start}/AppInfo" DESTINATION "${DATA}")
-  file(READ "${PACKAGED_CONFIG}" config)
-  string(JSON config SET "${config}" debug "{\"enabled\":true}")
-  file(WRITE "${DATA}/RemoteConfig/RemoteConfig.json" "${config}")
+  write_debug_remote_config()
 endmacro()
 
 prepare(left)

@@ -9,10 +9,8 @@
 #   cmake -DGAME=... -DSCRIPT=... -DDATA=... -DDIR=... [-DXVFB_RUN=...] -P check_chests.cmake
 set(START menu)
 set(shots chests.png chest-reveal.png chest-claimed.png)
-file(MAKE_DIRECTORY "${DIR}")
-foreach(shot IN LISTS shots)
-  file(REMOVE "${DIR}/${shot}")
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
+clear_screenshots(${shots})
 file(REMOVE_RECURSE "${DATA}")
 include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 mark_tutorial_completed("${DATA}")
@@ -21,7 +19,6 @@ file(WRITE "${DATA}/chapter-progression/chapter-progression.json"
   "\"encounteredLevelsData\":{},\"dailyRewardedVideoAbility\":{\"rewardedVideosWatched\":0}}")
 file(WRITE "${DATA}/player-stats/player-stats.json"
   "{\"version\":\"0.1.0\",\"playerProfileFtueSeen\":true,\"totalStarsCollected\":12}")
-include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
 
 run_window_game(700 out --script "${SCRIPT}")
 expect_log("${out}" "\\[App\\] Scene loaded: Lexiburst-MainMenu" "Reward Chests -> TODO: VFX/SFX/Haptics" "Reward Chests Claimed -> TODO: VFX/SFX/Haptics"

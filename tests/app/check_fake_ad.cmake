@@ -13,24 +13,14 @@
 #   cmake -DGAME=... -DXVFB_RUN=... -DDATA=... -DSHOT=... -DPACKAGED_CONFIG=... -P check_fake_ad.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/prepared_level_round.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/headless_game.cmake")
 
 set(data_root "${DATA}")
 set(first_start "${data_root}-first-start")
 
 # The first start, in a folder of its own: the round is prepared afresh for
 # each run, and takes from it only the start count it left.
-file(REMOVE_RECURSE "${first_start}")
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-          "${GAME}" --headless --seed 7 --frames 240 --log-level info --data-dir "${first_start}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE first_out ERROR_VARIABLE first_out)
-if(NOT rc EQUAL 0)
-  message("${first_out}")
-  message(FATAL_ERROR "the first start exited with ${rc}")
-endif()
-if(NOT EXISTS "${first_start}/AppInfo/AppInfoData.json")
-  message(FATAL_ERROR "the first start left no start count in ${first_start}/AppInfo")
-endif()
+run_first_start("${first_start}")
 
 # run_fake_ad(NAME BUTTON SHOT AFTER OUT_VAR): prepares DATA as above in
 # ${data_root}-NAME, plays to the failed panel, opens the fake ad with the
@@ -41,9 +31,7 @@ function(run_fake_ad name button shot after out_var)
   set(DATA "${data_root}-${name}")
   write_prepared_round(19 1 40)
   file(COPY "${first_start}/AppInfo" DESTINATION "${DATA}")
-  file(READ "${PACKAGED_CONFIG}" config)
-  string(JSON config SET "${config}" debug "{\"enabled\":true}")
-  file(WRITE "${DATA}/RemoteConfig/RemoteConfig.json" "${config}")
+  write_debug_remote_config()
   file(WRITE "${DATA}/stored-settings.json" "{\"BFN_AdManager_FakeAds_Enabled\":1}")
   set(photo "")
   if(shot)

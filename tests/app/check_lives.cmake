@@ -10,10 +10,8 @@
 #   cmake -DGAME=... -DSCRIPT=... -DRESTART_SCRIPT=... -DDATA=... -DDIR=... [-DXVFB_RUN=...] -P check_lives.cmake
 set(START menu)
 set(shots add-lives.png add-lives-no-ads.png lives-menu.png)
-file(MAKE_DIRECTORY "${DIR}")
-foreach(shot IN LISTS shots)
-  file(REMOVE "${DIR}/${shot}")
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
+clear_screenshots(${shots})
 file(REMOVE_RECURSE "${DATA}")
 include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 mark_tutorial_completed("${DATA}")
@@ -22,7 +20,6 @@ file(WRITE "${DATA}/player-lives/player-lives-progression.json" "{\"version\":\"
 file(WRITE "${DATA}/economy/economy-progression.json"
   "{\"version\":\"0.1.0\",\"items\":{\"coins\":{\"version\":\"0.1.0\",\"itemId\":\"coins\",\"amount\":500,"
   "\"rewardedInitialBalance\":true}}}")
-include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
 
 run_window_game(900 out --script "${SCRIPT}")
 expect_log("${out}" "\\[Lives\\] LivesCounter shows \"0/5\"" "\\[Lives\\] AddLivesPrice shows \"500\""

@@ -10,19 +10,13 @@
 # frame, and the packaged configuration asks for no selective init.
 
 include("${CMAKE_CURRENT_LIST_DIR}/expect_in_order.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/headless_game.cmake")
 
 file(REMOVE_RECURSE "${DATA}")
 file(WRITE "${DATA}/stored-settings.json" "{\"BFN_AdManager_AdProviderNameOverride\": \"max\"}")
 
 function(run_game out_var)
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-            "${GAME}" --headless --frames 300 --data-dir "${DATA}" --log-level info --bfnloglevel Info
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  message("${out}")
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the game exited with ${rc}")
-  endif()
+  run_headless_game(out "${GAME}" --headless --frames 300 --data-dir "${DATA}" --log-level info --bfnloglevel Info)
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 

@@ -22,6 +22,7 @@ set(frames 3000)
 include(${CMAKE_CURRENT_LIST_DIR}/board_view.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/start_script.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/headless_game.cmake)
 
 function(run_game out_var)
   file(REMOVE_RECURSE "${DATA}")
@@ -36,13 +37,7 @@ function(run_game out_var)
   endif()
   with_start_script(game "${GAME}" --seed 7 --data-dir "${DATA}" --log-level info --window-size ${SIZE} --headless
                     --frames ${frames} ${ARGN})
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${game}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  message("${out}")
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the game exited with ${rc}")
-  endif()
+  run_headless_game(out ${game})
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 

@@ -11,10 +11,8 @@
 # (no-ads-after-ad-closed.png). The show is counted in the stored settings,
 # beside the mark that an interstitial was shown.
 set(shots no-ads-after-ad.png no-ads-after-ad-closed.png)
-file(MAKE_DIRECTORY "${DIR}")
-foreach(shot IN LISTS shots)
-  file(REMOVE "${DIR}/${shot}")
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
+clear_screenshots(${shots})
 include("${CMAKE_CURRENT_LIST_DIR}/prepared_level_round.cmake")
 write_prepared_round(10 10 149)
 file(WRITE "${DATA}/AppInfo/AppInfoData.json"
@@ -27,7 +25,6 @@ string(JSON config SET "${config}" game_settings_config adsConfig interstitialSt
 file(WRITE "${DATA}/RemoteConfig/RemoteConfig.json" "${config}")
 file(WRITE "${DATA}/stored-settings.json" "{\"game.DebugAdsEnabled\":1}")
 
-include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
 set(LEXIBURST "${GAME}")
 set(GAME "${FIXTURE_SERVER};${FIXTURES};--;${LEXIBURST}")
 run_window_game(3000 out --script "${SCRIPT}" --bfnloglevel Info)

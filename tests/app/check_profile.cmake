@@ -9,17 +9,14 @@
 set(START menu)
 set(shots profile-hint.png profile-prompt.png profile.png profile-edit.png profile-edit-owl.png profile-edited.png
           profile-closed.png)
-file(MAKE_DIRECTORY "${DIR}")
-foreach(shot IN LISTS shots)
-  file(REMOVE "${DIR}/${shot}")
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
+clear_screenshots(${shots})
 file(REMOVE_RECURSE "${DATA}")
 include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 mark_tutorial_completed("${DATA}")
 file(WRITE "${DATA}/chapter-progression/chapter-progression.json"
   "{\"version\":\"0.1.0\",\"currentChapterProgress\":0,\"currentLevelProgress\":4,\"totalLevelProgress\":4,"
   "\"encounteredLevelsData\":{},\"dailyRewardedVideoAbility\":{\"rewardedVideosWatched\":0}}")
-include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
 
 run_window_game(900 first --script "${SCRIPT}")
 foreach(line "\\[Ftue\\] Hint shown on ProfileButton" "\\[Ftue\\] Hint tapped on ProfileButton")

@@ -11,10 +11,7 @@
 include("${CMAKE_CURRENT_LIST_DIR}/prepared_level_round.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
 set(shots reward-popup.png reward-menu.png)
-file(MAKE_DIRECTORY "${DIR}")
-foreach(shot IN LISTS shots)
-  file(REMOVE "${DIR}/${shot}")
-endforeach()
+clear_screenshots(${shots})
 write_prepared_level_round(5 level-006 250 10 10 249 "catsen;rodeap;pilamo;bughti;wesorl;mnaeit")
 # The profile's first-time hint would hold the menu's Play button.
 mark_profile_introduced("${DATA}")

@@ -8,10 +8,8 @@
 #   cmake -DGAME=... -DSCRIPT=... -DDATA=... -DDIR=... [-DXVFB_RUN=...] -P check_roadmap_unlock.cmake
 set(START menu)
 set(shots roadmap-unlock.png roadmap-unlock-flying.png roadmap-unlock-closed.png)
-file(MAKE_DIRECTORY "${DIR}")
-foreach(shot IN LISTS shots)
-  file(REMOVE "${DIR}/${shot}")
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
+clear_screenshots(${shots})
 file(REMOVE_RECURSE "${DATA}")
 include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 mark_tutorial_completed("${DATA}")
@@ -33,7 +31,6 @@ file(WRITE "${roadmap_file}"
   "{\"version\":\"0.1.0\",\"currentChapterId\":0,\"levelCount\":38,\"mechanicLevelRanges\":[${ranges}],"
   "\"pendingUnlock\":true,\"pendingUnlockMechanic\":5,"
   "\"pendingUnlockPrevious\":{\"range\":{\"min\":0,\"max\":2},\"previousMechanicType\":0,\"nextMechanicType\":5}}")
-include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
 run_window_game(700 out --script "${SCRIPT}")
 expect_log("${out}" "\\[Roadmap\\] Unlock popup shown" "\\[Roadmap\\] Unlock popup closed")
 # Each step changes the picture: the popup, the icon in flight, the menu.

@@ -7,10 +7,7 @@
 #   cmake -DGAME=... -DDATA=... -DDIR=... -DFIRST=... -DSECOND=... [-DXVFB_RUN=...] -P check_startup_popups.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
 set(shots startup-popups-permission.png startup-popups-retry.png)
-file(MAKE_DIRECTORY "${DIR}")
-foreach(shot IN LISTS shots)
-  file(REMOVE "${DIR}/${shot}")
-endforeach()
+clear_screenshots(${shots})
 file(REMOVE_RECURSE "${DATA}")
 # The scripts answer the GDPR popup themselves.
 set(START splash)

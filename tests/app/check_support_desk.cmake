@@ -5,15 +5,12 @@
 #   cmake -DGAME=... -DSCRIPT=... -DDATA=... -DDIR=... [-DXVFB_RUN=...] -P check_support_desk.cmake
 set(START menu)
 set(shots support-ticket.png support-help-centre.png)
-file(MAKE_DIRECTORY "${DIR}")
-foreach(shot IN LISTS shots)
-  file(REMOVE "${DIR}/${shot}")
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
+clear_screenshots(${shots})
 file(REMOVE_RECURSE "${DATA}")
 include("${CMAKE_CURRENT_LIST_DIR}/mark_tutorial_completed.cmake")
 mark_tutorial_completed("${DATA}")
 file(WRITE "${DATA}/Zendesk/ZendeskData.json" "{\"name\":\"Ada Lovelace\",\"email\":\"ada@example.org\"}")
-include("${CMAKE_CURRENT_LIST_DIR}/window_game.cmake")
 
 run_window_game(900 out --script "${SCRIPT}")
 expect_log("${out}" "\\[Desktop\\] Support request sent with 10 hidden fields" "\\[Desktop\\] Support desk closed")

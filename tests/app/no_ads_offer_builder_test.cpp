@@ -10,11 +10,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "foundation/config/game_settings_config_data_model.h"
-#include "foundation/config/game_settings_config_state.h"
 #include "foundation/settings/stored_settings_service.h"
 #include "host_bridge/ads/ad_placement_ids.h"
-#include "host_bridge/ads/ads_config_data_model.h"
 #include "leaderboards_shop/shop/game/get_iap_rewards_qry.h"
 #include "leaderboards_shop/shop/game/shop_item_ui.h"
 #include "leaderboards_shop/shop/game/shop_section_ui.h"
@@ -22,6 +19,7 @@
 #include "leaderboards_shop/shop/no_ads/no_ads_ui_panel.h"
 #include "leaderboards_shop/shop/shop_ui_panel.h"
 #include "sdk/engagement/pavilion/ui/button.h"
+#include "tests/leaderboards_shop/shop/no_ads_test_kit.h"
 #include "tests/leaderboards_shop/shop/shop_test_kit.h"
 #include "tests/support/engine_test.h"
 
@@ -31,13 +29,7 @@ namespace {
 class NoAdsBuildersTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        auto settings = std::make_shared<GameSettingsConfigDataModel>();
-        settings->adsConfig = std::make_shared<AdsConfigDataModel>();
-        settings->adsConfig->enabled = true;
-        settings->adsConfig->noAdsConfig = std::make_shared<NoAdsConfigDataModel>();
-        settings->adsConfig->noAdsConfig->enabled = true;
-        settings->adsConfig->noAdsConfig->enabledNoAdsBundle = true;
-        GameSettingsConfigState::SetConfig(settings);
+        shop_test::UseNoAdsConfig();
         canvas = engine::CreateUIObject("Panels");
         canvas->AddComponent<engine::Canvas>();
     }

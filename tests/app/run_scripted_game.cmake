@@ -2,15 +2,10 @@
 # (--seed 7, --log-level info, past the start: start_script.cmake), echoes its output and fails the check when
 # it exits non-zero; OUT receives what it printed.
 include("${CMAKE_CURRENT_LIST_DIR}/start_script.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/headless_game.cmake")
 function(run_scripted_game frames out_var)
   with_start_script(game "${GAME}" --headless --seed 7 --frames ${frames} --log-level info --data-dir "${DATA}"
                     --script "${SCRIPT}")
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${game}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  message("${out}")
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the game exited with ${rc}")
-  endif()
+  run_headless_game(out ${game})
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()

@@ -10,12 +10,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "foundation/config/game_settings_config_data_model.h"
-#include "foundation/config/game_settings_config_state.h"
-#include "host_bridge/ads/ads_config_data_model.h"
 #include "leaderboards_shop/shop/game/shop_item_ui.h"
 #include "leaderboards_shop/shop/game/shop_section_ui.h"
 #include "leaderboards_shop/shop/shop_ui_panel.h"
+#include "tests/leaderboards_shop/shop/no_ads_test_kit.h"
 #include "tests/leaderboards_shop/shop/shop_test_kit.h"
 #include "tests/support/engine_test.h"
 
@@ -30,13 +28,7 @@ class ShopPanelBuilderTest : public test::EngineTest {
 protected:
     void SetUp() override {
         // The no-ads bundle on sale, as packaged: its card waits with its price.
-        auto settings = std::make_shared<GameSettingsConfigDataModel>();
-        settings->adsConfig = std::make_shared<AdsConfigDataModel>();
-        settings->adsConfig->enabled = true;
-        settings->adsConfig->noAdsConfig = std::make_shared<NoAdsConfigDataModel>();
-        settings->adsConfig->noAdsConfig->enabled = true;
-        settings->adsConfig->noAdsConfig->enabledNoAdsBundle = true;
-        GameSettingsConfigState::SetConfig(settings);
+        shop_test::UseNoAdsConfig();
         engine::SceneObject* canvas = engine::CreateUIObject("Panels");
         canvas->AddComponent<engine::Canvas>();
         panel = ShopPanelBuilder::Build(*canvas, {});

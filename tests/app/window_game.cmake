@@ -21,6 +21,15 @@ function(run_window_game frames out_var)
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 
+# clear_screenshots(SHOT...): DIR made, with none of the SHOTs left in it
+# from an earlier run, so each one the check finds is this run's.
+function(clear_screenshots)
+  file(MAKE_DIRECTORY "${DIR}")
+  foreach(shot IN LISTS ARGN)
+    file(REMOVE "${DIR}/${shot}")
+  endforeach()
+endfunction()
+
 # expect_png_screenshots(SHOT...): each is a PNG in DIR.
 function(expect_png_screenshots)
   foreach(shot IN LISTS ARGN)

@@ -16,6 +16,7 @@
 #include "sdk/ads/debug/debug_screen_ad_placements_dropdown.h"
 #include "sdk/ads/debug/debug_screen_ad_unit_button.h"
 #include "sdk/ads/debug/debug_screen_load_ad_button.h"
+#include "sdk/core/debug_tools/debug_ui_building.h"
 
 namespace bfn {
 
@@ -54,25 +55,12 @@ SceneObject* Row(const std::string& name, SceneObject& parent, float top, float 
 
 // A rectangle inside its parent, between two shares of its width.
 SceneObject* Inside(const std::string& name, SceneObject& parent, float left, float right, float inset = 0.0f) {
-    SceneObject* object = engine::CreateUIObject(name, &parent);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetAnchors({left, 0.0f}, {right, 1.0f});
-    rect->SetOffsetMin({inset, 0.0f});
-    rect->SetOffsetMax({-inset, 0.0f});
-    return object;
+    return AnchoredRect(name, &parent, {left, 0.0f}, {right, 1.0f}, {inset, 0.0f}, {-inset, 0.0f});
 }
 
 engine::Text* AddText(SceneObject& object, const std::string& value, float size = kFontSize,
                       TextAnchor alignment = TextAnchor::MiddleLeft) {
-    auto* text = object.AddComponent<engine::Text>();
-    text->text = value;
-    text->fontSize = size;
-    text->color = kInk;
-    text->richText = false;
-    text->wordWrap = false;
-    text->alignment = alignment;
-    text->raycastTarget = false;
-    return text;
+    return AddPlainText(object, value, size, kInk, alignment);
 }
 
 engine::Text* Label(const std::string& name, SceneObject& parent, float top, float height, float left, float right,

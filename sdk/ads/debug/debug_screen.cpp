@@ -50,16 +50,21 @@ void LogStepFailure(const char* step, std::exception_ptr error) {
     Log::Error(std::string("[BFNSDK][Ads] Debug screen: ") + step + " failed: " + reason);
 }
 
-std::vector<std::string> InterstitialPlacementIds() {
+template <typename Placement>
+std::vector<std::string> PlacementIds(const std::vector<Placement>& placements) {
     std::vector<std::string> ids;
-    for (const auto& placement : Placements::GetAllInterstitialPlacements()) ids.push_back(placement.Id);
+    for (const Placement& placement : placements) ids.push_back(placement.Id);
     return ids;
 }
 
-std::vector<std::string> RewardedVideoPlacementIds() {
-    std::vector<std::string> ids;
-    for (const auto& placement : Placements::GetAllRewardedVideoPlacements()) ids.push_back(placement.Id);
-    return ids;
+// A loaded fake unit is marked to expire at its next check; else one is loaded.
+void LoadOrExpire(FakeAdProvider& fake, const std::shared_ptr<IAdUnit>& unit, bool& expirePending,
+                  void (FakeAdProvider::*load)()) {
+    if (unit && unit->IsLoaded()) {
+        expirePending = true;
+    } else {
+        (fake.*load)();
+    }
 }
 
 // The known placement the dropdown names, else the one that always shows.
@@ -138,9 +143,11 @@ void DebugScreen::RestoreWidgetStates() {
         if (!meta) toggle->interactable = false;
     }
     if (DebugScreenAdPlacementsDropdown* dropdown = interstitialAdPlacements.Get())
-        dropdown->Init(InterstitialPlacementIds(), DebugScreenAdPlacementsDropdown::InterstitialPrefsKey);
+        dropdown->Init(PlacementIds(Placements::GetAllInterstitialPlacements()),
+                       DebugScreenAdPlacementsDropdown::InterstitialPrefsKey);
     if (DebugScreenAdPlacementsDropdown* dropdown = rewardedVideoAdPlacements.Get())
-        dropdown->Init(RewardedVideoPlacementIds(), DebugScreenAdPlacementsDropdown::RewardedVideoPrefsKey);
+        dropdown->Init(PlacementIds(Placements::GetAllRewardedVideoPlacements()),
+                       DebugScreenAdPlacementsDropdown::RewardedVideoPrefsKey);
 }
 
 engine::Routine DebugScreen::Repeat(double seconds, void (DebugScreen::*refresh)()) {
@@ -222,25 +229,14 @@ void DebugScreen::EnableFakeAdsAutoLoad() {
 }
 
 void DebugScreen::LoadOrExpireFakeAdInterstitial() {
-    FakeAdProvider* fake = FakeAds();
-    if (!fake) return;
-    const std::shared_ptr<IAdUnit> unit = fake->InterstitialUnit();
-    if (unit && unit->IsLoaded()) {
-        fake->IsInterstitialExpired = true;
-    } else {
-        fake->LoadInterstitial();
-    }
+    if (FakeAdProvider* fake = FakeAds())
+        LoadOrExpire(*fake, fake->InterstitialUnit(), fake->IsInterstitialExpired, &FakeAdProvider::LoadInterstitial);
 }
 
 void DebugScreen::LoadOrExpireFakeAdRewardedVideo() {
-    FakeAdProvider* fake = FakeAds();
-    if (!fake) return;
-    const std::shared_ptr<IAdUnit> unit = fake->RewardedVideoUnit();
-    if (unit && unit->IsLoaded()) {
-        fake->IsRewardedVideoExpired = true;
-    } else {
-        fake->LoadRewardedVideo();
-    }
+    if (FakeAdProvider* fake = FakeAds())
+        LoadOrExpire(*fake, fake->RewardedVideoUnit(), fake->IsRewardedVideoExpired,
+                     &FakeAdProvider::LoadRewardedVideo);
 }
 
 void DebugScreen::UpdateFakeAdButtons() {
@@ -348,12 +344,15 @@ engine::Task<> DebugScreen::ShowAdUnit(engine::Ref<DebugScreen> self, std::share
 
 // Advertising id.
 
+std::shared_ptr<IIDFAProxy> DebugScreen::AdvertisingIdService(const DebugScreen* screen) {
+    if (!screen || !screen->adManager || !screen->adManager->Proxy()) return nullptr;
+    return screen->adManager->Proxy()->IDFA();
+}
+
 engine::Task<> DebugScreen::UpdateIdfaStatus() { return RefreshIdfa(engine::Ref<DebugScreen>(this)); }
 
 engine::Task<> DebugScreen::RefreshIdfa(engine::Ref<DebugScreen> self) {
-    const DebugScreen* screen = self.Get();
-    if (!screen || !screen->adManager || !screen->adManager->Proxy()) co_return;
-    const std::shared_ptr<IIDFAProxy> service = screen->adManager->Proxy()->IDFA();
+    const std::shared_ptr<IIDFAProxy> service = AdvertisingIdService(self.Get());
     if (!service) co_return;
     std::exception_ptr failure;
     try {
@@ -371,9 +370,7 @@ engine::Task<> DebugScreen::RefreshIdfa(engine::Ref<DebugScreen> self) {
 void DebugScreen::IdfaButtonPressed() { PressIdfa(engine::Ref<DebugScreen>(this)).Forget(); }
 
 engine::Task<> DebugScreen::PressIdfa(engine::Ref<DebugScreen> self) {
-    const DebugScreen* screen = self.Get();
-    if (!screen || !screen->adManager || !screen->adManager->Proxy()) co_return;
-    const std::shared_ptr<IIDFAProxy> service = screen->adManager->Proxy()->IDFA();
+    const std::shared_ptr<IIDFAProxy> service = AdvertisingIdService(self.Get());
     if (!service) co_return;
     std::exception_ptr failure;
     try {

@@ -19,6 +19,7 @@ namespace bfn {
 
 class AdManager;
 class IAdUnit;
+class IIDFAProxy;
 class DebugScreenAdPlacementsDropdown;
 class DebugScreenAdUnitButton;
 class DebugScreenLoadAdButton;
@@ -119,6 +120,9 @@ private:
     static engine::Task<> StartScreen(engine::Ref<DebugScreen> self);
     static engine::Task<> RefreshIdfa(engine::Ref<DebugScreen> self);
     static engine::Task<> PressIdfa(engine::Ref<DebugScreen> self);
+    // The host's advertising id service; none without a screen, a manager
+    // or a host that has one.
+    static std::shared_ptr<IIDFAProxy> AdvertisingIdService(const DebugScreen* screen);
     static engine::Task<> ShowAdUnit(engine::Ref<DebugScreen> self, std::shared_ptr<IAdUnit> adUnit, bool rewarded);
     void FinishStart();
     // None before the bring-up made it.

@@ -22,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "sdk/core/debug_tools/debug_method_repository.h"
 #include "sdk/core/debug_tools/debug_tools_elements.h"
+#include "sdk/core/debug_tools/debug_ui_building.h"
 
 namespace bfn {
 
@@ -33,26 +34,8 @@ const engine::Color kBackground{0.5f, 0.5f, 0.5f, 1.0f};
 const engine::Color kInk{0.08f, 0.08f, 0.1f, 1.0f};
 const engine::Color kPane{0.93f, 0.93f, 0.95f, 1.0f};
 
-engine::SceneObject* Rect(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchorMin,
-                          engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
-    engine::SceneObject* object = engine::CreateUIObject(name, parent);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetOffsetMin(offsetMin);
-    rect->SetOffsetMax(offsetMax);
-    return object;
-}
-
 engine::Text* AddText(engine::SceneObject& object, const std::string& value, float size, engine::TextAnchor alignment) {
-    auto* text = object.AddComponent<engine::Text>();
-    text->text = value;
-    text->fontSize = size;
-    text->color = kInk;
-    text->richText = false;
-    text->wordWrap = false;
-    text->alignment = alignment;
-    text->raycastTarget = false;
-    return text;
+    return AddPlainText(object, value, size, kInk, alignment);
 }
 
 engine::Button* AddButton(engine::SceneObject& object, const std::string& caption) {
@@ -60,7 +43,8 @@ engine::Button* AddButton(engine::SceneObject& object, const std::string& captio
     image->color = {0.82f, 0.84f, 0.9f, 1.0f};
     auto* button = object.AddComponent<engine::Button>();
     button->targetGraphic = image;
-    AddText(*Rect("Label", &object, {0, 0}, {1, 1}, {0, 0}, {0, 0}), caption, 36.0f, engine::TextAnchor::MiddleCenter);
+    AddText(*AnchoredRect("Label", &object, {0, 0}, {1, 1}, {0, 0}, {0, 0}), caption, 36.0f,
+            engine::TextAnchor::MiddleCenter);
     return button;
 }
 
@@ -121,32 +105,34 @@ void DebugToolsView::RegisterDefaultTemplate() {
 }
 
 void DebugToolsView::DefaultDocumentLayout(engine::SceneObject& document) {
-    auto* background = Rect(BackgroundName, &document, {0, 0}, {1, 1}, {0, 0}, {0, 0})->AddComponent<engine::Image>();
+    auto* background =
+        AnchoredRect(BackgroundName, &document, {0, 0}, {1, 1}, {0, 0}, {0, 0})->AddComponent<engine::Image>();
     // The panel takes the touches meant for the game below it.
     background->raycastTarget = true;
-    AddText(*Rect("Title", &document, {0, 1}, {1, 1}, {40, -130}, {-300, -40}), "Debug Tools", 56.0f,
+    AddText(*AnchoredRect("Title", &document, {0, 1}, {1, 1}, {40, -130}, {-300, -40}), "Debug Tools", 56.0f,
             engine::TextAnchor::MiddleLeft)
         ->fontStyle = engine::FontStyleBold;
-    AddText(*Rect(DocumentationName, &document, {0, 1}, {1, 1}, {40, -180}, {-300, -130}),
+    AddText(*AnchoredRect(DocumentationName, &document, {0, 1}, {1, 1}, {40, -180}, {-300, -130}),
             "Methods marked for the debug tools, by category", 30.0f, engine::TextAnchor::MiddleLeft);
-    AddButton(*Rect(ConfigureButtonName, &document, {1, 1}, {1, 1}, {-520, -130}, {-290, -40}), "Configure");
-    AddButton(*Rect(CloseButtonName, &document, {1, 1}, {1, 1}, {-260, -130}, {-40, -40}), "Close");
+    AddButton(*AnchoredRect(ConfigureButtonName, &document, {1, 1}, {1, 1}, {-520, -130}, {-290, -40}), "Configure");
+    AddButton(*AnchoredRect(CloseButtonName, &document, {1, 1}, {1, 1}, {-260, -130}, {-40, -40}), "Close");
 
-    engine::SceneObject* panes = Rect(TwoPaneViewName, &document, {0, 0}, {1, 1}, {30, 40}, {-30, -200});
-    engine::SceneObject* left = Rect("categories_pane", panes, {0, 0}, {0, 1}, {0, 0}, {kCategoryPaneWidth, 0});
+    engine::SceneObject* panes = AnchoredRect(TwoPaneViewName, &document, {0, 0}, {1, 1}, {30, 40}, {-30, -200});
+    engine::SceneObject* left = AnchoredRect("categories_pane", panes, {0, 0}, {0, 1}, {0, 0}, {kCategoryPaneWidth, 0});
     left->AddComponent<engine::Image>()->color = kPane;
-    engine::SceneObject* list = Rect(CategoriesViewName, left, {0, 1}, {1, 1}, {0, -1600}, {0, -10});
+    engine::SceneObject* list = AnchoredRect(CategoriesViewName, left, {0, 1}, {1, 1}, {0, -1600}, {0, -10});
     auto* listLayout = list->AddComponent<engine::VerticalLayoutGroup>();
     listLayout->childForceExpandHeight = false;
     listLayout->spacing = 4.0f;
 
-    engine::SceneObject* right = Rect(MethodsScrollViewName, panes, {0, 0}, {1, 1}, {kCategoryPaneWidth + 20, 0}, {0, 0});
+    engine::SceneObject* right =
+        AnchoredRect(MethodsScrollViewName, panes, {0, 0}, {1, 1}, {kCategoryPaneWidth + 20, 0}, {0, 0});
     right->AddComponent<engine::Image>()->color = kPane;
     right->AddComponent<engine::RectMask2D>();
     auto* scroll = right->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     scroll->movementType = engine::ScrollRect::MovementType::Clamped;
-    engine::SceneObject* content = Rect("Content", right, {0, 1}, {1, 1}, {20, -1600}, {-20, -20});
+    engine::SceneObject* content = AnchoredRect("Content", right, {0, 1}, {1, 1}, {20, -1600}, {-20, -20});
     auto* contentRect = content->GetComponent<engine::RectTransform>();
     contentRect->SetPivot({0.5f, 1.0f});
     scroll->content = contentRect;
@@ -154,7 +140,7 @@ void DebugToolsView::DefaultDocumentLayout(engine::SceneObject& document) {
     contentLayout->childForceExpandHeight = false;
     contentLayout->spacing = 16.0f;
 
-    AddText(*Rect(PlayModeWarningName, &document, {0, 0.4f}, {1, 0.6f}, {40, 0}, {-40, 0}),
+    AddText(*AnchoredRect(PlayModeWarningName, &document, {0, 0.4f}, {1, 0.6f}, {40, 0}, {-40, 0}),
             "No debug methods are registered", 44.0f, engine::TextAnchor::MiddleCenter);
 }
 
@@ -231,7 +217,8 @@ void DebugToolsView::RebuildCategoryList() {
         auto* button = row->AddComponent<engine::Button>();
         button->targetGraphic = image;
         // A left padding of 12.
-        AddText(*Rect("Label", row, {0, 0}, {1, 1}, {12, 0}, {0, 0}), category, 36.0f, engine::TextAnchor::MiddleLeft)
+        AddText(*AnchoredRect("Label", row, {0, 0}, {1, 1}, {12, 0}, {0, 0}), category, 36.0f,
+                engine::TextAnchor::MiddleLeft)
             ->fontStyle = engine::FontStyleBold;
         button->onClick.Add([self = engine::Ref<DebugToolsView>(this), name = category] {
             if (DebugToolsView* view = self.Get()) view->SelectCategory(name);

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "tests/engine/ui_tap_test.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/support/engine_test.h"
 
@@ -41,14 +42,8 @@ struct Probe : engine::Behaviour,
     void OnEndDrag(engine::PointerEventData&) override { events.push_back("end"); }
 };
 
-class PointerRoutingTest : public EngineTest {
+class PointerRoutingTest : public lexiburst::test::UiTapTest {
 protected:
-    void Tap(Vector2 at) {
-        InputFeed::Touch(0, TouchPhase::Began, at);
-        InputFeed::Touch(0, TouchPhase::Ended, at);
-        StepFrames(2);
-    }
-
     // Two overlapping buttons of 300 x 300 at the screen centre, on two canvases.
     void BuildOverlappingButtons(int firstOrder, int secondOrder) {
         first = MakeOverlayCanvas("first", firstOrder);

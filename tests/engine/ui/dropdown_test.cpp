@@ -4,25 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "tests/engine/ui_tap_test.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/support/engine_test.h"
 
 namespace {
 
-using engine::InputFeed;
-using engine::TouchPhase;
 using engine::Vector2;
 using lexiburst::test::MakeOverlayCanvas;
 
 constexpr Vector2 kCenter{540, 960};
 
-class DropdownTest : public lexiburst::test::EngineTest {
+class DropdownTest : public lexiburst::test::UiTapTest {
 protected:
     void SetUp() override {
         canvas = MakeOverlayCanvas("canvas", 0)->sceneObject();
@@ -43,12 +41,6 @@ protected:
         made->captionText = caption;
         made->onValueChanged.Add([this](int index) { heard.push_back(index); });
         return made;
-    }
-
-    void Tap(Vector2 at) {
-        InputFeed::Touch(0, TouchPhase::Began, at);
-        InputFeed::Touch(0, TouchPhase::Ended, at);
-        StepFrames(2);
     }
 
     // The screen point at the middle of an open list's item.

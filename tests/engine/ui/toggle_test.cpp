@@ -2,24 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "tests/engine/ui_tap_test.h"
 #include "tests/engine/ui_test_scene.h"
 #include "tests/support/engine_test.h"
 
 namespace {
 
-using engine::InputFeed;
-using engine::TouchPhase;
-using engine::Vector2;
 using lexiburst::test::MakeOverlayCanvas;
 
-constexpr Vector2 kCenter{540, 960};
 
-class ToggleTest : public lexiburst::test::EngineTest {
+class ToggleTest : public lexiburst::test::UiTapTest {
 protected:
     void SetUp() override {
         auto* canvas = MakeOverlayCanvas("canvas", 0);
@@ -32,12 +28,6 @@ protected:
         toggle->graphic = mark;
         toggle->onValueChanged.Add([this](bool on) { heard.push_back(on); });
         StepFrame();
-    }
-
-    void Tap() {
-        InputFeed::Touch(0, TouchPhase::Began, kCenter);
-        InputFeed::Touch(0, TouchPhase::Ended, kCenter);
-        StepFrames(2);
     }
 
     engine::Toggle* toggle = nullptr;

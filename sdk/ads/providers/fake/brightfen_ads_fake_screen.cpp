@@ -12,6 +12,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 #include "sdk/ads/providers/fake/fake_ad_screen.h"
+#include "sdk/core/debug_tools/debug_ui_building.h"
 
 namespace bfn {
 
@@ -26,26 +27,8 @@ const engine::Color kNoRewardColor{0.8f, 0.36f, 0.3f, 1.0f};
 const engine::Color kClickColor{0.3f, 0.45f, 0.78f, 1.0f};
 const engine::Color kLabelInk{1.0f, 1.0f, 1.0f, 1.0f};
 
-engine::SceneObject* Rect(const std::string& name, engine::SceneObject& parent, engine::Vector2 anchorMin,
-                          engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
-    engine::SceneObject* object = engine::CreateUIObject(name, &parent);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetOffsetMin(offsetMin);
-    rect->SetOffsetMax(offsetMax);
-    return object;
-}
-
 engine::Text* AddText(engine::SceneObject& object, const std::string& value, float size, engine::Color color) {
-    auto* text = object.AddComponent<engine::Text>();
-    text->text = value;
-    text->fontSize = size;
-    text->color = color;
-    text->richText = false;
-    text->wordWrap = false;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-    return text;
+    return AddPlainText(object, value, size, color, engine::TextAnchor::MiddleCenter);
 }
 
 // A button across the card at the given height band (bottom and top, from
@@ -53,7 +36,7 @@ engine::Text* AddText(engine::SceneObject& object, const std::string& value, flo
 engine::SceneObject* AddButton(engine::SceneObject& card, const char* name, const std::string& caption, float bottom,
                                float top, engine::Color color, void (FakeAdScreen::*press)(),
                                FakeAdScreen& screen) {
-    engine::SceneObject* object = Rect(name, card, {0.0f, 0.0f}, {1.0f, 0.0f}, {80.0f, bottom}, {-80.0f, top});
+    engine::SceneObject* object = AnchoredRect(name, &card, {0.0f, 0.0f}, {1.0f, 0.0f}, {80.0f, bottom}, {-80.0f, top});
     auto* image = object->AddComponent<engine::Image>();
     image->color = color;
     auto* button = object->AddComponent<engine::Button>();
@@ -61,7 +44,8 @@ engine::SceneObject* AddButton(engine::SceneObject& card, const char* name, cons
     button->onClick.Add([ref = engine::Ref<FakeAdScreen>(&screen), press] {
         if (FakeAdScreen* target = ref.Get()) (target->*press)();
     });
-    AddText(*Rect("Label", *object, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), caption, 48.0f, kLabelInk);
+    AddText(*AnchoredRect("Label", object, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), caption, 48.0f,
+            kLabelInk);
     return object;
 }
 
@@ -72,17 +56,18 @@ void Build(engine::SceneObject& root) {
     auto* screen = root.AddComponent<FakeAdScreen>();
 
     // Covers the game, and keeps its touches from the game below.
-    Rect("Backdrop", root, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f})
+    AnchoredRect("Backdrop", &root, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f})
         ->AddComponent<engine::Image>()
         ->color = kBackdrop;
-    engine::SceneObject* card = Rect("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {-440.0f, -560.0f}, {440.0f, 560.0f});
+    engine::SceneObject* card =
+        AnchoredRect("Card", &root, {0.5f, 0.5f}, {0.5f, 0.5f}, {-440.0f, -560.0f}, {440.0f, 560.0f});
     card->AddComponent<engine::Image>()->color = kCard;
 
-    auto* title = AddText(*Rect(BrightfenAdsFakeScreen::AdTypeTextName, *card, {0.0f, 1.0f}, {1.0f, 1.0f},
+    auto* title = AddText(*AnchoredRect(BrightfenAdsFakeScreen::AdTypeTextName, card, {0.0f, 1.0f}, {1.0f, 1.0f},
                                 {40.0f, -240.0f}, {-40.0f, -80.0f}),
                           "Fake", 60.0f, kInk);
     title->fontStyle = engine::FontStyleBold;
-    auto* placement = AddText(*Rect(BrightfenAdsFakeScreen::PlacementTextName, *card, {0.0f, 1.0f}, {1.0f, 1.0f},
+    auto* placement = AddText(*AnchoredRect(BrightfenAdsFakeScreen::PlacementTextName, card, {0.0f, 1.0f}, {1.0f, 1.0f},
                                     {40.0f, -360.0f}, {-40.0f, -260.0f}),
                               "Placement:", 44.0f, kInk);
 

@@ -10,13 +10,13 @@ namespace {
 
 bool Loaded(const std::shared_ptr<IAdUnit>& unit) { return unit && unit->IsLoaded(); }
 
-// The steps both kinds share: the wrapped list, then the own fake unit in
-// front when loaded, else the other kind's when a swap is allowed.
-const AdUnitList& SelectWithFake(AdUnitList& result, IAdUnitSelector& selector, FakeAdProvider& fake,
-                                 const std::shared_ptr<IAdUnit>& own, const std::shared_ptr<IAdUnit>& other,
-                                 bool swapAllowed, const AdsPayload& params) {
-    result = selector.Select(params);
-    if (!fake.IsAllowed() || !fake.IsEnabled()) return result;
+}  // namespace
+
+const AdUnitList& FakeAdUnitSelector::SelectWithFake(const std::shared_ptr<IAdUnit>& own,
+                                                     const std::shared_ptr<IAdUnit>& other, bool swapAllowed,
+                                                     const AdsPayload& params) {
+    result = selector->Select(params);
+    if (!fakeAdProvider.IsAllowed() || !fakeAdProvider.IsEnabled()) return result;
     if (Loaded(own)) {
         // The wrapped selection may have named a swap for the unit it put
         // first; that unit is no longer the one shown.
@@ -29,20 +29,16 @@ const AdUnitList& SelectWithFake(AdUnitList& result, IAdUnitSelector& selector, 
     return result;
 }
 
-}  // namespace
-
 const AdUnitList& FakeAdInterstitialAdUnitSelector::Select(const AdsPayload& customAnalyticsParams) {
     const auto config = fakeAdProvider.AdsConfig();
-    return SelectWithFake(result, *selector, fakeAdProvider, fakeAdProvider.InterstitialUnit(),
-                          fakeAdProvider.RewardedVideoUnit(), config && config->EnableRewardedInsteadInterstitial,
-                          customAnalyticsParams);
+    return SelectWithFake(fakeAdProvider.InterstitialUnit(), fakeAdProvider.RewardedVideoUnit(),
+                          config && config->EnableRewardedInsteadInterstitial, customAnalyticsParams);
 }
 
 const AdUnitList& FakeAdRewardedVideoAdUnitSelector::Select(const AdsPayload& customAnalyticsParams) {
     const auto config = fakeAdProvider.AdsConfig();
-    return SelectWithFake(result, *selector, fakeAdProvider, fakeAdProvider.RewardedVideoUnit(),
-                          fakeAdProvider.InterstitialUnit(), config && config->EnableInterstitialInsteadRewarded,
-                          customAnalyticsParams);
+    return SelectWithFake(fakeAdProvider.RewardedVideoUnit(), fakeAdProvider.InterstitialUnit(),
+                          config && config->EnableInterstitialInsteadRewarded, customAnalyticsParams);
 }
 
 }  // namespace bfn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "sdk/ads/core/selection/ad_unit_selector.h"
 
@@ -8,34 +9,41 @@ namespace bfn {
 
 class FakeAdProvider;
 
-// Puts the fake interstitial first in every interstitial selection while
-// fake ads are allowed and enabled; when it is not loaded and the
-// configuration lets a rewarded ad stand in, the loaded fake rewarded ad
-// goes first instead, as a swap for want of fill. Otherwise the wrapped
-// selection is left as it is.
-class FakeAdInterstitialAdUnitSelector final : public IAdUnitSelector {
+// What both fake selectors are: a wrapper of the selection the manager
+// would make, which puts a fake unit in front while fake ads are allowed
+// and enabled, and otherwise leaves the wrapped selection as it is.
+class FakeAdUnitSelector : public IAdUnitSelector {
 public:
-    FakeAdInterstitialAdUnitSelector(FakeAdProvider& fakeAdProvider, std::unique_ptr<IAdUnitSelector> selector)
+    FakeAdUnitSelector(FakeAdProvider& fakeAdProvider, std::unique_ptr<IAdUnitSelector> selector)
         : fakeAdProvider(fakeAdProvider), selector(std::move(selector)) {}
-    const AdUnitList& Select(const AdsPayload& customAnalyticsParams) override;
+
+protected:
+    // The wrapped selection, then the own fake unit in front when it is
+    // loaded, else the other kind's loaded one when a swap is allowed.
+    const AdUnitList& SelectWithFake(const std::shared_ptr<IAdUnit>& own, const std::shared_ptr<IAdUnit>& other,
+                                     bool swapAllowed, const AdsPayload& customAnalyticsParams);
+
+    FakeAdProvider& fakeAdProvider;
 
 private:
-    FakeAdProvider& fakeAdProvider;
     std::unique_ptr<IAdUnitSelector> selector;
     AdUnitList result;
 };
 
-// The mirror of the interstitial one, for rewarded selections.
-class FakeAdRewardedVideoAdUnitSelector final : public IAdUnitSelector {
+// Puts the fake interstitial first in every interstitial selection; when it
+// is not loaded and the configuration lets a rewarded ad stand in, the
+// loaded fake rewarded ad goes first instead, as a swap for want of fill.
+class FakeAdInterstitialAdUnitSelector final : public FakeAdUnitSelector {
 public:
-    FakeAdRewardedVideoAdUnitSelector(FakeAdProvider& fakeAdProvider, std::unique_ptr<IAdUnitSelector> selector)
-        : fakeAdProvider(fakeAdProvider), selector(std::move(selector)) {}
+    using FakeAdUnitSelector::FakeAdUnitSelector;
     const AdUnitList& Select(const AdsPayload& customAnalyticsParams) override;
+};
 
-private:
-    FakeAdProvider& fakeAdProvider;
-    std::unique_ptr<IAdUnitSelector> selector;
-    AdUnitList result;
+// The mirror of the interstitial one, for rewarded selections.
+class FakeAdRewardedVideoAdUnitSelector final : public FakeAdUnitSelector {
+public:
+    using FakeAdUnitSelector::FakeAdUnitSelector;
+    const AdUnitList& Select(const AdsPayload& customAnalyticsParams) override;
 };
 
 }  // namespace bfn

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/json/json_fwd.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/task.h"
 #include "sdk/ads/core/ad_provider.h"
+#include "sdk/ads/providers/native/plugin_callback_helper.h"
 
 namespace bfn {
 
@@ -24,17 +24,8 @@ public:
     static constexpr const char* InterstitialClassName = "com.brightfen.googleadprovider.GoogleInterstitialAdProvider";
     static constexpr const char* RewardedVideoClassName = "com.brightfen.googleadprovider.GoogleRewardedVideoAdProvider";
 
-    // On the scene object the plug-in sends its messages to, by the method
-    // "MessageFromNative".
-    class CallbackHelper : public engine::Behaviour {
-    public:
-        std::function<void(const std::string&)> Callback;
-
-        void Awake() override;
-        void MessageFromNative(const std::string& param) {
-            if (Callback) Callback(param);
-        }
-    };
+    // On the scene object the plug-in sends its messages to.
+    using CallbackHelper = PluginCallbackHelper;
 
     GoogleAdProvider();
     ~GoogleAdProvider() override;
@@ -63,8 +54,6 @@ public:
     static ErrorInfo ConvertErrorInfo(const engine::Json& payload);
 
 private:
-    template <typename Info, typename Convert>
-    void Raise(engine::Event<const Info&>& event, const engine::Json& message, Convert convert);
     void CompleteInterstitial();
     void CompleteRewardedVideo();
     // Calls the method on the class's singleton, releasing both handles.

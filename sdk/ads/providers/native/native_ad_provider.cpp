@@ -1,38 +1,20 @@
 #include "sdk/ads/providers/native/native_ad_provider.h"
 
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/time.h"
-#include "engine/json/json_text.h"
-#include "engine/platform/platform_messages.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tasks/task_scheduler.h"
 #include "engine/text/invariant_text.h"
+#include "sdk/ads/providers/native/plugin_message.h"
 #include "sdk/core/logging/log.h"
 #include "sdk/core/logging/logger_factory.h"
 
 namespace bfn {
-
-namespace {
-
-const std::string& RequiredString(const engine::Json& payload, const char* key) {
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_string())
-        throw std::runtime_error(std::string("the message has no text \"") + key + "\"");
-    return it->get_ref<const std::string&>();
-}
-
-}  // namespace
-
-void NativeAdProvider::CallbackHelper::Awake() {
-    engine::PlatformMessages::Register(*this, MessageFromNativeMethod,
-                                       [this](const std::string& text) { MessageFromNative(text); });
-}
 
 NativeAdProvider::CallbackReceiver::CallbackReceiver() : engine::PluginObject(CallbackReceiverClassName) {
     Method("Notify", [](const engine::PluginArgs& args) -> engine::PluginValue {
@@ -140,106 +122,65 @@ void NativeAdProvider::ShowInterstitial(const std::string& adUnitId, ShowCallbac
     } catch (const std::exception& e) {
         // A plug-in that cannot show must still end the show, or the unit
         // stays on screen for the rest of the run.
-        LogException(e, LogPrefix() + " Show failed");
-        ErrorInfo error;
-        error.AdUnit = adUnitId;
-        error.Message = e.what();
-        try {
-            InterstitialAdFailedToDisplay.Raise(error);
-        } catch (const std::exception& inner) {
-            LogException(inner, LogPrefix() + " OnInterstitialAdFailedToDisplayEvent");
-        }
+        engine::Log::Exception(e, LogPrefix() + " Show failed");
+        PluginMessage::RaiseLogged(InterstitialAdFailedToDisplay, PluginMessage::CallFailure(adUnitId, e),
+                                   LogPrefix() + " OnInterstitialAdFailedToDisplayEvent");
         CompleteInterstitialShow();
     }
 }
 
 void NativeAdProvider::CompleteInterstitialShow() {
-    ShowCallback done = std::move(interstitialCallback);
-    interstitialCallback = nullptr;
-    if (!done) return;
-    try {
-        done();
-    } catch (const std::exception& e) {
-        LogException(e, LogPrefix() + " Show callback");
-    }
+    PluginMessage::CompleteShow(interstitialCallback, LogPrefix() + " Show callback");
 }
 
 AdInfo NativeAdProvider::ConvertAdInfo(const engine::Json& payload) {
-    AdInfo info;
-    info.AdUnitId = RequiredString(payload, "adunit_id");
-    info.NetworkName = RequiredString(payload, "network_name");
-    const auto creative = payload.find("creative_id");
-    if (creative == payload.end() || creative->is_null()) info.CreativeId = "null";
-    else if (creative->is_string()) info.CreativeId = creative->get<std::string>();
-    else throw std::runtime_error("the message's \"creative_id\" is no text");
-    const auto revenue = payload.find("revenue");
-    if (revenue == payload.end()) info.Revenue = -1.0;
-    else if (revenue->is_number()) info.Revenue = revenue->get<double>();
-    else throw std::runtime_error("the message's \"revenue\" is no number");
-    return info;
+    return PluginMessage::ConvertAdInfo(payload, PluginMessage::Required::Text);
 }
 
 ErrorInfo NativeAdProvider::ConvertErrorInfo(const engine::Json& payload) {
-    ErrorInfo error;
-    error.AdUnit = RequiredString(payload, "adunit_id");
-    const auto message = payload.find("error_message");
-    if (message != payload.end() && message->is_string()) error.Message = message->get<std::string>();
-    return error;
-}
-
-void NativeAdProvider::LogException(const std::exception& error, const std::string& context) const {
-    engine::Log::Exception(error, context);
-}
-
-template <typename Info, typename Convert>
-void NativeAdProvider::Raise(engine::Event<const Info&>& event, const engine::Json& message, Convert convert) {
-    // Nobody listening: the message is not even read.
-    if (!event.HasHandlers()) return;
-    try {
-        const Info info = convert(message);
-        event.Raise(info);
-    } catch (const std::exception& e) {
-        LogException(e, LogPrefix() + " " + message.value("action", std::string()));
-    }
+    return PluginMessage::ConvertErrorInfo(payload, PluginMessage::Required::Text);
 }
 
 void NativeAdProvider::ProcessCallback(const std::string& json) {
     if (const ILogHandler* verbose = Logger->Verbose()) verbose->Log(LogPrefix() + " MessageFromNative \"" + json + "\"");
-    engine::Json message;
-    std::string action;
+    PluginMessage message;
     try {
-        message = engine::ParseJson(json);
-        if (!message.is_object()) throw std::runtime_error("not a JSON object");
-        action = RequiredString(message, "action");
+        message = PluginMessage::Parse(json);
     } catch (const std::exception& e) {
         if (const ILogHandler* error = Logger->Error())
             error->Log(LogPrefix() + " Dropped a plug-in message \"" + json + "\": " + e.what());
         return;
     }
-    Dispatch(action, message);
+    Dispatch(message.action, message.body);
 }
 
 void NativeAdProvider::Dispatch(const std::string& action, const engine::Json& message) {
     const auto adInfo = [this](const engine::Json& m) { return ConvertAdInfo(m); };
     const auto errorInfo = [this](const engine::Json& m) { return ConvertErrorInfo(m); };
+    const std::string prefix = LogPrefix();
+    const auto raise = [&prefix](auto& event, const engine::Json& m, auto convert) {
+        PluginMessage::Raise(event, m, convert, prefix);
+    };
     if (action == "OnInterstitialLoadedEvent") {
-        Raise(InterstitialAdLoaded, message, adInfo);
+        raise(InterstitialAdLoaded, message, adInfo);
     } else if (action == "OnInterstitialLoadFailedEvent") {
-        Raise(InterstitialAdFailedToLoad, message, errorInfo);
+        raise(InterstitialAdFailedToLoad, message, errorInfo);
     } else if (action == "OnInterstitialAdRevenuePaidEvent") {
-        Raise(InterstitialAdShown, message, adInfo);
+        raise(InterstitialAdShown, message, adInfo);
     } else if (action == "OnInterstitialAdClickedEvent") {
-        Raise(InterstitialAdClicked, message, adInfo);
+        raise(InterstitialAdClicked, message, adInfo);
     } else if (action == "OnInterstitialAdHiddenEvent") {
         // The show ends even when the message or a listener fails.
-        Raise(InterstitialAdHidden, message, adInfo);
+        raise(InterstitialAdHidden, message, adInfo);
         CompleteInterstitialShow();
     } else if (action == "OnInterstitialAdFailedToDisplayEvent") {
-        Raise(InterstitialAdFailedToDisplay, message, errorInfo);
+        raise(InterstitialAdFailedToDisplay, message, errorInfo);
         CompleteInterstitialShow();
     } else if (action == "OnInterstitialAdExpiredEvent") {
-        Raise(InterstitialAdExpired, message,
-              [](const engine::Json& m) -> std::string { return RequiredString(m, "adUnitId"); });
+        raise(InterstitialAdExpired, message,
+              [](const engine::Json& m) -> std::string {
+                  return PluginMessage::RequiredMember(m, "adUnitId", PluginMessage::Required::Text);
+              });
     }
     // Any other action is another provider's business.
 }

@@ -8,10 +8,10 @@
 #include "engine/core/reset_registry.h"
 #include "engine/json/json_fwd.h"
 #include "engine/platform/platform_plugins.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/task.h"
 #include "sdk/ads/core/ad_provider.h"
+#include "sdk/ads/providers/native/plugin_callback_helper.h"
 #include "sdk/core/logging/logger.h"
 
 namespace bfn {
@@ -29,20 +29,11 @@ namespace bfn {
 class NativeAdProvider : public AdProvider {
 public:
     static constexpr const char* CallbackReceiverClassName = "com.brightfen.adprovider.AdProvider$CallbackReceiver";
-    static constexpr const char* MessageFromNativeMethod = "MessageFromNative";
     // How often a held request asks the plug-in again, in milliseconds.
     static constexpr int InitializedPollMilliseconds = 100;
 
     // On the scene object the plug-in sends its messages to.
-    class CallbackHelper : public engine::Behaviour {
-    public:
-        std::function<void(const std::string&)> Callback;
-
-        void Awake() override;
-        void MessageFromNative(const std::string& param) {
-            if (Callback) Callback(param);
-        }
-    };
+    using CallbackHelper = PluginCallbackHelper;
 
     // The plug-in's callback interface, made on our side and handed to
     // "configure". Its "Notify"(string) reaches the provider that most
@@ -132,9 +123,6 @@ protected:
 
 private:
     void Dispatch(const std::string& action, const engine::Json& message);
-    template <typename Info, typename Convert>
-    void Raise(engine::Event<const Info&>& event, const engine::Json& message, Convert convert);
-    void LogException(const std::exception& error, const std::string& context) const;
 
     engine::Ref<CallbackHelper> callbackHelper;
     std::shared_ptr<int> alive = std::make_shared<int>(0);

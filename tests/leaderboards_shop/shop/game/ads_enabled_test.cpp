@@ -1,5 +1,3 @@
-#include <chrono>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,14 +7,13 @@
 #include "engine/net/network_reachability.h"
 #include "engine/text/date_time.h"
 #include "engine/text/date_time_format.h"
-#include "foundation/config/game_settings_config_data_model.h"
 #include "foundation/config/game_settings_config_state.h"
-#include "host_bridge/ads/ads_config_data_model.h"
 #include "foundation/settings/stored_settings_service.h"
 #include "host_bridge/ads/ads_enabled_qry.h"
 #include "leaderboards_shop/shop/game/get_iap_rewards_qry.h"
 #include "leaderboards_shop/shop/game/get_no_ads_bundle_popup_available_qry.h"
 #include "leaderboards_shop/shop/game/shop_constants.h"
+#include "tests/leaderboards_shop/shop/no_ads_test_kit.h"
 #include "tests/support/engine_test.h"
 
 namespace lexiburst {
@@ -24,36 +21,15 @@ namespace {
 
 using engine::DateTime;
 using engine::LogLevel;
+using shop_test::UseNoAdsConfig;
 
-class AdsEnabledTest : public test::EngineTest {
+class AdsEnabledTest : public shop_test::PinnedNowTest {
 protected:
-    void SetUp() override {
-        DateTime::SetLocalZone(std::chrono::seconds(0));
-        DateTime::SetUtcClock([] { return DateTime::ParseIso8601("2026-05-10T12:00:00Z").value(); });
-        engine::PlatformReachability::SetSource([this] { return reachability; });
-    }
-    void TearDown() override {
-        engine::PlatformReachability::SetSource({});
-        DateTime::SetUtcClock({});
-        DateTime::SetLocalZone(std::nullopt);
-    }
-    static void UseNoAdsConfig(int coolOff, int limit, bool bundle = true) {
-        auto settings = std::make_shared<GameSettingsConfigDataModel>();
-        settings->adsConfig = std::make_shared<AdsConfigDataModel>();
-        settings->adsConfig->enabled = true;
-        settings->adsConfig->noAdsConfig = std::make_shared<NoAdsConfigDataModel>();
-        auto& noAds = *settings->adsConfig->noAdsConfig;
-        noAds.enabled = true;
-        noAds.enabledNoAdsBundle = bundle;
-        noAds.removeAdsPopupCoolOff = coolOff;
-        noAds.removeAdsPopupLimitPerDay = limit;
-        GameSettingsConfigState::SetConfig(settings);
-    }
+    AdsEnabledTest() { now = DateTime::ParseIso8601("2026-05-10T12:00:00Z").value(); }
+
     static std::string LocalText(const DateTime& when) {
         return engine::DateTimeFormat::Format(when, GetNoAdsBundlePopupAvailableQry::LastShownFormat);
     }
-
-    engine::NetworkReachability reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
 TEST_F(AdsEnabledTest, AdsAreOnUntilTheBundleIsBought) {

@@ -9,9 +9,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/config/game_settings_config_data_model.h"
-#include "foundation/config/game_settings_config_state.h"
-#include "host_bridge/ads/ads_config_data_model.h"
 #include "host_bridge/host/rewards_manager.h"
 #include "leaderboards_shop/shop/game/get_iap_rewards_qry.h"
 #include "leaderboards_shop/shop/game/get_shop_item_qry.h"
@@ -20,6 +17,7 @@
 #include "leaderboards_shop/shop/game/shop_section_ui.h"
 #include "leaderboards_shop/shop/shop_ui_panel.h"
 #include "meta/economy/economy_progression_state.h"
+#include "tests/leaderboards_shop/shop/no_ads_test_kit.h"
 #include "tests/leaderboards_shop/shop/shop_test_kit.h"
 #include "tests/support/engine_test.h"
 
@@ -45,13 +43,7 @@ bfn::liveops::ShopItem Coins(std::uint32_t id, int amount) {
 class GameShopPanelTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        auto settings = std::make_shared<GameSettingsConfigDataModel>();
-        settings->adsConfig = std::make_shared<AdsConfigDataModel>();
-        settings->adsConfig->enabled = true;
-        settings->adsConfig->noAdsConfig = std::make_shared<NoAdsConfigDataModel>();
-        settings->adsConfig->noAdsConfig->enabled = true;
-        settings->adsConfig->noAdsConfig->enabledNoAdsBundle = true;
-        GameSettingsConfigState::SetConfig(settings);
+        shop_test::UseNoAdsConfig();
 
         ctrl = engine::SceneObject::Create("ShopCtrl")->AddComponent<ShopCtrl>();
         ctrl->SetServices(store, nullptr, rewards);

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -15,14 +14,11 @@
 #include "engine/text/date_time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/config/game_settings_config_data_model.h"
-#include "foundation/config/game_settings_config_state.h"
 #include "foundation/settings/stored_settings_service.h"
 #include "foundation/start_up/game_state.h"
 #include "foundation/ui/internet_connection_issue_popup_ui_panel.h"
 #include "foundation/ui/ui_manager.h"
 #include "host_bridge/ads/ad_placement_ids.h"
-#include "host_bridge/ads/ads_config_data_model.h"
 #include "host_bridge/ads/ads_enabled_qry.h"
 #include "host_bridge/ads/show_interstitial_ad_cmd.h"
 #include "host_bridge/host/rewards_manager.h"
@@ -38,6 +34,7 @@
 #include "sdk/engagement/pavilion/ui/button.h"
 #include "tests/foundation/ui_test_panels.h"
 #include "tests/host_bridge/ads/ads_test_fixture.h"
+#include "tests/leaderboards_shop/shop/no_ads_test_kit.h"
 #include "tests/leaderboards_shop/shop/shop_test_kit.h"
 #include "tests/support/engine_test.h"
 
@@ -46,6 +43,7 @@ namespace {
 
 using engine::DateTime;
 using engine::LogLevel;
+using shop_test::UseNoAdsConfig;
 
 constexpr const char* kNoAdsStoreId = ShopConstants::NoAdsBundlePurchaseID;
 
@@ -63,39 +61,13 @@ bfn::liveops::ShopItem Bundle() {
     return item;
 }
 
-// Stored settings in the test's fresh data folder, the local zone at UTC,
-// "now" pinned, a reachability the test sets and the no-ads config on.
-class NoAdsTest : public test::EngineTest {
+// "Now" pinned on a fresh data folder, with the no-ads config on.
+class NoAdsTest : public shop_test::PinnedNowTest {
 protected:
     void SetUp() override {
-        DateTime::SetLocalZone(std::chrono::seconds(0));
-        DateTime::SetUtcClock([this] { return now; });
-        engine::PlatformReachability::SetSource([this] { return reachability; });
+        PinnedNowTest::SetUp();
         UseNoAdsConfig(30, 2);
     }
-    void TearDown() override {
-        engine::PlatformReachability::SetSource({});
-        DateTime::SetUtcClock({});
-        DateTime::SetLocalZone(std::nullopt);
-        EngineTest::TearDown();
-    }
-
-    static void UseNoAdsConfig(int coolOff, int limit, bool bundle = true) {
-        auto settings = std::make_shared<GameSettingsConfigDataModel>();
-        settings->adsConfig = std::make_shared<AdsConfigDataModel>();
-        settings->adsConfig->enabled = true;
-        settings->adsConfig->noAdsConfig = std::make_shared<NoAdsConfigDataModel>();
-        auto& noAds = *settings->adsConfig->noAdsConfig;
-        noAds.enabled = true;
-        noAds.enabledNoAdsBundle = bundle;
-        noAds.removeAdsPopupCoolOff = coolOff;
-        noAds.removeAdsPopupLimitPerDay = limit;
-        GameSettingsConfigState::SetConfig(settings);
-    }
-    void Offline() { reachability = engine::NetworkReachability::NotReachable; }
-
-    DateTime now = DateTime(2025, 3, 14, 9, 5, 7, 0, engine::DateTimeKind::Utc);
-    engine::NetworkReachability reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
 // ---- pacing -----------------------------------------------------------
@@ -502,16 +474,7 @@ class NoAdsAfterInterstitialTest : public test::AdsTest {
 protected:
     void SetUp() override {
         test::AdsTest::SetUp();
-        auto settings = std::make_shared<GameSettingsConfigDataModel>();
-        settings->adsConfig = std::make_shared<AdsConfigDataModel>();
-        settings->adsConfig->enabled = true;
-        settings->adsConfig->noAdsConfig = std::make_shared<NoAdsConfigDataModel>();
-        auto& noAds = *settings->adsConfig->noAdsConfig;
-        noAds.enabled = true;
-        noAds.enabledNoAdsBundle = true;
-        noAds.removeAdsPopupCoolOff = 0;
-        noAds.removeAdsPopupLimitPerDay = 5;
-        GameSettingsConfigState::SetConfig(settings);
+        UseNoAdsConfig(0, 5);
     }
     std::function<void()> Completion() {
         return [this] { ++completed; };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "sdk/ads/core/selection/cpm_floor_provider.h"
 #include "sdk/ads/core/slots/ad_unit_settings.h"
@@ -10,14 +12,15 @@
 namespace bfn_test {
 
 // A unit that holds one ad and does nothing else: what the pacing rules
-// read of the unit under check.
+// read of the unit under check, and what the debug screen shows of a unit
+// (its mediation, id, network, and whether it is loading or loaded).
 class StubAdUnit final : public bfn::IAdUnit {
 public:
     explicit StubAdUnit(bfn::AdInfo info) : info(std::move(info)) {}
 
     const std::shared_ptr<bfn::IAdUnitSettings>& Settings() const override { return settings; }
     bool IsConfigured() const override { return true; }
-    bool IsLoading() const override { return false; }
+    bool IsLoading() const override { return loading; }
     bool IsLoaded() const override { return loaded; }
     void SetIsLoaded(bool value) override { loaded = value; }
     const std::string& Tag() const override { return text; }
@@ -25,7 +28,7 @@ public:
     const bfn::AdInfo& AdInfo() const override { return info; }
     double RankingRevenue() const override { return info.Revenue; }
     std::string RankingRevenueDescription() const override { return ""; }
-    const std::string& Mediation() const override { return text; }
+    const std::string& Mediation() const override { return mediation; }
     std::string AnalyticsType() const override { return "interstitial"; }
     float CpmFloor() const override { return -1.0f; }
     const std::shared_ptr<bfn::CpmFloorProvider>& CpmFloorProvider() const override { return floors; }
@@ -46,6 +49,8 @@ public:
     std::string ToString() const override { return "(stub,\"" + info.AdUnitId + "\",int)"; }
 
     bfn::AdInfo info;
+    std::string mediation;
+    bool loading = false;
     bool loaded = true;
     std::int32_t funnelId = 7;
 

@@ -18,6 +18,7 @@
 #include "sdk/ads/debug/debug_screen.h"
 #include "sdk/ads/debug/debug_screen_ad_placements_dropdown.h"
 #include "sdk/ads/debug/debug_screen_ad_unit_button.h"
+#include "tests/sdk/ads/core/stub_ad_unit.h"
 #include "tests/sdk/ads/debug/debug_screen_test_support.h"
 #include "tests/support/engine_test.h"
 
@@ -106,10 +107,14 @@ protected:
         return shown;
     }
 
-    static std::shared_ptr<bfn_test::ScriptedAdUnit> Unit(const std::string& id, bool loading, bool loaded,
-                                                          const std::string& mediation = "max",
-                                                          const std::string& network = "net") {
-        auto unit = std::make_shared<bfn_test::ScriptedAdUnit>(mediation, id, network);
+    static std::shared_ptr<bfn_test::StubAdUnit> Unit(const std::string& id, bool loading, bool loaded,
+                                                      const std::string& mediation = "max",
+                                                      const std::string& network = "net") {
+        bfn::AdInfo info;
+        info.AdUnitId = id;
+        info.NetworkName = network;
+        auto unit = std::make_shared<bfn_test::StubAdUnit>(info);
+        unit->mediation = mediation;
         unit->loading = loading;
         unit->loaded = loaded;
         return unit;

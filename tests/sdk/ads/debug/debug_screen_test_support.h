@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,9 +9,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "sdk/ads/core/ad_manager.h"
-#include "sdk/ads/core/selection/cpm_floor_provider.h"
-#include "sdk/ads/core/slots/ad_unit_settings.h"
-#include "sdk/ads/core/units/ad_unit.h"
 #include "sdk/ads/debug/brightfen_ads_debug_screen.h"
 #include "sdk/ads/debug/debug_screen.h"
 #include "tests/sdk/ads/core/ads_test_support.h"
@@ -20,60 +16,6 @@
 #include "tests/support/engine_test.h"
 
 namespace bfn_test {
-
-// A unit whose state the test sets: its mediation, id, network, and whether
-// it is loading or loaded.
-class ScriptedAdUnit final : public bfn::IAdUnit {
-public:
-    ScriptedAdUnit(std::string mediation, std::string adUnitId, std::string network)
-        : mediation(std::move(mediation)), adUnitId(std::move(adUnitId)) {
-        info.AdUnitId = this->adUnitId;
-        info.NetworkName = std::move(network);
-    }
-
-    const std::shared_ptr<bfn::IAdUnitSettings>& Settings() const override { return settings; }
-    bool IsConfigured() const override { return true; }
-    bool IsLoading() const override { return loading; }
-    bool IsLoaded() const override { return loaded; }
-    void SetIsLoaded(bool value) override { loaded = value; }
-    const std::string& Tag() const override { return tag; }
-    const std::string& AdUnitId() const override { return adUnitId; }
-    const bfn::AdInfo& AdInfo() const override { return info; }
-    double RankingRevenue() const override { return 0.0; }
-    std::string RankingRevenueDescription() const override { return ""; }
-    const std::string& Mediation() const override { return mediation; }
-    std::string AnalyticsType() const override { return "interstitial"; }
-    float CpmFloor() const override { return -1.0f; }
-    const std::shared_ptr<bfn::CpmFloorProvider>& CpmFloorProvider() const override { return floors; }
-    void SetCpmFloorProvider(std::shared_ptr<bfn::CpmFloorProvider> provider) override { floors = std::move(provider); }
-    std::int32_t FunnelId() const override { return 0; }
-    void SetFunnelId(std::int32_t) override {}
-    const std::string& AdSlotId() const override { return tag; }
-    void SetAdSlotId(std::string) override {}
-    const std::shared_ptr<bfn::AdStats::RequestSlotId>& RequestSlotId() const override { return requestSlotId; }
-    void SetRequestSlotId(std::shared_ptr<bfn::AdStats::RequestSlotId> id) override { requestSlotId = std::move(id); }
-    const engine::DateTime& RequestStartedTime() const override { return started; }
-    void Request(int) override {}
-    void CheckIfExpired() override {}
-    void Show(ShowCallback callback) override {
-        if (callback) callback(true);
-    }
-    void Destroy() override {}
-    std::string ToString() const override { return "(" + mediation + ",\"" + adUnitId + "\",int)"; }
-
-    std::string mediation;
-    std::string adUnitId;
-    bfn::AdInfo info;
-    bool loading = false;
-    bool loaded = false;
-
-private:
-    std::string tag;
-    std::shared_ptr<bfn::IAdUnitSettings> settings;
-    std::shared_ptr<bfn::CpmFloorProvider> floors;
-    std::shared_ptr<bfn::AdStats::RequestSlotId> requestSlotId;
-    engine::DateTime started;
-};
 
 // The main provider "max", whose shows stay up until the test ends them.
 class HoldingAdProvider final : public CueAdProvider {

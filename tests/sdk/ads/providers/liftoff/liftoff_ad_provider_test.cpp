@@ -19,12 +19,6 @@ class LiftoffAdProviderTest : public qmv_test::QmvProviderTest<bfn::LiftoffAdPro
 protected:
     LiftoffAdProviderTest() { RouteAuction(ScriptedResponse{200, R"({"bids":[]})", "application/json"}); }
 
-    engine::Json Auction(const std::string& unit, float floor) {
-        provider->RequestInterstitial(unit, floor, nullptr);
-        EXPECT_TRUE(FailureFor(unit));
-        return BidderRequest(server, unit).value_or(engine::Json());
-    }
-
     long Warnings(const char* line) {
         const auto warnings = log().Messages(LogLevel::Warning);
         return std::count(warnings.begin(), warnings.end(), line);

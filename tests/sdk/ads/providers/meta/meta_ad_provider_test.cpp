@@ -18,13 +18,6 @@ using lexiburst::test::ScriptedResponse;
 class MetaAdProviderTest : public qmv_test::QmvProviderTest<bfn::MetaAdProvider> {
 protected:
     MetaAdProviderTest() { RouteAuction(ScriptedResponse{200, R"({"bids":[]})", "application/json"}); }
-
-    // The bidder request sent for one auction of the unit.
-    engine::Json Auction(const std::string& unit, float floor) {
-        provider->RequestInterstitial(unit, floor, nullptr);
-        EXPECT_TRUE(FailureFor(unit));
-        return BidderRequest(server, unit).value_or(engine::Json());
-    }
 };
 
 TEST_F(MetaAdProviderTest, TheBidRequestIsTheFixtureByteForByte) {

@@ -166,6 +166,14 @@ protected:
         return std::nullopt;
     }
 
+    // The bidder request sent for one auction of the unit, which the
+    // server's answer makes fail to load.
+    engine::Json Auction(const std::string& unit, float floor) {
+        provider->RequestInterstitial(unit, floor, nullptr);
+        EXPECT_TRUE(FailureFor(unit));
+        return BidderRequest(server, unit).value_or(engine::Json());
+    }
+
     // The last auction body the server saw, and a fixture's text with the
     // two values a test cannot fix (the auction id and the system's own
     // description) filled in from it.
