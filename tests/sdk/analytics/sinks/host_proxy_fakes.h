@@ -10,6 +10,7 @@
 #include "sdk/analytics/sinks/host_analytics_proxy.h"
 #include "sdk/core/data/data_source.h"
 #include "tests/sdk/core/app_info/app_info_test_support.h"
+#include "tests/sdk/core/settable_data_source.h"
 
 // Test doubles of the host services behind the analytics proxy.
 namespace analytics_sinks_test {
@@ -49,22 +50,7 @@ public:
     bool followEngineTime = false;
 };
 
-// A data source that gives one record, or none, as remote configuration
-// does before and after a fetch.
 template <typename T>
-class FixedSource final : public bfn::IDataSource<T> {
-public:
-    engine::NewSubscription AddUpdatedHandler(typename bfn::IDataSource<T>::UpdatedHandler handler) override {
-        return _updated.Add(std::move(handler));
-    }
-    void RemoveUpdatedHandler(engine::EventToken token) override { _updated.Remove(token); }
-    bfn::ActionResult<T> Load() override {
-        return record ? bfn::ActionResult<T>(record) : bfn::ActionResult<T>(nullptr, bfn::ErrorCode::DataSourceEmpty);
-    }
-    std::shared_ptr<T> record;
-
-private:
-    bfn::DataUpdatedEvent<T> _updated;
-};
+using FixedSource = sdk_test::SettableDataSource<T>;
 
 }  // namespace analytics_sinks_test

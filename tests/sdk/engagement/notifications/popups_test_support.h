@@ -12,26 +12,12 @@
 #include "sdk/core/logging/logger_factory.h"
 #include "sdk/engagement/notifications/popup.h"
 #include "sdk/engagement/notifications/popup_trigger_config.h"
+#include "tests/sdk/core/settable_data_source.h"
 
 namespace popups_test {
 
-// A record source whose record the test sets; updates are not raised.
 template <typename T>
-class ScriptedSource final : public bfn::IDataSource<T> {
-public:
-    engine::NewSubscription AddUpdatedHandler(typename bfn::IDataSource<T>::UpdatedHandler handler) override {
-        return updated.Add(std::move(handler));
-    }
-    void RemoveUpdatedHandler(engine::EventToken token) override { updated.Remove(token); }
-    bfn::ActionResult<T> Load() override {
-        if (!record) return bfn::ActionResult<T>(nullptr, bfn::ErrorCode::DataSourceEmpty);
-        return bfn::ActionResult<T>(record);
-    }
-    void Set(const std::string& json) { record = std::make_shared<T>(engine::FromJson<T>(engine::ParseJson(json))); }
-
-    std::shared_ptr<T> record;
-    bfn::DataUpdatedEvent<T> updated;
-};
+using ScriptedSource = sdk_test::SettableDataSource<T>;
 
 using TriggerSource = ScriptedSource<bfn::PopupTriggerConfig>;
 

@@ -23,24 +23,12 @@
 #include "tests/sdk/analytics/pipeline/session_test_support.h"
 #include "tests/sdk/core/app_info/app_info_test_support.h"
 #include "tests/support/engine_test.h"
+#include "tests/sdk/core/settable_data_source.h"
 
 namespace revenue_test {
 
-// A remote-config record the test sets; none until it does.
 template <typename T>
-class SettableConfigSource final : public bfn::IDataSource<T> {
-public:
-    engine::NewSubscription AddUpdatedHandler(typename bfn::IDataSource<T>::UpdatedHandler handler) override {
-        return updated.Add(std::move(handler));
-    }
-    void RemoveUpdatedHandler(engine::EventToken token) override { updated.Remove(token); }
-    bfn::ActionResult<T> Load() override {
-        if (!record) return bfn::ActionResult<T>(nullptr, bfn::ErrorCode::DataSourceEmpty);
-        return bfn::ActionResult<T>(record);
-    }
-    std::shared_ptr<T> record;
-    bfn::DataUpdatedEvent<T> updated;
-};
+using SettableConfigSource = sdk_test::SettableDataSource<T>;
 
 class InstalledAppInfo final : public app_info_test::SettableAppInfo {
 public:
