@@ -659,10 +659,10 @@ public:
         _neighbourStarts = _neighbourTable->starts.data();
         _neighbours = _neighbourTable->cells.data();
         _maxNeighbours = _neighbourTable->maxNeighbours;
-        // The letters the neighbours of each cell hold, so a text no
-        // neighbour can continue ends at once; and which cells have only
-        // single-letter (or no) neighbours, whose steps need no branch.
-        _neighbourLetters.resize(count);
+        // A cell more than the board, with no neighbours' letters, for the
+        // padding of the neighbour slots to point to.
+        _neighbourLetters.resize(count + 1);
+        _neighbourLetters[count] = 0;
         // One more cell than the board, never free: what the padding of the
         // neighbour slots points to.
         _cellBit.assign(count + 1, 0);
@@ -681,29 +681,47 @@ public:
                 plainBoard = plainBoard && step[i] != Complex;
                 const unsigned letter = static_cast<unsigned>(step[i]) - u'a';
                 if (step[i] >= 0 && letter < LetterTrie::Letters) cellBit[i] = 1u << letter;
-                std::uint32_t letters = 0;
-                bool plain = true;
-                for (std::uint32_t n = _neighbourStarts[i]; n < _neighbourStarts[i + 1]; ++n) {
-                    const int next = step[_neighbours[n]];
-                    letters |= LetterBit(next);
-                    plain = plain && next != Complex;
-                }
-                neighbourLetters[i] = letters;
-                plainNeighbours[i] = plain;
             }
-            _plainBoard = plainBoard;
-        }
-        // The pruned walk keeps a cell's slots in bit masks of 16.
-        if (_maxNeighbours > 16) _plainBoard = false;
-        if (_plainBoard) {
-            // Each slot's letter bit: what the pruned walk tests a
-            // neighbour's letter against, without reading the cell.
-            const std::vector<std::uint16_t>& slots = _neighbourTable->slots;
-            _slotBits.resize(slots.size());
-            const std::uint32_t* const cellBit = _cellBit.data();
-            const std::uint16_t* const slotCells = slots.data();
-            std::uint32_t* const slotBits = _slotBits.data();
-            for (std::size_t i = 0; i < slots.size(); ++i) slotBits[i] = cellBit[slotCells[i]];
+            // The pruned walk keeps a cell's slots in bit masks of 16.
+            _plainBoard = plainBoard && _maxNeighbours <= 16;
+            if (_plainBoard) {
+                // Every neighbour a letter (one the packed trie can hold, or
+                // none) or blocked: each slot's letter bit, what the pruned
+                // walk tests a neighbour's letter against without reading
+                // the cell, from rows of one length (the padding points past
+                // the board, to a cell with no letter), so no loop ends where
+                // a row does.
+                const std::size_t slotCount = static_cast<std::size_t>(_maxNeighbours);
+                const std::uint16_t* const slotCells = _neighbourTable->slots.data();
+                _slotBits.resize(count * slotCount);
+                std::uint32_t* const slotBits = _slotBits.data();
+                for (std::size_t i = 0; i < count; ++i) {
+                    std::uint32_t letters = 0;
+                    for (std::size_t k = 0; k < slotCount; ++k) {
+                        const std::uint32_t bit = cellBit[slotCells[i * slotCount + k]];
+                        slotBits[i * slotCount + k] = bit;
+                        letters |= bit;
+                    }
+                    neighbourLetters[i] = letters;
+                    plainNeighbours[i] = 1;
+                }
+            } else {
+                // The letters the neighbours of each cell hold, so a text no
+                // neighbour can continue ends at once; and which cells have
+                // only single-letter (or no) neighbours, whose steps need no
+                // branch.
+                for (std::size_t i = 0; i < count; ++i) {
+                    std::uint32_t letters = 0;
+                    bool plain = true;
+                    for (std::uint32_t n = _neighbourStarts[i]; n < _neighbourStarts[i + 1]; ++n) {
+                        const int next = step[_neighbours[n]];
+                        letters |= LetterBit(next);
+                        plain = plain && next != Complex;
+                    }
+                    neighbourLetters[i] = letters;
+                    plainNeighbours[i] = plain;
+                }
+            }
         }
         // Words are marked in the search that keeps what the caller gets;
         // a search cut by its caps lists them afterwards. The search for
@@ -761,10 +779,12 @@ public:
             const std::uint32_t cell = slots[i];
             const std::uint32_t back = links[i] >> 16;
             const std::uint32_t backSlot = back ? static_cast<std::uint32_t>(__builtin_ctz(back) + 1) : 0;
-            // Padding slots hold no letter: never tried.
-            levelSlots[i] = slotBits[i] == 0 ? LevelSlot{0, 0, 0}
-                                             : LevelSlot{std::uint64_t{1} << cell, slotBits[i] | (backSlot << LetterBackShift),
-                                                         (neighbourLetters[cell] & LetterMask) | (cell << CellShift)};
+            // A slot with no letter (padding among them) is never tried:
+            // all of it 0, without a branch on which slots those are.
+            const std::uint32_t live = 0u - static_cast<std::uint32_t>(slotBits[i] != 0);
+            levelSlots[i] = LevelSlot{(std::uint64_t{1} << (cell & 63u)) & (std::uint64_t{0} - (live & 1u)),
+                                      (slotBits[i] | (backSlot << LetterBackShift)) & live,
+                                      ((neighbourLetters[cell] & LetterMask) | (cell << CellShift)) & live};
         }
     }
 
@@ -1041,6 +1061,9 @@ private:
         LevelPath* longer = paths + LevelWidth;
         std::uint64_t* const found = _levelFound.data();
         std::uint64_t* foundEnd = found;
+        // Where the matches of each length end: each length's come in order.
+        std::uint32_t lengthEnds[MaxLevelLength + 1];
+        std::size_t lengths = 0;
         std::uint32_t* const pairs = _levelPairs.data();
         long long steps = _steps;
         std::size_t width = 0;
@@ -1057,6 +1080,7 @@ private:
                             PackNode(trie.ChildrenOf(first).first, bits & LetterMask, start)};
             width += (maxLength > 1) & ((bits & neighbourLetters[start] & LetterMask) != 0);
         }
+        lengthEnds[lengths++] = static_cast<std::uint32_t>(foundEnd - found);
         if (steps >= _stepLimit) return LevelWalk::Cut;
         if (Cancelled()) return CancelLevels();
         // Paths of `length` cells, each extended by one.
@@ -1066,6 +1090,10 @@ private:
             const std::uint32_t wordMask = lengthOk[length + 1] != 0 ? EndOfWordBit : 0u;
             const std::uint32_t goOnMask = length + 1 != maxLength ? LetterMask : 0u;
             const long long before = steps;
+            // A match's key has its steps at the top of their bits, the
+            // first highest, so keys of any length compare as the
+            // depth-first walk meets them.
+            const int keyShift = StepBitCount - 4 * length;
             // First every (path, slot) pair to try, listed without a branch
             // for each path: how many slots a path has is as unpredictable
             // as anything on the board, and a loop over them per path
@@ -1119,29 +1147,20 @@ private:
                                                                           (slot.lettersNext & ~LetterMask))
                                                << 32)};
                 longerEnd += goesOn;
-                *foundEnd = longerOrder;
+                *foundEnd = (longerOrder & StartBits) | ((longerOrder & StepBits) << keyShift);
                 foundEnd += word;
             }
+            lengthEnds[lengths++] = static_cast<std::uint32_t>(foundEnd - found);
             if (steps >= _stepLimit) return LevelWalk::Cut;
             if (((steps ^ before) & ~static_cast<long long>(CancelCheckMask)) && Cancelled()) return CancelLevels();
             width = static_cast<std::size_t>(longerEnd - longer);
             std::swap(paths, longer);
         }
 
-        // Each match's steps moved up to the top of their bits; sorted by
-        // start cell, then by steps, the matches come as the depth-first
-        // walks find them.
-        std::size_t foundCount = static_cast<std::size_t>(foundEnd - found);
-        for (std::uint64_t* f = found; f != foundEnd; ++f) {
-            const std::uint64_t stepsOf = *f & StepBits;
-            if (stepsOf) *f = (*f & StartBits) | (stepsOf << ((static_cast<unsigned>(__builtin_clzll(stepsOf)) - StepFreeBits) & ~3u));
-        }
-        const std::uint64_t* sorted = found;
-        if (startCount > 1) {
-            sorted = SortByStart(found, foundCount);
-        } else {
-            SortFound(found, foundCount);
-        }
+        // Sorted by start cell, then by steps, the matches come as the
+        // depth-first walks find them.
+        const std::size_t foundCount = static_cast<std::size_t>(foundEnd - found);
+        const std::uint64_t* const sorted = MergeLengths(found, lengthEnds, lengths);
         std::size_t matches = _out.Count();
         const std::size_t matchLimit = _matchLimit;
         const bool keepMatches = _mode != SearchMode::WildcardWords;
@@ -1172,20 +1191,54 @@ private:
         return LevelWalk::Done;
     }
 
-    // The found keys in order of their start cells, each cell's in the order
-    // it found them (a stable counting sort), then each cell's sorted.
-    const std::uint64_t* SortByStart(const std::uint64_t* found, std::size_t count) {
-        std::uint32_t starts[65] = {};
-        for (std::size_t f = 0; f < count; ++f) ++starts[(found[f] >> StartShift) + 1];
-        for (int cell = 0; cell < 64; ++cell) starts[cell + 1] += starts[cell];
-        std::uint64_t* const sorted = _levelSorted.data();
-        std::uint32_t next[64];
-        std::copy(starts, starts + 64, next);
-        for (std::size_t f = 0; f < count; ++f) sorted[next[found[f] >> StartShift]++] = found[f];
-        for (int cell = 0; cell < 64; ++cell) {
-            if (starts[cell + 1] - starts[cell] > 1) SortFound(sorted + starts[cell], starts[cell + 1] - starts[cell]);
+    // The found keys in order, from runs that are each in order: the paths
+    // of a length are extended in order, each by its slots in turn, so the
+    // matches of one length come sorted. ends: where each run ends. The
+    // runs are merged in pairs, between the found keys and a second buffer,
+    // until one is left.
+    const std::uint64_t* MergeLengths(std::uint64_t* found, const std::uint32_t* ends, std::size_t runs) {
+        std::uint32_t bounds[MaxLevelLength + 2];
+        std::size_t count = 0;
+        bounds[0] = 0;
+        for (std::size_t r = 0; r < runs; ++r) {
+            // Empty runs left out.
+            bounds[count + 1] = ends[r];
+            count += ends[r] != bounds[count];
         }
-        return sorted;
+        std::uint64_t* from = found;
+        std::uint64_t* to = _levelSorted.data();
+        while (count > 1) {
+            std::size_t merged = 0;
+            std::size_t r = 0;
+            for (; r + 1 < count; r += 2) {
+                MergeRuns(from + bounds[r], from + bounds[r + 1], from + bounds[r + 2], to + bounds[r]);
+                bounds[++merged] = bounds[r + 2];
+            }
+            if (r < count) {
+                std::copy(from + bounds[r], from + bounds[r + 1], to + bounds[r]);
+                bounds[++merged] = bounds[r + 1];
+            }
+            count = merged;
+            std::swap(from, to);
+        }
+        return from;
+    }
+
+    // Merges the sorted runs [a, middle) and [middle, end) into out, with
+    // no branch on which key is the smaller: whose key goes next is as hard
+    // to predict as the board.
+    static void MergeRuns(const std::uint64_t* a, const std::uint64_t* middle, const std::uint64_t* end, std::uint64_t* out) {
+        const std::uint64_t* b = middle;
+        while (a != middle && b != end) {
+            const std::uint64_t x = *a;
+            const std::uint64_t y = *b;
+            const bool second = y < x;
+            *out++ = second ? y : x;
+            a += !second;
+            b += second;
+        }
+        out = std::copy(a, middle, out);
+        std::copy(b, end, out);
     }
 
     // A path's trie node children and last cell, as the level walk keeps them.
@@ -1221,21 +1274,6 @@ private:
             viable &= viable - 1;
         }
         return out;
-    }
-
-    // Few matches a start cell as a rule, and found partly in order: an
-    // insertion sort, unless there are many.
-    static void SortFound(std::uint64_t* found, std::size_t count) {
-        if (count > 32) {
-            std::sort(found, found + count);
-            return;
-        }
-        for (std::size_t i = 1; i < count; ++i) {
-            const std::uint64_t key = found[i];
-            std::size_t j = i;
-            for (; j > 0 && found[j - 1] > key; --j) found[j] = found[j - 1];
-            found[j] = key;
-        }
     }
 
     LevelWalk CancelLevels() {
