@@ -506,13 +506,25 @@ struct NeighbourTable {
     std::vector<WordFinderPosition> directions;
     std::vector<std::uint32_t> starts;  // cells + 1 entries
     std::vector<std::uint16_t> cells;
-    std::vector<std::uint16_t> slots;  // maxNeighbours a cell
+    // Each cell's neighbours again, one slot a direction (the slot of a
+    // direction off the board pointing past it, to a cell no walk enters),
+    // so a walk reads a fixed number of them without a test for where a row
+    // ends, and a slot is a direction wherever the cell lies.
+    std::vector<std::uint16_t> slots;  // slotCount a cell
     // The slots again, each with the bit of the slot that leads back from
     // the neighbour (bits 16 up; none when no direction leads back): a walk
     // never steps back onto the cell it came from, so it leaves that slot
     // out without reading whether the cell is free.
     std::vector<std::uint32_t> links;
+    // By a direction plus one (16 entries, 0 for none), the bit of the
+    // direction back: a slot is a direction, so the way back from a step is
+    // the same wherever it is taken.
+    std::vector<std::uint32_t> backs;
+    // How far each direction moves in cell indexes: the cell a slot leads
+    // to, where it leads to one, without reading the table.
+    std::vector<int> moves;
     int maxNeighbours = 0;
+    int slotCount = 0;  // the directions
 
     bool Fits(const WordFinderGrid& grid, const std::vector<WordFinderPosition>& steps) const {
         return rows == grid.rows && columns == grid.columns && directions == steps;
@@ -524,37 +536,45 @@ struct NeighbourTable {
         table->rows = grid.rows;
         table->columns = grid.columns;
         table->directions = steps;
-        table->starts.reserve(grid.letters.size() + 1);
+        table->slotCount = static_cast<int>(steps.size());
+        const std::size_t count = grid.letters.size();
+        const std::size_t slots = steps.size();
+        table->starts.reserve(count + 1);
+        table->slots.assign(count * slots, static_cast<std::uint16_t>(count));
+        for (const WordFinderPosition& step : steps) table->moves.push_back(step.row * grid.columns + step.column);
         for (int row = 0; row < grid.rows; ++row) {
             for (int column = 0; column < grid.columns; ++column) {
+                const auto cell = static_cast<std::size_t>(grid.Index(row, column));
                 table->starts.push_back(static_cast<std::uint32_t>(table->cells.size()));
-                for (const WordFinderPosition& step : steps) {
-                    if (grid.Contains(row + step.row, column + step.column)) {
-                        table->cells.push_back(static_cast<std::uint16_t>(grid.Index(row + step.row, column + step.column)));
-                    }
+                for (std::size_t d = 0; d < slots; ++d) {
+                    const WordFinderPosition& step = steps[d];
+                    if (!grid.Contains(row + step.row, column + step.column)) continue;
+                    const auto next = static_cast<std::uint16_t>(grid.Index(row + step.row, column + step.column));
+                    table->cells.push_back(next);
+                    table->slots[cell * slots + d] = next;
                 }
-                const int count = static_cast<int>(table->cells.size() - table->starts.back());
-                table->maxNeighbours = std::max(table->maxNeighbours, count);
+                const int neighbours = static_cast<int>(table->cells.size() - table->starts.back());
+                table->maxNeighbours = std::max(table->maxNeighbours, neighbours);
             }
         }
         table->starts.push_back(static_cast<std::uint32_t>(table->cells.size()));
-        // Each cell's neighbours again in a row of the same length, the rest
-        // of the row pointing past the board, so a walk reads a fixed number
-        // of them without a test for where a row ends.
-        const std::size_t count = grid.letters.size();
-        const std::size_t slots = static_cast<std::size_t>(table->maxNeighbours);
-        table->slots.assign(count * slots, static_cast<std::uint16_t>(count));
-        for (std::size_t i = 0; i < count; ++i)
-            for (std::uint32_t n = table->starts[i]; n < table->starts[i + 1]; ++n)
-                table->slots[i * slots + (n - table->starts[i])] = table->cells[n];
         table->links.assign(table->slots.begin(), table->slots.end());
+        table->backs.assign(16, 0);
+        for (std::size_t d = 0; d < slots && d < 15; ++d) {
+            for (std::size_t back = 0; back < slots && back < 16; ++back) {
+                if (steps[back].row == -steps[d].row && steps[back].column == -steps[d].column) {
+                    table->backs[d + 1] = 1u << back;
+                    break;
+                }
+            }
+        }
         for (std::size_t i = 0; i < count; ++i) {
-            for (std::uint32_t n = table->starts[i]; n < table->starts[i + 1]; ++n) {
-                const std::uint16_t next = table->cells[n];
-                for (std::uint32_t back = table->starts[next]; back < table->starts[next + 1u]; ++back) {
-                    const std::uint32_t slot = back - table->starts[next];
-                    if (table->cells[back] == i && slot < 16) {
-                        table->links[i * slots + (n - table->starts[i])] |= (1u << slot) << 16;
+            for (std::size_t d = 0; d < slots; ++d) {
+                const std::uint16_t next = table->slots[i * slots + d];
+                if (next == count) continue;
+                for (std::size_t back = 0; back < slots && back < 16; ++back) {
+                    if (table->slots[next * slots + back] == i) {
+                        table->links[i * slots + d] |= (1u << back) << 16;
                         break;
                     }
                 }
@@ -659,6 +679,7 @@ public:
         _neighbourStarts = _neighbourTable->starts.data();
         _neighbours = _neighbourTable->cells.data();
         _maxNeighbours = _neighbourTable->maxNeighbours;
+        _slotCount = _neighbourTable->slotCount;
         // A cell more than the board, with no neighbours' letters, for the
         // padding of the neighbour slots to point to.
         _neighbourLetters.resize(count + 1);
@@ -683,7 +704,7 @@ public:
                 if (step[i] >= 0 && letter < LetterTrie::Letters) cellBit[i] = 1u << letter;
             }
             // The pruned walk keeps a cell's slots in bit masks of 16.
-            _plainBoard = plainBoard && _maxNeighbours <= 16;
+            _plainBoard = plainBoard && _slotCount <= 16;
             if (_plainBoard) {
                 // Every neighbour a letter (one the packed trie can hold, or
                 // none) or blocked: each slot's letter bit, what the pruned
@@ -691,7 +712,7 @@ public:
                 // the cell, from rows of one length (the padding points past
                 // the board, to a cell with no letter), so no loop ends where
                 // a row does.
-                const std::size_t slotCount = static_cast<std::size_t>(_maxNeighbours);
+                const std::size_t slotCount = static_cast<std::size_t>(_slotCount);
                 const std::uint16_t* const slotCells = _neighbourTable->slots.data();
                 _slotBits.resize(count * slotCount);
                 std::uint32_t* const slotBits = _slotBits.data();
@@ -745,10 +766,10 @@ public:
         // A plain board takes the pruned walk, and the steps of the others
         // only when a cap stops it.
         if (_plainBoard) {
-            _prunedNexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
+            _prunedNexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_slotCount));
             // The level-by-level walk keeps a path's cells in one 64-bit
             // mask and its place in the depth-first order in 4 bits a step.
-            _levelWalk = count <= 64 && _maxNeighbours <= 15 && _maxLength <= MaxLevelLength;
+            _levelWalk = count <= 64 && _slotCount <= 15 && _maxLength <= MaxLevelLength;
             if (_levelWalk) PrepareLevelWalk();
         } else {
             ReserveNexts();
@@ -770,26 +791,24 @@ public:
             _levelPairs.resize(LevelWidth * 8 + 8);
         }
         const std::vector<std::uint16_t>& slots = _neighbourTable->slots;
-        const std::vector<std::uint32_t>& links = _neighbourTable->links;
         _levelSlots.resize(slots.size());
         const std::uint32_t* const slotBits = _slotBits.data();
         const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
         LevelSlot* const levelSlots = _levelSlots.data();
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const std::uint32_t cell = slots[i];
-            const std::uint32_t back = links[i] >> 16;
-            const std::uint32_t backSlot = back ? static_cast<std::uint32_t>(__builtin_ctz(back) + 1) : 0;
             // A slot with no letter (padding among them) is never tried:
             // all of it 0, without a branch on which slots those are.
             const std::uint32_t live = 0u - static_cast<std::uint32_t>(slotBits[i] != 0);
             levelSlots[i] = LevelSlot{(std::uint64_t{1} << (cell & 63u)) & (std::uint64_t{0} - (live & 1u)),
-                                      (slotBits[i] | (backSlot << LetterBackShift)) & live,
+                                      slotBits[i] & live,
                                       ((neighbourLetters[cell] & LetterMask) | (cell << CellShift)) & live};
         }
     }
 
     void ReserveNexts() {
-        _nexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
+        // Rows as long as the slot rows: no cell has more neighbours.
+        _nexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_slotCount));
     }
 
     // The letter-set bit of a step: one bit for a–z, every bit for a cell
@@ -902,7 +921,7 @@ private:
         PrunedNext* const nextRows = _prunedNexts.data();
         WordFinderStep* const path = _path.data();
         Frame* const frames = _frames.data();
-        const std::size_t slotCount = static_cast<std::size_t>(_maxNeighbours);
+        const std::size_t slotCount = static_cast<std::size_t>(_slotCount);
         const int maxLength = _maxLength;
         const long long stepLimit = _stepLimit;
         const std::size_t matchLimit = _matchLimit;
@@ -1055,7 +1074,7 @@ private:
         const LevelSlot* const slotRows = _levelSlots.data();
         const std::uint32_t* const slotBitRows = _slotBits.data();
         const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
-        const std::size_t slotCount = FixedSlots ? FixedSlots : static_cast<std::size_t>(_maxNeighbours);
+        const std::size_t slotCount = FixedSlots ? FixedSlots : static_cast<std::size_t>(_slotCount);
         const int maxLength = _maxLength;
         LevelPath* paths = _levelPaths.data();
         LevelPath* longer = paths + LevelWidth;
@@ -1065,6 +1084,8 @@ private:
         std::uint32_t lengthEnds[MaxLevelLength + 1];
         std::size_t lengths = 0;
         std::uint32_t* const pairs = _levelPairs.data();
+        // By a step's 4 bits, the slot that leads back from where it went.
+        const std::uint32_t* const backs = _neighbourTable->backs.data();
         long long steps = _steps;
         std::size_t width = 0;
         for (std::size_t s = 0; s < startCount; ++s) {
@@ -1073,11 +1094,11 @@ private:
             if (first == Trie::None) continue;
             ++steps;
             const std::uint32_t bits = trie.NodeBits(first);
-            const std::uint64_t base = static_cast<std::uint64_t>(start) << StartShift;
-            *foundEnd = base;
+            const std::uint64_t order = static_cast<std::uint64_t>(start) << StartShift;
+            *foundEnd = order;
             foundEnd += (bits >> 31) & (lengthOk[1] != 0);
-            paths[width] = {std::uint64_t{1} << start, base,
-                            PackNode(trie.ChildrenOf(first).first, bits & LetterMask, start)};
+            paths[width] = {std::uint64_t{1} << start, order, trie.ChildrenOf(first).first,
+                            (bits & LetterMask) | (start << CellShift)};
             width += (maxLength > 1) & ((bits & neighbourLetters[start] & LetterMask) != 0);
         }
         lengthEnds[lengths++] = static_cast<std::uint32_t>(foundEnd - found);
@@ -1090,10 +1111,12 @@ private:
             const std::uint32_t wordMask = lengthOk[length + 1] != 0 ? EndOfWordBit : 0u;
             const std::uint32_t goOnMask = length + 1 != maxLength ? LetterMask : 0u;
             const long long before = steps;
-            // A match's key has its steps at the top of their bits, the
-            // first highest, so keys of any length compare as the
-            // depth-first walk meets them.
-            const int keyShift = StepBitCount - 4 * length;
+            // Where the new step goes in an order, and where the last one
+            // is (none at the start: the 4 bits above the steps are 0).
+            // With the first step highest, orders of any length compare
+            // as the depth-first walk meets them.
+            const int stepShift = StepBitCount - 4 * length;
+            const int lastShift = stepShift + 4;
             // First every (path, slot) pair to try, listed without a branch
             // for each path: how many slots a path has is as unpredictable
             // as anything on the board, and a loop over them per path
@@ -1101,8 +1124,8 @@ private:
             std::uint32_t* pairsEnd = pairs;
             for (std::size_t p = 0; p < width; ++p) {
                 const LevelPath& at = paths[p];
-                const auto cell = static_cast<std::uint32_t>(at.node >> CellShift64);
-                const auto bits = static_cast<std::uint32_t>(at.node >> 32) & LetterMask;
+                const std::uint32_t cell = at.bits >> CellShift;
+                const std::uint32_t bits = at.bits & LetterMask;
                 unsigned viable = 0;
                 if (slotCount == 8) {
                     viable = ViableOfEight(slotBitRows + cell * 8, bits);
@@ -1112,42 +1135,37 @@ private:
                         viable |= static_cast<unsigned>((letters[k] & bits) != 0) << k;
                 }
                 // The cell stepped from is taken: its slot is not tried.
-                viable &= ~((1u << static_cast<unsigned>(at.base & 15u)) >> 1);
-                pairsEnd = ListPairs(pairsEnd, static_cast<std::uint32_t>((p << PairPathShift) | (cell * slotCount)), viable,
-                                     slotCount);
+                viable &= ~backs[(at.order >> lastShift) & 15u];
+                pairsEnd = ListPairs(pairsEnd,
+                                     static_cast<std::uint32_t>((p << PairPathShift) | (1u << PairSlotShift) | (cell * slotCount)),
+                                     viable, slotCount);
             }
             const auto pairCount = static_cast<std::size_t>(pairsEnd - pairs);
             if (pairCount > LevelWidth || static_cast<std::size_t>(foundEnd - found) + pairCount > LevelFound) {
                 return LevelWalk::TooWide;
             }
             LevelPath* longerEnd = longer;
-            for (const std::uint32_t* pair = pairs; pair != pairsEnd; ++pair) {
-                const LevelPath& at = paths[*pair >> PairPathShift];
-                const unsigned k = (*pair >> PairSlotShift) & 15u;
-                const std::uint64_t node = at.node;
-                const auto bits = static_cast<std::uint32_t>(node >> 32) & LetterMask;
-                const LevelSlot& slot = slotRows[*pair & PairRowMask];
+            for (const std::uint32_t* next = pairs; next != pairsEnd; ++next) {
+                const std::uint32_t pair = *next;
+                const LevelPath& at = paths[pair >> PairPathShift];
+                const LevelSlot& slot = slotRows[pair & PairRowMask];
                 const std::uint32_t free = (at.taken & slot.cellMask) == 0;
                 steps += free;
-                // The letter word's back-slot bits are above every letter.
+                // The letter's bit less one holds no cell bits.
                 Node child;
                 if constexpr (HardwareCount) {
-                    child = static_cast<Node>(node) + static_cast<Node>(__builtin_popcount(bits & (slot.letter - 1u)));
+                    child = at.first + static_cast<Node>(__builtin_popcount(at.bits & (slot.letter - 1u)));
                 } else {
-                    child = LetterTrie::Children{bits, static_cast<Node>(node)}.At(slot.letter & LetterMask);
+                    child = LetterTrie::Children{at.bits & LetterMask, at.first}.At(slot.letter);
                 }
                 const std::uint32_t childBits = trie.NodeBits(child);
-                const Node grandchildren = trie.ChildrenOf(child).first;
                 const std::uint32_t word = ((childBits & wordMask) >> 31) & free;
                 const std::uint32_t goesOn = ((childBits & goOnMask & slot.lettersNext) != 0) & free;
-                const std::uint64_t longerOrder = (at.base & ~std::uint64_t{15}) + k + 1;
-                *longerEnd = {at.taken | slot.cellMask,
-                              ((longerOrder & StepBits) << 4) | (longerOrder & StartBits) | (slot.letter >> LetterBackShift),
-                              grandchildren | (static_cast<std::uint64_t>((childBits & LetterMask) |
-                                                                          (slot.lettersNext & ~LetterMask))
-                                               << 32)};
+                const std::uint64_t order = at.order | (static_cast<std::uint64_t>((pair >> PairSlotShift) & 15u) << stepShift);
+                *longerEnd = {at.taken | slot.cellMask, order, trie.ChildrenOf(child).first,
+                              (childBits & LetterMask) | (slot.lettersNext & ~LetterMask)};
                 longerEnd += goesOn;
-                *foundEnd = (longerOrder & StartBits) | ((longerOrder & StepBits) << keyShift);
+                *foundEnd = order;
                 foundEnd += word;
             }
             lengthEnds[lengths++] = static_cast<std::uint32_t>(foundEnd - found);
@@ -1165,20 +1183,44 @@ private:
         const std::size_t matchLimit = _matchLimit;
         const bool keepMatches = _mode != SearchMode::WildcardWords;
         const std::uint32_t* const cellBit = _cellBit.data();
-        const std::uint16_t* const slotCells = _neighbourTable->slots.data();
         WordFinderStep* const path = _path.data();
+        // A step's slot is its direction, so its cell is the one before
+        // moved by that direction: no table read waits on the cell before.
+        // By a key's 4 bits: none for 0, past a path's last step.
+        int moves[16] = {};
+        for (std::size_t k = 0; k < slotCount; ++k) moves[k + 1] = _neighbourTable->moves[k];
         for (std::size_t f = 0; f < foundCount; ++f) {
             if (matches >= matchLimit) return LevelWalk::Cut;
             if (!keepMatches) continue;
             const std::uint64_t key = sorted[f];
-            auto cell = static_cast<std::uint32_t>(key >> StartShift);
+            const std::uint64_t stepsOf = key & StepBits;
+            // The steps end at the lowest 4 bits in use.
+            const int length =
+                1 + ((StepBitCount - (__builtin_ctzll(stepsOf | (std::uint64_t{1} << StepBitCount)) & ~3)) >> 2);
+            int cell = static_cast<int>(key >> StartShift);
             path[0] = {static_cast<std::uint16_t>(cell), 0};
             std::uint64_t text = static_cast<std::uint64_t>(__builtin_ctz(cellBit[cell]) + 1);
-            int length = 1;
-            for (std::uint64_t rest = key & StepBits; rest; rest = (rest << 4) & StepBits, ++length) {
-                cell = slotCells[cell * slotCount + static_cast<std::size_t>(rest >> (StepBitCount - 4)) - 1];
-                path[length] = {static_cast<std::uint16_t>(cell), 0};
-                if constexpr (ListWords) text = (text << 5) | static_cast<std::uint64_t>(__builtin_ctz(cellBit[cell]) + 1);
+            // The usual paths' steps, whatever their length, with no loop
+            // whose end is the path's (past it a step stays put, and its
+            // letter is not taken); a longer path's rest after them.
+            const auto stepTo = [&](int i) __attribute__((always_inline)) {
+                const auto slot = static_cast<unsigned>(stepsOf >> (StepBitCount - 4 * i)) & 15u;
+                cell += moves[slot];
+                path[i] = {static_cast<std::uint16_t>(cell), 0};
+                if constexpr (ListWords) {
+                    const std::uint64_t longer = (text << 5) | static_cast<std::uint64_t>(__builtin_ctz(cellBit[cell]) + 1);
+                    text = slot ? longer : text;
+                }
+            };
+            stepTo(1);
+            stepTo(2);
+            stepTo(3);
+            stepTo(4);
+            stepTo(5);
+            stepTo(6);
+            stepTo(7);
+            if (length > 8) {
+                for (int i = 8; i < length; ++i) stepTo(i);
             }
             if constexpr (ListWords) {
                 matches += _out.AddWordFromPathBlock(path, length, text) ? 1 : 0;
@@ -1241,11 +1283,6 @@ private:
         std::copy(b, end, out);
     }
 
-    // A path's trie node children and last cell, as the level walk keeps them.
-    static std::uint64_t PackNode(Node children, std::uint32_t letterBits, std::uint32_t cell) {
-        return children | (static_cast<std::uint64_t>(letterBits | (cell << CellShift)) << 32);
-    }
-
     // Appends a pair for each slot k in viable: base (the path's index
     // from PairPathShift up, and its cell's first slot row) plus k, and k
     // again from PairSlotShift up. Up to 8 slots in one store of all 8.
@@ -1285,7 +1322,7 @@ private:
         static const bool hardwareCount = __builtin_cpu_supports("popcnt");
         // The usual eight neighbours get a walk of their own, its slot
         // rows indexed without a multiplication.
-        const bool eight = _maxNeighbours == 8;
+        const bool eight = _slotCount == 8;
         if (_out.ListsWords()) {
             if (hardwareCount) return eight ? WalkLevelsCountingInHardware<true, 8>(starts, startCount, root)
                                             : WalkLevelsCountingInHardware<true, 0>(starts, startCount, root);
@@ -1366,7 +1403,7 @@ private:
         Next* const nextRows = _nexts.data();
         WordFinderStep* const path = _path.data();
         Frame* const frames = _frames.data();
-        const std::size_t slotCount = static_cast<std::size_t>(_maxNeighbours);
+        const std::size_t slotCount = static_cast<std::size_t>(_slotCount);
         const int maxLength = _maxLength;
         const long long stepLimit = _stepLimit;
         const std::size_t matchLimit = _matchLimit;
@@ -1573,44 +1610,36 @@ private:
         Node child;
     };
     // A path of the level-by-level walk: its cells, its place in the
-    // depth-first order, and its trie node's children (the letter bits, and
-    // the path's last cell from CellShift up).
+    // depth-first order (its start cell from StartShift up, then its steps'
+    // slots plus one, 4 bits each, the first highest, from the top of
+    // StepBits down), and its trie node's children: the first, and the
+    // letter bits with the path's last cell from CellShift up.
     struct LevelPath {
         std::uint64_t taken;
-        // The order a step from it starts from: its steps moved up by one,
-        // its start cell, and (plus one; 0 at the start) the slot back to
-        // the cell before in the lowest 4 bits.
-        std::uint64_t base;
-        std::uint64_t node;  // PackNode
+        std::uint64_t order;
+        Node first;
+        std::uint32_t bits;
     };
     // A neighbour slot as the level walk reads it: the neighbour's bit in a
-    // path's cells; its letter bit, and (plus one; 0 for none) its own slot
-    // that leads back, from LetterBackShift up; the letters of its
-    // neighbours, and its cell from CellShift up.
+    // path's cells; its letter bit; the letters of its neighbours, and its
+    // cell from CellShift up.
     struct LevelSlot {
         std::uint64_t cellMask;
         std::uint32_t letter;
         std::uint32_t lettersNext;
     };
     static constexpr int CellShift = 26;
-    static constexpr int CellShift64 = 32 + CellShift;
     static constexpr std::uint32_t LetterMask = (1u << LetterTrie::Letters) - 1u;
     static constexpr std::uint32_t EndOfWordBit = 1u << 31;
-    // A path's order: its steps' slots (plus one, so never 0) 4 bits each,
-    // the last step lowest, and its start cell from StartShift up.
+    // A path's order: see LevelPath.
     static constexpr int StepBitCount = 52;
-    static constexpr unsigned StepFreeBits = 64 - StepBitCount;
     static constexpr std::uint64_t StepBits = (std::uint64_t{1} << StepBitCount) - 1;
     static constexpr int StartShift = 58;
     // A (path, slot) pair: the slot's row in the slot table (64 cells of 15
-    // slots at most), the slot, the path's index.
+    // slots at most), the slot plus one, the path's index.
     static constexpr std::uint32_t PairRowMask = 1023;
     static constexpr int PairSlotShift = 10;
     static constexpr int PairPathShift = 14;
-    static constexpr std::uint64_t StartBits = ~std::uint64_t{0} << StartShift;
-    // Where a slot's letter word keeps the back slot: above every letter.
-    static constexpr int LetterBackShift = 28;
-    static constexpr std::uint32_t BackSlotWordBits = 15u << LetterBackShift;
     // 4 bits a step in an order's StepBitCount: 13 steps after the start.
     static constexpr int MaxLevelLength = 14;
     static constexpr std::size_t LevelWidth = 4096;
@@ -1672,6 +1701,7 @@ private:
     const std::uint32_t* _neighbourStarts = nullptr;
     const std::uint16_t* _neighbours = nullptr;
     int _maxNeighbours = 0;
+    int _slotCount = 0;  // the slot rows' length: one a direction
     std::vector<std::uint32_t>& _neighbourLetters = _scratch.neighbourLetters;
     // Each free single a–z letter cell's letter bit, 0 for any other cell
     // and for a cell on the current path.
