@@ -797,12 +797,10 @@ public:
         LevelSlot* const levelSlots = _levelSlots.data();
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const std::uint32_t cell = slots[i];
-            // A slot with no letter (padding among them) is never tried:
-            // all of it 0, without a branch on which slots those are.
-            const std::uint32_t live = 0u - static_cast<std::uint32_t>(slotBits[i] != 0);
-            levelSlots[i] = LevelSlot{(std::uint64_t{1} << (cell & 63u)) & (std::uint64_t{0} - (live & 1u)),
-                                      slotBits[i] & live,
-                                      ((neighbourLetters[cell] & LetterMask) | (cell << CellShift)) & live};
+            // A slot with no letter (padding among them) is never tried,
+            // so what else it holds is never read.
+            levelSlots[i] = LevelSlot{std::uint64_t{1} << (cell & 63u), slotBits[i],
+                                      (neighbourLetters[cell] & LetterMask) | (cell << CellShift)};
         }
     }
 
@@ -1106,10 +1104,10 @@ private:
         if (Cancelled()) return CancelLevels();
         // Paths of `length` cells, each extended by one.
         for (int length = 1; width > 0; ++length) {
-            // The end-of-word bit where the longer text may be a word, and
-            // the letter bits where it may go on.
-            const std::uint32_t wordMask = lengthOk[length + 1] != 0 ? EndOfWordBit : 0u;
-            const std::uint32_t goOnMask = length + 1 != maxLength ? LetterMask : 0u;
+            // Of a longer path's trie node, the end-of-word bit where its
+            // text may be a word, and the letter bits where it may go on.
+            const std::uint32_t keep =
+                (lengthOk[length + 1] != 0 ? EndOfWordBit : 0u) | (length + 1 != maxLength ? LetterMask : 0u);
             const long long before = steps;
             // Where the new step goes in an order, and where the last one
             // is (none at the start: the 4 bits above the steps are 0).
@@ -1117,6 +1115,9 @@ private:
             // as the depth-first walk meets them.
             const int stepShift = StepBitCount - 4 * length;
             const int lastShift = stepShift + 4;
+            // The new step by its 4 bits, in its place.
+            std::uint64_t stepOf[16];
+            for (std::uint64_t k = 0; k < 16; ++k) stepOf[k] = k << stepShift;
             // First every (path, slot) pair to try, listed without a branch
             // for each path: how many slots a path has is as unpredictable
             // as anything on the board, and a loop over them per path
@@ -1151,6 +1152,8 @@ private:
                 const LevelSlot& slot = slotRows[pair & PairRowMask];
                 const std::uint32_t free = (at.taken & slot.cellMask) == 0;
                 steps += free;
+                // A taken cell is read as a node with nothing to keep.
+                const std::uint32_t ifFree = 0u - free;
                 // The letter's bit less one holds no cell bits.
                 Node child;
                 if constexpr (HardwareCount) {
@@ -1159,9 +1162,10 @@ private:
                     child = LetterTrie::Children{at.bits & LetterMask, at.first}.At(slot.letter);
                 }
                 const std::uint32_t childBits = trie.NodeBits(child);
-                const std::uint32_t word = ((childBits & wordMask) >> 31) & free;
-                const std::uint32_t goesOn = ((childBits & goOnMask & slot.lettersNext) != 0) & free;
-                const std::uint64_t order = at.order | (static_cast<std::uint64_t>((pair >> PairSlotShift) & 15u) << stepShift);
+                const std::uint32_t kept = childBits & keep & ifFree;
+                const std::uint32_t word = kept >> 31;
+                const std::uint32_t goesOn = (kept & slot.lettersNext & LetterMask) != 0;
+                const std::uint64_t order = at.order | stepOf[(pair >> PairSlotShift) & 15u];
                 *longerEnd = {at.taken | slot.cellMask, order, trie.ChildrenOf(child).first,
                               (childBits & LetterMask) | (slot.lettersNext & ~LetterMask)};
                 longerEnd += goesOn;
