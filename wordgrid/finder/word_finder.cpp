@@ -206,6 +206,16 @@ public:
         _used += count;
         _results._starts.push_back(static_cast<std::uint32_t>(_used));
     }
+    // Room for a path of up to PathBlock steps after the kept ones, for the
+    // caller to write it in place; KeepPathBlock keeps it.
+    [[gnu::always_inline]] WordFinderStep* PathBlockAtEnd() {
+        if (_buffer.size() - _used < PathBlock) Grow(PathBlock);
+        return _buffer.data() + _used;
+    }
+    [[gnu::always_inline]] void KeepPathBlock(int length) {
+        _used += static_cast<std::size_t>(length);
+        _results._starts.push_back(static_cast<std::uint32_t>(_used));
+    }
     std::size_t Count() const { return _results.size(); }
     // Drops the matches after the first count.
     void Truncate(std::size_t count) {
@@ -1182,21 +1192,29 @@ private:
         // Sorted by start cell, then by steps, the matches come as the
         // depth-first walks find them.
         const std::size_t foundCount = static_cast<std::size_t>(foundEnd - found);
-        const std::uint64_t* const sorted = MergeLengths(found, lengthEnds, lengths);
         std::size_t matches = _out.Count();
         const std::size_t matchLimit = _matchLimit;
-        const bool keepMatches = _mode != SearchMode::WildcardWords;
+        _steps = steps;
+        if (foundCount == 0) return LevelWalk::Done;
+        if (matches >= matchLimit) return LevelWalk::Cut;
+        if (_mode == SearchMode::WildcardWords) return LevelWalk::Done;  // no path on letters alone is kept
+        // Each plain path kept counts, and a cut walk is walked again, so a
+        // cap the paths would pass is known before any is written.
+        if (!ListWords && matches + foundCount > matchLimit) return LevelWalk::Cut;
+        const std::uint64_t* const sorted = MergeLengths(found, lengthEnds, lengths);
         const std::uint32_t* const cellBit = _cellBit.data();
-        WordFinderStep* const path = _path.data();
+        WordFinderStep* const wordPath = _path.data();
         // A step's slot is its direction, so its cell is the one before
         // moved by that direction: no table read waits on the cell before.
         // By a key's 4 bits: none for 0, past a path's last step.
         int moves[16] = {};
         for (std::size_t k = 0; k < slotCount; ++k) moves[k + 1] = _neighbourTable->moves[k];
         for (std::size_t f = 0; f < foundCount; ++f) {
-            if (matches >= matchLimit) return LevelWalk::Cut;
-            if (!keepMatches) continue;
+            if (ListWords && matches >= matchLimit) return LevelWalk::Cut;
             const std::uint64_t key = sorted[f];
+            // A plain path is written where it is kept, with room for the
+            // longest; a word's is kept only when the word is new.
+            WordFinderStep* const path = ListWords ? wordPath : _out.PathBlockAtEnd();
             const std::uint64_t stepsOf = key & StepBits;
             // The steps end at the lowest 4 bits in use.
             const int length =
@@ -1229,11 +1247,9 @@ private:
             if constexpr (ListWords) {
                 matches += _out.AddWordFromPathBlock(path, length, text) ? 1 : 0;
             } else {
-                _out.AddFromPathBlock(path, length);
-                ++matches;
+                _out.KeepPathBlock(length);
             }
         }
-        _steps = steps;
         return LevelWalk::Done;
     }
 
