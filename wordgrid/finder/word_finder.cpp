@@ -242,7 +242,20 @@ public:
         if (length > WordKeys::PackedLetters) return AddWord(path, length);
         bool fresh = false;
         const auto word = _keys.Find(packedKey, static_cast<std::uint32_t>(_results._wordMatches.size()), fresh);
-        return Keep<true>(path, length, word, fresh, packedKey);
+        return Keep<PathAt::Block>(path, length, word, fresh, packedKey);
+    }
+    // The same for a path the walk wrote at PathBlockAtEnd(): where it is,
+    // it stays, if the match is kept. spare: room for a path too long for
+    // a packed key, which is spelled from a copy.
+    [[gnu::always_inline]] bool AddWordInPathBlock(int length, std::uint64_t packedKey, WordFinderStep* spare) {
+        const WordFinderStep* const path = _buffer.data() + _used;
+        if (length > WordKeys::PackedLetters) {
+            std::copy(path, path + length, spare);
+            return AddWord(spare, length);
+        }
+        bool fresh = false;
+        const auto word = _keys.Find(packedKey, static_cast<std::uint32_t>(_results._wordMatches.size()), fresh);
+        return Keep<PathAt::InPlace>(path, length, word, fresh, packedKey);
     }
     // Any match: its text spelled to find its word.
     bool AddWord(const WordFinderStep* path, int length) {
@@ -251,7 +264,7 @@ public:
         const auto next = static_cast<std::uint32_t>(_results._wordMatches.size());
         const std::uint64_t packed = WordKeys::PackedKeyOf(_spelled);
         const auto word = packed ? _keys.Find(packed, next, fresh) : _keys.Find(_spelled, next, fresh);
-        return Keep<false>(path, length, word, fresh);
+        return Keep<PathAt::Anywhere>(path, length, word, fresh);
     }
     // Whatever the mode: a path, kept, its word marked when words are listed.
     void AddMatch(const WordFinderStep* path, int length) {
@@ -328,10 +341,13 @@ public:
     }
 
 private:
+    // Where a path to keep is: anywhere; in a buffer of at least PathBlock
+    // entries (see AddFromPathBlock); or already where it is kept (see
+    // PathBlockAtEnd).
+    enum class PathAt { Anywhere, Block, InPlace };
     // packedKey: the text's packed key when the caller has it (its letters
-    // are then read from it), else 0. FromPathBlock: path is a buffer of at
-    // least PathBlock entries (see AddFromPathBlock).
-    template <bool FromPathBlock>
+    // are then read from it), else 0.
+    template <PathAt At>
     bool Keep(const WordFinderStep* path, int length, std::uint32_t word, bool fresh, std::uint64_t packedKey = 0) {
         if (!fresh && _words == WordFinderWords::EachWordOnce) return false;
         if (fresh) {
@@ -344,8 +360,10 @@ private:
             _results._wordStarts.push_back(static_cast<std::uint32_t>(_results._wordTexts.size()));
         }
         if (_words == WordFinderWords::Listed) _results._matchWords.push_back(word);
-        if constexpr (FromPathBlock) {
+        if constexpr (At == PathAt::Block) {
             AddFromPathBlock(path, length);
+        } else if constexpr (At == PathAt::InPlace) {
+            KeepPathBlock(length);
         } else {
             Add(path, length);
         }
@@ -1127,7 +1145,7 @@ private:
             const int lastShift = stepShift + 4;
             // The new step by its 4 bits, in its place.
             std::uint64_t stepOf[16];
-            for (std::uint64_t k = 0; k < 16; ++k) stepOf[k] = k << stepShift;
+            for (std::uint64_t k = 0; k <= slotCount; ++k) stepOf[k] = k << stepShift;
             // First every (path, slot) pair to try, listed without a branch
             // for each path: how many slots a path has is as unpredictable
             // as anything on the board, and a loop over them per path
@@ -1203,7 +1221,7 @@ private:
         if (!ListWords && matches + foundCount > matchLimit) return LevelWalk::Cut;
         const std::uint64_t* const sorted = MergeLengths(found, lengthEnds, lengths);
         const std::uint32_t* const cellBit = _cellBit.data();
-        WordFinderStep* const wordPath = _path.data();
+        WordFinderStep* const spare = _path.data();
         // A step's slot is its direction, so its cell is the one before
         // moved by that direction: no table read waits on the cell before.
         // By a key's 4 bits: none for 0, past a path's last step.
@@ -1212,9 +1230,9 @@ private:
         for (std::size_t f = 0; f < foundCount; ++f) {
             if (ListWords && matches >= matchLimit) return LevelWalk::Cut;
             const std::uint64_t key = sorted[f];
-            // A plain path is written where it is kept, with room for the
-            // longest; a word's is kept only when the word is new.
-            WordFinderStep* const path = ListWords ? wordPath : _out.PathBlockAtEnd();
+            // Each path is written where it is kept, with room for the
+            // longest (a word's is kept only when the mode keeps it).
+            WordFinderStep* const path = _out.PathBlockAtEnd();
             const std::uint64_t stepsOf = key & StepBits;
             // The steps end at the lowest 4 bits in use.
             const int length =
@@ -1245,7 +1263,7 @@ private:
                 for (int i = 8; i < length; ++i) stepTo(i);
             }
             if constexpr (ListWords) {
-                matches += _out.AddWordFromPathBlock(path, length, text) ? 1 : 0;
+                matches += _out.AddWordInPathBlock(length, text, spare) ? 1 : 0;
             } else {
                 _out.KeepPathBlock(length);
             }
