@@ -206,6 +206,16 @@ public:
         _used += count;
         _results._starts.push_back(static_cast<std::uint32_t>(_used));
     }
+    // Room for a path of up to PathBlock steps after the kept ones, for the
+    // caller to write it in place; KeepPathBlock keeps it.
+    [[gnu::always_inline]] WordFinderStep* PathBlockAtEnd() {
+        if (_buffer.size() - _used < PathBlock) Grow(PathBlock);
+        return _buffer.data() + _used;
+    }
+    [[gnu::always_inline]] void KeepPathBlock(int length) {
+        _used += static_cast<std::size_t>(length);
+        _results._starts.push_back(static_cast<std::uint32_t>(_used));
+    }
     std::size_t Count() const { return _results.size(); }
     // Drops the matches after the first count.
     void Truncate(std::size_t count) {
@@ -232,7 +242,20 @@ public:
         if (length > WordKeys::PackedLetters) return AddWord(path, length);
         bool fresh = false;
         const auto word = _keys.Find(packedKey, static_cast<std::uint32_t>(_results._wordMatches.size()), fresh);
-        return Keep<true>(path, length, word, fresh, packedKey);
+        return Keep<PathAt::Block>(path, length, word, fresh, packedKey);
+    }
+    // The same for a path the walk wrote at PathBlockAtEnd(): where it is,
+    // it stays, if the match is kept. spare: room for a path too long for
+    // a packed key, which is spelled from a copy.
+    [[gnu::always_inline]] bool AddWordInPathBlock(int length, std::uint64_t packedKey, WordFinderStep* spare) {
+        const WordFinderStep* const path = _buffer.data() + _used;
+        if (length > WordKeys::PackedLetters) {
+            std::copy(path, path + length, spare);
+            return AddWord(spare, length);
+        }
+        bool fresh = false;
+        const auto word = _keys.Find(packedKey, static_cast<std::uint32_t>(_results._wordMatches.size()), fresh);
+        return Keep<PathAt::InPlace>(path, length, word, fresh, packedKey);
     }
     // Any match: its text spelled to find its word.
     bool AddWord(const WordFinderStep* path, int length) {
@@ -241,7 +264,7 @@ public:
         const auto next = static_cast<std::uint32_t>(_results._wordMatches.size());
         const std::uint64_t packed = WordKeys::PackedKeyOf(_spelled);
         const auto word = packed ? _keys.Find(packed, next, fresh) : _keys.Find(_spelled, next, fresh);
-        return Keep<false>(path, length, word, fresh);
+        return Keep<PathAt::Anywhere>(path, length, word, fresh);
     }
     // Whatever the mode: a path, kept, its word marked when words are listed.
     void AddMatch(const WordFinderStep* path, int length) {
@@ -318,10 +341,13 @@ public:
     }
 
 private:
+    // Where a path to keep is: anywhere; in a buffer of at least PathBlock
+    // entries (see AddFromPathBlock); or already where it is kept (see
+    // PathBlockAtEnd).
+    enum class PathAt { Anywhere, Block, InPlace };
     // packedKey: the text's packed key when the caller has it (its letters
-    // are then read from it), else 0. FromPathBlock: path is a buffer of at
-    // least PathBlock entries (see AddFromPathBlock).
-    template <bool FromPathBlock>
+    // are then read from it), else 0.
+    template <PathAt At>
     bool Keep(const WordFinderStep* path, int length, std::uint32_t word, bool fresh, std::uint64_t packedKey = 0) {
         if (!fresh && _words == WordFinderWords::EachWordOnce) return false;
         if (fresh) {
@@ -334,8 +360,10 @@ private:
             _results._wordStarts.push_back(static_cast<std::uint32_t>(_results._wordTexts.size()));
         }
         if (_words == WordFinderWords::Listed) _results._matchWords.push_back(word);
-        if constexpr (FromPathBlock) {
+        if constexpr (At == PathAt::Block) {
             AddFromPathBlock(path, length);
+        } else if constexpr (At == PathAt::InPlace) {
+            KeepPathBlock(length);
         } else {
             Add(path, length);
         }
@@ -506,13 +534,25 @@ struct NeighbourTable {
     std::vector<WordFinderPosition> directions;
     std::vector<std::uint32_t> starts;  // cells + 1 entries
     std::vector<std::uint16_t> cells;
-    std::vector<std::uint16_t> slots;  // maxNeighbours a cell
+    // Each cell's neighbours again, one slot a direction (the slot of a
+    // direction off the board pointing past it, to a cell no walk enters),
+    // so a walk reads a fixed number of them without a test for where a row
+    // ends, and a slot is a direction wherever the cell lies.
+    std::vector<std::uint16_t> slots;  // slotCount a cell
     // The slots again, each with the bit of the slot that leads back from
     // the neighbour (bits 16 up; none when no direction leads back): a walk
     // never steps back onto the cell it came from, so it leaves that slot
     // out without reading whether the cell is free.
     std::vector<std::uint32_t> links;
+    // By a direction plus one (16 entries, 0 for none), the bit of the
+    // direction back: a slot is a direction, so the way back from a step is
+    // the same wherever it is taken.
+    std::vector<std::uint32_t> backs;
+    // How far each direction moves in cell indexes: the cell a slot leads
+    // to, where it leads to one, without reading the table.
+    std::vector<int> moves;
     int maxNeighbours = 0;
+    int slotCount = 0;  // the directions
 
     bool Fits(const WordFinderGrid& grid, const std::vector<WordFinderPosition>& steps) const {
         return rows == grid.rows && columns == grid.columns && directions == steps;
@@ -524,37 +564,45 @@ struct NeighbourTable {
         table->rows = grid.rows;
         table->columns = grid.columns;
         table->directions = steps;
-        table->starts.reserve(grid.letters.size() + 1);
+        table->slotCount = static_cast<int>(steps.size());
+        const std::size_t count = grid.letters.size();
+        const std::size_t slots = steps.size();
+        table->starts.reserve(count + 1);
+        table->slots.assign(count * slots, static_cast<std::uint16_t>(count));
+        for (const WordFinderPosition& step : steps) table->moves.push_back(step.row * grid.columns + step.column);
         for (int row = 0; row < grid.rows; ++row) {
             for (int column = 0; column < grid.columns; ++column) {
+                const auto cell = static_cast<std::size_t>(grid.Index(row, column));
                 table->starts.push_back(static_cast<std::uint32_t>(table->cells.size()));
-                for (const WordFinderPosition& step : steps) {
-                    if (grid.Contains(row + step.row, column + step.column)) {
-                        table->cells.push_back(static_cast<std::uint16_t>(grid.Index(row + step.row, column + step.column)));
-                    }
+                for (std::size_t d = 0; d < slots; ++d) {
+                    const WordFinderPosition& step = steps[d];
+                    if (!grid.Contains(row + step.row, column + step.column)) continue;
+                    const auto next = static_cast<std::uint16_t>(grid.Index(row + step.row, column + step.column));
+                    table->cells.push_back(next);
+                    table->slots[cell * slots + d] = next;
                 }
-                const int count = static_cast<int>(table->cells.size() - table->starts.back());
-                table->maxNeighbours = std::max(table->maxNeighbours, count);
+                const int neighbours = static_cast<int>(table->cells.size() - table->starts.back());
+                table->maxNeighbours = std::max(table->maxNeighbours, neighbours);
             }
         }
         table->starts.push_back(static_cast<std::uint32_t>(table->cells.size()));
-        // Each cell's neighbours again in a row of the same length, the rest
-        // of the row pointing past the board, so a walk reads a fixed number
-        // of them without a test for where a row ends.
-        const std::size_t count = grid.letters.size();
-        const std::size_t slots = static_cast<std::size_t>(table->maxNeighbours);
-        table->slots.assign(count * slots, static_cast<std::uint16_t>(count));
-        for (std::size_t i = 0; i < count; ++i)
-            for (std::uint32_t n = table->starts[i]; n < table->starts[i + 1]; ++n)
-                table->slots[i * slots + (n - table->starts[i])] = table->cells[n];
         table->links.assign(table->slots.begin(), table->slots.end());
+        table->backs.assign(16, 0);
+        for (std::size_t d = 0; d < slots && d < 15; ++d) {
+            for (std::size_t back = 0; back < slots && back < 16; ++back) {
+                if (steps[back].row == -steps[d].row && steps[back].column == -steps[d].column) {
+                    table->backs[d + 1] = 1u << back;
+                    break;
+                }
+            }
+        }
         for (std::size_t i = 0; i < count; ++i) {
-            for (std::uint32_t n = table->starts[i]; n < table->starts[i + 1]; ++n) {
-                const std::uint16_t next = table->cells[n];
-                for (std::uint32_t back = table->starts[next]; back < table->starts[next + 1u]; ++back) {
-                    const std::uint32_t slot = back - table->starts[next];
-                    if (table->cells[back] == i && slot < 16) {
-                        table->links[i * slots + (n - table->starts[i])] |= (1u << slot) << 16;
+            for (std::size_t d = 0; d < slots; ++d) {
+                const std::uint16_t next = table->slots[i * slots + d];
+                if (next == count) continue;
+                for (std::size_t back = 0; back < slots && back < 16; ++back) {
+                    if (table->slots[next * slots + back] == i) {
+                        table->links[i * slots + d] |= (1u << back) << 16;
                         break;
                     }
                 }
@@ -659,10 +707,11 @@ public:
         _neighbourStarts = _neighbourTable->starts.data();
         _neighbours = _neighbourTable->cells.data();
         _maxNeighbours = _neighbourTable->maxNeighbours;
-        // The letters the neighbours of each cell hold, so a text no
-        // neighbour can continue ends at once; and which cells have only
-        // single-letter (or no) neighbours, whose steps need no branch.
-        _neighbourLetters.resize(count);
+        _slotCount = _neighbourTable->slotCount;
+        // A cell more than the board, with no neighbours' letters, for the
+        // padding of the neighbour slots to point to.
+        _neighbourLetters.resize(count + 1);
+        _neighbourLetters[count] = 0;
         // One more cell than the board, never free: what the padding of the
         // neighbour slots points to.
         _cellBit.assign(count + 1, 0);
@@ -681,29 +730,47 @@ public:
                 plainBoard = plainBoard && step[i] != Complex;
                 const unsigned letter = static_cast<unsigned>(step[i]) - u'a';
                 if (step[i] >= 0 && letter < LetterTrie::Letters) cellBit[i] = 1u << letter;
-                std::uint32_t letters = 0;
-                bool plain = true;
-                for (std::uint32_t n = _neighbourStarts[i]; n < _neighbourStarts[i + 1]; ++n) {
-                    const int next = step[_neighbours[n]];
-                    letters |= LetterBit(next);
-                    plain = plain && next != Complex;
-                }
-                neighbourLetters[i] = letters;
-                plainNeighbours[i] = plain;
             }
-            _plainBoard = plainBoard;
-        }
-        // The pruned walk keeps a cell's slots in bit masks of 16.
-        if (_maxNeighbours > 16) _plainBoard = false;
-        if (_plainBoard) {
-            // Each slot's letter bit: what the pruned walk tests a
-            // neighbour's letter against, without reading the cell.
-            const std::vector<std::uint16_t>& slots = _neighbourTable->slots;
-            _slotBits.resize(slots.size());
-            const std::uint32_t* const cellBit = _cellBit.data();
-            const std::uint16_t* const slotCells = slots.data();
-            std::uint32_t* const slotBits = _slotBits.data();
-            for (std::size_t i = 0; i < slots.size(); ++i) slotBits[i] = cellBit[slotCells[i]];
+            // The pruned walk keeps a cell's slots in bit masks of 16.
+            _plainBoard = plainBoard && _slotCount <= 16;
+            if (_plainBoard) {
+                // Every neighbour a letter (one the packed trie can hold, or
+                // none) or blocked: each slot's letter bit, what the pruned
+                // walk tests a neighbour's letter against without reading
+                // the cell, from rows of one length (the padding points past
+                // the board, to a cell with no letter), so no loop ends where
+                // a row does.
+                const std::size_t slotCount = static_cast<std::size_t>(_slotCount);
+                const std::uint16_t* const slotCells = _neighbourTable->slots.data();
+                _slotBits.resize(count * slotCount);
+                std::uint32_t* const slotBits = _slotBits.data();
+                for (std::size_t i = 0; i < count; ++i) {
+                    std::uint32_t letters = 0;
+                    for (std::size_t k = 0; k < slotCount; ++k) {
+                        const std::uint32_t bit = cellBit[slotCells[i * slotCount + k]];
+                        slotBits[i * slotCount + k] = bit;
+                        letters |= bit;
+                    }
+                    neighbourLetters[i] = letters;
+                    plainNeighbours[i] = 1;
+                }
+            } else {
+                // The letters the neighbours of each cell hold, so a text no
+                // neighbour can continue ends at once; and which cells have
+                // only single-letter (or no) neighbours, whose steps need no
+                // branch.
+                for (std::size_t i = 0; i < count; ++i) {
+                    std::uint32_t letters = 0;
+                    bool plain = true;
+                    for (std::uint32_t n = _neighbourStarts[i]; n < _neighbourStarts[i + 1]; ++n) {
+                        const int next = step[_neighbours[n]];
+                        letters |= LetterBit(next);
+                        plain = plain && next != Complex;
+                    }
+                    neighbourLetters[i] = letters;
+                    plainNeighbours[i] = plain;
+                }
+            }
         }
         // Words are marked in the search that keeps what the caller gets;
         // a search cut by its caps lists them afterwards. The search for
@@ -727,10 +794,10 @@ public:
         // A plain board takes the pruned walk, and the steps of the others
         // only when a cap stops it.
         if (_plainBoard) {
-            _prunedNexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
+            _prunedNexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_slotCount));
             // The level-by-level walk keeps a path's cells in one 64-bit
             // mask and its place in the depth-first order in 4 bits a step.
-            _levelWalk = count <= 64 && _maxNeighbours <= 15 && _maxLength <= MaxLevelLength;
+            _levelWalk = count <= 64 && _slotCount <= 15 && _maxLength <= MaxLevelLength;
             if (_levelWalk) PrepareLevelWalk();
         } else {
             ReserveNexts();
@@ -752,24 +819,22 @@ public:
             _levelPairs.resize(LevelWidth * 8 + 8);
         }
         const std::vector<std::uint16_t>& slots = _neighbourTable->slots;
-        const std::vector<std::uint32_t>& links = _neighbourTable->links;
         _levelSlots.resize(slots.size());
         const std::uint32_t* const slotBits = _slotBits.data();
         const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
         LevelSlot* const levelSlots = _levelSlots.data();
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const std::uint32_t cell = slots[i];
-            const std::uint32_t back = links[i] >> 16;
-            const std::uint32_t backSlot = back ? static_cast<std::uint32_t>(__builtin_ctz(back) + 1) : 0;
-            // Padding slots hold no letter: never tried.
-            levelSlots[i] = slotBits[i] == 0 ? LevelSlot{0, 0, 0}
-                                             : LevelSlot{std::uint64_t{1} << cell, slotBits[i] | (backSlot << LetterBackShift),
-                                                         (neighbourLetters[cell] & LetterMask) | (cell << CellShift)};
+            // A slot with no letter (padding among them) is never tried,
+            // so what else it holds is never read.
+            levelSlots[i] = LevelSlot{std::uint64_t{1} << (cell & 63u), slotBits[i],
+                                      (neighbourLetters[cell] & LetterMask) | (cell << CellShift)};
         }
     }
 
     void ReserveNexts() {
-        _nexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_maxNeighbours));
+        // Rows as long as the slot rows: no cell has more neighbours.
+        _nexts.resize((static_cast<std::size_t>(_maxLength) + 1) * static_cast<std::size_t>(_slotCount));
     }
 
     // The letter-set bit of a step: one bit for a–z, every bit for a cell
@@ -882,7 +947,7 @@ private:
         PrunedNext* const nextRows = _prunedNexts.data();
         WordFinderStep* const path = _path.data();
         Frame* const frames = _frames.data();
-        const std::size_t slotCount = static_cast<std::size_t>(_maxNeighbours);
+        const std::size_t slotCount = static_cast<std::size_t>(_slotCount);
         const int maxLength = _maxLength;
         const long long stepLimit = _stepLimit;
         const std::size_t matchLimit = _matchLimit;
@@ -1035,13 +1100,18 @@ private:
         const LevelSlot* const slotRows = _levelSlots.data();
         const std::uint32_t* const slotBitRows = _slotBits.data();
         const std::uint32_t* const neighbourLetters = _neighbourLetters.data();
-        const std::size_t slotCount = FixedSlots ? FixedSlots : static_cast<std::size_t>(_maxNeighbours);
+        const std::size_t slotCount = FixedSlots ? FixedSlots : static_cast<std::size_t>(_slotCount);
         const int maxLength = _maxLength;
         LevelPath* paths = _levelPaths.data();
         LevelPath* longer = paths + LevelWidth;
         std::uint64_t* const found = _levelFound.data();
         std::uint64_t* foundEnd = found;
+        // Where the matches of each length end: each length's come in order.
+        std::uint32_t lengthEnds[MaxLevelLength + 1];
+        std::size_t lengths = 0;
         std::uint32_t* const pairs = _levelPairs.data();
+        // By a step's 4 bits, the slot that leads back from where it went.
+        const std::uint32_t* const backs = _neighbourTable->backs.data();
         long long steps = _steps;
         std::size_t width = 0;
         for (std::size_t s = 0; s < startCount; ++s) {
@@ -1050,22 +1120,32 @@ private:
             if (first == Trie::None) continue;
             ++steps;
             const std::uint32_t bits = trie.NodeBits(first);
-            const std::uint64_t base = static_cast<std::uint64_t>(start) << StartShift;
-            *foundEnd = base;
+            const std::uint64_t order = static_cast<std::uint64_t>(start) << StartShift;
+            *foundEnd = order;
             foundEnd += (bits >> 31) & (lengthOk[1] != 0);
-            paths[width] = {std::uint64_t{1} << start, base,
-                            PackNode(trie.ChildrenOf(first).first, bits & LetterMask, start)};
+            paths[width] = {std::uint64_t{1} << start, order, trie.ChildrenOf(first).first,
+                            (bits & LetterMask) | (start << CellShift)};
             width += (maxLength > 1) & ((bits & neighbourLetters[start] & LetterMask) != 0);
         }
+        lengthEnds[lengths++] = static_cast<std::uint32_t>(foundEnd - found);
         if (steps >= _stepLimit) return LevelWalk::Cut;
         if (Cancelled()) return CancelLevels();
         // Paths of `length` cells, each extended by one.
         for (int length = 1; width > 0; ++length) {
-            // The end-of-word bit where the longer text may be a word, and
-            // the letter bits where it may go on.
-            const std::uint32_t wordMask = lengthOk[length + 1] != 0 ? EndOfWordBit : 0u;
-            const std::uint32_t goOnMask = length + 1 != maxLength ? LetterMask : 0u;
+            // Of a longer path's trie node, the end-of-word bit where its
+            // text may be a word, and the letter bits where it may go on.
+            const std::uint32_t keep =
+                (lengthOk[length + 1] != 0 ? EndOfWordBit : 0u) | (length + 1 != maxLength ? LetterMask : 0u);
             const long long before = steps;
+            // Where the new step goes in an order, and where the last one
+            // is (none at the start: the 4 bits above the steps are 0).
+            // With the first step highest, orders of any length compare
+            // as the depth-first walk meets them.
+            const int stepShift = StepBitCount - 4 * length;
+            const int lastShift = stepShift + 4;
+            // The new step by its 4 bits, in its place.
+            std::uint64_t stepOf[16];
+            for (std::uint64_t k = 0; k <= slotCount; ++k) stepOf[k] = k << stepShift;
             // First every (path, slot) pair to try, listed without a branch
             // for each path: how many slots a path has is as unpredictable
             // as anything on the board, and a loop over them per path
@@ -1073,8 +1153,8 @@ private:
             std::uint32_t* pairsEnd = pairs;
             for (std::size_t p = 0; p < width; ++p) {
                 const LevelPath& at = paths[p];
-                const auto cell = static_cast<std::uint32_t>(at.node >> CellShift64);
-                const auto bits = static_cast<std::uint32_t>(at.node >> 32) & LetterMask;
+                const std::uint32_t cell = at.bits >> CellShift;
+                const std::uint32_t bits = at.bits & LetterMask;
                 unsigned viable = 0;
                 if (slotCount == 8) {
                     viable = ViableOfEight(slotBitRows + cell * 8, bits);
@@ -1084,113 +1164,161 @@ private:
                         viable |= static_cast<unsigned>((letters[k] & bits) != 0) << k;
                 }
                 // The cell stepped from is taken: its slot is not tried.
-                viable &= ~((1u << static_cast<unsigned>(at.base & 15u)) >> 1);
-                pairsEnd = ListPairs(pairsEnd, static_cast<std::uint32_t>((p << PairPathShift) | (cell * slotCount)), viable,
-                                     slotCount);
+                viable &= ~backs[(at.order >> lastShift) & 15u];
+                pairsEnd = ListPairs(pairsEnd,
+                                     static_cast<std::uint32_t>((p << PairPathShift) | (1u << PairSlotShift) | (cell * slotCount)),
+                                     viable, slotCount);
             }
             const auto pairCount = static_cast<std::size_t>(pairsEnd - pairs);
             if (pairCount > LevelWidth || static_cast<std::size_t>(foundEnd - found) + pairCount > LevelFound) {
                 return LevelWalk::TooWide;
             }
             LevelPath* longerEnd = longer;
-            for (const std::uint32_t* pair = pairs; pair != pairsEnd; ++pair) {
-                const LevelPath& at = paths[*pair >> PairPathShift];
-                const unsigned k = (*pair >> PairSlotShift) & 15u;
-                const std::uint64_t node = at.node;
-                const auto bits = static_cast<std::uint32_t>(node >> 32) & LetterMask;
-                const LevelSlot& slot = slotRows[*pair & PairRowMask];
+            for (const std::uint32_t* next = pairs; next != pairsEnd; ++next) {
+                const std::uint32_t pair = *next;
+                const LevelPath& at = paths[pair >> PairPathShift];
+                const LevelSlot& slot = slotRows[pair & PairRowMask];
                 const std::uint32_t free = (at.taken & slot.cellMask) == 0;
                 steps += free;
-                // The letter word's back-slot bits are above every letter.
+                // A taken cell is read as a node with nothing to keep.
+                const std::uint32_t ifFree = 0u - free;
+                // The letter's bit less one holds no cell bits.
                 Node child;
                 if constexpr (HardwareCount) {
-                    child = static_cast<Node>(node) + static_cast<Node>(__builtin_popcount(bits & (slot.letter - 1u)));
+                    child = at.first + static_cast<Node>(__builtin_popcount(at.bits & (slot.letter - 1u)));
                 } else {
-                    child = LetterTrie::Children{bits, static_cast<Node>(node)}.At(slot.letter & LetterMask);
+                    child = LetterTrie::Children{at.bits & LetterMask, at.first}.At(slot.letter);
                 }
                 const std::uint32_t childBits = trie.NodeBits(child);
-                const Node grandchildren = trie.ChildrenOf(child).first;
-                const std::uint32_t word = ((childBits & wordMask) >> 31) & free;
-                const std::uint32_t goesOn = ((childBits & goOnMask & slot.lettersNext) != 0) & free;
-                const std::uint64_t longerOrder = (at.base & ~std::uint64_t{15}) + k + 1;
-                *longerEnd = {at.taken | slot.cellMask,
-                              ((longerOrder & StepBits) << 4) | (longerOrder & StartBits) | (slot.letter >> LetterBackShift),
-                              grandchildren | (static_cast<std::uint64_t>((childBits & LetterMask) |
-                                                                          (slot.lettersNext & ~LetterMask))
-                                               << 32)};
+                const std::uint32_t kept = childBits & keep & ifFree;
+                const std::uint32_t word = kept >> 31;
+                const std::uint32_t goesOn = (kept & slot.lettersNext & LetterMask) != 0;
+                const std::uint64_t order = at.order | stepOf[(pair >> PairSlotShift) & 15u];
+                *longerEnd = {at.taken | slot.cellMask, order, trie.ChildrenOf(child).first,
+                              (childBits & LetterMask) | (slot.lettersNext & ~LetterMask)};
                 longerEnd += goesOn;
-                *foundEnd = longerOrder;
+                *foundEnd = order;
                 foundEnd += word;
             }
+            lengthEnds[lengths++] = static_cast<std::uint32_t>(foundEnd - found);
             if (steps >= _stepLimit) return LevelWalk::Cut;
             if (((steps ^ before) & ~static_cast<long long>(CancelCheckMask)) && Cancelled()) return CancelLevels();
             width = static_cast<std::size_t>(longerEnd - longer);
             std::swap(paths, longer);
         }
 
-        // Each match's steps moved up to the top of their bits; sorted by
-        // start cell, then by steps, the matches come as the depth-first
-        // walks find them.
-        std::size_t foundCount = static_cast<std::size_t>(foundEnd - found);
-        for (std::uint64_t* f = found; f != foundEnd; ++f) {
-            const std::uint64_t stepsOf = *f & StepBits;
-            if (stepsOf) *f = (*f & StartBits) | (stepsOf << ((static_cast<unsigned>(__builtin_clzll(stepsOf)) - StepFreeBits) & ~3u));
-        }
-        const std::uint64_t* sorted = found;
-        if (startCount > 1) {
-            sorted = SortByStart(found, foundCount);
-        } else {
-            SortFound(found, foundCount);
-        }
+        // Sorted by start cell, then by steps, the matches come as the
+        // depth-first walks find them.
+        const std::size_t foundCount = static_cast<std::size_t>(foundEnd - found);
         std::size_t matches = _out.Count();
         const std::size_t matchLimit = _matchLimit;
-        const bool keepMatches = _mode != SearchMode::WildcardWords;
+        _steps = steps;
+        if (foundCount == 0) return LevelWalk::Done;
+        if (matches >= matchLimit) return LevelWalk::Cut;
+        if (_mode == SearchMode::WildcardWords) return LevelWalk::Done;  // no path on letters alone is kept
+        // Each plain path kept counts, and a cut walk is walked again, so a
+        // cap the paths would pass is known before any is written.
+        if (!ListWords && matches + foundCount > matchLimit) return LevelWalk::Cut;
+        const std::uint64_t* const sorted = MergeLengths(found, lengthEnds, lengths);
         const std::uint32_t* const cellBit = _cellBit.data();
-        const std::uint16_t* const slotCells = _neighbourTable->slots.data();
-        WordFinderStep* const path = _path.data();
+        WordFinderStep* const spare = _path.data();
+        // A step's slot is its direction, so its cell is the one before
+        // moved by that direction: no table read waits on the cell before.
+        // By a key's 4 bits: none for 0, past a path's last step.
+        int moves[16] = {};
+        for (std::size_t k = 0; k < slotCount; ++k) moves[k + 1] = _neighbourTable->moves[k];
         for (std::size_t f = 0; f < foundCount; ++f) {
-            if (matches >= matchLimit) return LevelWalk::Cut;
-            if (!keepMatches) continue;
+            if (ListWords && matches >= matchLimit) return LevelWalk::Cut;
             const std::uint64_t key = sorted[f];
-            auto cell = static_cast<std::uint32_t>(key >> StartShift);
+            // Each path is written where it is kept, with room for the
+            // longest (a word's is kept only when the mode keeps it).
+            WordFinderStep* const path = _out.PathBlockAtEnd();
+            const std::uint64_t stepsOf = key & StepBits;
+            // The steps end at the lowest 4 bits in use.
+            const int length =
+                1 + ((StepBitCount - (__builtin_ctzll(stepsOf | (std::uint64_t{1} << StepBitCount)) & ~3)) >> 2);
+            int cell = static_cast<int>(key >> StartShift);
             path[0] = {static_cast<std::uint16_t>(cell), 0};
             std::uint64_t text = static_cast<std::uint64_t>(__builtin_ctz(cellBit[cell]) + 1);
-            int length = 1;
-            for (std::uint64_t rest = key & StepBits; rest; rest = (rest << 4) & StepBits, ++length) {
-                cell = slotCells[cell * slotCount + static_cast<std::size_t>(rest >> (StepBitCount - 4)) - 1];
-                path[length] = {static_cast<std::uint16_t>(cell), 0};
-                if constexpr (ListWords) text = (text << 5) | static_cast<std::uint64_t>(__builtin_ctz(cellBit[cell]) + 1);
+            // The usual paths' steps, whatever their length, with no loop
+            // whose end is the path's (past it a step stays put, and its
+            // letter is not taken); a longer path's rest after them.
+            const auto stepTo = [&](int i) __attribute__((always_inline)) {
+                const auto slot = static_cast<unsigned>(stepsOf >> (StepBitCount - 4 * i)) & 15u;
+                cell += moves[slot];
+                path[i] = {static_cast<std::uint16_t>(cell), 0};
+                if constexpr (ListWords) {
+                    const std::uint64_t longer = (text << 5) | static_cast<std::uint64_t>(__builtin_ctz(cellBit[cell]) + 1);
+                    text = slot ? longer : text;
+                }
+            };
+            stepTo(1);
+            stepTo(2);
+            stepTo(3);
+            stepTo(4);
+            stepTo(5);
+            stepTo(6);
+            stepTo(7);
+            if (length > 8) {
+                for (int i = 8; i < length; ++i) stepTo(i);
             }
             if constexpr (ListWords) {
-                matches += _out.AddWordFromPathBlock(path, length, text) ? 1 : 0;
+                matches += _out.AddWordInPathBlock(length, text, spare) ? 1 : 0;
             } else {
-                _out.AddFromPathBlock(path, length);
-                ++matches;
+                _out.KeepPathBlock(length);
             }
         }
-        _steps = steps;
         return LevelWalk::Done;
     }
 
-    // The found keys in order of their start cells, each cell's in the order
-    // it found them (a stable counting sort), then each cell's sorted.
-    const std::uint64_t* SortByStart(const std::uint64_t* found, std::size_t count) {
-        std::uint32_t starts[65] = {};
-        for (std::size_t f = 0; f < count; ++f) ++starts[(found[f] >> StartShift) + 1];
-        for (int cell = 0; cell < 64; ++cell) starts[cell + 1] += starts[cell];
-        std::uint64_t* const sorted = _levelSorted.data();
-        std::uint32_t next[64];
-        std::copy(starts, starts + 64, next);
-        for (std::size_t f = 0; f < count; ++f) sorted[next[found[f] >> StartShift]++] = found[f];
-        for (int cell = 0; cell < 64; ++cell) {
-            if (starts[cell + 1] - starts[cell] > 1) SortFound(sorted + starts[cell], starts[cell + 1] - starts[cell]);
+    // The found keys in order, from runs that are each in order: the paths
+    // of a length are extended in order, each by its slots in turn, so the
+    // matches of one length come sorted. ends: where each run ends. The
+    // runs are merged in pairs, between the found keys and a second buffer,
+    // until one is left.
+    const std::uint64_t* MergeLengths(std::uint64_t* found, const std::uint32_t* ends, std::size_t runs) {
+        std::uint32_t bounds[MaxLevelLength + 2];
+        std::size_t count = 0;
+        bounds[0] = 0;
+        for (std::size_t r = 0; r < runs; ++r) {
+            // Empty runs left out.
+            bounds[count + 1] = ends[r];
+            count += ends[r] != bounds[count];
         }
-        return sorted;
+        std::uint64_t* from = found;
+        std::uint64_t* to = _levelSorted.data();
+        while (count > 1) {
+            std::size_t merged = 0;
+            std::size_t r = 0;
+            for (; r + 1 < count; r += 2) {
+                MergeRuns(from + bounds[r], from + bounds[r + 1], from + bounds[r + 2], to + bounds[r]);
+                bounds[++merged] = bounds[r + 2];
+            }
+            if (r < count) {
+                std::copy(from + bounds[r], from + bounds[r + 1], to + bounds[r]);
+                bounds[++merged] = bounds[r + 1];
+            }
+            count = merged;
+            std::swap(from, to);
+        }
+        return from;
     }
 
-    // A path's trie node children and last cell, as the level walk keeps them.
-    static std::uint64_t PackNode(Node children, std::uint32_t letterBits, std::uint32_t cell) {
-        return children | (static_cast<std::uint64_t>(letterBits | (cell << CellShift)) << 32);
+    // Merges the sorted runs [a, middle) and [middle, end) into out, with
+    // no branch on which key is the smaller: whose key goes next is as hard
+    // to predict as the board.
+    static void MergeRuns(const std::uint64_t* a, const std::uint64_t* middle, const std::uint64_t* end, std::uint64_t* out) {
+        const std::uint64_t* b = middle;
+        while (a != middle && b != end) {
+            const std::uint64_t x = *a;
+            const std::uint64_t y = *b;
+            const bool second = y < x;
+            *out++ = second ? y : x;
+            a += !second;
+            b += second;
+        }
+        out = std::copy(a, middle, out);
+        std::copy(b, end, out);
     }
 
     // Appends a pair for each slot k in viable: base (the path's index
@@ -1223,21 +1351,6 @@ private:
         return out;
     }
 
-    // Few matches a start cell as a rule, and found partly in order: an
-    // insertion sort, unless there are many.
-    static void SortFound(std::uint64_t* found, std::size_t count) {
-        if (count > 32) {
-            std::sort(found, found + count);
-            return;
-        }
-        for (std::size_t i = 1; i < count; ++i) {
-            const std::uint64_t key = found[i];
-            std::size_t j = i;
-            for (; j > 0 && found[j - 1] > key; --j) found[j] = found[j - 1];
-            found[j] = key;
-        }
-    }
-
     LevelWalk CancelLevels() {
         Cancel();
         return LevelWalk::Done;
@@ -1247,7 +1360,7 @@ private:
         static const bool hardwareCount = __builtin_cpu_supports("popcnt");
         // The usual eight neighbours get a walk of their own, its slot
         // rows indexed without a multiplication.
-        const bool eight = _maxNeighbours == 8;
+        const bool eight = _slotCount == 8;
         if (_out.ListsWords()) {
             if (hardwareCount) return eight ? WalkLevelsCountingInHardware<true, 8>(starts, startCount, root)
                                             : WalkLevelsCountingInHardware<true, 0>(starts, startCount, root);
@@ -1328,7 +1441,7 @@ private:
         Next* const nextRows = _nexts.data();
         WordFinderStep* const path = _path.data();
         Frame* const frames = _frames.data();
-        const std::size_t slotCount = static_cast<std::size_t>(_maxNeighbours);
+        const std::size_t slotCount = static_cast<std::size_t>(_slotCount);
         const int maxLength = _maxLength;
         const long long stepLimit = _stepLimit;
         const std::size_t matchLimit = _matchLimit;
@@ -1535,44 +1648,36 @@ private:
         Node child;
     };
     // A path of the level-by-level walk: its cells, its place in the
-    // depth-first order, and its trie node's children (the letter bits, and
-    // the path's last cell from CellShift up).
+    // depth-first order (its start cell from StartShift up, then its steps'
+    // slots plus one, 4 bits each, the first highest, from the top of
+    // StepBits down), and its trie node's children: the first, and the
+    // letter bits with the path's last cell from CellShift up.
     struct LevelPath {
         std::uint64_t taken;
-        // The order a step from it starts from: its steps moved up by one,
-        // its start cell, and (plus one; 0 at the start) the slot back to
-        // the cell before in the lowest 4 bits.
-        std::uint64_t base;
-        std::uint64_t node;  // PackNode
+        std::uint64_t order;
+        Node first;
+        std::uint32_t bits;
     };
     // A neighbour slot as the level walk reads it: the neighbour's bit in a
-    // path's cells; its letter bit, and (plus one; 0 for none) its own slot
-    // that leads back, from LetterBackShift up; the letters of its
-    // neighbours, and its cell from CellShift up.
+    // path's cells; its letter bit; the letters of its neighbours, and its
+    // cell from CellShift up.
     struct LevelSlot {
         std::uint64_t cellMask;
         std::uint32_t letter;
         std::uint32_t lettersNext;
     };
     static constexpr int CellShift = 26;
-    static constexpr int CellShift64 = 32 + CellShift;
     static constexpr std::uint32_t LetterMask = (1u << LetterTrie::Letters) - 1u;
     static constexpr std::uint32_t EndOfWordBit = 1u << 31;
-    // A path's order: its steps' slots (plus one, so never 0) 4 bits each,
-    // the last step lowest, and its start cell from StartShift up.
+    // A path's order: see LevelPath.
     static constexpr int StepBitCount = 52;
-    static constexpr unsigned StepFreeBits = 64 - StepBitCount;
     static constexpr std::uint64_t StepBits = (std::uint64_t{1} << StepBitCount) - 1;
     static constexpr int StartShift = 58;
     // A (path, slot) pair: the slot's row in the slot table (64 cells of 15
-    // slots at most), the slot, the path's index.
+    // slots at most), the slot plus one, the path's index.
     static constexpr std::uint32_t PairRowMask = 1023;
     static constexpr int PairSlotShift = 10;
     static constexpr int PairPathShift = 14;
-    static constexpr std::uint64_t StartBits = ~std::uint64_t{0} << StartShift;
-    // Where a slot's letter word keeps the back slot: above every letter.
-    static constexpr int LetterBackShift = 28;
-    static constexpr std::uint32_t BackSlotWordBits = 15u << LetterBackShift;
     // 4 bits a step in an order's StepBitCount: 13 steps after the start.
     static constexpr int MaxLevelLength = 14;
     static constexpr std::size_t LevelWidth = 4096;
@@ -1634,6 +1739,7 @@ private:
     const std::uint32_t* _neighbourStarts = nullptr;
     const std::uint16_t* _neighbours = nullptr;
     int _maxNeighbours = 0;
+    int _slotCount = 0;  // the slot rows' length: one a direction
     std::vector<std::uint32_t>& _neighbourLetters = _scratch.neighbourLetters;
     // Each free single a–z letter cell's letter bit, 0 for any other cell
     // and for a cell on the current path.

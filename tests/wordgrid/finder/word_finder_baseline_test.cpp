@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,6 +78,65 @@ TEST(WordFinderAgainstBaseline, SeededRandomBoardsGiveTheSameMatchesInTheSameOrd
             EXPECT_FALSE(found->limitReached) << where;
             ExpectSameMatches(*expected, found->ToMatches(), where);
         }
+    }
+}
+
+// Long words laid along the board itself, and direction sets with no way
+// back, with one twice or with long jumps: paths of up to fourteen cells,
+// which the level walk spells with more steps than it writes at once, and
+// steps that only a taken cell stops.
+TEST(WordFinderAgainstBaseline, LongPathsAndUnusualDirectionsGiveTheSameMatches) {
+    std::mt19937 random(20270101);
+    const std::vector<std::vector<WordFinderPosition>> directionSets = {
+        WordFinderOptions::DefaultDirections(),
+        {{0, 1}, {1, 0}, {1, 1}},
+        {{0, 1}, {0, 1}, {1, 0}, {0, -1}},
+        {{2, 1}, {-2, -1}, {1, 2}, {-1, -2}, {0, 1}, {0, -1}},
+    };
+    std::uniform_int_distribution<int> side(4, 8);
+    for (int board = 0; board < 40; ++board) {
+        const WordFinderGrid grid = RandomBoard(random, side(random), side(random));
+        WordFinderOptions options;
+        options.maxWordLength = 14;
+        options.directions = directionSets[static_cast<std::size_t>(board) % directionSets.size()];
+        std::vector<std::string> list;
+        for (int i = 0; i < 1500; ++i) list.push_back(RandomLetters(random, 2 + static_cast<int>(random() % 5)));
+        // Walks of nine to fourteen cells, each a word.
+        for (int walk = 0; walk < 40; ++walk) {
+            std::vector<bool> taken(grid.letters.size(), false);
+            int row = static_cast<int>(random() % static_cast<unsigned>(grid.rows));
+            int column = static_cast<int>(random() % static_cast<unsigned>(grid.columns));
+            std::string text;
+            while (text.size() < 14) {
+                const int cell = grid.Index(row, column);
+                if (taken[static_cast<std::size_t>(cell)] || grid.letters[static_cast<std::size_t>(cell)].empty() ||
+                    !grid.playable[static_cast<std::size_t>(cell)]) {
+                    break;
+                }
+                taken[static_cast<std::size_t>(cell)] = true;
+                text.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(grid.letters[static_cast<std::size_t>(cell)][0]))));
+                const WordFinderPosition& step = options.directions[random() % options.directions.size()];
+                if (!grid.Contains(row + step.row, column + step.column)) break;
+                row += step.row;
+                column += step.column;
+            }
+            if (text.size() >= 9) list.push_back(text);
+        }
+        const auto words = test::MakeWordList(list);
+        const auto packed = LetterTrie::TryBuild(words->Root());
+        ASSERT_TRUE(packed);
+        const std::string where = "board " + std::to_string(board);
+        const auto expected = bench::baseline::FindWordsInGrid(grid, *packed, options);
+        const auto found = SearchWordsInGrid(grid, *packed, options);
+        ASSERT_TRUE(expected && found);
+        ExpectSameMatches(*expected, found->ToMatches(), where);
+        // Each word once, as the pointer-linked form finds them.
+        const auto once = SearchDistinctWordsInGrid(grid, *packed, options);
+        const auto onceByPointers = SearchDistinctWordsInGrid(grid, words->Root(), options);
+        ASSERT_TRUE(once && onceByPointers);
+        ExpectSameMatches(onceByPointers->ToMatches(), once->ToMatches(), where + ", each word once");
+        ASSERT_EQ(onceByPointers->WordCount(), once->WordCount()) << where;
+        for (std::size_t w = 0; w < once->WordCount(); ++w) EXPECT_EQ(onceByPointers->WordText(w), once->WordText(w)) << where;
     }
 }
 
