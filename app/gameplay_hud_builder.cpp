@@ -55,11 +55,7 @@ constexpr float kLandscapeMissionScale = 0.85f;
 engine::Text* AddHudText(engine::SceneObject& parent, const char* name, engine::Vector2 anchorMin,
                          engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax, float size,
                          engine::TextAnchor alignment) {
-    engine::SceneObject* object = engine::CreateUIObject(name, &parent);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetOffsetMin(offsetMin);
-    rect->SetOffsetMax(offsetMax);
+    engine::SceneObject* object = engine::CreateUIObject(name, &parent, anchorMin, anchorMax, offsetMin, offsetMax);
     auto* text = object->AddComponent<engine::Text>();
     text->fontSize = size;
     text->font = "DejaVuSans-Bold";

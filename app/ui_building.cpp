@@ -15,12 +15,7 @@ namespace lexiburst::app::ui {
 
 engine::SceneObject* Rect(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchorMin,
                           engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
-    engine::SceneObject* object = engine::CreateUIObject(name, parent);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetOffsetMin(offsetMin);
-    rect->SetOffsetMax(offsetMax);
-    return object;
+    return engine::CreateUIObject(name, parent, anchorMin, anchorMax, offsetMin, offsetMax);
 }
 
 engine::SceneObject* Fill(const std::string& name, engine::SceneObject* parent, float inset) {

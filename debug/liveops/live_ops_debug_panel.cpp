@@ -37,16 +37,6 @@ std::string TwoDigits(std::int64_t value) {
     return text;
 }
 
-engine::SceneObject* Rect(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchorMin,
-                          engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
-    engine::SceneObject* object = engine::CreateUIObject(name, parent);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetOffsetMin(offsetMin);
-    rect->SetOffsetMax(offsetMax);
-    return object;
-}
-
 engine::Text* AddText(engine::SceneObject& object, const std::string& font, float size, engine::TextAnchor alignment) {
     auto* text = object.AddComponent<engine::Text>();
     text->font = font;
@@ -166,23 +156,28 @@ engine::Task<> LiveOpsDebugPanelCtrl::LoadAsync() {
 }
 
 LiveOpsDebugPanelCtrl* BuildLiveOpsDebugPanel(engine::SceneObject& canvas, const std::string& font) {
-    engine::SceneObject* object = Rect("LiveOpsPanel", &canvas, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::SceneObject* object =
+        engine::CreateUIObject("LiveOpsPanel", &canvas, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     // Over the menu, which stays in sight but out of reach.
     AddImage(*object, engine::Color{0.02f, 0.03f, 0.08f, 0.6f})->raycastTarget = true;
-    engine::SceneObject* frame = Rect("LiveOpsFrame", object, {0.0f, 0.0f}, {1.0f, 1.0f}, {60.0f, 260.0f}, {-60.0f, -260.0f});
+    engine::SceneObject* frame =
+        engine::CreateUIObject("LiveOpsFrame", object, {0.0f, 0.0f}, {1.0f, 1.0f}, {60.0f, 260.0f}, {-60.0f, -260.0f});
     AddImage(*frame, engine::Color{0.09f, 0.11f, 0.2f, 0.97f});
-    engine::SceneObject* title = Rect("LiveOpsTitle", frame, {0.0f, 1.0f}, {1.0f, 1.0f}, {40.0f, -140.0f}, {-40.0f, -30.0f});
+    engine::SceneObject* title =
+        engine::CreateUIObject("LiveOpsTitle", frame, {0.0f, 1.0f}, {1.0f, 1.0f}, {40.0f, -140.0f}, {-40.0f, -30.0f});
     AddText(*title, font, 60.0f, engine::TextAnchor::MiddleCenter)->text = "Live-ops";
-    engine::SceneObject* lines = Rect("LiveOpsLines", frame, {0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 200.0f}, {-50.0f, -170.0f});
+    engine::SceneObject* lines =
+        engine::CreateUIObject("LiveOpsLines", frame, {0.0f, 0.0f}, {1.0f, 1.0f}, {50.0f, 200.0f}, {-50.0f, -170.0f});
     engine::Text* body = AddText(*lines, font, 30.0f, engine::TextAnchor::UpperLeft);
     body->lineSpacing = 1.2f;
-    engine::SceneObject* close = Rect("LiveOpsClose", frame, {0.5f, 0.0f}, {0.5f, 0.0f}, {-170.0f, 50.0f}, {170.0f, 150.0f});
+    engine::SceneObject* close =
+        engine::CreateUIObject("LiveOpsClose", frame, {0.5f, 0.0f}, {0.5f, 0.0f}, {-170.0f, 50.0f}, {170.0f, 150.0f});
     engine::Image* closeImage = AddImage(*close, engine::Color{0.24f, 0.45f, 0.85f, 1.0f});
     closeImage->raycastTarget = true;
     auto* button = close->AddComponent<engine::Button>();
     button->targetGraphic = closeImage;
-    AddText(*Rect("LiveOpsCloseLabel", close, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), font, 44.0f,
-            engine::TextAnchor::MiddleCenter)
+    AddText(*engine::CreateUIObject("LiveOpsCloseLabel", close, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}),
+            font, 44.0f, engine::TextAnchor::MiddleCenter)
         ->text = "Close";
 
     auto* ctrl = canvas.AddComponent<LiveOpsDebugPanelCtrl>();

@@ -28,16 +28,6 @@ constexpr engine::Color kInk{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr engine::Color kSubInk{0.7f, 0.74f, 0.85f, 1.0f};
 constexpr engine::Color kFieldInk{0.1f, 0.12f, 0.2f, 1.0f};
 
-engine::SceneObject* RectObject(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchorMin,
-                                engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax) {
-    engine::SceneObject* object = engine::CreateUIObject(name, parent);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetOffsetMin(offsetMin);
-    rect->SetOffsetMax(offsetMax);
-    return object;
-}
-
 engine::Text* AddLabelText(engine::SceneObject& object, const std::string& value, float size,
                            engine::TextAnchor alignment, engine::Color color, const std::string& font) {
     auto* text = object.AddComponent<engine::Text>();
@@ -206,29 +196,29 @@ void DebugSheet::StartInitialisers() {
 
 void DebugSheet::BuildFrame() {
     if (_drawer) return;
-    engine::SceneObject* drawer =
-        RectObject("DebugSheetDrawer", sceneObject(), {0.0f, 0.0f}, {1.0f, 0.75f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::SceneObject* drawer = engine::CreateUIObject("DebugSheetDrawer", sceneObject(), {0.0f, 0.0f}, {1.0f, 0.75f},
+                                                         {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* background = drawer->AddComponent<engine::Image>();
     background->color = kDrawerColor;
     background->raycastTarget = true;  // the game under the drawer stays out of reach
-    engine::SceneObject* header = RectObject("DebugSheetHeader", drawer, {0.0f, 1.0f}, {1.0f, 1.0f},
-                                             {0.0f, -kHeaderHeight}, {0.0f, 0.0f});
+    engine::SceneObject* header = engine::CreateUIObject("DebugSheetHeader", drawer, {0.0f, 1.0f}, {1.0f, 1.0f},
+                                                         {0.0f, -kHeaderHeight}, {0.0f, 0.0f});
     engine::SceneObject* titleObject =
-        RectObject("DebugSheetTitle", header, {0.0f, 0.0f}, {1.0f, 1.0f}, {180.0f, 0.0f}, {-180.0f, 0.0f});
+        engine::CreateUIObject("DebugSheetTitle", header, {0.0f, 0.0f}, {1.0f, 1.0f}, {180.0f, 0.0f}, {-180.0f, 0.0f});
     _title = AddLabelText(*titleObject, "", 52.0f, engine::TextAnchor::MiddleCenter, kInk, font);
     engine::SceneObject* back =
-        RectObject("DebugSheetBack", header, {0.0f, 0.0f}, {0.0f, 1.0f}, {20.0f, 20.0f}, {160.0f, -20.0f});
+        engine::CreateUIObject("DebugSheetBack", header, {0.0f, 0.0f}, {0.0f, 1.0f}, {20.0f, 20.0f}, {160.0f, -20.0f});
     AddPressable(*back, kLinkColor)->onClick.Add([this] { PopPage(); });
-    AddLabelText(*RectObject("Label", back, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "<", 56.0f,
+    AddLabelText(*engine::CreateUIObject("Label", back, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "<", 56.0f,
                  engine::TextAnchor::MiddleCenter, kInk, font);
     _back = back;
-    engine::SceneObject* close =
-        RectObject("DebugSheetClose", header, {1.0f, 0.0f}, {1.0f, 1.0f}, {-160.0f, 20.0f}, {-20.0f, -20.0f});
+    engine::SceneObject* close = engine::CreateUIObject("DebugSheetClose", header, {1.0f, 0.0f}, {1.0f, 1.0f},
+                                                        {-160.0f, 20.0f}, {-20.0f, -20.0f});
     AddPressable(*close, kLinkColor)->onClick.Add([this] { Hide(); });
-    AddLabelText(*RectObject("Label", close, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "X", 52.0f,
+    AddLabelText(*engine::CreateUIObject("Label", close, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "X", 52.0f,
                  engine::TextAnchor::MiddleCenter, kInk, font);
-    _pageParent = RectObject("DebugSheetPages", drawer, {0.0f, 0.0f}, {1.0f, 1.0f}, {24.0f, 24.0f},
-                             {-24.0f, -kHeaderHeight});
+    _pageParent = engine::CreateUIObject("DebugSheetPages", drawer, {0.0f, 0.0f}, {1.0f, 1.0f}, {24.0f, 24.0f},
+                                         {-24.0f, -kHeaderHeight});
     // A page longer than the drawer scrolls, its cells clipped to the drawer.
     _pageParent->AddComponent<engine::RectMask2D>();
     auto* scroll = _pageParent->AddComponent<engine::ScrollRect>();
@@ -255,8 +245,8 @@ void DebugSheet::PushPage(std::unique_ptr<DebugPageBase> page) {
     if (DebugPageBase* below = CurrentPage())
         if (engine::SceneObject* root = below->Root()) root->SetActive(false);
     page->_sheet = this;
-    page->_root = RectObject(CellObjectName(page->Title()) + "Page", _pageParent.Get(), {0.0f, 0.0f}, {1.0f, 1.0f},
-                             {0.0f, 0.0f}, {0.0f, 0.0f});
+    page->_root = engine::CreateUIObject(CellObjectName(page->Title()) + "Page", _pageParent.Get(), {0.0f, 0.0f},
+                                         {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     // Grows downwards: its top, and so its first cell, stays put.
     page->_root->GetComponent<engine::RectTransform>()->SetPivot({0.5f, 1.0f});
     DebugPageBase& added = *page;
@@ -325,7 +315,7 @@ engine::SceneObject* DebugSheet::BuildCellObject(DebugPageBase& page, DebugCell&
     const std::string name = repeat == 1 ? base : base + std::to_string(repeat);
     const float top = -static_cast<float>(index) * (kCellHeight + kCellGap);
     engine::SceneObject* object =
-        RectObject(name, page.Root(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, top - kCellHeight}, {0.0f, top});
+        engine::CreateUIObject(name, page.Root(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, top - kCellHeight}, {0.0f, top});
     cell.object = object;
     const bool pressable = cell.kind != DebugCellKind::Label && cell.kind != DebugCellKind::InputField;
     if (pressable) {
@@ -336,13 +326,13 @@ engine::SceneObject* DebugSheet::BuildCellObject(DebugPageBase& page, DebugCell&
     }
     const bool twoLines = !cell.subText.empty();
     const float textRight = cell.kind == DebugCellKind::InputField ? 0.5f : 0.75f;
-    engine::SceneObject* textObject = RectObject("Text", object, {0.0f, twoLines ? 0.45f : 0.0f}, {textRight, 1.0f},
-                                                 {28.0f, 0.0f}, {-12.0f, 0.0f});
+    engine::SceneObject* textObject = engine::CreateUIObject("Text", object, {0.0f, twoLines ? 0.45f : 0.0f},
+                                                             {textRight, 1.0f}, {28.0f, 0.0f}, {-12.0f, 0.0f});
     AddLabelText(*textObject, cell.text + (cell.kind == DebugCellKind::PageLink ? "  >" : ""), 40.0f,
                  engine::TextAnchor::MiddleLeft, kInk, font);
     if (twoLines) {
         engine::SceneObject* subObject =
-            RectObject("SubText", object, {0.0f, 0.0f}, {textRight, 0.45f}, {28.0f, 0.0f}, {-12.0f, 0.0f});
+            engine::CreateUIObject("SubText", object, {0.0f, 0.0f}, {textRight, 0.45f}, {28.0f, 0.0f}, {-12.0f, 0.0f});
         AddLabelText(*subObject, cell.subText, 30.0f, engine::TextAnchor::MiddleLeft, kSubInk, font);
     }
     const bool confirmable = cell.kind == DebugCellKind::Picker && cell.onConfirmed;
@@ -350,29 +340,31 @@ engine::SceneObject* DebugSheet::BuildCellObject(DebugPageBase& page, DebugCell&
         // A confirmable picker keeps its right end for the confirm button.
         const float shift = confirmable ? -200.0f : 0.0f;
         engine::SceneObject* valueObject =
-            RectObject("Value", object, {0.75f, 0.0f}, {1.0f, 1.0f}, {shift, 0.0f}, {shift - 28.0f, 0.0f});
+            engine::CreateUIObject("Value", object, {0.75f, 0.0f}, {1.0f, 1.0f}, {shift, 0.0f}, {shift - 28.0f, 0.0f});
         cell.valueLabel = AddLabelText(*valueObject, "", 40.0f, engine::TextAnchor::MiddleRight, kInk, font);
         page.RefreshValue(cell);
     }
     if (confirmable) {
         engine::SceneObject* confirm =
-            RectObject("Confirm", object, {1.0f, 0.0f}, {1.0f, 1.0f}, {-200.0f, 16.0f}, {-20.0f, -16.0f});
+            engine::CreateUIObject("Confirm", object, {1.0f, 0.0f}, {1.0f, 1.0f}, {-200.0f, 16.0f}, {-20.0f, -16.0f});
         AddPressable(*confirm, kLinkColor)->onClick.Add([&page, index] { page.Confirm(index); });
-        AddLabelText(*RectObject("Label", confirm, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Confirm", 36.0f,
+        AddLabelText(*engine::CreateUIObject("Label", confirm, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Confirm", 36.0f,
                      engine::TextAnchor::MiddleCenter, kInk, font);
     }
     if (cell.kind == DebugCellKind::InputField) {
         engine::SceneObject* fieldObject =
-            RectObject("Field", object, {0.5f, 0.0f}, {1.0f, 1.0f}, {0.0f, 16.0f}, {-20.0f, -16.0f});
+            engine::CreateUIObject("Field", object, {0.5f, 0.0f}, {1.0f, 1.0f}, {0.0f, 16.0f}, {-20.0f, -16.0f});
         auto* background = fieldObject->AddComponent<engine::Image>();
         background->color = kFieldColor;
         background->raycastTarget = true;
         auto* field = fieldObject->AddComponent<engine::InputField>();
         field->targetGraphic = background;
-        engine::SceneObject* shownObject = RectObject("FieldText", fieldObject, {0, 0}, {1, 1}, {16, 0}, {-16, 0});
+        engine::SceneObject* shownObject =
+            engine::CreateUIObject("FieldText", fieldObject, {0, 0}, {1, 1}, {16, 0}, {-16, 0});
         field->textComponent =
             AddLabelText(*shownObject, "", 36.0f, engine::TextAnchor::MiddleLeft, kFieldInk, font);
-        engine::SceneObject* hintObject = RectObject("Placeholder", fieldObject, {0, 0}, {1, 1}, {16, 0}, {-16, 0});
+        engine::SceneObject* hintObject =
+            engine::CreateUIObject("Placeholder", fieldObject, {0, 0}, {1, 1}, {16, 0}, {-16, 0});
         field->placeholder = AddLabelText(*hintObject, cell.placeholder, 36.0f, engine::TextAnchor::MiddleLeft,
                                           kSubInk, font);
         field->onValueChanged.Add([&page, index](const std::string& text) {

@@ -161,4 +161,14 @@ SceneObject* CreateUIObject(std::string name, SceneObject* parent) {
     return object;
 }
 
+SceneObject* CreateUIObject(std::string name, SceneObject* parent, Vector2 anchorMin, Vector2 anchorMax,
+                            Vector2 offsetMin, Vector2 offsetMax) {
+    SceneObject* object = CreateUIObject(std::move(name), parent);
+    auto* rect = object->GetComponent<RectTransform>();
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetOffsetMin(offsetMin);
+    rect->SetOffsetMax(offsetMax);
+    return object;
+}
+
 }  // namespace engine

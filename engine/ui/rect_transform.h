@@ -77,5 +77,8 @@ private:
 
 // A new scene object with a rect transform whose anchored position is zero.
 SceneObject* CreateUIObject(std::string name, SceneObject* parent = nullptr);
+// The same, its rect stretched between the anchors, its edges offset from them.
+SceneObject* CreateUIObject(std::string name, SceneObject* parent, Vector2 anchorMin, Vector2 anchorMax,
+                            Vector2 offsetMin = {}, Vector2 offsetMax = {});
 
 }  // namespace engine

@@ -52,16 +52,6 @@ std::shared_ptr<engine::Sprite> Art(const char* name) {
     return atlas ? atlas->GetSprite(name) : nullptr;
 }
 
-engine::SceneObject* Rect(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
-                          engine::Vector2 offsetMin = {}, engine::Vector2 offsetMax = {}) {
-    engine::SceneObject* object = engine::CreateUIObject(name, parent);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetOffsetMin(offsetMin);
-    rect->SetOffsetMax(offsetMax);
-    return object;
-}
-
 // A screen is a canvas of its own: sorted by its order and, as a root,
 // scaled from the reference resolution like every canvas of the game.
 engine::Canvas* AddScreenCanvas(engine::SceneObject& root);
@@ -160,7 +150,7 @@ void MakeScreen(ScreenType& screen) {
 
 pv::Button* AddButton(engine::SceneObject& object, const char* sprite, const std::string& label, float size) {
     AddImage(object, Art(sprite))->raycastTarget = true;
-    AddText(*Rect("Label", &object, {0, 0}, {1, 1}, {0, 8}, {0, 0}), size, kLight)->text = label;
+    AddText(*engine::CreateUIObject("Label", &object, {0, 0}, {1, 1}, {0, 8}, {0, 0}), size, kLight)->text = label;
     return object.AddComponent<pv::Button>();
 }
 
@@ -173,7 +163,8 @@ engine::Prefab ShopViewTemplates::LabelView() {
                 FillParent(*root.AddComponent<engine::RectTransform>());
                 AddImage(root, Art("banner"));
                 auto* view = root.AddComponent<ShopItemLabelView>();
-                view->bannerText = AddText(*Rect("Text", &root, {0, 0}, {1, 1}, {20, 6}, {-20, -6}), 28.0f, kInk);
+                view->bannerText =
+                    AddText(*engine::CreateUIObject("Text", &root, {0, 0}, {1, 1}, {20, 6}, {-20, -6}), 28.0f, kInk);
             }};
 }
 
@@ -182,7 +173,7 @@ engine::Prefab ShopViewTemplates::BadgeView() {
                 FillParent(*root.AddComponent<engine::RectTransform>());
                 AddImage(root, Art("badge_ribbon"));
                 auto* view = root.AddComponent<ShopItemBadgeView>();
-                engine::Text* text = AddText(*Rect("Text", &root, {0, 0.15f}, {1, 1}), 28.0f, kLight);
+                engine::Text* text = AddText(*engine::CreateUIObject("Text", &root, {0, 0.15f}, {1, 1}), 28.0f, kLight);
                 text->wordWrap = false;
                 view->badgeText = text;
             }};
@@ -193,15 +184,18 @@ engine::Prefab ShopViewTemplates::ContentView() {
                 using P = engine::AnimatedProperty;
                 root.AddComponent<engine::RectTransform>()->SetSizeDelta({kCardWidth - 40.0f, 56.0f});
                 auto* content = root.AddComponent<ShopItemContentView>();
-                content->_itemTypeLabel = AddText(*Rect("Type", &root, {0, 0}, {0.55f, 1}), 30.0f);
-                engine::SceneObject* quantityObject = Rect("Quantity", &root, {0.55f, 0}, {1, 1});
+                content->_itemTypeLabel = AddText(*engine::CreateUIObject("Type", &root, {0, 0}, {0.55f, 1}), 30.0f);
+                engine::SceneObject* quantityObject = engine::CreateUIObject("Quantity", &root, {0.55f, 0}, {1, 1});
                 AddVisualObject(*quantityObject, {Group({State("default", Hold("default", {{"Extra", P::IsActive, 0}, {"More", P::IsActive, 0}})),
                                                         State("extra_amount", Hold("extra_amount", {{"Extra", P::IsActive, 1}, {"More", P::IsActive, 0}})),
                                                         State("more_value", Hold("more_value", {{"Extra", P::IsActive, 0}, {"More", P::IsActive, 1}}))})});
                 auto* quantity = quantityObject->AddComponent<ShopItemQuantityView>();
-                quantity->_quantityLabel = AddText(*Rect("Amount", quantityObject, {0, 0}, {0.5f, 1}), 34.0f);
-                quantity->_extraAmountQuantityLabel = AddText(*Rect("Extra", quantityObject, {0.5f, 0}, {1, 1}), 30.0f, {0.1f, 0.6f, 0.2f, 1});
-                quantity->_moreValueQuantityLabel = AddText(*Rect("More", quantityObject, {0.5f, 0}, {1, 1}), 30.0f, {0.1f, 0.6f, 0.2f, 1});
+                quantity->_quantityLabel =
+                    AddText(*engine::CreateUIObject("Amount", quantityObject, {0, 0}, {0.5f, 1}), 34.0f);
+                quantity->_extraAmountQuantityLabel = AddText(
+                    *engine::CreateUIObject("Extra", quantityObject, {0.5f, 0}, {1, 1}), 30.0f, {0.1f, 0.6f, 0.2f, 1});
+                quantity->_moreValueQuantityLabel = AddText(
+                    *engine::CreateUIObject("More", quantityObject, {0.5f, 0}, {1, 1}), 30.0f, {0.1f, 0.6f, 0.2f, 1});
                 quantity->_default = FadeTo("default");
                 quantity->_extraAmount = FadeTo("extra_amount");
                 quantity->_moreValue = FadeTo("more_value");
@@ -231,18 +225,22 @@ engine::Prefab ShopViewTemplates::ItemView() {
                 auto* view = root.AddComponent<ShopItemView>();
 
                 // The coin stands in until the offer's own picture arrives.
-                view->_image = AddImage(*Rect("Picture", &root, {0, 1}, {1, 1}, {30, -170}, {-30, -30}), Art("coin"));
+                view->_image = AddImage(
+                    *engine::CreateUIObject("Picture", &root, {0, 1}, {1, 1}, {30, -170}, {-30, -30}), Art("coin"));
                 view->_image->preserveAspect = true;
-                view->_nameLabel = AddText(*Rect("Name", &root, {0, 1}, {1, 1}, {16, -215}, {-16, -170}), 32.0f);
-                engine::SceneObject* contents = Rect("Contents", &root, {0, 0}, {1, 1}, {20, 196}, {-20, -215});
+                view->_nameLabel =
+                    AddText(*engine::CreateUIObject("Name", &root, {0, 1}, {1, 1}, {16, -215}, {-16, -170}), 32.0f);
+                engine::SceneObject* contents =
+                    engine::CreateUIObject("Contents", &root, {0, 0}, {1, 1}, {20, 196}, {-20, -215});
                 auto* column = contents->AddComponent<engine::VerticalLayoutGroup>();
                 column->childControlHeight = false;
                 column->childForceExpandHeight = false;
                 view->_contentContainer = contents;
-                view->_labelContainer = Rect("Banner", &root, {0, 1}, {1, 1}, {-10, -40}, {10, 24});
-                view->_badgeContainer = Rect("Badge", &root, {1, 1}, {1, 1}, {-110, -120}, {10, 10});
+                view->_labelContainer = engine::CreateUIObject("Banner", &root, {0, 1}, {1, 1}, {-10, -40}, {10, 24});
+                view->_badgeContainer = engine::CreateUIObject("Badge", &root, {1, 1}, {1, 1}, {-110, -120}, {10, 10});
 
-                engine::SceneObject* limit = Rect("Limit", &root, {0, 0}, {1, 0}, {10, 150}, {-10, 190});
+                engine::SceneObject* limit =
+                    engine::CreateUIObject("Limit", &root, {0, 0}, {1, 0}, {10, 150}, {-10, 190});
                 auto* limitParams = limit->AddComponent<bfn::LocalizationParams>();
                 auto* limitText = limit->AddComponent<bfn::LocalizedText>();
                 limitText->target = AddText(*limit, 24.0f);
@@ -250,30 +248,35 @@ engine::Prefab ShopViewTemplates::ItemView() {
                 limitText->SetTerm(PurchaseLimitTerm);
                 view->_purchaseLimitLabelParams = limitParams;
 
-                engine::SceneObject* cooldown = Rect("Cooldown", &root, {0, 0.4f}, {1, 0.55f});
+                engine::SceneObject* cooldown = engine::CreateUIObject("Cooldown", &root, {0, 0.4f}, {1, 0.55f});
                 AddImage(*cooldown, nullptr, kDim);
                 auto* cooldownParams = cooldown->AddComponent<bfn::LocalizationParams>();
                 auto* cooldownText = cooldown->AddComponent<bfn::LocalizedText>();
-                cooldownText->target = AddText(*Rect("Text", cooldown, {0, 0}, {1, 1}), 30.0f, kLight);
+                cooldownText->target =
+                    AddText(*engine::CreateUIObject("Text", cooldown, {0, 0}, {1, 1}), 30.0f, kLight);
                 cooldownText->params = cooldownParams;
                 cooldownText->SetTerm(CooldownTerm);
                 view->_cooldownLabelParams = cooldownParams;
-                engine::SceneObject* expired = Rect("Expired", &root, {0, 0.4f}, {1, 0.55f});
+                engine::SceneObject* expired = engine::CreateUIObject("Expired", &root, {0, 0.4f}, {1, 0.55f});
                 AddImage(*expired, nullptr, kDim);
-                AddText(*Rect("Text", expired, {0, 0}, {1, 1}), 30.0f, kLight)->text = "SOLD OUT";
+                AddText(*engine::CreateUIObject("Text", expired, {0, 0}, {1, 1}), 30.0f, kLight)->text = "SOLD OUT";
 
-                engine::SceneObject* buy = Rect("BuyButton", &root, {0, 0}, {1, 0}, {20, 14}, {-20, 96});
+                engine::SceneObject* buy =
+                    engine::CreateUIObject("BuyButton", &root, {0, 0}, {1, 0}, {20, 14}, {-20, 96});
                 auto* button = AddButton(*buy, "buy_button", "", 36.0f);
                 view->_buyButton = button;
                 AddVisualObject(*buy, {Group({State("price", Hold("price", {{"Price", P::GraphicColorA, 1.0f}, {"SalePrice", P::IsActive, 0}})),
                                                State("price_cut", Hold("price_cut", {{"Price", P::GraphicColorA, 0.55f}, {"SalePrice", P::IsActive, 1},
                                                                                      {"SalePrice", P::LocalScaleX, 1.1f}, {"SalePrice", P::LocalScaleY, 1.1f}}))})});
                 auto* price = buy->AddComponent<ShopItemPriceView>();
-                price->_priceLabel = AddText(*Rect("Price", buy, {0, 0}, {1, 1}, {0, 8}, {0, 0}), 34.0f, kLight);
+                price->_priceLabel =
+                    AddText(*engine::CreateUIObject("Price", buy, {0, 0}, {1, 1}, {0, 8}, {0, 0}), 34.0f, kLight);
                 // The cut price stands out just above the button, which keeps the old one, dimmed.
-                engine::SceneObject* salePrice = Rect("SalePrice", buy, {0, 1}, {1, 1}, {30, 4}, {-30, 50});
+                engine::SceneObject* salePrice =
+                    engine::CreateUIObject("SalePrice", buy, {0, 1}, {1, 1}, {30, 4}, {-30, 50});
                 AddImage(*salePrice, nullptr, {0.88f, 0.22f, 0.24f, 1});
-                price->_salePriceLabel = AddText(*Rect("Text", salePrice, {0, 0}, {1, 1}), 36.0f, {1.0f, 0.92f, 0.3f, 1});
+                price->_salePriceLabel =
+                    AddText(*engine::CreateUIObject("Text", salePrice, {0, 0}, {1, 1}), 36.0f, {1.0f, 0.92f, 0.3f, 1});
                 price->_adTerm = AdTerm;
                 price->_freeTerm = FreeTerm;
                 price->_default = FadeTo("price");
@@ -301,8 +304,9 @@ engine::Prefab ShopViewTemplates::SectionView() {
                 root.AddComponent<engine::RectTransform>()->SetSizeDelta({1000.0f, kCardHeight + 90.0f});
                 root.AddComponent<pv::VisualObjectUpdater>();
                 auto* view = root.AddComponent<ShopSectionView>();
-                view->_nameLabel = AddText(*Rect("Name", &root, {0, 1}, {1, 1}, {0, -70}, {0, 0}), 44.0f, kLight);
-                engine::SceneObject* items = Rect("Items", &root, {0, 0}, {1, 1}, {0, 0}, {0, -80});
+                view->_nameLabel =
+                    AddText(*engine::CreateUIObject("Name", &root, {0, 1}, {1, 1}, {0, -70}, {0, 0}), 44.0f, kLight);
+                engine::SceneObject* items = engine::CreateUIObject("Items", &root, {0, 0}, {1, 1}, {0, 0}, {0, -80});
                 auto* row = items->AddComponent<engine::HorizontalLayoutGroup>();
                 row->spacing = 30.0f;
                 row->childAlignment = engine::TextAnchor::UpperCenter;
@@ -327,16 +331,22 @@ engine::Prefab ShopViewTemplates::ShopView() {
                 MakeScreen(*view);
                 view->_loading = FadeTo("loading", 0.0f);
                 view->_loaded = FadeTo("loaded", 0.0f);
-                engine::SceneObject* panel = Rect("Panel", &root, {0, 0}, {1, 1}, {20, 120}, {-20, -120});
+                engine::SceneObject* panel =
+                    engine::CreateUIObject("Panel", &root, {0, 0}, {1, 1}, {20, 120}, {-20, -120});
                 AddImage(*panel, nullptr, kBackdrop)->raycastTarget = true;
-                AddText(*Rect("Title", panel, {0, 1}, {1, 1}, {0, -130}, {0, -20}), 72.0f, kLight)->text = "Shop";
-                auto* close = AddButton(*Rect("CloseButton", panel, {1, 1}, {1, 1}, {-150, -130}, {-30, -30}), "buy_button", "X", 48.0f);
+                AddText(*engine::CreateUIObject("Title", panel, {0, 1}, {1, 1}, {0, -130}, {0, -20}), 72.0f, kLight)
+                    ->text = "Shop";
+                auto* close =
+                    AddButton(*engine::CreateUIObject("CloseButton", panel, {1, 1}, {1, 1}, {-150, -130}, {-30, -30}),
+                              "buy_button", "X", 48.0f);
                 view->_closeButton = close;
                 view->initialisables.emplace_back(close);
                 view->tickables.emplace_back(close);
                 view->interactives.emplace_back(close);
-                AddText(*Rect("Loading", panel, {0, 0.45f}, {1, 0.55f}), 48.0f, kLight)->text = "Loading...";
-                engine::SceneObject* sections = Rect("Sections", panel, {0, 0}, {1, 1}, {20, 20}, {-20, -150});
+                AddText(*engine::CreateUIObject("Loading", panel, {0, 0.45f}, {1, 0.55f}), 48.0f, kLight)->text =
+                    "Loading...";
+                engine::SceneObject* sections =
+                    engine::CreateUIObject("Sections", panel, {0, 0}, {1, 1}, {20, 20}, {-20, -150});
                 auto* column = sections->AddComponent<engine::VerticalLayoutGroup>();
                 column->spacing = 20.0f;
                 column->childAlignment = engine::TextAnchor::UpperCenter;
@@ -371,14 +381,16 @@ engine::Prefab ShopViewTemplates::StatusView() {
                 canvas->sortingOrder = 40;
                 root.AddComponent<engine::CanvasGroup>();
                 AddVisualObject(root, {OpenCloseGroup()});
-                AddImage(*Rect("Dim", &root, {0, 0}, {1, 1}), nullptr, kDim)->raycastTarget = true;
+                AddImage(*engine::CreateUIObject("Dim", &root, {0, 0}, {1, 1}), nullptr, kDim)->raycastTarget = true;
                 auto* view = root.AddComponent<ShopStatusView>();
                 view->_canvas = canvas;
                 MakeScreen(*view);
                 engine::SceneObject* panel = Centered("Panel", &root, {860.0f, 620.0f});
                 AddImage(*panel, Art("status_panel"));
-                view->_headerLabel = AddText(*Rect("Header", panel, {0, 1}, {1, 1}, {30, -150}, {-30, -20}), 56.0f, kLight);
-                engine::SceneObject* message = Rect("Message", panel, {0, 0}, {1, 1}, {50, 170}, {-50, -170});
+                view->_headerLabel = AddText(
+                    *engine::CreateUIObject("Header", panel, {0, 1}, {1, 1}, {30, -150}, {-30, -20}), 56.0f, kLight);
+                engine::SceneObject* message =
+                    engine::CreateUIObject("Message", panel, {0, 0}, {1, 1}, {50, 170}, {-50, -170});
                 auto* params = message->AddComponent<bfn::LocalizationParams>();
                 auto* text = message->AddComponent<bfn::LocalizedText>();
                 text->target = AddText(*message, 40.0f);

@@ -55,7 +55,7 @@ SceneObject* Row(const std::string& name, SceneObject& parent, float top, float 
 
 // A rectangle inside its parent, between two shares of its width.
 SceneObject* Inside(const std::string& name, SceneObject& parent, float left, float right, float inset = 0.0f) {
-    return AnchoredRect(name, &parent, {left, 0.0f}, {right, 1.0f}, {inset, 0.0f}, {-inset, 0.0f});
+    return engine::CreateUIObject(name, &parent, {left, 0.0f}, {right, 1.0f}, {inset, 0.0f}, {-inset, 0.0f});
 }
 
 engine::Text* AddText(SceneObject& object, const std::string& value, float size = kFontSize,

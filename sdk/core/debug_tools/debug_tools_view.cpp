@@ -43,7 +43,7 @@ engine::Button* AddButton(engine::SceneObject& object, const std::string& captio
     image->color = {0.82f, 0.84f, 0.9f, 1.0f};
     auto* button = object.AddComponent<engine::Button>();
     button->targetGraphic = image;
-    AddText(*AnchoredRect("Label", &object, {0, 0}, {1, 1}, {0, 0}, {0, 0}), caption, 36.0f,
+    AddText(*engine::CreateUIObject("Label", &object, {0, 0}, {1, 1}, {0, 0}, {0, 0}), caption, 36.0f,
             engine::TextAnchor::MiddleCenter);
     return button;
 }
@@ -105,34 +105,37 @@ void DebugToolsView::RegisterDefaultTemplate() {
 }
 
 void DebugToolsView::DefaultDocumentLayout(engine::SceneObject& document) {
-    auto* background =
-        AnchoredRect(BackgroundName, &document, {0, 0}, {1, 1}, {0, 0}, {0, 0})->AddComponent<engine::Image>();
+    auto* background = engine::CreateUIObject(BackgroundName, &document, {0, 0}, {1, 1}, {0, 0}, {0, 0})
+                           ->AddComponent<engine::Image>();
     // The panel takes the touches meant for the game below it.
     background->raycastTarget = true;
-    AddText(*AnchoredRect("Title", &document, {0, 1}, {1, 1}, {40, -130}, {-300, -40}), "Debug Tools", 56.0f,
+    AddText(*engine::CreateUIObject("Title", &document, {0, 1}, {1, 1}, {40, -130}, {-300, -40}), "Debug Tools", 56.0f,
             engine::TextAnchor::MiddleLeft)
         ->fontStyle = engine::FontStyleBold;
-    AddText(*AnchoredRect(DocumentationName, &document, {0, 1}, {1, 1}, {40, -180}, {-300, -130}),
+    AddText(*engine::CreateUIObject(DocumentationName, &document, {0, 1}, {1, 1}, {40, -180}, {-300, -130}),
             "Methods marked for the debug tools, by category", 30.0f, engine::TextAnchor::MiddleLeft);
-    AddButton(*AnchoredRect(ConfigureButtonName, &document, {1, 1}, {1, 1}, {-520, -130}, {-290, -40}), "Configure");
-    AddButton(*AnchoredRect(CloseButtonName, &document, {1, 1}, {1, 1}, {-260, -130}, {-40, -40}), "Close");
+    AddButton(*engine::CreateUIObject(ConfigureButtonName, &document, {1, 1}, {1, 1}, {-520, -130}, {-290, -40}),
+              "Configure");
+    AddButton(*engine::CreateUIObject(CloseButtonName, &document, {1, 1}, {1, 1}, {-260, -130}, {-40, -40}), "Close");
 
-    engine::SceneObject* panes = AnchoredRect(TwoPaneViewName, &document, {0, 0}, {1, 1}, {30, 40}, {-30, -200});
-    engine::SceneObject* left = AnchoredRect("categories_pane", panes, {0, 0}, {0, 1}, {0, 0}, {kCategoryPaneWidth, 0});
+    engine::SceneObject* panes =
+        engine::CreateUIObject(TwoPaneViewName, &document, {0, 0}, {1, 1}, {30, 40}, {-30, -200});
+    engine::SceneObject* left =
+        engine::CreateUIObject("categories_pane", panes, {0, 0}, {0, 1}, {0, 0}, {kCategoryPaneWidth, 0});
     left->AddComponent<engine::Image>()->color = kPane;
-    engine::SceneObject* list = AnchoredRect(CategoriesViewName, left, {0, 1}, {1, 1}, {0, -1600}, {0, -10});
+    engine::SceneObject* list = engine::CreateUIObject(CategoriesViewName, left, {0, 1}, {1, 1}, {0, -1600}, {0, -10});
     auto* listLayout = list->AddComponent<engine::VerticalLayoutGroup>();
     listLayout->childForceExpandHeight = false;
     listLayout->spacing = 4.0f;
 
     engine::SceneObject* right =
-        AnchoredRect(MethodsScrollViewName, panes, {0, 0}, {1, 1}, {kCategoryPaneWidth + 20, 0}, {0, 0});
+        engine::CreateUIObject(MethodsScrollViewName, panes, {0, 0}, {1, 1}, {kCategoryPaneWidth + 20, 0}, {0, 0});
     right->AddComponent<engine::Image>()->color = kPane;
     right->AddComponent<engine::RectMask2D>();
     auto* scroll = right->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     scroll->movementType = engine::ScrollRect::MovementType::Clamped;
-    engine::SceneObject* content = AnchoredRect("Content", right, {0, 1}, {1, 1}, {20, -1600}, {-20, -20});
+    engine::SceneObject* content = engine::CreateUIObject("Content", right, {0, 1}, {1, 1}, {20, -1600}, {-20, -20});
     auto* contentRect = content->GetComponent<engine::RectTransform>();
     contentRect->SetPivot({0.5f, 1.0f});
     scroll->content = contentRect;
@@ -140,7 +143,7 @@ void DebugToolsView::DefaultDocumentLayout(engine::SceneObject& document) {
     contentLayout->childForceExpandHeight = false;
     contentLayout->spacing = 16.0f;
 
-    AddText(*AnchoredRect(PlayModeWarningName, &document, {0, 0.4f}, {1, 0.6f}, {40, 0}, {-40, 0}),
+    AddText(*engine::CreateUIObject(PlayModeWarningName, &document, {0, 0.4f}, {1, 0.6f}, {40, 0}, {-40, 0}),
             "No debug methods are registered", 44.0f, engine::TextAnchor::MiddleCenter);
 }
 
@@ -217,7 +220,7 @@ void DebugToolsView::RebuildCategoryList() {
         auto* button = row->AddComponent<engine::Button>();
         button->targetGraphic = image;
         // A left padding of 12.
-        AddText(*AnchoredRect("Label", row, {0, 0}, {1, 1}, {12, 0}, {0, 0}), category, 36.0f,
+        AddText(*engine::CreateUIObject("Label", row, {0, 0}, {1, 1}, {12, 0}, {0, 0}), category, 36.0f,
                 engine::TextAnchor::MiddleLeft)
             ->fontStyle = engine::FontStyleBold;
         button->onClick.Add([self = engine::Ref<DebugToolsView>(this), name = category] {

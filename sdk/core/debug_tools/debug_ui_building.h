@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/math/color.h"
-#include "engine/math/vector.h"
 #include "engine/ui/text_layout.h"
 
 namespace engine {
@@ -13,11 +12,8 @@ class Text;
 
 namespace bfn {
 
-// What the SDK's own screens for testers build their widgets from.
-
-// A UI object under the parent, its rect anchored and offset as given.
-engine::SceneObject* AnchoredRect(const std::string& name, engine::SceneObject* parent, engine::Vector2 anchorMin,
-                                  engine::Vector2 anchorMax, engine::Vector2 offsetMin, engine::Vector2 offsetMax);
+// What the SDK's own screens for testers build their labels from (their
+// rects come from engine::CreateUIObject).
 
 // A plain label on the object: no rich text, no wrapping, and touches pass
 // through it.

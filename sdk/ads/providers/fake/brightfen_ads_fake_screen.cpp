@@ -36,7 +36,8 @@ engine::Text* AddText(engine::SceneObject& object, const std::string& value, flo
 engine::SceneObject* AddButton(engine::SceneObject& card, const char* name, const std::string& caption, float bottom,
                                float top, engine::Color color, void (FakeAdScreen::*press)(),
                                FakeAdScreen& screen) {
-    engine::SceneObject* object = AnchoredRect(name, &card, {0.0f, 0.0f}, {1.0f, 0.0f}, {80.0f, bottom}, {-80.0f, top});
+    engine::SceneObject* object =
+        engine::CreateUIObject(name, &card, {0.0f, 0.0f}, {1.0f, 0.0f}, {80.0f, bottom}, {-80.0f, top});
     auto* image = object->AddComponent<engine::Image>();
     image->color = color;
     auto* button = object->AddComponent<engine::Button>();
@@ -44,8 +45,8 @@ engine::SceneObject* AddButton(engine::SceneObject& card, const char* name, cons
     button->onClick.Add([ref = engine::Ref<FakeAdScreen>(&screen), press] {
         if (FakeAdScreen* target = ref.Get()) (target->*press)();
     });
-    AddText(*AnchoredRect("Label", object, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), caption, 48.0f,
-            kLabelInk);
+    AddText(*engine::CreateUIObject("Label", object, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), caption,
+            48.0f, kLabelInk);
     return object;
 }
 
@@ -56,19 +57,19 @@ void Build(engine::SceneObject& root) {
     auto* screen = root.AddComponent<FakeAdScreen>();
 
     // Covers the game, and keeps its touches from the game below.
-    AnchoredRect("Backdrop", &root, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f})
+    engine::CreateUIObject("Backdrop", &root, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f})
         ->AddComponent<engine::Image>()
         ->color = kBackdrop;
     engine::SceneObject* card =
-        AnchoredRect("Card", &root, {0.5f, 0.5f}, {0.5f, 0.5f}, {-440.0f, -560.0f}, {440.0f, 560.0f});
+        engine::CreateUIObject("Card", &root, {0.5f, 0.5f}, {0.5f, 0.5f}, {-440.0f, -560.0f}, {440.0f, 560.0f});
     card->AddComponent<engine::Image>()->color = kCard;
 
-    auto* title = AddText(*AnchoredRect(BrightfenAdsFakeScreen::AdTypeTextName, card, {0.0f, 1.0f}, {1.0f, 1.0f},
-                                {40.0f, -240.0f}, {-40.0f, -80.0f}),
+    auto* title = AddText(*engine::CreateUIObject(BrightfenAdsFakeScreen::AdTypeTextName, card, {0.0f, 1.0f},
+                                                  {1.0f, 1.0f}, {40.0f, -240.0f}, {-40.0f, -80.0f}),
                           "Fake", 60.0f, kInk);
     title->fontStyle = engine::FontStyleBold;
-    auto* placement = AddText(*AnchoredRect(BrightfenAdsFakeScreen::PlacementTextName, card, {0.0f, 1.0f}, {1.0f, 1.0f},
-                                    {40.0f, -360.0f}, {-40.0f, -260.0f}),
+    auto* placement = AddText(*engine::CreateUIObject(BrightfenAdsFakeScreen::PlacementTextName, card, {0.0f, 1.0f},
+                                                      {1.0f, 1.0f}, {40.0f, -360.0f}, {-40.0f, -260.0f}),
                               "Placement:", 44.0f, kInk);
 
     AddButton(*card, BrightfenAdsFakeScreen::ClickButtonName, "Click ad", 520.0f, 660.0f, kClickColor,
